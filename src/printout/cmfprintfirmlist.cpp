@@ -13,6 +13,8 @@
 namespace
 {
 const char *const ClassName = "CMfPrintFirmList";
+// The list is set no smaller than this to make its columns and blocks fit.
+const int SmallestFontSize = 6;
 // The columns of an entry, in entry order.
 const char *const EntryColumns[] = {"type", "firstname", "lastname", "company", "street", "plz",
                                     "city", "telephone", "telefax",  "mobile",  "email"};
@@ -149,6 +151,47 @@ void CMfPrintFirmList::measureColumnWidths(QPainter *painter)
         *widths[i] = needs[i] <= *widths[i] ? needs[i] : int(qint64(rest) * *widths[i] / qMax<qint64>(1, wideDefaults));
 }
 
+void CMfPrintFirmList::fitsTheBody(QPainter *painter, bool *wordsFit, bool *blocksFit)
+{
+    // The widest word of each column; a run wider than half the body even in the smallest font
+    // is broken at any size.
+    const int longest = int(qint64(bodyWidth) * qMax(1, normalFont.pointSize()) / (2 * SmallestFontSize));
+    int least[3] = {0, 0, 0};
+    const auto widest = [&](int column, const QString &text) {
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int width = lineRect(painter, word).width();
+            if (width <= longest)
+                least[column] = qMax(least[column], width);
+        }
+    };
+    painter->save();
+    for (const QVector<QString> &e : qAsConst(rows)) {
+        painter->setFont(boldFont);
+        widest(0, e[Type]);
+        widest(1, e[Company]);
+        widest(2, joined(e[FirstName], e[LastName]));
+        painter->setFont(normalFont);
+        widest(1, e[Street]);
+        widest(1, joined(e[Plz], e[City]));
+        for (const QString &line :
+             {tr("Telefon:") + QLatin1Char(' ') + e[Telephone], tr("Telefax:") + QLatin1Char(' ') + e[Telefax],
+              tr("Handy:") + QLatin1Char(' ') + e[Mobile], tr("E-mail:") + QLatin1Char(' ') + e[Email]})
+            widest(2, line);
+    }
+    painter->restore();
+    int widths[3] = {typeWidth, companyWidth, contactWidth};
+    *wordsFit = giveWordsRoom(widths, least, 3);
+    typeWidth = widths[0];
+    companyWidth = widths[1];
+    contactWidth = widths[2];
+    *blocksFit = true;
+    for (const QVector<QString> &e : qAsConst(rows)) {
+        int hB = 0, hN = 0;
+        measureLineHeights(painter, {e}, &hB, &hN);
+        *blocksFit = *blocksFit && blockLines(painter, e).height(hB, hN) <= bodyHeight;
+    }
+}
+
 QStringList CMfPrintFirmList::cellLines(QPainter *painter, int width, const QString &text)
 {
     if (text.isEmpty() || lineRect(painter, text).width() <= width)
@@ -205,20 +248,56 @@ void CMfPrintFirmList::print(int mode, QString fileName, const QString &startDir
     QPainter painter;
     if (!beginPainting(painter))
         return;
-    measureBlockHeight(&painter);
-    measureColumnWidths(&painter);
+    // Columns narrower than their words, or a block taller than the page: the list is set
+    // smaller, as the other lists are.
+    // Where no size lets the blocks fit the page (a body lower than one block), the largest in
+    // which the words fit their columns; where none does that, the smallest.
+    const int entrySize = normalFont.pointSize();
+    const auto setSize = [&](int size, bool *wordsFit, bool *blocksFit) {
+        normalFont.setPointSize(size);
+        boldFont.setPointSize(size);
+        measureBlockHeight(&painter);
+        measureColumnWidths(&painter);
+        fitsTheBody(&painter, wordsFit, blocksFit);
+    };
+    int wordsSize = 0, size = entrySize;
+    for (;; --size) {
+        bool wordsFit = false, blocksFit = false;
+        setSize(size, &wordsFit, &blocksFit);
+        if ((wordsFit && blocksFit) || size <= SmallestFontSize)
+            break;
+        if (wordsFit && !wordsSize)
+            wordsSize = size;
+    }
+    if (size <= SmallestFontSize && wordsSize && size != wordsSize) {
+        bool wordsFit = false, blocksFit = false;
+        setSize(wordsSize, &wordsFit, &blocksFit);
+        size = wordsSize;
+    }
+    if (size != entrySize)
+        tellListSetSmaller();
 
     // A page takes the blocks that fit, at least one (a body lower than a block still prints,
     // cut); a block is taller than its title line and five address lines only where a text wraps.
+    // Its lines are as high as the page draws them: as its highest texts.
     QVector<int> pageStarts;
-    int used = 0;
+    int boldHeight = 0, normalHeight = 0, boldLines = 0, normalLines = 0;
     for (int i = 0; i < rows.size(); ++i) {
-        const int height = blockLines(&painter, rows.at(i)).height(boldLineHeight, normalLineHeight);
-        if (pageStarts.isEmpty() || used + height > bodyHeight) {
+        const BlockLines block = blockLines(&painter, rows.at(i));
+        int hB = 0, hN = 0;
+        measureLineHeights(&painter, {rows.at(i)}, &hB, &hN);
+        const int titleLines = block.titleLines();
+        const int addressLines = block.height(0, 1);
+        const int height =
+            (boldLines + titleLines) * qMax(boldHeight, hB) + (normalLines + addressLines) * qMax(normalHeight, hN);
+        if (pageStarts.isEmpty() || height > bodyHeight) {
             pageStarts << i;
-            used = 0;
+            boldHeight = normalHeight = boldLines = normalLines = 0;
         }
-        used += height;
+        boldHeight = qMax(boldHeight, hB);
+        normalHeight = qMax(normalHeight, hN);
+        boldLines += titleLines;
+        normalLines += addressLines;
     }
     pageStarts << rows.size();
     pageCount = pageStarts.size() - 1;

@@ -22,6 +22,9 @@ public:
     bool read_data();
     void measureBlockHeight(QPainter *painter);
     void measureColumnWidths(QPainter *painter);
+    // The column widths made to hold the columns' words where they can; whether they do, and
+    // whether every block fits the body.
+    void fitsTheBody(QPainter *painter, bool *wordsFit, bool *blocksFit);
     void measureLineHeights(QPainter *painter, const QList<QVector<QString>> &entries, int *boldHeight,
                             int *normalHeight);
     void drawPage(const QList<QVector<QString>> &entries, QPainter *painter);

@@ -625,13 +625,24 @@ int CMfPrintout::initPageLayout(QPainter *painter)
         return height;
     };
     titleLineHeight = title.isEmpty() ? 0 : lineHeightOf(titleFont);
+    // A title wider than the body takes the lines it needs.
+    titleLines.clear();
+    if (!title.isEmpty()) {
+        painter->save();
+        painter->setFont(titleFont);
+        titleLines = wrapWords(painter, qMax(1, bodyWidth), title, true, true);
+        painter->restore();
+    }
     footerLineHeight = lineHeightOf(footerFont);
     smallFooterLineHeight = lineHeightOf(smallFooterFont);
     footerRows = layoutFooterTexts(painter);
+    layoutSignatureLine(painter);
 
     const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
-    const int headerBlock = int(0.25 * resolution + 2 * titleLineHeight + headlineHeight + logoHeight);
-    const int footerBlock = int(0.025 * resolution + smallFooterLineHeight + footerRows * footerLineHeight);
+    const int headerBlock =
+        int(0.25 * resolution + (1 + qMax(1, int(titleLines.size()))) * titleLineHeight + headlineHeight + logoHeight);
+    const int footerBlock =
+        int(0.025 * resolution + (1 + signatureLines.size()) * smallFooterLineHeight + footerRows * footerLineHeight);
     bodyTop = topMargin + headerBlock - 1;
     bodyHeight = pageSize().height() - topMargin - bottomMargin - headerBlock - footerBlock;
     bodyBottom = bodyTop + bodyHeight - 1;
@@ -725,8 +736,11 @@ void CMfPrintout::drawTitle(QPainter *painter)
         return;
     painter->save();
     painter->setFont(titleFont);
-    const int y = topMargin + headlineHeight + logoHeight + titleLineHeight;
-    drawLineText(painter, QRect(leftMargin, y, lineRect(painter, title).width(), titleLineHeight), title);
+    int y = topMargin + headlineHeight + logoHeight + titleLineHeight;
+    for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), title, true, true)) {
+        drawLineText(painter, QRect(leftMargin, y, lineRect(painter, line).width(), titleLineHeight), line);
+        y += titleLineHeight;
+    }
     painter->restore();
 }
 
@@ -839,7 +853,8 @@ void CMfPrintout::drawFooterTexts(QPainter *painter)
         footerRows = layoutFooterTexts(painter);
     painter->save();
     painter->setFont(footerFont);
-    const int top = pageSize().height() - bottomMargin - smallFooterLineHeight - footerRows * footerLineHeight;
+    const int top = pageSize().height() - bottomMargin - (1 + signatureLines.size()) * smallFooterLineHeight -
+                    footerRows * footerLineHeight;
     for (const FooterLine &line : qAsConst(footerLines))
         drawLineText(painter, line.rect.translated(0, top), line.text);
     painter->restore();
@@ -848,6 +863,23 @@ void CMfPrintout::drawFooterTexts(QPainter *painter)
 QString CMfPrintout::pageLineText(const QString &pageText) const
 {
     return replacePageNumbers(pageText, pageNumber, pageCount);
+}
+
+void CMfPrintout::layoutSignatureLine(QPainter *painter)
+{
+    signatureLines.clear();
+    if (!printSignatureLine)
+        return;
+    painter->save();
+    painter->setFont(smallFooterFont);
+    // Decided once for every page: with the widest page numbers a run may have.
+    const QString widest = replacePageNumbers(CMfTexts::text(CMfTexts::TextPageLine), 88888, 88888);
+    const int space =
+        (bodyWidth - lineRect(painter, widest).width()) / 2 - lineRect(painter, QStringLiteral("XX")).width();
+    const QString signature = CMfTexts::text(CMfTexts::TextSignatureLine);
+    if (lineRect(painter, signature).width() > space)
+        signatureLines = wrapWords(painter, qMax(1, bodyWidth), signature, true);
+    painter->restore();
 }
 
 void CMfPrintout::drawPageLine(QPainter *painter)
@@ -861,12 +893,21 @@ void CMfPrintout::drawPageLine(QPainter *painter)
     const int space = (bodyWidth - w) / 2 - xxWidth;
     const int y = pageSize().height() - bottomMargin - smallFooterLineHeight;
     drawLineText(painter, QRect(x, y, w, smallFooterLineHeight), text);
-    if (printSignatureLine) {
+    if (printSignatureLine && signatureLines.isEmpty()) {
         const QString signature = CMfTexts::text(CMfTexts::TextSignatureLine);
         const int signatureWidth = lineRect(painter, signature).width();
         const int drawn = qMin(signatureWidth, space);
         const int sx = x + w + xxWidth + (signatureWidth < space ? space - signatureWidth : 0);
         drawLineText(painter, QRect(sx, y, drawn, smallFooterLineHeight), signature);
+    }
+    // Too wide beside the page text, the signature stands whole above it, flush right.
+    for (int row = 0; row < signatureLines.size(); ++row) {
+        const QString &line = signatureLines.at(row);
+        const int lineWidth = qMin(bodyWidth, lineRect(painter, line).width());
+        drawLineText(painter,
+                     QRect(leftMargin + bodyWidth - lineWidth,
+                           y - (signatureLines.size() - row) * smallFooterLineHeight, lineWidth, smallFooterLineHeight),
+                     line);
     }
     painter->restore();
 }
@@ -1040,6 +1081,64 @@ QString CMfPrintout::formatCaptionLines(const QList<TextCell> &fields)
 QImage CMfPrintout::scaledImage(int width, int height, const QImage &image)
 {
     return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+bool CMfPrintout::anyOverlap(const QVector<QRect> &rects)
+{
+    for (int i = 0; i < rects.size(); ++i)
+        for (int j = i + 1; j < rects.size(); ++j)
+            if (rects.at(i).intersects(rects.at(j)))
+                return true;
+    return false;
+}
+
+void CMfPrintout::tellListSetSmaller()
+{
+    HNXPrompt::warning(nullptr, QCoreApplication::translate("CMfTablePrintout", "Warnung"),
+                       QCoreApplication::translate("CMfTablePrintout", "Die Tabelle konnte nicht formatiert werden.\n "
+                                                                       "Die Schriftgröße wurde herabgesetzt."));
+}
+
+bool CMfPrintout::giveWordsRoom(int widths[], const int least[], int count)
+{
+    int room = 0, needed = 0, culprit = 0;
+    bool fits = true;
+    for (int k = 0; k < count; ++k) {
+        room += widths[k];
+        needed += least[k];
+        fits = fits && widths[k] >= least[k];
+        if (least[k] > least[culprit])
+            culprit = k;
+    }
+    if (fits)
+        return true;
+    // A column narrower than its widest word takes what it lacks from the columns wider than
+    // theirs, as far as each can give.
+    // keep: what the column of the widest word keeps of its width (its widest word where all fit).
+    const auto take = [&](int k, int upTo, bool fromCulprit, int keep) {
+        for (int j = 0; j < count && widths[k] < upTo; ++j) {
+            if (j == k || (j == culprit && !fromCulprit))
+                continue;
+            const int give = qMin(upTo - widths[k], widths[j] - (j == culprit ? keep : least[j]));
+            if (give <= 0)
+                continue;
+            widths[j] -= give;
+            widths[k] += give;
+        }
+    };
+    if (needed <= room) {
+        for (int k = 0; k < count; ++k)
+            take(k, least[k], true, least[culprit]);
+        return true;
+    }
+    // The words do not fit together: the others keep theirs, from what the column of the widest
+    // word can spare down to a quarter of the room, and that column gets from the others what
+    // they do not need, up to half the room; a word wider than its column is broken.
+    for (int k = 0; k < count; ++k)
+        if (k != culprit)
+            take(k, least[k], true, room / 4);
+    take(culprit, qMax(widths[culprit], room / 2), false, 0);
+    return false;
 }
 
 QString CMfPrintout::dateWithDayName(const QString &isoDate)

@@ -105,6 +105,8 @@ public:
     int layoutFooterTexts(QPainter *painter);
     static constexpr int MaxFooterRows = 4;
     void drawPageLine(QPainter *painter);
+    // Lays the signature text out in signatureLines when it does not fit beside the page text.
+    void layoutSignatureLine(QPainter *painter);
     // pageText with "${page.cur}" and "${page.count}" filled in.
     QString pageLineText(const QString &pageText) const;
 
@@ -128,6 +130,16 @@ public:
     QString formatPhotoCaption(const QList<TextCell> &fields, bool colon);
     QString formatCaptionLines(const QList<TextCell> &fields);
     QImage scaledImage(int width, int height, const QImage &image);
+    // Column widths that hold their widest words (least): a column narrower than its widest word
+    // takes what it lacks from the others, as far as they can give. Where the words do not fit
+    // together, the others keep theirs (the column of the widest word down to a quarter of the
+    // widths' sum) and that column gets what they can spare, up to half; false then, and a word
+    // wider than its column is broken.
+    static bool giveWordsRoom(int widths[], const int least[], int count);
+    // Whether any two of the rectangles share a point (a photo page's photos and captions).
+    static bool anyOverlap(const QVector<QRect> &rects);
+    // Tells the user that a list was set in a smaller font to fit the page, as the lists say it.
+    static void tellListSetSmaller();
     QString dateWithDayName(const QString &isoDate);
 
     // A private folder of this process for files that must outlive one printout object (the
@@ -156,7 +168,11 @@ public:
     QVector<HeadlineCell> headlines;
     QVector<QString> footerTexts;
     QVector<FooterLine> footerLines;
+    // The page title broken into lines of the body's width, as the header reserves room for it.
+    QStringList titleLines;
     int footerRows = 1;
+    // The signature text on lines of its own above the page line; empty when it stands beside it.
+    QStringList signatureLines;
     QList<QVector<QString>> rows;
     QFont bodyFont;
     QFont titleFont;

@@ -17,7 +17,6 @@
 #include <QHash>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -39,20 +38,11 @@ class TestListPrint : public HNXPrintoutTestCase
 private:
     static QString jpeg(const QString &path, int width, int height, Qt::GlobalColor colour)
     {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        image.save(path, "JPEG", 90);
-        return path;
+        return printtest::writeJpeg(path, width, height, colour);
     }
-    // A picture row whose image and thumbnail are the file.
     static QString imageSql(int id, const QString &file, int width, int height)
     {
-        return QStringLiteral("INSERT INTO image VALUES (%1, readfile('%2'), 'image/jpeg', %3, %4, readfile('%2'), "
-                              "'image/jpeg', %3, %4);\n")
-            .arg(id)
-            .arg(file)
-            .arg(width)
-            .arg(height);
+        return printtest::pictureSql(id, file, width, height);
     }
     static QString photoSql(int id, int entry, int imageId, const QString &company, const QString &relation)
     {
@@ -88,18 +78,7 @@ private:
             lines << it.next().captured(1);
         return lines;
     }
-    static int pdfImageCount(const QString &pdf)
-    {
-        QProcess process;
-        process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        process.waitForFinished(60000);
-        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-        int count = 0;
-        for (const QString &line : lines.mid(2))
-            if (line.simplified().split(QLatin1Char(' ')).value(2) == QLatin1String("image"))
-                ++count;
-        return count;
-    }
+    static int pdfImageCount(const QString &pdf) { return printtest::pdfImages(pdf).size(); }
     static QBitArray bits(std::initializer_list<int> set, int size)
     {
         QBitArray array(size);
@@ -834,16 +813,7 @@ private slots:
                                   .arg(bodyRight)
                                   .arg(page);
                 // A word over a photo has the photo's colour inside its box.
-                const QRect pixels(QPoint(int(w.box.left() * dpi / 72.0) + 1, int(w.box.top() * dpi / 72.0) + 1),
-                                   QPoint(int(w.box.right() * dpi / 72.0) - 1, int(w.box.bottom() * dpi / 72.0) - 1));
-                int coloured = 0;
-                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-                    for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                        const QColor c = image.pixelColor(x, y);
-                        coloured +=
-                            qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 100;
-                    }
-                if (coloured > 0)
+                if (printtest::colouredPixels(image, w.box, dpi) > 0)
                     faults << QStringLiteral("\"%1\" over a photo on page %2").arg(w.text).arg(page);
             }
         }
@@ -854,8 +824,9 @@ private slots:
     }
 
     // Flat panoramas beside portraits with titles of 146 to 200 characters: every photo of the
-    // annex keeps its date and firm lines (a title that does not fit ends with "usw..."), and no
-    // caption runs over another or off the paper.
+    // annex keeps its date and firm lines, and its whole title, as the caption beside a panorama
+    // takes the room up to the next photo, not only the panorama's own height; no caption runs
+    // over another or off the paper.
     void annexKeepsDateAndFirmOfEveryPhoto()
     {
         QString sql = imageSql(11, jpeg(m_dir.filePath(QStringLiteral("wide.jpg")), 2400, 500, Qt::red), 2400, 500) +
@@ -864,6 +835,7 @@ private slots:
         const QString shapes = QStringLiteral("WFWPFWWPPFWFPPWF");
         const QString words = QStringLiteral("Panorama der Nordfassade Achse %1 mit Gerüst, Kran und Baustraße im "
                                              "Abschnitt Ost, aufgenommen vom Dach des Nachbarhauses bei Sonne; ");
+        QStringList titles;
         for (int i = 0; i < shapes.size(); ++i) {
             const QChar shape = shapes.at(i);
             sql += photoSql(1 + i, 1,
@@ -871,7 +843,8 @@ private slots:
                             : shape == QLatin1Char('F') ? 12
                                                         : 13,
                             QStringLiteral("1"), QStringLiteral("2"));
-            const QString title = QString(words.arg(i + 1)).repeated(3).left(146 + i * 54 / shapes.size());
+            const QString title = QString(words.arg(i + 1)).repeated(3).left(146 + i * 54 / (shapes.size() - 1));
+            titles << title.simplified();
             sql += QStringLiteral("UPDATE entry_photo SET caption = '%1' WHERE id = %2;\n").arg(title).arg(1 + i);
         }
         sql += QStringLiteral("UPDATE entry_progress SET image_cnt = %1 WHERE id = 2;\n"
@@ -892,6 +865,13 @@ private slots:
         }
         QCOMPARE(dates, shapes.size());
         QCOMPARE(firms, shapes.size());
+        QString shown;
+        for (int page = 1; page <= printtest::pdfPageCount(pdf); ++page)
+            shown += printtest::pdfText(pdf, page, printtest::TextOrder::Reading) + QLatin1Char('\n');
+        shown = shown.simplified();
+        QVERIFY(!shown.contains(QStringLiteral("usw...")));
+        for (const QString &title : qAsConst(titles))
+            QVERIFY2(shown.contains(QStringLiteral("Fototitel: ") + title), qPrintable(title));
         const QStringList faults = printtest::textLayerFaults(pdf);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
@@ -1098,8 +1078,9 @@ private slots:
         const QString names = printtest::totalsNames(pdf, page, &faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         // A word broken over lines ends each of them but the last in a hyphen.
-        QVERIFY2(QString(names).remove(QLatin1Char('-')).contains(QString(name).remove(QLatin1Char(' ')) +
-                                                                  QStringLiteral("Turmdrehkran")),
+        QVERIFY2(QString(names)
+                     .remove(QLatin1Char('-'))
+                     .contains(QString(name).remove(QLatin1Char(' ')) + QStringLiteral("Turmdrehkran")),
                  qPrintable(names));
     }
 
@@ -1309,18 +1290,17 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         const QString images = QStringLiteral("Ausgabe der Bilder innerhalb der Liste|Ausgabe der Bilder als "
                                               "Anhang|Bilder ohne Mangelzuordnung");
-        QTest::newRow("defects") << int(Kind::ListDefects)
-                                 << (QStringLiteral("Nach Erfassungsdatum|Nach Beseitigungsdatum|Nach Firmenname|") +
-                                     images)
-                                        .split(u'|');
-        QTest::newRow("delays") << int(Kind::ListDelays)
-                                << QStringLiteral("Nach Erfassungsdatum|Nach Aufarbeitungsdatum|Nach Firmenname")
-                                       .split(u'|');
+        QTest::newRow("defects")
+            << int(Kind::ListDefects)
+            << (QStringLiteral("Nach Erfassungsdatum|Nach Beseitigungsdatum|Nach Firmenname|") + images).split(u'|');
+        QTest::newRow("delays")
+            << int(Kind::ListDelays)
+            << QStringLiteral("Nach Erfassungsdatum|Nach Aufarbeitungsdatum|Nach Firmenname").split(u'|');
         QTest::newRow("directives") << int(Kind::ListDirectives)
                                     << QStringLiteral("Nach Datum|Nach Firmenname").split(u'|');
-        QTest::newRow("time recording")
-            << int(Kind::ListTimeRecording)
-            << QStringList{QStringLiteral("&Zusätzliche Firmenliste mit Gesamtstundenanzahl")};
+        QTest::newRow("time recording") << int(Kind::ListTimeRecording)
+                                        << QStringList{
+                                               QStringLiteral("&Zusätzliche Firmenliste mit Gesamtstundenanzahl")};
         QTest::newRow("equipment") << int(Kind::ListEquipment)
                                    << QStringList{QStringLiteral("&Zusätzliche Firmenliste mit Gesamtleistungszeiten")};
     }
@@ -1336,9 +1316,8 @@ private slots:
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             const QList<QAbstractButton *> options = {
-                dialog.dateCriterionRadio, dialog.secondDateRadio, dialog.companyNameRadio,
-                dialog.companyListBox,     dialog.imagesInListBox, dialog.imagesAsAnnexBox,
-                dialog.unrelatedImagesBox};
+                dialog.dateCriterionRadio, dialog.secondDateRadio,  dialog.companyNameRadio,  dialog.companyListBox,
+                dialog.imagesInListBox,    dialog.imagesAsAnnexBox, dialog.unrelatedImagesBox};
             for (QAbstractButton *option : options) {
                 QVERIFY2(dialog.isAncestorOf(option), qPrintable(option->text()));
                 if (option->isVisible())

@@ -3,6 +3,7 @@
 #include "cmfprintouttimerecording.h"
 #include "cmfprojectlogodialog.h"
 #include "cmfprojectlogopanel.h"
+#include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxprintouttestcase.h"
 #include "hnxsettingkeys.h"
@@ -674,8 +675,6 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst")));
     }
 
-    // All reports, a date range in either order, ascending and descending: the reports in date
-    // order, and the totals of two firms of the same name kept apart.
     // The hour list over 50 and over 500 reports: it holds one report's table at a time, and
     // reading the staffing costs as many statements and steps per report.
     void hoursHoldOneReportAtATime()
@@ -719,6 +718,9 @@ private slots:
         QVERIFY2(SqlWork::sameCost(small.work, large.work), qPrintable(SqlWork::compared(small.work, large.work)));
     }
 
+    // All reports, a date range in either order, ascending and descending: the reports in date
+    // order, and the totals of two firms of the same name kept apart, in the order in which the
+    // list's days meet them.
     void hoursOverRange_data()
     {
         QTest::addColumn<bool>("dateFilter");
@@ -726,12 +728,30 @@ private slots:
         QTest::addColumn<QDate>("to");
         QTest::addColumn<bool>("ascending");
         QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QString>("totals");
         const QString d2 = QStringLiteral("02.03.15"), d3 = QStringLiteral("03.03.15"), d4 = QStringLiteral("04.03.15");
-        QTest::newRow("all, ascending") << false << QDate() << QDate() << true << QStringList{d2, d3, d4};
-        QTest::newRow("all, descending") << false << QDate() << QDate() << false << QStringList{d4, d3, d2};
-        QTest::newRow("range") << true << QDate(2015, 3, 3) << QDate(2015, 3, 4) << true << QStringList{d3, d4};
-        QTest::newRow("range reversed") << true << QDate(2015, 3, 4) << QDate(2015, 3, 3) << true
-                                        << QStringList{d3, d4};
+        // Rows without company sort first; "Bau GmbH" twice, each with its own hours.
+        const QString all = QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                           "Bau GmbH vom 02.03.15 bis 04.03.15 8,50 Mannstunden "
+                                           "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                           "Strom AG vom 02.03.15 bis 04.03.15 8,00 Mannstunden");
+        const QString range = QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                             "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                             "Bau GmbH am 04.03.15 keine Stunden erfasst "
+                                             "Strom AG am 04.03.15 keine Stunden erfasst");
+        const QString rangeDown = QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                                 "Bau GmbH am 04.03.15 keine Stunden erfasst "
+                                                 "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                                 "Strom AG am 04.03.15 keine Stunden erfasst");
+        QTest::newRow("all, ascending") << false << QDate() << QDate() << true << QStringList{d2, d3, d4} << all;
+        // The firm seen last comes first.
+        QTest::newRow("all, descending") << false << QDate() << QDate() << false << QStringList{d4, d3, d2} << all;
+        QTest::newRow("range") << true << QDate(2015, 3, 3) << QDate(2015, 3, 4) << true << QStringList{d3, d4}
+                               << range;
+        QTest::newRow("range reversed") << true << QDate(2015, 3, 4) << QDate(2015, 3, 3) << true << QStringList{d3, d4}
+                                        << range;
+        QTest::newRow("range, descending")
+            << true << QDate(2015, 3, 3) << QDate(2015, 3, 4) << false << QStringList{d4, d3} << rangeDown;
     }
     void hoursOverRange()
     {
@@ -740,6 +760,7 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(bool, ascending);
         QFETCH(QStringList, dates);
+        QFETCH(QString, totals);
         openDiary(StaffingSql);
         const QString pdf = pdfPath(QStringLiteral("range"));
         QVERIFY(printHours(pdf, bits({false, true, false}), dateFilter, from, to, {}, 1, 1, ascending));
@@ -754,21 +775,50 @@ private slots:
             QVERIFY2(pos > last, qPrintable(date));
             last = pos;
         }
-        const QString totals = text.mid(totalsAt);
-        // Rows without company sort first; "Bau GmbH" twice, each with its own hours.
-        if (!dateFilter) {
-            QVERIFY2(totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
-                                                    "Bau GmbH vom 02.03.15 bis 04.03.15 8,50 Mannstunden "
-                                                    "Bau GmbH am 03.03.15 10,00 Mannstunden "
-                                                    "Strom AG vom 02.03.15 bis 04.03.15 8,00 Mannstunden")),
-                     qPrintable(totals));
-        } else {
-            QVERIFY2(totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
-                                                    "Bau GmbH am 04.03.15 keine Stunden erfasst "
-                                                    "Bau GmbH am 03.03.15 10,00 Mannstunden "
-                                                    "Strom AG am 04.03.15 keine Stunden erfasst")),
-                     qPrintable(totals));
-        }
+        QVERIFY2(text.mid(totalsAt).contains(totals), qPrintable(text.mid(totalsAt)));
+    }
+
+    // Locking a report points its workforce rows to frozen copies of the firms: the totals still
+    // count each firm once with all its hours, also when the firm was edited or renamed after the
+    // lock. A copy of a firm that is gone stays apart from another firm of its name.
+    void hoursOfLockedReports_data()
+    {
+        QTest::addColumn<QString>("afterLock");
+        QTest::addColumn<QString>("totals");
+        const QString whole = QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                             "Bau GmbH vom 02.03.15 bis 04.03.15 8,50 Mannstunden "
+                                             "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                             "Strom AG vom 02.03.15 bis 04.03.15 8,00 Mannstunden");
+        QTest::newRow("firms as they were") << QString() << whole;
+        QTest::newRow("telephone changed")
+            << QStringLiteral("UPDATE company SET telephone = '0761 99' WHERE category > 0;") << whole;
+        QTest::newRow("renamed") << QStringLiteral("UPDATE company SET company = 'Bau GmbH & Co. KG' WHERE id = 1;")
+                                 << QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                                   "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                                   "Bau GmbH & Co. KG vom 02.03.15 bis 04.03.15 8,50 Mannstunden");
+        QTest::newRow("gone") << QStringLiteral("DELETE FROM company WHERE id = 1;")
+                              << QStringLiteral("- ohne Firmenzuordnung - vom 03.03.15 bis 04.03.15 keine Stunden "
+                                                "erfasst Bau GmbH am 02.03.15 8,50 Mannstunden "
+                                                "Bau GmbH am 03.03.15 10,00 Mannstunden");
+    }
+    void hoursOfLockedReports()
+    {
+        QFETCH(QString, afterLock);
+        QFETCH(QString, totals);
+        openDiary(QString::fromUtf8(StaffingSql) +
+                  QStringLiteral("UPDATE entry SET locked = 0; DELETE FROM id_generator WHERE id_table = 'company';"
+                                 "INSERT INTO id_generator (id_table, id_counter) VALUES ('company', 50);"));
+        QVERIFY(m_document->lockEntry(m_document->modelEntryAll()->rowById(1), true));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM company WHERE category = -2")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 2);
+        for (const QString &statement : afterLock.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+        const QString pdf = pdfPath(QStringLiteral("locked"));
+        QVERIFY(printHours(pdf, bits({false, true, false})));
+        const QString text = flat(printtest::pdfText(pdf));
+        const QString shown = text.mid(text.indexOf(QStringLiteral("Gesamtstunden nach Firmen:")));
+        QVERIFY2(shown.contains(totals), qPrintable(shown));
     }
 
     // Bad scopes: a missing current report or a range without reports shows the box and
@@ -950,9 +1000,9 @@ private slots:
             sql += QStringLiteral("%1(%2, 2, 4, '%3', 1, 'Helfer', 0, %4)")
                        .arg(i ? QStringLiteral(", ") : QString())
                        .arg(100 + i)
-                       .arg(QString(comment.arg(i)).replace(QStringLiteral(" Ende"),
-                                                            QStringLiteral(" Nachtrag").repeated(i % 5 * 6) +
-                                                                QStringLiteral(" Ende")))
+                       .arg(QString(comment.arg(i))
+                                .replace(QStringLiteral(" Ende"),
+                                         QStringLiteral(" Nachtrag").repeated(i % 5 * 6) + QStringLiteral(" Ende")))
                        .arg(10 + i);
         openDiary(sql + QLatin1Char(';'));
         const QString pdf = pdfPath(QStringLiteral("wrapped-rows"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QMap>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
@@ -37,6 +38,24 @@ void registerTestFonts()
             qFatal("test font %s is missing (package fonts-liberation)", file);
     }
     hnxInstallFontSubstitutes();
+}
+
+QString writeJpeg(const QString &path, int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path, "JPEG", 90);
+    return path;
+}
+
+QString pictureSql(int id, const QString &file, int width, int height)
+{
+    return QStringLiteral("INSERT INTO image VALUES (%1, readfile('%2'), 'image/jpeg', %3, %4, readfile('%2'), "
+                          "'image/jpeg', %3, %4);\n")
+        .arg(id)
+        .arg(file)
+        .arg(width)
+        .arg(height);
 }
 
 int pdfPageCount(const QString &pdf)
@@ -76,6 +95,55 @@ QImage pdfPageImage(const QString &pdf, int page, int dpi)
                                      QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
+
+QVector<QImage> pdfPageImages(const QString &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), pdf,
+                                     dir.filePath(QStringLiteral("page"))});
+    // page-1.png or page-01.png ..., by the number of pages
+    QMap<int, QImage> byNumber;
+    const QRegularExpression number(QStringLiteral("page-(\\d+)\\.png"));
+    for (const QString &file : QDir(dir.path()).entryList({QStringLiteral("page-*.png")})) {
+        const QRegularExpressionMatch m = number.match(file);
+        if (m.hasMatch())
+            byNumber.insert(m.captured(1).toInt(), QImage(dir.filePath(file)));
+    }
+    return byNumber.values().toVector();
+}
+
+QList<PdfImage> pdfImages(const QString &pdf)
+{
+    QList<PdfImage> images;
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(2)) {
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        if (f.size() < 14 || f.at(2) != QLatin1String("image"))
+            continue;
+        PdfImage image;
+        image.page = f.at(0).toInt();
+        image.millimetres = QSizeF(f.at(3).toDouble() * 25.4 / qMax(1.0, f.at(12).toDouble()),
+                                   f.at(4).toDouble() * 25.4 / qMax(1.0, f.at(13).toDouble()));
+        images << image;
+    }
+    return images;
+}
+
+int colouredPixels(const QImage &page, const QRectF &box, int dpi)
+{
+    const QRect pixels(QPoint(int(box.left() * dpi / 72.0) + 1, int(box.top() * dpi / 72.0) + 1),
+                       QPoint(int(box.right() * dpi / 72.0) - 1, int(box.bottom() * dpi / 72.0) - 1));
+    int coloured = 0;
+    const QRect area = pixels.intersected(page.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            coloured += qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 100;
+        }
+    return coloured;
+}
+
 QList<PdfWord> pdfWords(const QString &pdf)
 {
     QList<PdfWord> words;
@@ -119,15 +187,17 @@ QStringList textLayerFaults(const QString &pdf)
 {
     QStringList faults;
     const QList<PdfWord> words = pdfWords(pdf);
-    const int pages = pdfPageCount(pdf);
     const int dpi = 100;
-    for (int page = 1; page <= pages; ++page) {
+    const QVector<QImage> images = pdfPageImages(pdf, dpi);
+    if (images.size() != pdfPageCount(pdf) || images.isEmpty())
+        faults << QStringLiteral("%1 pages rendered, not %2").arg(images.size()).arg(pdfPageCount(pdf));
+    for (int page = 1; page <= images.size(); ++page) {
         QList<PdfWord> onPage;
         for (const PdfWord &word : words)
             if (word.page == page)
                 onPage << word;
         faults << overlappingWords(onPage);
-        const QImage image = pdfPageImage(pdf, page, dpi);
+        const QImage &image = images.at(page - 1);
         const QSizeF paper(image.width() * 72.0 / dpi, image.height() * 72.0 / dpi);
         for (const PdfWord &word : qAsConst(onPage)) {
             const QRectF box = word.box;
@@ -182,6 +252,12 @@ void footerTextRows()
                                         << QStringLiteral("Telefon 0761 1234567\nTelefax 0761 1234568") << false;
     QTest::newRow("more lines than a footer shows") << QStringLiteral("Zeile1\nZeile2\nZeile3\nZeile4\nZeile5\nZeile6")
                                                     << QStringLiteral("Mitte") << QStringLiteral("rechts") << true;
+    // A word wider than its side: broken over lines inside it, clear of the centre's lines beside.
+    QTest::newRow("side word wider than its side")
+        << QStringLiteral("Bauleitung www.architekturbuero-brenner-wolf-partnerschaftsgesellschaft-freiburg-im-"
+                          "breisgau.example/bautagebuch/lindenweg")
+        << QStringLiteral("Bauvorhaben Lindenweg 12\nBauabschnitt 2 Rohbau\nBauherr Stadtbau Freiburg")
+        << QStringLiteral("Telefon 0761 1234567") << false;
 }
 
 FooterTexts FooterTexts::fetch()
@@ -227,8 +303,23 @@ QStringList FooterTexts::faults(const QString &pdf) const
             faults << QStringLiteral("no \u2026 on page %1").arg(page);
         if (marked)
             continue;
-        for (const QString &word : wanted) {
+        QStringList missing;
+        for (const QString &word : wanted)
             if (!shown.removeOne(word))
+                missing << word;
+        // A word wider than its column stands in pieces, one a line, from the top down.
+        QList<PdfWord> pieces;
+        for (const PdfWord &word : words)
+            if (word.page == page && shown.contains(word.text))
+                pieces << word;
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const PdfWord &a, const PdfWord &b) { return a.box.top() < b.box.top(); });
+        for (const QString &word : qAsConst(missing)) {
+            QString rest = word;
+            for (const PdfWord &piece : qAsConst(pieces))
+                if (!piece.text.isEmpty() && rest.startsWith(piece.text))
+                    rest.remove(0, piece.text.size());
+            if (!rest.isEmpty())
                 faults << QStringLiteral("\"%1\" missing on page %2").arg(word).arg(page);
         }
     }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -15,6 +16,11 @@ namespace printtest
 // that text widths and page breaks do not depend on what else the machine has installed.
 void registerTestFonts();
 
+// A JPEG of one colour, written to path; returns path.
+QString writeJpeg(const QString &path, int width, int height, Qt::GlobalColor colour);
+// SQL (for the sqlite3 program) of a picture row whose image and thumbnail are the file.
+QString pictureSql(int id, const QString &file, int width, int height);
+
 // poppler-utils as independent readers of the PDFs the program writes.
 int pdfPageCount(const QString &pdf);
 QString pdfPageSize(const QString &pdf); // "Page size:" line of pdfinfo, e.g. "595.276 x 841.89 pts (A4)"
@@ -24,10 +30,21 @@ QString pdfText(const QString &pdf);     // pdftotext -layout, all pages
 enum class TextOrder { Layout, Reading };
 QString pdfText(const QString &pdf, int page, TextOrder order = TextOrder::Layout);
 QImage pdfPageImage(const QString &pdf, int page, int dpi); // pdftoppm -png
+QVector<QImage> pdfPageImages(const QString &pdf, int dpi); // every page, first page first
 // The texts a page recording of a script print run (QPicture file, 1/100 mm) draws, in order.
 QStringList pictureTexts(const QString &pictureFile);
 // The texts of such a recording drawn on a background of the marking colour (search hits).
 QStringList pictureMarkedTexts(const QString &pictureFile, const QColor &marking);
+
+// An image of a PDF as pdfimages lists it: its page, and its size on the paper in millimetres.
+struct PdfImage {
+    int page = 0;
+    QSizeF millimetres;
+};
+QList<PdfImage> pdfImages(const QString &pdf);
+// Pixels of a page picture (rendered at dpi) inside a box given in points, shrunk by a pixel,
+// that are of a full colour (a photo's, not text's or a rule's grey).
+int colouredPixels(const QImage &page, const QRectF &box, int dpi);
 
 // One word of a PDF page with its box in points (pdftotext -bbox).
 struct PdfWord {

@@ -20,10 +20,7 @@ QString buildDiary(const QString &path, const QString &extraSql, bool withBase)
 
 QString writeJpeg(const QString &path, int width, int height, Qt::GlobalColor colour)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    image.save(path, "JPEG", 90);
-    return path;
+    return printtest::writeJpeg(path, width, height, colour);
 }
 
 QString imageRowSql(int id, const QString &file, int width, int height)

@@ -22,6 +22,9 @@ bool bit(const QBitArray &bits, int index)
     return bits.size() > index && bits.testBit(index);
 }
 
+// The list is set no smaller than this to make its columns fit.
+const int SmallestFontSize = 6;
+
 TextCell ownFontCell(const QString &text, const QFont &font)
 {
     TextCell cell(text);
@@ -106,24 +109,31 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
     QPainter painter;
     if (!beginPainting(painter))
         return false;
-    painter.setFont(bodyFont);
-    const QRect xy = lineRect(&painter, MeasureText);
-    gap = xy.width();
-    halfGap = gap / 2;
-    lineHeight = xy.height();
-    halfLineHeight = lineHeight / 2;
     headingWidth = 0;
-
+    // A body too narrow for the columns' words in the chosen font: the list is set smaller, as
+    // the other lists are.
     CellColumn column1, column2, column3;
-    getEquipmentData(column1, column2, column3, filter, sort, dateFilter, from, to, companyIds);
-    if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3)) {
-        HNXPrompt::information(nullptr, tr("Geräteeinsatz drucken"),
-                               tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"));
-        painter.end();
-        return false;
-    }
     int width1 = 0, width2 = 0, width3 = 0;
-    computeColumnWidths(&painter, column1, column2, column3, width1, width2, width3);
+    bool lowered = false;
+    for (int size = bodyFont.pointSize();; --size) {
+        setListFontSize(&painter, size);
+        column1.clear();
+        column2.clear();
+        column3.clear();
+        getEquipmentData(column1, column2, column3, filter, sort, dateFilter, from, to, companyIds);
+        if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3)) {
+            HNXPrompt::information(nullptr, tr("Geräteeinsatz drucken"),
+                                   tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"));
+            painter.end();
+            return false;
+        }
+        if (computeColumnWidths(&painter, column1, column2, column3, width1, width2, width3) ||
+            size <= SmallestFontSize)
+            break;
+        lowered = true;
+    }
+    if (lowered)
+        tellListSetSmaller();
     summaryFollows = companyListOutput != 0;
 
     for (bool pass : {false, true}) {
@@ -355,11 +365,11 @@ void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, cons
         false, 1273);
 }
 
-void CMfPrintoutEquipment::computeColumnWidths(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
+bool CMfPrintoutEquipment::computeColumnWidths(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
                                                const CellColumn &column3, int &width1, int &width2, int &width3)
 {
     if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3))
-        return;
+        return true;
     const int available = bodyWidth - gap;
     auto widest = [&](const CellColumn &column, int limit) {
         int width = 0;
@@ -372,6 +382,14 @@ void CMfPrintoutEquipment::computeColumnWidths(QPainter *painter, const CellColu
     width1 = widest(column1, int((available - 2.5 * gap) / 3));
     width2 = widest(column2, int(((available - width1) - 2.5 * gap) * 0.5));
     width3 = int((available - width2 - width1) - 2.5 * gap);
+    // Each column holds its widest word where the others can give it the room.
+    int widths[3] = {width1, width2, width3};
+    const int least[3] = {widestWord(painter, column1), widestWord(painter, column2), widestWord(painter, column3)};
+    const bool fits = giveWordsRoom(widths, least, 3);
+    width1 = widths[0];
+    width2 = widths[1];
+    width3 = widths[2];
+    return fits;
 }
 
 bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
@@ -467,17 +485,11 @@ void CMfPrintoutEquipment::printSummaryTable(QPainter *painter, const CellColumn
 {
     if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3))
         return;
-    auto widest = [&](const CellColumn &column, int limit) {
-        int width = 0;
-        for (const QList<TextCell> &cell : column) {
-            const QRect r = measureCells(painter, bodyFont, qMax(1, limit), cell);
-            width = qMax(width, r.right() - r.left() + 1);
-        }
-        return qMin(width, limit);
-    };
-    const int width1 = widest(column1, int((bodyWidth - 2 * gap) * 0.5));
-    const int width2 = widest(column2, (bodyWidth - width1) / 2);
-    const int width3 = widest(column3, bodyWidth - width2 - width1);
+    const CellColumn *const columns[3] = {&column1, &column2, &column3};
+    int w[3];
+    bool wrap = false;
+    summaryWidths(painter, columns, w, &wrap);
+    const int width1 = w[0], width2 = w[1], width3 = w[2];
     const int x1 = leftMargin;
     const int x2 = x1 + gap + width1;
     const int x3 = x2 + gap + width2;
@@ -485,7 +497,9 @@ void CMfPrintoutEquipment::printSummaryTable(QPainter *painter, const CellColumn
     const int leftFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const int rightFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
     for (int i = 0; i < column1.size(); ++i) {
-        const QList<TextCell> &c1 = column1.at(i), &c2 = column2.at(i), &c3 = column3.at(i);
+        const QList<TextCell> &c1 = column1.at(i);
+        const QList<TextCell> c2 = wrap ? wrappedCells(painter, column2.at(i), width2) : column2.at(i);
+        const QList<TextCell> c3 = wrap ? wrappedCells(painter, column3.at(i), width3) : column3.at(i);
         const int height = qMax(cellsHeight(painter, bodyFont, width1, c1, leftFlags, false),
                                 qMax(cellsHeight(painter, bodyFont, width2, c2, rightFlags, false),
                                      cellsHeight(painter, bodyFont, width3, c3, rightFlags, false)));

@@ -33,7 +33,8 @@ public:
                           const QBitArray &sort, bool dateFilter, QDate from, QDate to, const QList<int> &companyIds);
     void getEquipmentCompanyData(const QBitArray &filter, const QBitArray &sort, bool dateFilter, QDate from, QDate to,
                                  const QList<int> &companyIds, QList<EquipmentUse> &uses);
-    void computeColumnWidths(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
+    // False when some word is wider than its column.
+    bool computeColumnWidths(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
                              const CellColumn &column3, int &width1, int &width2, int &width3);
     bool printEquipmentList(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
                             const CellColumn &column3, const int &width1, const int &width2, const int &width3);

@@ -90,8 +90,8 @@ public:
     void layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight, int section);
     void drawCaptionInBox(QPainter *painter, const QRect &box, QString text);
     void drawSplitCaption(QPainter *painter, const QRect &box, QString text);
-    // The caption of a photo with the marker before its date: the date and company are drawn
-    // whole, the headline, description and title as far as there is room.
+    // The caption of a photo with the marker before its title: the title, date and company are
+    // drawn whole, the headline and description as far as there is room.
     QString captionWithDatedTail(const QList<TextCell> &cells);
     // The lines of a caption in a box of width: its paragraphs wrapped at blanks, a word wider
     // than the box hyphenated over lines of its own; an empty paragraph stays an empty line.

@@ -20,6 +20,10 @@ namespace
 {
 const QString Marker = QStringLiteral("$");
 const int PhotoTypeDefects = 2;
+// A photo is drawn at least this long on its longer side, where the page has the room.
+const double ReadablePhotoMillimetres = 30.0;
+// The captions of a crowded annex page are set no smaller than this.
+const int SmallestCaptionPoints = 5;
 
 bool isLandscape(const PhotoInfo &photo)
 {
@@ -28,6 +32,7 @@ bool isLandscape(const PhotoInfo &photo)
 
 // One photo of an annex page: its picture, where it stands, and its caption.
 struct PhotoSlot {
+    QImage original; // the photo as read, while its page is laid out
     QImage image;
     QRect imageRect;
     QRect captionRect;
@@ -213,14 +218,20 @@ int CMfTablePrintout::drawSectionTitle(QPainter *painter, QString title, bool me
     font.setPointSize(bodyFont.pointSize() + 4);
     painter->save();
     painter->setFont(font);
-    QRect r = lineRect(painter, title);
-    r.moveTo(leftMargin, bodyTop);
-    if (!measureOnly)
-        drawLineText(painter, r, title);
+    // A title wider than the body goes on over lines.
+    int y = bodyTop;
+    for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), title, true, true)) {
+        QRect r = lineRect(painter, line);
+        r.moveTo(leftMargin, y);
+        if (!measureOnly)
+            drawLineText(painter, r, line);
+        y = r.bottom() + 1;
+    }
+    const int height = qMax(y - bodyTop, lineRect(painter, title).height());
     painter->restore();
     if (lineHeight == 0)
         lineHeight = lineRect(painter, MeasureText).height();
-    return r.height() + 2 * lineHeight;
+    return height + 2 * lineHeight;
 }
 
 int CMfTablePrintout::printPhotoSection(QPainter *painter, QString title, int section, bool measureOnly)
@@ -319,9 +330,6 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
 {
     if (photos.isEmpty() || photos.last().type != PhotoTypeDefects)
         return;
-    QFont captionFont = bodyFont;
-    captionFont.setPointSize(qMax(4, bodyFont.pointSize() - 2));
-    painter->setFont(captionFont);
     const int W = bodyWidth;
     const int H = bodyHeight - titleHeight;
     const int top = bodyTop + titleHeight;
@@ -336,25 +344,27 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         QImage image;
         if (!readPhoto(photos.at(i).id, &image, &cells, section) || image.isNull())
             image = placeholderImage(qMax(photos.at(i).width, 160), qMax(photos.at(i).height, 120));
-        places[i].image = image;
+        places[i].original = image;
         const bool marked = (code == 5 || code == 14 || code == 13 || code == 15) && !isLandscape(photos.at(i));
         places[i].caption = marked ? formatPhotoCaption(cells, false) : captionWithDatedTail(cells);
         places[i].marked = marked;
         places[i].split = cells.size() >= 5;
     }
+    // Only sized while the page is laid out; scaled once its layout is chosen.
     auto scale = [&](PhotoSlot &slot, int boxWidth, int boxHeight) {
-        slot.image = scaledImage(qMax(1, boxWidth), qMax(1, boxHeight), slot.image);
-        slot.imageRect = QRect(0, 0, slot.image.width(), slot.image.height());
+        const QSize size = slot.original.size().scaled(qMax(1, boxWidth), qMax(1, boxHeight), Qt::KeepAspectRatio);
+        slot.imageRect = QRect(0, 0, qMax(1, size.width()), qMax(1, size.height()));
     };
     // The height of a caption as drawCaptionInBox lays it out.
     auto captionHeight = [&](int width, const QString &text) {
         return captionLines(painter, width, text).size() * lineRect(painter, MeasureText).height();
     };
-    const int captionLineHeight = lineRect(painter, MeasureText).height();
+    const auto captionLineHeight = [&] { return lineRect(painter, MeasureText).height(); };
     // The least height of a caption: the lines that are always drawn and one line of the rest.
     auto leastCaptionHeight = [&](int width, const PhotoSlot &slot) {
         const int needed = captionHeight(width, slot.caption);
-        return slot.split ? qMin(needed, (captionTailLines(painter, width, slot.caption) + 1) * captionLineHeight) : 0;
+        return slot.split ? qMin(needed, (captionTailLines(painter, width, slot.caption) + 1) * captionLineHeight())
+                          : 0;
     };
     // Caption to the right of an image, its bottom on the image's bottom where it fits: it may
     // take the height of its band (the room beside the image that no other caption takes), and
@@ -389,8 +399,8 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         for (const PhotoSlot &slot : places) {
             if (!slot.marked)
                 continue;
-            const int height =
-                qMin(captionHeight(width, slot.caption), qMax(5 * captionLineHeight, leastCaptionHeight(width, slot)));
+            const int height = qMin(captionHeight(width, slot.caption),
+                                    qMax(5 * captionLineHeight(), leastCaptionHeight(width, slot)));
             size = size.expandedTo(QSize(width, height));
         }
         return size;
@@ -398,115 +408,156 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
     const int landscapeWidth = int(0.7 * (W - halfGap));
     const int halfWidth = (W - gap) / 2;
 
-    switch (code) {
-    case 1:
-    case 2:
-    case 4: {
-        const int n = places.size();
-        int tallest = 0;
-        for (PhotoSlot &slot : places) {
-            scale(slot, landscapeWidth, (H - (n - 1) * lineHeight) / n);
-            tallest = qMax(tallest, slot.imageRect.height());
-        }
-        places[0].imageRect.moveTo(leftMargin, top);
-        if (n >= 2)
-            places[n - 1].imageRect.moveTo(leftMargin, bottom - tallest);
-        if (n == 3)
-            places[1].imageRect.moveTo(leftMargin, top + tallest + lineHeight + (H - 3 * tallest - 2 * lineHeight) / 2);
-        QVector<PhotoSlot *> column;
-        for (PhotoSlot &slot : places)
-            column << &slot;
-        stackedCaptions(column, top, bottom);
-        break;
-    }
-    case 3:
-    case 12: {
-        PhotoSlot &landscape = code == 3 ? places[0] : places[1];
-        PhotoSlot &portrait = code == 3 ? places[1] : places[0];
-        scale(landscape, landscapeWidth, code == 3 ? (H - 3 * lineHeight) / 2 : (H - lineHeight) / 2);
-        scale(portrait, (W - halfGap) / 2, H - 3 * lineHeight - landscape.imageRect.height());
-        if (code == 3) {
-            landscape.imageRect.moveTo(leftMargin, top);
-            portrait.imageRect.moveTo(leftMargin, bottom - portrait.imageRect.height());
-        } else {
-            portrait.imageRect.moveTo(leftMargin, top);
-            landscape.imageRect.moveTo(leftMargin, bottom - landscape.imageRect.height());
-        }
-        stackedCaptions({&landscape, &portrait}, top, bottom);
-        break;
-    }
-    case 5:
-    case 14: {
-        PhotoSlot &landscape = code == 5 ? places[0] : places[2];
-        scale(landscape, landscapeWidth, (H - v) / 2);
-        const QSize caption = markerCaptionSize(halfWidth);
-        const int boxHeight = H - 3 * v - landscape.imageRect.height() - caption.height() - h;
-        for (int i = 0; i < places.size(); ++i) {
-            if (&places[i] == &landscape)
-                continue;
-            scale(places[i], halfWidth, boxHeight);
-        }
-        PhotoSlot &left = code == 5 ? places[1] : places[0];
-        PhotoSlot &rightSlot = code == 5 ? places[2] : places[1];
-        if (code == 5) {
-            landscape.imageRect.moveTo(leftMargin, top);
-            const int captionTop = bottom - caption.height();
-            left.captionRect = QRect(leftMargin, captionTop, caption.width(), caption.height());
-            rightSlot.captionRect = QRect(right + 1 - caption.width(), captionTop, caption.width(), caption.height());
-            left.imageRect.moveTo(leftMargin, captionTop - h - left.imageRect.height());
-            rightSlot.imageRect.moveTo(right + 1 - rightSlot.imageRect.width(),
-                                       captionTop - h - rightSlot.imageRect.height());
-        } else {
-            left.imageRect.moveTo(leftMargin, top);
-            rightSlot.imageRect.moveTo(right + 1 - rightSlot.imageRect.width(), top);
-            left.captionRect = QRect(leftMargin, left.imageRect.bottom() + 1 + h, caption.width(), caption.height());
-            rightSlot.captionRect = QRect(right + 1 - caption.width(), rightSlot.imageRect.bottom() + 1 + h,
-                                          caption.width(), caption.height());
-            landscape.imageRect.moveTo(leftMargin, bottom - landscape.imageRect.height());
-        }
-        // Beside the landscape, clear of the portraits and their captions.
-        if (code == 5)
-            besideCaption(landscape, top, qMin(left.imageRect.top(), rightSlot.imageRect.top()) - v);
-        else
-            besideCaption(landscape, qMax(left.captionRect.bottom(), rightSlot.captionRect.bottom()) + 1 + v, bottom);
-        break;
-    }
-    case 13:
-    case 15: {
-        const int cellHeight = (H - h - v) / 2;
-        const QSize caption = markerCaptionSize(halfWidth);
-        for (int i = 0; i < places.size(); ++i) {
-            PhotoSlot &slot = places[i];
-            scale(slot, halfWidth, cellHeight - caption.height() - h);
-            const bool leftColumn = i % 2 == 0;
-            const int captionX = leftColumn ? leftMargin : right + 1 - caption.width();
-            const int imageX = leftColumn ? leftMargin : right + 1 - slot.imageRect.width();
-            if (i < 2) {
-                slot.imageRect.moveTo(imageX, top);
-                slot.captionRect =
-                    QRect(captionX, top + slot.imageRect.height() + h, caption.width(), caption.height());
-            } else {
-                slot.captionRect = QRect(captionX, bottom - caption.height(), caption.width(), caption.height());
-                slot.imageRect.moveTo(imageX, slot.captionRect.top() - h - slot.imageRect.height());
+    const auto place = [&] {
+        switch (code) {
+        case 1:
+        case 2:
+        case 4: {
+            const int n = places.size();
+            int tallest = 0;
+            for (PhotoSlot &slot : places) {
+                scale(slot, landscapeWidth, (H - (n - 1) * lineHeight) / n);
+                tallest = qMax(tallest, slot.imageRect.height());
             }
+            places[0].imageRect.moveTo(leftMargin, top);
+            if (n >= 2)
+                places[n - 1].imageRect.moveTo(leftMargin, bottom - tallest);
+            if (n == 3)
+                places[1].imageRect.moveTo(leftMargin,
+                                           top + tallest + lineHeight + (H - 3 * tallest - 2 * lineHeight) / 2);
+            QVector<PhotoSlot *> column;
+            for (PhotoSlot &slot : places)
+                column << &slot;
+            stackedCaptions(column, top, bottom);
+            break;
         }
-        break;
-    }
-    default: { // 10, 11
-        const int cellHeight = (H - halfLineHeight - lineHeight) / 2;
-        const int boxHeight = int(0.85 * (cellHeight - halfLineHeight));
-        const int captionLimit = H - 2 * halfLineHeight - boxHeight - lineHeight;
-        for (int i = 0; i < places.size(); ++i) {
-            PhotoSlot &slot = places[i];
-            scale(slot, halfWidth, boxHeight);
-            slot.imageRect.moveTo(i == 0 ? leftMargin : right + 1 - slot.imageRect.width(), top);
-            const int width = slot.imageRect.width();
-            slot.captionRect = QRect(
-                slot.imageRect.left(), slot.imageRect.bottom() + 1 + halfLineHeight, width,
-                qMin(captionHeight(width, slot.caption), qMax(leastCaptionHeight(width, slot), qMax(1, captionLimit))));
+        case 3:
+        case 12: {
+            PhotoSlot &landscape = code == 3 ? places[0] : places[1];
+            PhotoSlot &portrait = code == 3 ? places[1] : places[0];
+            scale(landscape, landscapeWidth, code == 3 ? (H - 3 * lineHeight) / 2 : (H - lineHeight) / 2);
+            scale(portrait, (W - halfGap) / 2, H - 3 * lineHeight - landscape.imageRect.height());
+            if (code == 3) {
+                landscape.imageRect.moveTo(leftMargin, top);
+                portrait.imageRect.moveTo(leftMargin, bottom - portrait.imageRect.height());
+            } else {
+                portrait.imageRect.moveTo(leftMargin, top);
+                landscape.imageRect.moveTo(leftMargin, bottom - landscape.imageRect.height());
+            }
+            stackedCaptions({&landscape, &portrait}, top, bottom);
+            break;
         }
-        break;
+        case 5:
+        case 14: {
+            PhotoSlot &landscape = code == 5 ? places[0] : places[2];
+            scale(landscape, landscapeWidth, (H - v) / 2);
+            const QSize caption = markerCaptionSize(halfWidth);
+            const int boxHeight = H - 3 * v - landscape.imageRect.height() - caption.height() - h;
+            for (int i = 0; i < places.size(); ++i) {
+                if (&places[i] == &landscape)
+                    continue;
+                scale(places[i], halfWidth, boxHeight);
+            }
+            PhotoSlot &left = code == 5 ? places[1] : places[0];
+            PhotoSlot &rightSlot = code == 5 ? places[2] : places[1];
+            if (code == 5) {
+                landscape.imageRect.moveTo(leftMargin, top);
+                const int captionTop = bottom - caption.height();
+                left.captionRect = QRect(leftMargin, captionTop, caption.width(), caption.height());
+                rightSlot.captionRect =
+                    QRect(right + 1 - caption.width(), captionTop, caption.width(), caption.height());
+                left.imageRect.moveTo(leftMargin, captionTop - h - left.imageRect.height());
+                rightSlot.imageRect.moveTo(right + 1 - rightSlot.imageRect.width(),
+                                           captionTop - h - rightSlot.imageRect.height());
+            } else {
+                left.imageRect.moveTo(leftMargin, top);
+                rightSlot.imageRect.moveTo(right + 1 - rightSlot.imageRect.width(), top);
+                left.captionRect =
+                    QRect(leftMargin, left.imageRect.bottom() + 1 + h, caption.width(), caption.height());
+                rightSlot.captionRect = QRect(right + 1 - caption.width(), rightSlot.imageRect.bottom() + 1 + h,
+                                              caption.width(), caption.height());
+                landscape.imageRect.moveTo(leftMargin, bottom - landscape.imageRect.height());
+            }
+            // Beside the landscape, clear of the portraits and their captions.
+            if (code == 5)
+                besideCaption(landscape, top, qMin(left.imageRect.top(), rightSlot.imageRect.top()) - v);
+            else
+                besideCaption(landscape, qMax(left.captionRect.bottom(), rightSlot.captionRect.bottom()) + 1 + v,
+                              bottom);
+            break;
+        }
+        case 13:
+        case 15: {
+            const int cellHeight = (H - h - v) / 2;
+            const QSize caption = markerCaptionSize(halfWidth);
+            for (int i = 0; i < places.size(); ++i) {
+                PhotoSlot &slot = places[i];
+                scale(slot, halfWidth, cellHeight - caption.height() - h);
+                const bool leftColumn = i % 2 == 0;
+                const int captionX = leftColumn ? leftMargin : right + 1 - caption.width();
+                const int imageX = leftColumn ? leftMargin : right + 1 - slot.imageRect.width();
+                if (i < 2) {
+                    slot.imageRect.moveTo(imageX, top);
+                    slot.captionRect =
+                        QRect(captionX, top + slot.imageRect.height() + h, caption.width(), caption.height());
+                } else {
+                    slot.captionRect = QRect(captionX, bottom - caption.height(), caption.width(), caption.height());
+                    slot.imageRect.moveTo(imageX, slot.captionRect.top() - h - slot.imageRect.height());
+                }
+            }
+            break;
+        }
+        default: { // 10, 11
+            const int cellHeight = (H - halfLineHeight - lineHeight) / 2;
+            const int boxHeight = int(0.85 * (cellHeight - halfLineHeight));
+            const int captionLimit = H - 2 * halfLineHeight - boxHeight - lineHeight;
+            for (int i = 0; i < places.size(); ++i) {
+                PhotoSlot &slot = places[i];
+                scale(slot, halfWidth, boxHeight);
+                slot.imageRect.moveTo(i == 0 ? leftMargin : right + 1 - slot.imageRect.width(), top);
+                const int width = slot.imageRect.width();
+                slot.captionRect = QRect(slot.imageRect.left(), slot.imageRect.bottom() + 1 + halfLineHeight, width,
+                                         qMin(captionHeight(width, slot.caption),
+                                              qMax(leastCaptionHeight(width, slot), qMax(1, captionLimit))));
+            }
+            break;
+        }
+        }
+    };
+    // The captions' font, smaller where the page is too small for the photos and their captions
+    // in it: no photo under a size one can see, no caption over another or off the photo area, and
+    // every caption with the lines it always shows.
+    const int resolution = printer ? printer->resolution() : 150;
+    const int leastSide = qMin(int(resolution * ReadablePhotoMillimetres / 25.4), qMin(W, H) / 3);
+    const auto readable = [&] {
+        QVector<QRect> taken;
+        for (const PhotoSlot &slot : qAsConst(places)) {
+            const QRect &photo = slot.imageRect;
+            if (qMax(photo.width(), photo.height()) < leastSide || photo.top() < top || photo.bottom() > bottom)
+                return false;
+            taken << photo;
+            if (slot.caption.isEmpty())
+                continue;
+            const int width = qMax(1, slot.captionRect.width());
+            if (slot.captionRect.top() < top || slot.captionRect.bottom() > bottom ||
+                slot.captionRect.height() < leastCaptionHeight(width, slot))
+                return false;
+            taken << slot.captionRect;
+        }
+        return !anyOverlap(taken);
+    };
+    QFont captionFont = bodyFont;
+    captionFont.setPointSize(qMax(SmallestCaptionPoints, bodyFont.pointSize() - 2));
+    for (;;) {
+        painter->setFont(captionFont);
+        place();
+        if (captionFont.pointSize() <= SmallestCaptionPoints || readable())
+            break;
+        captionFont.setPointSize(captionFont.pointSize() - 1);
     }
+    for (PhotoSlot &slot : places) {
+        slot.image = scaledImage(slot.imageRect.width(), slot.imageRect.height(), slot.original);
+        slot.original = QImage();
     }
 
     clipToPage(painter);
@@ -542,8 +593,13 @@ QString CMfTablePrintout::captionWithDatedTail(const QList<TextCell> &cells)
 {
     if (cells.size() < 5)
         return joinLines(cells);
-    const QString head = joinLines(cells.mid(0, 3));
-    QString tail = Marker + cells.at(3).text;
+    // The photo's title, date and firm are always drawn; the number line and the defect as far
+    // as there is room.
+    const QString head = joinLines(cells.mid(0, 2));
+    QString tail = Marker;
+    if (!cells.at(2).text.isEmpty())
+        tail += cells.at(2).text + QLatin1Char('\n');
+    tail += cells.at(3).text;
     if (!cells.at(4).text.isEmpty())
         tail += QLatin1Char('\n') + cells.at(4).text;
     return head.isEmpty() ? tail : head + QLatin1Char('\n') + tail;

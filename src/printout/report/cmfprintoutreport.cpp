@@ -168,29 +168,49 @@ void CMfPrintoutReport::drawTitleBlock(QPainter *painter, int y)
     QRect rD = lineRect(painter, date);
     QRect rP = lineRect(painter, page);
     const int wN = rN.width(), wD = rD.width(), wP = rP.width();
-    int xD, xP;
-    if (wN + wD + wP + 2 * gap > bodyWidth) {
-        xD = leftMargin + wN + gap;
-        xP = xD + wD + gap;
+    // One text on its lines, each at most as wide as the body.
+    struct Placed {
+        QString text;
+        bool title;
+        QRect rect;
+    };
+    QVector<Placed> placed;
+    int bottom = y;
+    const auto stack = [&](const QString &text, bool title, const QFont &font) {
+        painter->setFont(font);
+        for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), text, true, true)) {
+            QRect r = lineRect(painter, line);
+            r.moveTo(leftMargin, bottom);
+            placed << Placed{line, title, r};
+            bottom = r.bottom() + 1;
+        }
+    };
+    if (wN + wD + wP + 2 * gap <= bodyWidth) {
+        const int xP = leftMargin + bodyWidth - wP;
+        const int xD = leftMargin + wN + gap + ((bodyWidth - 2 * gap - wN - wD - wP) >> 1);
+        rN.moveTo(leftMargin, y);
+        rD.moveTo(xD, y + rN.height() - rD.height());
+        rP.moveTo(xP, y + rN.height() - rD.height());
+        placed << Placed{number, true, rN} << Placed{date, false, rD} << Placed{page, false, rP};
+        bottom = (rN | rD | rP).bottom() + 1;
+    } else if (wN + gap + wP <= bodyWidth) {
+        // Too wide for one line: the page text stays beside the number, the date goes below.
+        rN.moveTo(leftMargin, y);
+        rP.moveTo(leftMargin + bodyWidth - wP, y + rN.height() - rP.height());
+        placed << Placed{number, true, rN} << Placed{page, false, rP};
+        bottom = (rN | rP).bottom() + 1;
+        stack(date, false, boldFont);
     } else {
-        xP = leftMargin + bodyWidth - wP;
-        xD = leftMargin + wN + gap + ((bodyWidth - 2 * gap - wN - wD - wP) >> 1);
+        stack(number, true, titleFont);
+        stack(date, false, boldFont);
+        stack(page, false, boldFont);
     }
-    rN.moveTo(leftMargin, y);
-    rD.moveTo(xD, y + rN.height() - rD.height());
-    rP.moveTo(xP, y + rN.height() - rD.height());
-    if (drawPass) {
-        // Packed texts that reach past the body are cut at its right edge.
-        const int right = leftMargin + bodyWidth;
-        painter->setFont(titleFont);
-        drawLineText(painter, rN.intersected(QRect(leftMargin, y - 1000, bodyWidth, 3000)), number);
-        painter->setFont(boldFont);
-        if (rD.left() < right)
-            drawLineText(painter, QRect(rD.left(), rD.top(), qMin(rD.width(), right - rD.left()), rD.height()), date);
-        if (rP.left() < right)
-            drawLineText(painter, QRect(rP.left(), rP.top(), qMin(rP.width(), right - rP.left()), rP.height()), page);
-    }
-    titleHeight = (rN | rD | rP).height() + (lineHeight >> 1);
+    if (drawPass)
+        for (const Placed &p : qAsConst(placed)) {
+            painter->setFont(p.title ? titleFont : boldFont);
+            drawLineText(painter, p.rect, p.text);
+        }
+    titleHeight = bottom - y + (lineHeight >> 1);
     painter->restore();
 }
 
@@ -210,11 +230,19 @@ void CMfPrintoutReport::nextPage(QPainter *painter)
 void CMfPrintoutReport::drawListTitle(QPainter *painter, int y)
 {
     painter->setFont(titleFont);
-    QRect r = lineRect(painter, title);
-    r.moveTo(leftMargin, y);
-    if (drawPass)
-        drawLineText(painter, r, title);
-    titleHeight = r.height() + (lineHeight >> 1);
+    // A title wider than the body goes on over lines.
+    int bottom = y;
+    QStringList lines = wrapWords(painter, qMax(1, bodyWidth), title, true, true);
+    if (lines.isEmpty())
+        lines << title;
+    for (const QString &line : qAsConst(lines)) {
+        QRect r = lineRect(painter, line);
+        r.moveTo(leftMargin, bottom);
+        if (drawPass)
+            drawLineText(painter, r, line);
+        bottom = r.bottom() + 1;
+    }
+    titleHeight = bottom - y + (lineHeight >> 1);
 }
 
 QString CMfPrintoutReport::companyFilter(QString prefix, QString alias, const QList<int> &ids)
@@ -296,15 +324,32 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
     const int id = currentEntryId;
     using TextReader = void (CMfPrintoutReport::*)(int, CellColumn &);
     using PairReader = void (CMfPrintoutReport::*)(int, CellColumn &, CellColumn &);
+    // Sections whose words do not fit their columns in the body font are set smaller.
+    const auto textFits = [&](const CellColumn &rows) { return widestWord(painter, rows) <= contentWidth(); };
+    const auto twoFit = [&](const CellColumn &left, const CellColumn &right, int widthMode) {
+        const bool leftEmpty = left.isEmpty() || isEmptyTable(left),
+                   rightEmpty = right.isEmpty() || isEmptyTable(right);
+        if (leftEmpty || rightEmpty)
+            return textFits(leftEmpty ? right : left);
+        int leftWidth, rightWidth;
+        return twoColumnWidths(painter, left, right, widthMode, &leftWidth, &rightWidth);
+    };
     const auto textSection = [&](TextReader reader, const QList<TextCell> &head) {
         CellColumn rows;
         (this->*reader)(id, rows);
-        printed(printTextSection(painter, head, rows) != 0);
+        printed(printInFittingFont(
+                    painter, head.first().text, {&rows}, [&] { return textFits(rows); },
+                    [&] { return printTextSection(painter, head, rows); }) != 0);
+    };
+    const auto twoColumns = [&](const QList<TextCell> &head, CellColumn &left, CellColumn &right, int widthMode) {
+        printed(printInFittingFont(
+                    painter, head.first().text, {&left, &right}, [&] { return twoFit(left, right, widthMode); },
+                    [&] { return printTwoColumnSection(painter, head, left, right, widthMode); }) != 0);
     };
     const auto pairSection = [&](PairReader reader, const QList<TextCell> &head, int widthMode) {
         CellColumn left, right;
         (this->*reader)(id, left, right);
-        printed(printTwoColumnSection(painter, head, left, right, widthMode) != 0);
+        twoColumns(head, left, right, widthMode);
     };
 
     using TripleReader = void (CMfPrintoutReport::*)(int, CellColumn &, CellColumn &, CellColumn &);
@@ -330,7 +375,18 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
             head << smallCell(printText(CMfTexts::TextPersons).arg(persons));
         if (totalHours > 0.0)
             head << smallCell(printText(CMfTexts::TextManHours).arg(CMfReportFormat::amountText(totalHours)));
-        printed(printWorkforceSection(painter, head, companies, counts, types, times, breaks, hours));
+        const QList<QList<TextCell>> *const columns[6] = {&companies, &counts, &types, &times, &breaks, &hours};
+        printed(printInFittingFont(
+                    painter, head.first().text, {&companies, &counts, &types, &times, &breaks, &hours},
+                    [&] {
+                        int w[6];
+                        bool wrap;
+                        return workforceWidths(painter, columns, w, &wrap);
+                    },
+                    [&] {
+                        return int(
+                            printWorkforceSection(painter, head, companies, counts, types, times, breaks, hours));
+                    }) != 0);
     }
     // 4 progress, 5 incidents, 6 acceptances
     separator();
@@ -349,7 +405,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
     {
         CellColumn companies, texts;
         get_tasks(id, 1, companies, texts);
-        printed(printTwoColumnSection(painter, heading(CMfTexts::TextDirectives), companies, texts, 0) != 0);
+        twoColumns(heading(CMfTexts::TextDirectives), companies, texts, 0);
     }
     textSection(&CMfPrintoutReport::get_interventions, heading(CMfTexts::TextInterventions));
     // 13 additional services, 14 concerns, 15 tests, 16 telephone notes, 17 other notes
@@ -357,7 +413,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
     {
         CellColumn companies, texts;
         get_tasks(id, 2, companies, texts);
-        printed(printTwoColumnSection(painter, heading(CMfTexts::TextAuxiliaryServices), companies, texts, 0) != 0);
+        twoColumns(heading(CMfTexts::TextAuxiliaryServices), companies, texts, 0);
     }
     pairSection(&CMfPrintoutReport::get_concerns, heading(CMfTexts::TextConcerns), 1);
     textSection(&CMfPrintoutReport::get_tests, heading(CMfTexts::TextTests));
@@ -390,7 +446,13 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
         }
         if (!totals.isEmpty())
             head << smallCell(totals);
-        printed(printThreeColumnSection(painter, head, equipment, times, notes));
+        printed(printInFittingFont(
+                    painter, head.first().text, {&equipment, &times, &notes},
+                    [&] {
+                        int w1, w2, w3;
+                        return threeColumnWidths(painter, equipment, times, notes, &w1, &w2, &w3);
+                    },
+                    [&] { return int(printThreeColumnSection(painter, head, equipment, times, notes)); }) != 0);
     }
 
     for (int k = 0; k < 5; ++k)

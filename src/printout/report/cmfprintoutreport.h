@@ -104,8 +104,49 @@ public:
     bool printThreeColumnSection(QPainter *painter, const QList<TextCell> &heading, const QList<QList<TextCell>> &col1,
                                  const QList<QList<TextCell>> &col2, const QList<QList<TextCell>> &col3);
     void drawSeparatorLine(QPainter *painter);
+    // The widths of a two-column section's columns (widthMode as printTwoColumnSection takes it)
+    // and of a three-column section's; a column narrower than its widest word takes what it
+    // lacks from the others where they can give it. False when some word is still too wide.
+    bool twoColumnWidths(QPainter *painter, const QList<QList<TextCell>> &left, const QList<QList<TextCell>> &right,
+                         int widthMode, int *leftWidth, int *rightWidth);
+    bool threeColumnWidths(QPainter *painter, const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
+                           const QList<QList<TextCell>> &col3, int *w1, int *w2, int *w3);
+
+    // Widths of a table's company column (index 0) and of the narrow columns beside it, in
+    // available: the narrow columns as wide as their widest lines (natural) where the company
+    // column keeps its widest word (least); else (*wrap) they wrap at blanks, each keeping its
+    // widest word and getting of the rest in the measure it lacks of its widest line. False when
+    // even the words do not fit: the narrow columns then keep their words and the company column
+    // takes the rest, or, where that is less than a quarter, every column gets its part by its
+    // widest word; a word wider than its column is broken.
+    static bool fitCompanyColumns(int available, int count, const int natural[], const int least[], int widths[],
+                                  bool *wrap);
+    // The cells of the columns first to last of one table row broken into their lines in their
+    // widths (at blanks, a word wider than its column hyphenated), the lines of each record padded
+    // to the most any of these columns takes, so that a record's entries stay level.
+    void wrapRecordLines(QPainter *painter, QList<TextCell> cells[], int first, int last, const int widths[]);
+    // The body font of a list at that size, with the bold and small fonts, the gap and the line
+    // height that follow it.
+    void setListFontSize(QPainter *painter, int size);
+    // The widths of a list's summary table: names at the left, two columns flush right beside
+    // them; the right columns wrap at blanks (*wrap) where they do not fit whole.
+    void summaryWidths(QPainter *painter, const CellColumn *const columns[3], int w[3], bool *wrap);
+    // Where a column of a table row ends for the line above its subtotal (its last cell): a
+    // subtotal wrapped over lines moves the line up by its further lines.
+    int subtotalEnd(QPainter *painter, const QList<TextCell> &cells, int end, int width, int flags,
+                    bool sectionFontMetrics, int oneLine);
+    // The cells broken into lines of that width at blanks, a word wider than it hyphenated.
+    QList<TextCell> wrappedCells(QPainter *painter, QList<TextCell> cells, int width);
+    // The widest word of a column, but for runs wider than half the body even in the smallest
+    // font, which are broken at any size.
+    int widestWord(QPainter *painter, const QList<QList<TextCell>> &column);
+    // The widest word of a column (0 while words wider than their column are broken).
+    int columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column);
     // The heading's cells set to fit the heading column: smaller, or hyphenated at its edge.
     QList<TextCell> fittedHeading(QPainter *painter, const QList<TextCell> &heading);
+    // The widths of the workforce section's six columns; wrap: the narrow columns wrap at blanks.
+    // False when some word is too wide for its column.
+    bool workforceWidths(QPainter *painter, const QList<QList<TextCell>> *const columns[6], int w[6], bool *wrap);
     bool printWorkforceSection(QPainter *painter, const QList<TextCell> &heading,
                                const QList<QList<TextCell>> &companies, const QList<QList<TextCell>> &counts,
                                const QList<QList<TextCell>> &types, const QList<QList<TextCell>> &times,
@@ -113,6 +154,12 @@ public:
     int printProportionalSection(QPainter *painter, const QList<TextCell> &heading, const QList<QList<TextCell>> &col1,
                                  const QList<QList<TextCell>> &col2, const QList<QList<TextCell>> &col3, double ratio1,
                                  double ratio2, double ratio3);
+    // Prints a section (print, its result non-zero when printed) in the body font, or, where some
+    // word is wider than its column (fits false), in the largest smaller size down to 6 points that
+    // lets every word fit, its columns' cells of their own font and the space between columns
+    // smaller alike; the user is told once a run that the section was set smaller.
+    int printInFittingFont(QPainter *painter, const QString &title, const QVector<CellColumn *> &columns,
+                           const std::function<bool()> &fits, const std::function<int()> &print);
     int printFittedSection(QPainter *painter, const QString &title, const QString &subtitle,
                            const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
                            const QList<QList<TextCell>> &col3, double ratio1, double ratio2, double ratio3);
@@ -272,7 +319,6 @@ private:
     // The heading of a section whose rows move to the next page as units: on the next page
     // when it does not fit here.
     int placeHeading(QPainter *painter, const QList<TextCell> &heading);
-    int columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column);
     bool multiColumnStartOverflows(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns);
     bool multiColumnFirstLineOverflows(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns);
     // The lines of cell g of every column (none for a column without it).
@@ -312,6 +358,9 @@ private:
     // Where the photos and captions of a page go, from the sizes of its pictures (an invalid
     // size for a picture that cannot be read); the painter's font is the caption font.
     void placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight);
+    // placePhotos with the captions' font set on the painter: the small font, or smaller where
+    // that leaves a photo too small to see or a caption over another.
+    void placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight);
     int photoSectionTitleHeight(QPainter *painter, const QString &title);
     QString photoNumberLine(int photoId, int category);
 

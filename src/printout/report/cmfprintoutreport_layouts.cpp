@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace
 {
 const int WrapFlags = 0x1021;       // word wrap, top, left
@@ -39,6 +41,8 @@ namespace
 {
 // The smallest size a heading is set in, as the smallest of a section that must fit.
 const qreal SmallestHeadingPoints = 6.0;
+// The smallest size a section is set in to make its words fit its columns.
+const int SmallestSectionPoints = 6;
 } // namespace
 
 QList<TextCell> CMfPrintoutReport::fittedHeading(QPainter *painter, const QList<TextCell> &heading)
@@ -200,9 +204,20 @@ int CMfPrintoutReport::printTwoColumnSection(QPainter *painter, const QList<Text
         return printTextSection(painter, heading, left);
 
     pageBroken = false;
+    int leftWidth, rightWidth;
+    twoColumnWidths(painter, left, right, widthMode, &leftWidth, &rightWidth);
+    const int xL = contentLeft();
+    printColumnRows(painter, heading, {&left, &right}, {{xL, leftWidth, {}}, {xL + gap + leftWidth, rightWidth, {}}},
+                    false);
+    return 1;
+}
+
+bool CMfPrintoutReport::twoColumnWidths(QPainter *painter, const QList<QList<TextCell>> &left,
+                                        const QList<QList<TextCell>> &right, int widthMode, int *leftWidth,
+                                        int *rightWidth)
+{
     const int avail = contentWidth();
     const int half = (avail - gap) / 2;
-    int leftWidth, rightWidth;
     const auto natural = [&](const QList<QList<TextCell>> &column) {
         int widest = 0;
         for (const QList<TextCell> &item : column)
@@ -210,18 +225,20 @@ int CMfPrintoutReport::printTwoColumnSection(QPainter *painter, const QList<Text
         return qMin(half, widest);
     };
     if (widthMode == 1) {
-        leftWidth = natural(left);
-        rightWidth = avail - gap - leftWidth;
+        *leftWidth = natural(left);
+        *rightWidth = avail - gap - *leftWidth;
     } else if (widthMode == 2) {
-        rightWidth = natural(right);
-        leftWidth = avail - gap - rightWidth;
+        *rightWidth = natural(right);
+        *leftWidth = avail - gap - *rightWidth;
     } else {
-        leftWidth = rightWidth = (avail - 2 * gap) / 2;
+        *leftWidth = *rightWidth = (avail - 2 * gap) / 2;
     }
-    const int xL = contentLeft();
-    printColumnRows(painter, heading, {&left, &right}, {{xL, leftWidth, {}}, {xL + gap + leftWidth, rightWidth, {}}},
-                    false);
-    return 1;
+    int widths[2] = {*leftWidth, *rightWidth};
+    const int least[2] = {widestWord(painter, left), widestWord(painter, right)};
+    const bool fits = giveWordsRoom(widths, least, 2);
+    *leftWidth = widths[0];
+    *rightWidth = widths[1];
+    return fits;
 }
 
 // Rows of a two- or three-column section: each row starts on the next page when its first lines
@@ -312,32 +329,8 @@ bool CMfPrintoutReport::printThreeColumnSection(QPainter *painter, const QList<T
         return true;
     }
 
-    const int avail = contentWidth();
     int w1, w2, w3;
-    if (e1 && e2 && !show) {
-        w1 = 0, w2 = 0, w3 = avail;
-    } else if (e1 && !e2 && e3 && !show) {
-        w1 = 0, w2 = avail, w3 = 0;
-    } else if (e2) {
-        if (e3 && !show) {
-            w1 = avail, w2 = 0, w3 = 0;
-        } else {
-            const int half = (avail - 2 * gap) / 2;
-            w1 = half, w2 = 0, w3 = half;
-        }
-    } else {
-        int widest = 0;
-        for (const QList<TextCell> &item : col2)
-            widest = qMax(widest, measureCells(painter, bodyFont, avail - 2 * gap, item).width());
-        w2 = qMin(avail - 2 * gap, widest);
-        const int rest = avail - 2 * gap - w2;
-        if (e1)
-            w1 = 0, w3 = rest;
-        else if (e3)
-            w1 = rest, w3 = 0;
-        else
-            w1 = rest / 2, w3 = rest / 2;
-    }
+    threeColumnWidths(painter, col1, col2, col3, &w1, &w2, &w3);
     const int x1 = contentLeft();
     const int x2 = e1 ? x1 : x1 + gap + w1;
     const int x3 = e2 ? x2 : x2 + gap + w2;
@@ -382,7 +375,74 @@ bool CMfPrintoutReport::printThreeColumnSection(QPainter *painter, const QList<T
     return true;
 }
 
+bool CMfPrintoutReport::threeColumnWidths(QPainter *painter, const QList<QList<TextCell>> &col1,
+                                          const QList<QList<TextCell>> &col2, const QList<QList<TextCell>> &col3,
+                                          int *pw1, int *pw2, int *pw3)
+{
+    const bool e1 = isEmptyColumn(this, col1), e2 = isEmptyColumn(this, col2), e3 = isEmptyColumn(this, col3);
+    const bool show = displayEmptyCategories;
+    const int avail = contentWidth();
+    int w1, w2, w3;
+    if (e1 && e2 && !show) {
+        w1 = 0, w2 = 0, w3 = avail;
+    } else if (e1 && !e2 && e3 && !show) {
+        w1 = 0, w2 = avail, w3 = 0;
+    } else if (e2) {
+        if (e3 && !show) {
+            w1 = avail, w2 = 0, w3 = 0;
+        } else {
+            const int half = (avail - 2 * gap) / 2;
+            w1 = half, w2 = 0, w3 = half;
+        }
+    } else {
+        int widest = 0;
+        for (const QList<TextCell> &item : col2)
+            widest = qMax(widest, measureCells(painter, bodyFont, avail - 2 * gap, item).width());
+        w2 = qMin(avail - 2 * gap, widest);
+        const int rest = avail - 2 * gap - w2;
+        if (e1)
+            w1 = 0, w3 = rest;
+        else if (e3)
+            w1 = rest, w3 = 0;
+        else
+            w1 = rest / 2, w3 = rest / 2;
+    }
+    int widths[3] = {w1, w2, w3};
+    int least[3] = {0, 0, 0};
+    const QList<QList<TextCell>> *columns[3] = {&col1, &col2, &col3};
+    for (int k = 0; k < 3; ++k)
+        if (widths[k] > 0)
+            least[k] = widestWord(painter, *columns[k]);
+    const bool fits = giveWordsRoom(widths, least, 3);
+    *pw1 = widths[0];
+    *pw2 = widths[1];
+    *pw3 = widths[2];
+    return fits;
+}
+
 // --- three columns by ratios ----------------------------------------------------------------
+
+int CMfPrintoutReport::widestWord(QPainter *painter, const QList<QList<TextCell>> &column)
+{
+    // A run wider than half the body even in the smallest font (a path, a link) is broken
+    // whatever the size: the columns are fitted to the other words.
+    const int longest = int(qint64(bodyWidth) * qMax(1, bodyFont.pointSize()) / (2 * SmallestSectionPoints));
+    painter->save();
+    int widest = 0;
+    for (const QList<TextCell> &item : column) {
+        for (const TextCell &cell : item) {
+            painter->setFont(cell.ownFont ? cell.font : bodyFont);
+            for (const QString &word :
+                 cell.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                const int width = lineRect(painter, word).width();
+                if (width <= longest)
+                    widest = qMax(widest, width);
+            }
+        }
+    }
+    painter->restore();
+    return widest;
+}
 
 int CMfPrintoutReport::columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column)
 {
@@ -467,6 +527,60 @@ int CMfPrintoutReport::printProportionalSection(QPainter *painter, const QList<T
     return 0;
 }
 
+int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QString &title, const QVector<CellColumn *> &columns,
+                                          const std::function<bool()> &fits, const std::function<int()> &print)
+{
+    const int entrySize = bodyFont.pointSize();
+    const int entryGap = gap, entryHalfGap = halfGap;
+    QVector<CellColumn> originals;
+    for (const CellColumn *column : columns)
+        originals << *column;
+    // The section at that size: its cells of their own font and the space between its columns
+    // smaller by as many points.
+    const auto setSize = [&](int size) {
+        bodyFont.setPointSize(size);
+        for (int k = 0; k < columns.size(); ++k) {
+            *columns[k] = originals.at(k);
+            if (size == entrySize)
+                continue;
+            for (QList<TextCell> &item : *columns[k])
+                for (TextCell &cell : item)
+                    if (cell.ownFont)
+                        cell.font.setPointSize(qMax(1, cell.font.pointSize() - (entrySize - size)));
+        }
+        painter->save();
+        painter->setFont(bodyFont);
+        gap = size == entrySize ? entryGap : lineRect(painter, MeasureText).width();
+        painter->restore();
+        halfGap = size == entrySize ? entryHalfGap : gap >> 1;
+    };
+    int size = entrySize;
+    if (!fits()) {
+        // The largest smaller size that lets every word fit its column; where none does, the
+        // smallest, the words too wide broken.
+        int found = 0;
+        for (int smaller = entrySize - 1; smaller >= SmallestSectionPoints && !found; --smaller) {
+            setSize(smaller);
+            if (fits())
+                found = smaller;
+        }
+        size = found ? found : qMin(entrySize, SmallestSectionPoints);
+        setSize(size);
+    }
+    const int result = print();
+    bodyFont.setPointSize(entrySize);
+    gap = entryGap;
+    halfGap = entryHalfGap;
+    if (result != 0 && size != entrySize && drawPass && !warnedSections.contains(title)) {
+        warnedSections.insert(title);
+        HNXPrompt::warning(nullptr, tr("Warnung"),
+                           tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde "
+                              "herabgesetzt.")
+                               .arg(title));
+    }
+    return result;
+}
+
 int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &title, const QString &subtitle,
                                           const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
                                           const QList<QList<TextCell>> &col3, double ratio1, double ratio2,
@@ -524,7 +638,186 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
     return result;
 }
 
+// --- a company column beside narrow columns ---------------------------------------------------
+
+bool CMfPrintoutReport::fitCompanyColumns(int available, int count, const int natural[], const int least[],
+                                          int widths[], bool *wrap)
+{
+    int others = 0, sumLeast = 0, lacking = 0;
+    QVector<int> leasts(count);
+    for (int k = 1; k < count; ++k) {
+        leasts[k] = qMin(natural[k], least[k]);
+        others += natural[k];
+        sumLeast += leasts[k];
+        lacking += natural[k] - leasts[k];
+    }
+    *wrap = false;
+    if (available - others >= least[0]) {
+        for (int k = 1; k < count; ++k)
+            widths[k] = natural[k];
+        widths[0] = available - others;
+        return true;
+    }
+    *wrap = true;
+    const int spare = available - sumLeast - least[0];
+    int used = 0;
+    if (spare >= 0) {
+        for (int k = 1; k < count; ++k) {
+            widths[k] = leasts[k] + (lacking > 0 ? int(qint64(spare) * (natural[k] - leasts[k]) / lacking) : 0);
+            used += widths[k];
+        }
+        widths[0] = available - used;
+        return true;
+    }
+    const bool companyBreaks = available - sumLeast >= available / 4;
+    const int wanted = qMax(1, sumLeast + least[0]);
+    for (int k = 1; k < count; ++k) {
+        widths[k] = companyBreaks ? leasts[k] : qMax(1, int(qint64(available) * leasts[k] / wanted));
+        used += widths[k];
+    }
+    widths[0] = qMax(1, available - used);
+    return false;
+}
+
+void CMfPrintoutReport::wrapRecordLines(QPainter *painter, QList<TextCell> cells[], int first, int last,
+                                        const int widths[])
+{
+    int records = 0;
+    for (int k = first; k <= last; ++k)
+        records = qMax(records, cells[k].size());
+    painter->save();
+    for (int j = 0; j < records; ++j) {
+        QVector<QStringList> lines(last + 1);
+        int most = 0;
+        for (int k = first; k <= last; ++k) {
+            if (j >= cells[k].size())
+                continue;
+            const TextCell &cell = cells[k].at(j);
+            painter->setFont(cell.ownFont ? cell.font : bodyFont);
+            for (const QString &paragraph : cell.text.split(QLatin1Char('\n')))
+                lines[k] += paragraph.isEmpty() ? QStringList{QString()}
+                                                : wrapWords(painter, qMax(1, widths[k]), paragraph, true, true);
+            most = qMax(most, int(lines[k].size()));
+        }
+        for (int k = first; k <= last; ++k) {
+            if (j >= cells[k].size())
+                continue;
+            while (lines[k].size() < most)
+                lines[k] << QString();
+            cells[k][j].text = lines[k].join(QLatin1Char('\n'));
+        }
+    }
+    painter->restore();
+}
+
+// --- summary tables of the lists ------------------------------------------------------------
+
+void CMfPrintoutReport::summaryWidths(QPainter *painter, const CellColumn *const columns[3], int w[3], bool *wrap)
+{
+    const auto widest = [this, painter](const CellColumn &column, int width) {
+        int result = 0;
+        for (const QList<TextCell> &row : column)
+            result = qMax(result, measureCells(painter, bodyFont, qMax(1, width), row).width());
+        return qMin(width, result);
+    };
+    const int unbounded = 1 << 20;
+    int natural[3], least[3];
+    for (int k = 0; k < 3; ++k) {
+        natural[k] = widest(*columns[k], unbounded);
+        least[k] = qMin(natural[k], widestWord(painter, *columns[k]));
+    }
+    w[0] = widest(*columns[0], int((bodyWidth - 2 * gap) * 0.5));
+    w[1] = widest(*columns[1], (bodyWidth - w[0]) / 2);
+    w[2] = widest(*columns[2], bodyWidth - w[1] - w[0]);
+    const int available = bodyWidth - 2 * gap;
+    // The right columns that do not fit whole beside the names wrap at blanks; every column keeps
+    // its widest word, and gets of the rest in the measure it lacks of its widest line.
+    *wrap = w[0] < least[0] || w[1] < natural[1] || w[2] < natural[2] || w[0] + w[1] + w[2] > available;
+    if (!*wrap)
+        return;
+    int sumLeast = 0, lacking = 0;
+    for (int k = 0; k < 3; ++k) {
+        sumLeast += least[k];
+        lacking += natural[k] - least[k];
+    }
+    const int spare = available - sumLeast;
+    for (int k = 1; k < 3; ++k)
+        w[k] = spare >= 0 ? least[k] + (lacking > 0 ? int(qint64(spare) * (natural[k] - least[k]) / lacking) : 0)
+                          : qMax(1, int(qint64(available) * least[k] / qMax(1, sumLeast)));
+    w[0] = qMax(1, available - w[1] - w[2]);
+}
+
+void CMfPrintoutReport::setListFontSize(QPainter *painter, int size)
+{
+    bodyFont.setPointSize(size);
+    boldFont = bodyFont;
+    boldFont.setWeight(QFont::Bold);
+    smallFont = bodyFont;
+    smallFont.setPointSize(qMax(1, size - 2));
+    painter->save();
+    painter->setFont(bodyFont);
+    const QRect r = lineRect(painter, MeasureText);
+    gap = r.width();
+    halfGap = gap >> 1;
+    lineHeight = r.height();
+    halfLineHeight = lineHeight >> 1;
+    painter->restore();
+}
+
+int CMfPrintoutReport::subtotalEnd(QPainter *painter, const QList<TextCell> &cells, int end, int width, int flags,
+                                   bool sectionFontMetrics, int oneLine)
+{
+    if (cells.isEmpty())
+        return end;
+    return end - qMax(0, cellsHeight(painter, bodyFont, width, {cells.last()}, flags, sectionFontMetrics) - oneLine);
+}
+
+QList<TextCell> CMfPrintoutReport::wrappedCells(QPainter *painter, QList<TextCell> cells, int width)
+{
+    painter->save();
+    for (TextCell &cell : cells) {
+        painter->setFont(cell.ownFont ? cell.font : bodyFont);
+        QStringList lines;
+        for (const QString &paragraph : cell.text.split(QLatin1Char('\n')))
+            lines += paragraph.isEmpty() ? QStringList{QString()}
+                                         : wrapWords(painter, qMax(1, width), paragraph, true, true);
+        cell.text = lines.join(QLatin1Char('\n'));
+    }
+    painter->restore();
+    return cells;
+}
+
 // --- workforce ------------------------------------------------------------------------------
+
+bool CMfPrintoutReport::workforceWidths(QPainter *painter, const QList<QList<TextCell>> *const columns[6], int w[6],
+                                        bool *wrap)
+{
+    const int avail = contentWidth();
+    const QRect frame(QPoint(0, 0), QPoint(avail - 1, bodyBottom - 1));
+    std::fill(w, w + 6, 0);
+    for (int k = 1; k < 6; ++k)
+        for (const QList<TextCell> &item : *columns[k])
+            w[k] = qMax(w[k], measureCellsInRect(painter, bodyFont, frame, item).width());
+    const int rest = avail - (w[1] + w[2] + w[3] + w[4] + w[5]);
+    const int t = int(rest - 3.2 * gap);
+    for (const QList<TextCell> &item : *columns[0])
+        w[0] = qMax(w[0], measureCells(painter, bodyFont, t, item).width());
+    const int e = int((rest - w[0]) - 3.2 * gap);
+    if (e > 0)
+        w[0] += e;
+    else if (e < 0)
+        w[0] = qMax(qMin(w[0], 150), w[0] + e);
+    *wrap = false;
+    // The columns must stay in the body, and the firms keep their widest words.
+    int least[6];
+    for (int k = 0; k < 6; ++k)
+        least[k] = widestWord(painter, *columns[k]);
+    const int available = int(avail - 3.2 * gap);
+    if (w[0] >= least[0] && w[0] + w[1] + w[2] + w[3] + w[4] + w[5] + 3.2 * gap <= avail)
+        return true;
+    const int natural[6] = {0, w[1], w[2], w[3], w[4], w[5]};
+    return fitCompanyColumns(available, 6, natural, least, w, wrap);
+}
 
 bool CMfPrintoutReport::printWorkforceSection(QPainter *painter, const QList<TextCell> &heading,
                                               const QList<QList<TextCell>> &companies,
@@ -547,21 +840,9 @@ bool CMfPrintoutReport::printWorkforceSection(QPainter *painter, const QList<Tex
         return true;
     }
 
-    const int avail = contentWidth();
-    const QRect frame(QPoint(0, 0), QPoint(avail - 1, bodyBottom - 1));
-    int w[6] = {0, 0, 0, 0, 0, 0};
-    for (int k = 1; k < 6; ++k)
-        for (const QList<TextCell> &item : *columns[k])
-            w[k] = qMax(w[k], measureCellsInRect(painter, bodyFont, frame, item).width());
-    const int rest = avail - (w[1] + w[2] + w[3] + w[4] + w[5]);
-    const int t = int(rest - 3.2 * gap);
-    for (const QList<TextCell> &item : companies)
-        w[0] = qMax(w[0], measureCells(painter, bodyFont, t, item).width());
-    const int e = int((rest - w[0]) - 3.2 * gap);
-    if (e > 0)
-        w[0] += e;
-    else if (e < 0)
-        w[0] = qMax(qMin(w[0], 150), w[0] + e);
+    int w[6];
+    bool wrap = false;
+    workforceWidths(painter, columns, w, &wrap);
     int x[6];
     x[0] = contentLeft();
     x[1] = int(x[0] + w[0] + gap);
@@ -577,12 +858,14 @@ bool CMfPrintoutReport::printWorkforceSection(QPainter *painter, const QList<Tex
     tableTop = rowBottom = yPos;
     for (int i = 0; i < rows; ++i) {
         QList<TextCell> items[6];
-        int height = 0;
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < 6; ++k)
             items[k] = itemAt(*columns[k], i);
+        if (wrap)
+            wrapRecordLines(painter, items, 1, 5, w);
+        int height = 0;
+        for (int k = 0; k < 6; ++k)
             if (!items[k].isEmpty())
                 height = qMax(height, cellsHeight(painter, bodyFont, w[k], items[k], drawFlags[k], sectionMetrics[k]));
-        }
         if (yPos - 1 + height > bodyBottom) {
             nextPage(painter);
             tableTop = rowBottom = yPos;
@@ -600,15 +883,18 @@ bool CMfPrintoutReport::printWorkforceSection(QPainter *painter, const QList<Tex
         const int bottom = qMax(lowest, yPos);
         if (drawPass) {
             const double limit = 1.5 * h;
+            const auto sumLineEnd = [&](int k) {
+                return wrap ? subtotalEnd(painter, items[k], y[k], w[k], drawFlags[k], sectionMetrics[k], h) : y[k];
+            };
             const bool countsShown = !isBlankItem(items[1]);
             if ((countsShown && y[1] - yPos > limit) ||
                 (countsShown && !isBlankItem(items[2]) && y[2] - yPos > limit)) {
-                const int ry = int(y[1] - limit);
+                const int ry = int(sumLineEnd(1) - limit);
                 clipToPage(painter);
                 painter->drawLine(x[1] + 5, ry, x[2] + w[2] - 5, ry);
             }
             if (!isBlankItem(items[5]) && y[5] - yPos > limit) {
-                const int ry = int(y[5] - limit);
+                const int ry = int(sumLineEnd(5) - limit);
                 clipToPage(painter);
                 painter->drawLine(x[5] + 5, ry, x[5] + w[5] - 5, ry);
             }

@@ -11,6 +11,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextBoundaryFinder>
@@ -40,6 +41,11 @@ bool decodeInto(const QByteArray &bytes, QImage &picture)
     picture = HNXPictureReader::readStored(bytes);
     return !picture.isNull();
 }
+
+// A photo is drawn at least this long on its longer side, where the page has the room.
+const double ReadablePhotoMillimetres = 30.0;
+// The captions of a crowded photo page are set no smaller than this.
+const int SmallestCaptionPoints = 5;
 
 QFont sectionTitleFont(const QFont &bodyFont)
 {
@@ -196,11 +202,16 @@ void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<Photo
 int CMfPrintoutReport::drawPhotoSectionTitle(QPainter *painter, const QString &title)
 {
     painter->setFont(sectionTitleFont(bodyFont));
-    QRect r = lineRect(painter, title);
-    r.moveTo(leftMargin, yPos);
-    if (drawPass)
-        drawLineText(painter, r, title);
-    return r.height() + 2 * lineHeight;
+    // A title wider than the body goes on over lines.
+    int y = yPos;
+    for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), title, true, true)) {
+        QRect r = lineRect(painter, line);
+        r.moveTo(leftMargin, y);
+        if (drawPass)
+            drawLineText(painter, r, line);
+        y = r.bottom() + 1;
+    }
+    return qMax(y - yPos, lineRect(painter, title).height()) + 2 * lineHeight;
 }
 
 int CMfPrintoutReport::photoSectionTitleHeight(QPainter *painter, const QString &title)
@@ -209,7 +220,10 @@ int CMfPrintoutReport::photoSectionTitleHeight(QPainter *painter, const QString 
         return 0;
     painter->save();
     painter->setFont(sectionTitleFont(bodyFont));
-    const int height = lineRect(painter, title).height() + 2 * lineHeight;
+    int height = 0;
+    for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), title, true, true))
+        height += lineRect(painter, line).height();
+    height = qMax(height, lineRect(painter, title).height()) + 2 * lineHeight;
     painter->restore();
     return height;
 }
@@ -394,8 +408,7 @@ std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPa
         }
         const int titleHeight = photoSectionTitleHeight(painter, plan->title);
         painter->save();
-        painter->setFont(smallFont);
-        placePhotos(painter, plan->layout, work->places, category, titleHeight);
+        placeReadably(painter, plan->layout, work->places, category, titleHeight);
         painter->restore();
         for (PhotoSlot &slot : work->places)
             slot.scaledTo = slot.pictureSize.isValid() ? slot.size : QSize();
@@ -440,7 +453,6 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
                                       int sectionTitleHeight)
 {
     painter->save();
-    painter->setFont(smallFont);
     QList<int> ids;
     for (const PhotoIdent &photo : photos)
         ids << photo.id;
@@ -449,7 +461,7 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
     if (work->decoder.joinable())
         work->decoder.join();
     QVector<PhotoSlot> &places = work->places;
-    placePhotos(painter, layout, places, category, sectionTitleHeight);
+    placeReadably(painter, layout, places, category, sectionTitleHeight);
 
     // A picture not scaled in the background, or for another size than the page has for it now
     // (decoded again from its bytes when only its scaled copy was kept).
@@ -489,6 +501,46 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
     painter->restore();
 }
 
+void CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
+                                      int sectionTitleHeight)
+{
+    // The captions' font, smaller where the page is too small for the photos and their captions
+    // in it: no photo under a size one can see, no caption over another or off the photo area.
+    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
+    const int top = bodyTop + titleHeight + sectionTitleHeight;
+    const int leastSide =
+        qMin(int(resolution * ReadablePhotoMillimetres / 25.4), qMin(bodyWidth, bodyBottom - top) / 3);
+    const auto readable = [&] {
+        QVector<QRect> taken;
+        for (const PhotoSlot &slot : qAsConst(places)) {
+            const QRect photo(slot.photo.topLeft(), slot.size);
+            if (qMax(slot.size.width(), slot.size.height()) < leastSide || photo.top() < top ||
+                photo.bottom() > bodyBottom + 1)
+                return false;
+            taken << photo;
+            if (slot.text.isEmpty())
+                continue;
+            // The lines a caption always shows (number, date, firm) are there.
+            const int width = qMax(1, slot.caption.width());
+            if (slot.caption.height() <
+                qMin(captionSize(painter, width, slot.text).height(), captionKeptHeight(painter, width, slot.text)))
+                return false;
+            if (slot.caption.top() < top || slot.caption.bottom() > bodyBottom + 1)
+                return false;
+            taken << slot.caption;
+        }
+        return !anyOverlap(taken);
+    };
+    QFont font = smallFont;
+    for (;;) {
+        painter->setFont(font);
+        placePhotos(painter, layout, places, category, sectionTitleHeight);
+        if (font.pointSize() <= SmallestCaptionPoints || readable())
+            break;
+        font.setPointSize(font.pointSize() - 1);
+    }
+}
+
 void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
                                     int sectionTitleHeight)
 {
@@ -519,13 +571,24 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
     // A caption measured as drawCaption lays it out.
     const auto measure = [&](const PhotoSlot &slot, int w) { return captionSize(painter, qMax(1, w), slot.text); };
     // A caption beside its photo, its bottom at bottom: as wide as the room to the body's right
-    // edge, cut to its photo's height unless its kept lines need more, and not above top.
-    const auto sideCaption = [&](PhotoSlot &slot, int x, int width, int bottom, int top) {
+    // edge, cut to its photo's height unless its kept lines need more, and not above top. Kept
+    // lines that do not fit above bottom (a flat photo at the top of the page) go on below it,
+    // down to limit.
+    const auto sideCaption = [&](PhotoSlot &slot, int x, int width, int bottom, int top, int limit) {
         width = qMax(1, width);
-        const int room = qMax(slot.photo.height(), captionKeptHeight(painter, width, slot.text));
-        const int height = qMax(0, qMin(qMin(measure(slot, width).height(), room), bottom - top + 1));
-        slot.caption = QRect(x, bottom - height + 1, width, height);
+        const int measured = measure(slot, width).height();
+        const int kept = qMin(measured, captionKeptHeight(painter, width, slot.text));
+        const int room = qMax(slot.photo.height(), kept);
+        int height = qMax(0, qMin(qMin(measured, room), bottom - top + 1));
+        int y = bottom - height + 1;
+        if (height < kept) {
+            y = top;
+            height = qMax(height, qMin(kept, limit - top + 1));
+        }
+        slot.caption = QRect(x, y, width, height);
     };
+    // The lowest of a photo's bottom and its caption's.
+    const auto lowest = [](const PhotoSlot &slot) { return qMax(slot.photo.bottom(), slot.caption.bottom()); };
     // A caption under its photo, in the photo's column (the photo at the column's left or right
     // edge). It takes the photo's width when its words and kept lines fit there, else the
     // column's: a narrow photo's caption uses the room beside the photo.
@@ -596,8 +659,9 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         }
         // All captions stand right of the widest photo, as wide as the body leaves there.
         for (int i = 0; i < n; ++i) {
-            const int top = i == 0 ? T : places[i - 1].photo.bottom() + HLH;
-            sideCaption(places[i], L + M.width() + HG, W - M.width() - HG, places[i].photo.bottom(), top);
+            const int top = i == 0 ? T : lowest(places[i - 1]) + HLH;
+            const int limit = i + 1 < n ? places[i + 1].photo.top() - HLH : B;
+            sideCaption(places[i], L + M.width() + HG, W - M.width() - HG, places[i].photo.bottom(), top, limit);
         }
         break;
     }
@@ -608,16 +672,15 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         places[1].photo.moveTo(L, B - places[1].size.height());
         for (int i = 0; i < n; ++i) {
             PhotoSlot &slot = places[i];
-            const int top = i == 0 ? T : places[0].photo.bottom() + HLH;
-            sideCaption(slot, slot.photo.right() + HG, W - slot.size.width() - HG, slot.photo.bottom() - 1, top);
+            const int top = i == 0 ? T : lowest(places[0]) + HLH;
+            const int limit = i + 1 < n ? places[i + 1].photo.top() - HLH : B;
+            sideCaption(slot, slot.photo.right() + HG, W - slot.size.width() - HG, slot.photo.bottom() - 1, top, limit);
         }
         break;
     }
     case LandscapeTwoPortrait: {
         fit(places[0], wide, (A - s) >> 1);
         places[0].photo.moveTo(L, T);
-        sideCaption(places[0], places[0].photo.right() + HG, W - HG - places[0].size.width(),
-                    places[0].photo.bottom() - 1, T);
         const int A2 = A - 3 * s - places[0].size.height();
         const QVector<Under> list{{&places[1], L, Wc, false}, {&places[2], rightColumn, Wc, true}};
         const int hc = sharedHeight(list, F5);
@@ -630,6 +693,8 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         places[2].caption.moveTop(B - places[2].caption.height() - s2);
         places[1].photo.moveTo(L, places[1].caption.top() - places[1].size.height() - s2);
         places[2].photo.moveTo(L + W - places[2].size.width(), places[2].caption.top() - places[2].size.height() - s2);
+        sideCaption(places[0], places[0].photo.right() + HG, W - HG - places[0].size.width(),
+                    places[0].photo.bottom() - 1, T, qMin(places[1].photo.top(), places[2].photo.top()) - s);
         break;
     }
     case OnePortrait:
@@ -661,8 +726,9 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         places[0].photo.moveTo(L, T);
         for (int i = 0; i < n; ++i) {
             PhotoSlot &slot = places[i];
-            const int top = i == 0 ? T : places[0].photo.bottom() + HLH;
-            sideCaption(slot, L + slot.size.width() + HG, W - slot.size.width() - HG, slot.photo.bottom(), top);
+            const int top = i == 0 ? T : lowest(places[0]) + HLH;
+            const int limit = i + 1 < n ? places[i + 1].photo.top() - HLH : B;
+            sideCaption(slot, L + slot.size.width() + HG, W - slot.size.width() - HG, slot.photo.bottom(), top, limit);
         }
         break;
     }
@@ -704,7 +770,7 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         placeTopRow(s2);
         const int top = qMax(places[0].caption.bottom(), places[1].caption.bottom()) + HLH;
         sideCaption(places[2], L + places[2].size.width() + HG, W - HG - places[2].size.width(),
-                    places[2].photo.bottom() - 1, top);
+                    places[2].photo.bottom() - 1, top, B);
         break;
     }
     default:

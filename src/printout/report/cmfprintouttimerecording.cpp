@@ -1,5 +1,6 @@
 #include "cmfprintouttimerecording.h"
 
+#include "cmfcompanyidentity.h"
 #include "cmftexts.h"
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
@@ -19,6 +20,8 @@
 namespace
 {
 const char *const ClassName = "CMfPrintoutTimeRecording";
+// The list is set no smaller than this to make its columns fit.
+const int SmallestFontSize = 6;
 
 enum Column { CompanyCol, PersonsCol, TypeCol, TimeCol, BreaksCol, HoursCol };
 // Flags of the six columns, measured and drawn alike (the company column word-wrapped).
@@ -108,22 +111,22 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
     if (!beginPainting(painter))
         return false;
 
-    painter.save();
-    painter.setFont(bodyFont);
-    const QRect r = lineRect(&painter, MeasureText);
-    gap = r.width();
-    halfGap = gap >> 1;
-    lineHeight = r.height();
-    halfLineHeight = lineHeight >> 1;
-    painter.restore();
     headingWidth = 0;
-
+    // A body too narrow for the columns in the chosen font: the list is set smaller, as the
+    // other lists are.
     Widths widths;
-    measureColumns(&painter, selection, companyIds, entries, &widths);
-    widths.company =
-        int((bodyWidth - gap - widths.hours - widths.breaks - widths.time - widths.type - widths.persons) - 3.2 * gap);
+    bool lowered = false;
+    for (int size = bodyFont.pointSize();; --size) {
+        setListFontSize(&painter, size);
+        if (fitColumns(&painter, selection, companyIds, entries, &widths) || size <= SmallestFontSize)
+            break;
+        lowered = true;
+    }
+    if (lowered)
+        tellListSetSmaller();
 
     totalsFollow = companyOutput != 0;
+    datesAscending = sorting.size() > 1 && sorting.testBit(1);
     for (bool pass : {false, true}) {
         title = text(CMfTexts::TextStaffingLists);
         drawPass = pass;
@@ -309,10 +312,17 @@ bool CMfPrintoutTimeRecording::allBlank(const CellColumn tables[6])
 }
 
 void CMfPrintoutTimeRecording::measureColumns(QPainter *painter, const QBitArray &selection,
-                                              const QList<int> &companyIds, const QList<Entry> &entries, Widths *widths)
+                                              const QList<int> &companyIds, const QList<Entry> &entries, Widths *widths,
+                                              Widths *least)
 {
     const QRect frame(0, 0, bodyWidth - gap, bodyBottom);
     int *columnWidths[6] = {nullptr, &widths->persons, &widths->type, &widths->time, &widths->breaks, &widths->hours};
+    int *leastWidths[6] = {nullptr};
+    if (least) {
+        *least = Widths{0, 0, 0, 0, 0, 0};
+        int *all[6] = {&least->company, &least->persons, &least->type, &least->time, &least->breaks, &least->hours};
+        std::copy(all, all + 6, leastWidths);
+    }
     for (const Entry &entry : entries) {
         const Staffing s = staffing(entry.first, selection, companyIds);
         if (allBlank(s.tables))
@@ -320,7 +330,41 @@ void CMfPrintoutTimeRecording::measureColumns(QPainter *painter, const QBitArray
         for (int k = PersonsCol; k <= HoursCol; ++k)
             for (const QList<TextCell> &row : s.tables[k])
                 *columnWidths[k] = qMax(*columnWidths[k], measureCellsInRect(painter, bodyFont, frame, row).width());
+        if (least)
+            for (int k = CompanyCol; k <= HoursCol; ++k)
+                *leastWidths[k] = qMax(*leastWidths[k], widestWord(painter, s.tables[k]));
     }
+}
+
+bool CMfPrintoutTimeRecording::fitColumns(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
+                                          const QList<Entry> &entries, Widths *widths)
+{
+    Widths natural;
+    Widths least;
+    measureColumns(painter, selection, companyIds, entries, &natural, &least);
+    const int others = natural.persons + natural.type + natural.time + natural.breaks + natural.hours;
+    *widths = natural;
+    widths->company = int((bodyWidth - gap - others) - 3.2 * gap);
+    wrapColumns = false;
+    if (widths->company >= least.company)
+        return true;
+    const int naturals[6] = {0, natural.persons, natural.type, natural.time, natural.breaks, natural.hours};
+    const int leasts[6] = {least.company, least.persons, least.type, least.time, least.breaks, least.hours};
+    int fitted[6];
+    const bool fits = fitCompanyColumns(bodyWidth - (int(4.2 * gap) + 1), 6, naturals, leasts, fitted, &wrapColumns);
+    *widths = Widths{fitted[1], fitted[2], fitted[3], fitted[4], fitted[5], fitted[0]};
+    return fits;
+}
+
+void CMfPrintoutTimeRecording::tableRow(QPainter *painter, const CellColumn tables[6], int row, const Widths &widths,
+                                        QList<TextCell> cells[6])
+{
+    for (int k = 0; k < 6; ++k)
+        cells[k] = row < tables[k].size() ? tables[k].at(row) : QList<TextCell>();
+    if (!wrapColumns)
+        return;
+    const int w[6] = {widths.company, widths.persons, widths.type, widths.time, widths.breaks, widths.hours};
+    wrapRecordLines(painter, cells, PersonsCol, HoursCol, w);
 }
 
 void CMfPrintoutTimeRecording::printPages(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
@@ -365,11 +409,12 @@ void CMfPrintoutTimeRecording::printReportBlock(QPainter *painter, const QBitArr
 int CMfPrintoutTimeRecording::rowHeight(QPainter *painter, const CellColumn tables[6], int row, const Widths &widths)
 {
     const int w[6] = {widths.company, widths.persons, widths.type, widths.time, widths.breaks, widths.hours};
+    QList<TextCell> cells[6];
+    tableRow(painter, tables, row, widths, cells);
     int height = 0;
     for (int k = 0; k < 6; ++k)
         if (row < tables[k].size())
-            height = qMax(height,
-                          cellsHeight(painter, bodyFont, w[k], tables[k].at(row), MeasureFlags[k], SectionMetrics[k]));
+            height = qMax(height, cellsHeight(painter, bodyFont, w[k], cells[k], MeasureFlags[k], SectionMetrics[k]));
     return height;
 }
 
@@ -443,9 +488,7 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
 
         for (int i = 0; i < rows; ++i) {
             QList<TextCell> cells[6];
-            for (int k = 0; k < 6; ++k)
-                if (i < tables[k].size())
-                    cells[k] = tables[k].at(i);
+            tableRow(painter, tables, i, widths, cells);
             const int height = rowHeight(painter, tables, i, widths);
             // The row and the rule half a line below it both stay inside the body: the rule
             // lies on its last line at the lowest.
@@ -459,15 +502,20 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
                                                         MeasureFlags[k], SectionMetrics[k]);
             if (drawPass) {
                 const double limit = top + 1.5 * lh;
+                const auto sumLineEnd = [&](int k) {
+                    return wrapColumns ? subtotalEnd(painter, cells[k], end[k], w[k], MeasureFlags[k],
+                                                     SectionMetrics[k], lineHeight)
+                                       : end[k];
+                };
                 if ((hasText(cells[PersonsCol]) && end[PersonsCol] > limit) ||
                     (hasText(cells[PersonsCol]) && hasText(cells[TypeCol]) && end[TypeCol] > limit)) {
                     clipToPage(painter);
-                    const int y = int(end[PersonsCol] - 1.5 * lh);
+                    const int y = int(sumLineEnd(PersonsCol) - 1.5 * lh);
                     painter->drawLine(x[PersonsCol] + 5, y, x[TypeCol] + w[TypeCol] - 5, y);
                 }
                 if (hasText(cells[HoursCol]) && end[HoursCol] > limit) {
                     clipToPage(painter);
-                    const int y = int(end[HoursCol] - 1.5 * lh);
+                    const int y = int(sumLineEnd(HoursCol) - 1.5 * lh);
                     painter->drawLine(x[HoursCol] + 5, y, x[HoursCol] + w[HoursCol] - 5, y);
                 }
             }
@@ -511,11 +559,13 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
     if (selection.size() > 2 && selection.testBit(2))
         sql += companyFilter(condition ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "),
                              QStringLiteral("entry_workforce"), companyIds);
-    // Firms of the same name stay apart: the id orders them within their name.
     sql += QStringLiteral(" ORDER BY company.company ASC, company.id ASC");
 
+    // A firm's hours on locked reports stand on its frozen copies: they count with the firm.
+    CMfCompanyIdentity firms;
+    firms.read();
     const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
-    QHash<int, int> recordOf; // company id -> index in rows
+    QHash<int, int> recordOf; // firm id -> index in rows
     QSqlQuery query(HNXDocument::database());
     query.prepare(sql);
     if (current)
@@ -526,7 +576,7 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
         while (query.next()) {
             if (!withoutCompany && query.isNull(1))
                 continue;
-            const int companyId = query.value(1).toInt();
+            const int companyId = firms.firmOf(query.value(1).toInt());
             const double hours = query.value(3).toDouble();
             // The report's date comes with the row: a query per row would ask for it again and again.
             const QDate date = QDate::fromString(query.value(4).toString().trimmed(), Qt::ISODate);
@@ -534,7 +584,9 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
             if (known == recordOf.constEnd()) {
                 CompanyHours record;
                 record.companyId = companyId;
-                record.company = query.value(2).toString().trimmed();
+                record.company = companyId == 0 ? QString() : firms.nameOf(companyId);
+                if (record.company.isEmpty())
+                    record.company = query.value(2).toString().trimmed();
                 record.hours = hours;
                 record.firstDate = record.lastDate = date;
                 recordOf.insert(companyId, rows->size());
@@ -549,6 +601,21 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
                 record.lastDate = date;
         }
     }
+    // By name; firms that only share a name as the list's order of days meets them first.
+    const bool ascending = datesAscending;
+    std::stable_sort(rows->begin(), rows->end(), [ascending](const CompanyHours &a, const CompanyHours &b) {
+        if (a.company != b.company)
+            return a.company < b.company;
+        if ((a.companyId == 0) != (b.companyId == 0))
+            return a.companyId == 0;
+        const QDate aFirst = ascending ? a.firstDate : a.lastDate, bFirst = ascending ? b.firstDate : b.lastDate;
+        const QDate aLast = ascending ? a.lastDate : a.firstDate, bLast = ascending ? b.lastDate : b.firstDate;
+        if (aFirst != bFirst)
+            return ascending == (aFirst < bFirst);
+        if (aLast != bLast)
+            return ascending == (aLast < bLast);
+        return a.companyId < b.companyId;
+    });
     showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
 }
 
@@ -583,32 +650,31 @@ void CMfPrintoutTimeRecording::printCompanyTable(QPainter *painter, const CellCo
     if (rows == 0 || (isEmptyTable(names) && isEmptyTable(periods) && isEmptyTable(hours)))
         return;
     pageBroken = false;
-    const auto widest = [this, painter](const CellColumn &column, int width) {
-        int result = 0;
-        for (const QList<TextCell> &row : column)
-            result = qMax(result, measureCells(painter, bodyFont, width, row).width());
-        return qMin(width, result);
-    };
-    const int nameWidth = widest(names, int((bodyWidth - 2 * gap) * 0.5));
-    const int periodWidth = widest(periods, (bodyWidth - nameWidth) / 2);
-    const int hoursWidth = widest(hours, bodyWidth - periodWidth - nameWidth);
-    const int x[3] = {leftMargin, leftMargin + gap + nameWidth, leftMargin + 2 * gap + nameWidth + periodWidth};
-    const int w[3] = {nameWidth, periodWidth, hoursWidth};
+    const CellColumn *const columns[3] = {&names, &periods, &hours};
+    int w[3];
+    bool wrap = false;
+    summaryWidths(painter, columns, w, &wrap);
+    const int x[3] = {leftMargin, leftMargin + gap + w[0], leftMargin + 2 * gap + w[0] + w[1]};
     const int flags[3] = {NameFlags, NumberFlags, NumberFlags};
-    const CellColumn *columns[3] = {&names, &periods, &hours};
     tableTop = rowBottom = yPos;
     for (int i = 0; i < rows; ++i) {
+        QList<TextCell> cells[3];
+        for (int k = 0; k < 3; ++k) {
+            if (i >= columns[k]->size())
+                continue;
+            cells[k] = wrap && k > 0 ? wrappedCells(painter, columns[k]->at(i), w[k]) : columns[k]->at(i);
+        }
         int height = 0;
         for (int k = 0; k < 3; ++k)
             if (i < columns[k]->size())
-                height = qMax(height, cellsHeight(painter, bodyFont, w[k], columns[k]->at(i), flags[k], false));
+                height = qMax(height, cellsHeight(painter, bodyFont, w[k], cells[k], flags[k], false));
         if (yPos - 1 + height > bodyBottom)
             breakListPage(painter);
         int bottom = yPos;
         for (int k = 0; k < 3; ++k)
             if (i < columns[k]->size())
-                bottom = qMax(bottom, drawCells(painter, bodyFont, QPoint(x[k], yPos), w[k], columns[k]->at(i), -1,
-                                                flags[k], false));
+                bottom =
+                    qMax(bottom, drawCells(painter, bodyFont, QPoint(x[k], yPos), w[k], cells[k], -1, flags[k], false));
         rowBottom = bottom;
         yPos = rowBottom + lineHeight;
     }

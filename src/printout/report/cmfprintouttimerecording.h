@@ -51,7 +51,12 @@ public:
     QDate getInspectionDate(int entryId);
 
     void measureColumns(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
-                        const QList<Entry> &entries, Widths *widths);
+                        const QList<Entry> &entries, Widths *widths, Widths *least = nullptr);
+    // The column widths in the body font: every column as wide as its widest line where the
+    // company column keeps its widest word; else the narrow columns wrap at blanks, each as wide
+    // as its widest word at the least. False when even that is too wide (the words then broken).
+    bool fitColumns(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
+                    const QList<Entry> &entries, Widths *widths);
     void printPages(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
                     const QList<Entry> &entries, const Widths &widths);
     void printReportBlock(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
@@ -102,7 +107,16 @@ private:
     void breakListPage(QPainter *painter);
     int rowHeight(QPainter *painter, const CellColumn tables[6], int row, const Widths &widths);
 
+    // The cells of one table row as drawn: with wrapColumns the narrow columns broken into
+    // their lines in their widths.
+    void tableRow(QPainter *painter, const CellColumn tables[6], int row, const Widths &widths,
+                  QList<TextCell> cells[6]);
+
     bool totalsFollow = false;
+    // The narrow columns are too narrow for their lines: they wrap at blanks.
+    bool wrapColumns = false;
+    // The reports' order chosen: firms of one name follow each other in it.
+    bool datesAscending = true;
     // The day (with its day name) whose staffing table is being printed; empty between tables.
     QString continuedDay;
 };
