@@ -158,7 +158,8 @@ private slots:
             }
         };
         startNext();
-        QTimer::singleShot(240000, &loop, &QEventLoop::quit);
+        // Only a hang guard: the runs take about a minute on a busy machine.
+        QTimer::singleShot(int(hnxtest::hangGuard(60000)), &loop, &QEventLoop::quit);
         loop.exec();
         for (QProcess *process : findChildren<QProcess *>())
             if (process->state() != QProcess::NotRunning) {

@@ -24,6 +24,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <memory>
@@ -1003,10 +1004,28 @@ private slots:
             QCOMPARE(ls(mountPoint.path()), QStringList{QStringLiteral("Bau.mf2")}); // no leftovers
     }
 
+    void passBesideSavingInstance_data()
+    {
+        QTest::addColumn<bool>("dropboxNewer");
+        QTest::addColumn<int>("saves");
+        // Each save moves the diary on; the pass copies it out, and a save that lands meanwhile
+        // makes the next pass see a conflict.
+        QTest::newRow("in step") << false << 20;
+        // The Dropbox copy is the newer one: the passes would bring it in and find the diary held,
+        // until a save makes it a conflict.
+        QTest::newRow("Dropbox copy newer") << true << 10;
+    }
+
     // A second instance's pass over a diary that a first instance keeps saving (a real second
-    // process) leaves the first one's files alone: none of its saves fails.
+    // process). Whatever the timing: none of the saves fails, the pass never takes the diary from
+    // that instance nor touches its files, and every box it shows is one it may rightly show there:
+    // the diary held by the saving instance, or a conflict (a save landed while the pass copied
+    // the diary out; the Dropbox copy is kept beside the diary). Which of those comes, and how
+    // often, is the machine's timing.
     void passBesideSavingInstance()
     {
+        QFETCH(bool, dropboxNewer);
+        QFETCH(int, saves);
         QVERIFY(saveNewDiary(w.get(), local()));
         QVERIFY(w->closeDocument(false));
         // Big enough that each save's copy stands beside the diary for a while.
@@ -1014,11 +1033,12 @@ private slots:
                                                  "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
                                                  "(randomblob(16000000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, "
                                                  "1);"));
-        QVERIFY(QFile::copy(local(), remote()));
+        QVERIFY(copyKeepingTime(local(), remote()));
         w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        if (dropboxNewer)
+            QVERIFY(touch(remote(), QStringLiteral("2035-01-01 00:00:00")));
+        const QByteArray dropboxCopy = md5(remote());
         ScriptedPrompt prompt;
-        // The saver moves the local file on while the pass copies it out: a conflict may be told.
-        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
         QProcess saver;
         saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         saver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"),
@@ -1030,6 +1050,8 @@ private slots:
             QProcess &process;
             ~Stop()
             {
+                if (process.state() == QProcess::NotRunning)
+                    return;
                 process.kill();
                 if (!process.waitForFinished(int(hnxtest::hangGuard(60000))))
                     qWarning("the saving instance did not end");
@@ -1037,19 +1059,92 @@ private slots:
         } stop{saver};
         QVERIFY(saver.waitForReadyRead(int(hnxtest::hangGuard())));
         QCOMPARE(saver.readLine().trimmed(), QByteArray("opened"));
+        int saved = 0, lastSaved = 0;
+        auto readSaves = [&] {
+            while (saver.canReadLine()) {
+                const QByteArray line = saver.readLine().trimmed();
+                if (line.startsWith("saved ")) {
+                    ++saved;
+                    lastSaved = line.mid(6).toInt();
+                }
+            }
+        };
         // Pass after pass, at every point of the other instance's save cycle, for as many saves.
-        int saves = 0;
+        QMap<int, int> results; // syncFile's result: how often
         QElapsedTimer guard;
         guard.start();
-        while (saves < 20 && saver.state() == QProcess::Running) {
+        while (saved < saves && saver.state() == QProcess::Running) {
             QVERIFY2(guard.elapsed() < hnxtest::hangGuard(60000), "the saving instance stopped saving");
-            w->syncFile(local(), box->appFolder);
+            ++results[w->syncFile(local(), box->appFolder)];
             saver.waitForReadyRead(0);
-            saves += saver.readAll().count('\n');
+            readSaves();
         }
+        QString seen;
+        for (auto r = results.cbegin(); r != results.cend(); ++r)
+            seen += QStringLiteral(" %1 (%2 times)").arg(r.key()).arg(r.value());
+        // Every save went through: the saving instance ends its loop at the first that fails.
         QCOMPARE(saver.state(), QProcess::Running);
+        // The diary copied out (1, also after a conflict), nothing to do (0), or the Dropbox copy
+        // not brought in over the diary the other instance holds (-7); never the diary replaced
+        // (2), nor a copy out that failed.
+        for (int r : results.keys())
+            QVERIFY2(r == 0 || r == 1 || r == -7, qPrintable(QStringLiteral("results:") + seen));
+
+        const QString held = QStringLiteral("Kopieren des Dokuments Bau.mf2 in den Ordner\n%1\nfehlgeschlagen.\n\n"
+                                            "Die Zieldatei ist momentan zur Bearbeitung geöffnet.")
+                                 .arg(QDir::toNativeSeparators(local()));
+        const QString conflictEnd =
+            QStringLiteral("\nDie Dropbox-Datei wird durch die lokale Datei ersetzt.\nEin Backup der Dropbox-Datei "
+                           "finden Sie unter\n");
+        int heldBoxes = 0;
+        QStringList conflictBackups;
+        for (int i = 0; i < prompt.messages().size(); ++i) {
+            if (prompt.messages().at(i).kind == HNXMessageRequest::Notice)
+                continue;
+            const QString title = prompt.title(i), text = prompt.text(i);
+            const int end = text.indexOf(conflictEnd);
+            if (title == QLatin1String("Dateifehler") && text == held) {
+                ++heldBoxes;
+            } else if (title == QLatin1String("Fehler Dropbox Synchronisation") &&
+                       text.startsWith(QStringLiteral("Es ist ein Datei-Konflikt entstanden:\n\n")) && end > 0) {
+                conflictBackups << text.mid(end + conflictEnd.size());
+            } else {
+                QFAIL(qPrintable(QStringLiteral("a box the pass has no reason to show here: '%1': %2\nresults:%3")
+                                     .arg(title, text, seen)));
+            }
+        }
+        QCOMPARE(heldBoxes, results.value(-7));
+
         saver.kill();
         QVERIFY2(saver.waitForFinished(int(hnxtest::hangGuard(60000))), "the saving instance did not end");
+        readSaves();
+        // The diary is the saving instance's last save (or the one its end cut short of saying).
+        const int counter = hnxtest::sqlite3(local(), QStringLiteral("SELECT value FROM meta WHERE key = 'counter';"))
+                                .trimmed()
+                                .toInt();
+        QVERIFY2(
+            counter == lastSaved || counter == lastSaved + 1,
+            qPrintable(QStringLiteral("the diary holds save %1, the last save was %2").arg(counter).arg(lastSaved)));
+        // Each conflict kept the Dropbox copy beside the diary, whole, under the name its box gave;
+        // the pass left nothing else there.
+        QStringList names = QDir(box->local).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &backup : qAsConst(conflictBackups)) {
+            QVERIFY2(names.removeOne(QFileInfo(backup).fileName()), qPrintable(backup));
+            QCOMPARE(hnxtest::sqlite3(backup, QStringLiteral("PRAGMA quick_check;")).trimmed(), QStringLiteral("ok"));
+        }
+        // Besides, only the saving instance's own files: its lock file, its backups, and what its
+        // end cut short of a save.
+        static const QRegularExpression own(QStringLiteral("^Bau\\.mf2((\\.[0-9]{2,})?\\.bak|\\.mfsave-.*)$"));
+        names.removeAll(QFileInfo(HNXLockFile::pathFor(local())).fileName());
+        for (const QString &name : names.filter(own))
+            names.removeOne(name);
+        QCOMPARE(names, QStringList{QStringLiteral("Bau.mf2")});
+        // The newer Dropbox copy became a conflict with the first save and was kept.
+        if (dropboxNewer) {
+            QVERIFY(!conflictBackups.isEmpty());
+            QCOMPARE(md5(conflictBackups.first()), dropboxCopy);
+        }
+        QCOMPARE(hnxtest::sqlite3(remote(), QStringLiteral("PRAGMA quick_check;")).trimmed(), QStringLiteral("ok"));
     }
 
     // A diary open in a running program is never overwritten; it stays registered.

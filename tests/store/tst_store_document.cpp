@@ -36,6 +36,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -541,6 +542,49 @@ private slots:
         QCOMPARE(saver.state(), QProcess::Running);
     }
 
+    // A copy that would replace a diary another instance holds (as the shared-folder routes try
+    // it) is refused before anything is written beside the diary: a copy staged there would be that
+    // instance's to tidy away at its next save, and the refusal would come out as a failed copy.
+    void replaceOfHeldDiaryWritesNothingBesideIt()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("heldreplace"));
+        const QString diary = makeDiary(folder);
+        const QString incoming = makeDiary(freshFolder(QStringLiteral("heldreplace-incoming")));
+        SecondInstance other(QStringLiteral("openhold"), diary);
+        QCOMPARE(other.firstLine(), QByteArray("opened"));
+        const QByteArray before = readFile(diary);
+        // Every name made, moved or removed and every file written in the diary's folder.
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        struct Close {
+            int fd;
+            ~Close() { ::close(fd); }
+        } closeWatch{watch};
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(folder).constData(),
+                                    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY) >= 0);
+        HNXDiaryReplace::Request request;
+        request.target = diary;
+        request.keepTime = true;
+        request.backups = 5;
+        request.rotate = true;
+        request.backupRequired = true;
+        QCOMPARE(int(HNXDiaryReplace::replaceWithCopyOf(incoming, request).status),
+                 int(HNXDiaryReplace::Result::InUse));
+        QStringList touched;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                touched << QString::fromLocal8Bit(event->len ? event->name : "");
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        QVERIFY2(touched.isEmpty(), qPrintable(touched.join(QStringLiteral(", "))));
+        QCOMPARE(readFile(diary), before);
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
     // Looking at whether the program's own open diary is held (as the replacing routes do before
     // they touch a diary) keeps it held: the lock file stays locked, SQLite's lock on the working
     // copy stays, and a second instance is refused.
@@ -1004,7 +1048,8 @@ private slots:
         }
         saving.kill();
         saving.waitForFinished(int(hnxtest::hangGuard()));
-        QCOMPARE(saves, 40);
+        // Saves that ended while a second instance started are read together: at least 40.
+        QVERIFY2(saves >= 40, qPrintable(QString::number(saves)));
         QVERIFY(instances > 0);
         QVERIFY2(free == 0, qPrintable(QStringLiteral("%1 of %2 probes found the diary free").arg(free).arg(probes)));
         // The killed holder's lock went with it: the diary is free again, and its last save whole.

@@ -188,6 +188,21 @@ private:
     Step m_failed;
 };
 
+// Whether the caller is the owner that holds the target's lock, as it says (see Request).
+bool callerHoldsTarget(const HNXDiaryReplace::Request &request)
+{
+    if (!request.callerHolds)
+        return false;
+    const QString resolved = HNXDiaryOwner::resolve(request.target);
+    return HNXDiaryOwner::heldByThisProcess(HNXLockFile::pathFor(resolved)) ||
+           HNXDiaryOwner::heldByThisProcess(resolved);
+}
+
+QString inUseReason()
+{
+    return HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet.");
+}
+
 // Removes a file the replace left or no longer needs, by its folder's door.
 void removeName(const QString &path)
 {
@@ -254,6 +269,21 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
         ::close(in);
         return fail(info.folder() ? EISDIR : EINVAL);
     }
+    // A diary another instance holds is refused before anything is written beside it: a copy
+    // staged there would be that instance's to tidy away at its next save, and the refusal would
+    // come out as a failed copy. Held from here until the replace is done.
+    Request held = request;
+    std::unique_ptr<HNXDiaryOwner::Hold> hold;
+    if (request.checkHeld && !callerHoldsTarget(request)) {
+        hold = std::make_unique<HNXDiaryOwner::Hold>(request.target);
+        if (!hold->isTaken() || heldByRunningInstance(request.target, request.ownWorkingCopy)) {
+            ::close(in);
+            result.status = Result::InUse;
+            result.reason = inUseReason();
+            return result;
+        }
+        held.callerHolds = true;
+    }
     HNXContentHash hash;
     const QString staged =
         HNXSafeFile::copyFromDescriptor(in, request.followLink ? realFile(request.target) : request.target, nullptr,
@@ -276,7 +306,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
             return fail(code);
         }
     }
-    Result replaced = replace(staged, request);
+    Result replaced = replace(staged, held);
     if (replaced.ok())
         replaced.contentHash = written;
     return replaced;
@@ -314,15 +344,12 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
             return refuse(Result::NotWhole, reason);
     }
     // A run holds its diary by the lock file's lock; only the owner holding it may replace it.
-    const QString resolved = HNXDiaryOwner::resolve(request.target);
-    const bool ownHold = request.callerHolds && (HNXDiaryOwner::heldByThisProcess(HNXLockFile::pathFor(resolved)) ||
-                                                 HNXDiaryOwner::heldByThisProcess(resolved));
     // Another's diary is held by this replace for as long as it acts, not only probed before.
     std::unique_ptr<HNXDiaryOwner::Hold> hold;
-    if (request.checkHeld && !ownHold)
+    if (request.checkHeld && !callerHoldsTarget(request))
         hold = std::make_unique<HNXDiaryOwner::Hold>(request.target);
     if ((hold && !hold->isTaken()) || heldByRunningInstance(request.target, request.ownWorkingCopy))
-        return refuse(Result::InUse, HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet."));
+        return refuse(Result::InUse, inUseReason());
 
     // Every name an open may meet the diary by, and every backup name the rotation fills.
     QStringList names{request.target};

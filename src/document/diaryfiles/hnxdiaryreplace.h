@@ -90,7 +90,9 @@ public:
     // replace; empty on failure (error).
     static QString stagingFile(const QString &target, QString *error = nullptr);
     // A complete, synced copy of source beside the real file of target (with the source's time
-    // when asked), then replace. noRoom: the copy failed for want of room.
+    // when asked), then replace. A target another instance holds is refused before the copy is
+    // made, and held from then on until the replace is done. noRoom: the copy failed for want of
+    // room.
     static Result replaceWithCopyOf(const QString &source, const Request &request, bool *noRoom = nullptr);
     // staged (beside the real file of target, from stagingFile or a copy) takes target's place;
     // it is gone afterwards either way. Blocks of replaced files are freed by
