@@ -141,7 +141,11 @@ void HNXMainWindow::writeDropboxMasterData()
         return;
     const QString target = native(appFolder + QLatin1Char('/') + HNXMasterDataFile::fileNameFor(document->filepath()));
     QString error;
-    if (HNXMasterDataFile::write(document, target, &error))
+    QString kept;
+    const bool written = HNXMasterDataFile::write(document, target, &error, &kept);
+    if (!kept.isEmpty())
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), kept);
+    if (written)
         document->resetMasterDataChanged();
     else
         HNXPrompt::critical(this, tr("Dateifehler"), error);

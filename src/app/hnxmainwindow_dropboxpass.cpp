@@ -50,16 +50,16 @@ QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localP
 }
 
 // A conflict backup is a copy too: one that was cut off left its temporary file beside the diary.
+// The names are found and removed through the door of the diary's folder.
 void removeInterruptedConflictBackups(const QString &localPath)
 {
-    const QFileInfo local(localPath);
-    QString base = local.fileName();
+    QString base;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(localPath, &base);
     base.remove(QStringLiteral(".mf2"));
     base += QStringLiteral(".dropbox_backup");
     static const QRegularExpression rest(QStringLiteral("^(\\.[0-9]{2,})?\\.mf2\\.mfsave-[A-Za-z0-9]{6}$"));
-    QDir folder = local.absoluteDir();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        if (name.startsWith(base) && rest.match(name.mid(base.size())).hasMatch())
+    for (const QString &name : folder.names()) {
+        if (name.startsWith(base) && rest.match(name.mid(base.size())).hasMatch() && folder.look(name).regular())
             folder.remove(name);
     }
 }
@@ -294,7 +294,7 @@ int HNXMainWindow::checkMissingSyncFiles(const QString &localPath, const QString
         const int choice = HNXPrompt::custom(this, QMessageBox::Warning, tr("Dropbox Synchronisation"),
                                              base + tr("\n\nSoll die zugehörige Dropbox-Datei gelöscht werden?"),
                                              {tr("Dropbox-Datei löschen"), tr("Dropbox-Datei behalten")}, 0, 1);
-        if (choice == 0 && !QFile::remove(dropboxPath))
+        if (choice == 0 && !HNXDiaryFolder::removeAt(dropboxPath))
             HNXPrompt::critical(this, tr("Dropbox Fehler"),
                                 tr("Die Datei\n%1\nkonnte nicht gelöscht werden.\nSie müssen die Datei manuell "
                                    "löschen.")
@@ -360,6 +360,7 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     // new one is in place.
     HNXDiaryReplace::Request request;
     request.target = localPath;
+    request.kind = HNXDiaryReplace::Target::Diary;
     request.keepTime = true;
     request.backups = qBound(0, HNXSettingKeys::numberOfBackups.toInt(), HNXSettingKeys::numberOfBackups.maximum());
     request.rotate = true;

@@ -15,6 +15,7 @@ class HNXMasterDataFile
 public:
     // The master-data file name of a diary: its complete base name and ".mdd".
     static QString fileNameFor(const QString &diaryPath);
-    // False with the reason in error.
-    static bool write(HNXDocument *document, const QString &target, QString *error);
+    // False with the reason in error; kept (when given) tells what lay under or beside the
+    // target's name and was kept aside, and where (empty when nothing was).
+    static bool write(HNXDocument *document, const QString &target, QString *error, QString *kept = nullptr);
 };

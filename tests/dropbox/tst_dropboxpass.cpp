@@ -765,6 +765,17 @@ private slots:
         prompt.tolerate(QStringLiteral("Stammdaten Export"));
         prompt.tolerate(QStringLiteral("Datenbank-Export"));
         QString opensAfter; // a route that opens the new file: its working copy lies beside it then
+        // A link is followed only by the routes that save a diary the user opened or registered,
+        // and only one of the user's own, in a folder no one else may write (as here); every
+        // other route refuses a link as its target, or keeps it aside (the master-data file in
+        // the shared folder), and writes nothing where it points.
+        const bool followsLink =
+            route == QLatin1String("save") || route == QLatin1String("save as") || route == QLatin1String("pass");
+        const bool refusesLink = beside == QLatin1String("link as diary") && !followsLink;
+        if (refusesLink) {
+            prompt.tolerate(QStringLiteral("Dateifehler"));
+            prompt.tolerate(QStringLiteral("Fehler"));
+        }
         if (route == QLatin1String("save")) {
             QVERIFY(HNXDiaryWriter::save(incoming, target, 2, true));
         } else if (route == QLatin1String("save as")) {
@@ -782,8 +793,10 @@ private slots:
             prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), folder);
             if (QFileInfo::exists(target))
                 prompt.answer(QStringLiteral("besteht bereits"), 0); // "Datei ersetzen"
-            prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
-            prompt.answer(QStringLiteral("steht jetzt zur Bearbeitung"), QMessageBox::No);
+            if (!refusesLink) {
+                prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
+                prompt.answer(QStringLiteral("steht jetzt zur Bearbeitung"), QMessageBox::No);
+            }
             w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         } else if (route == QLatin1String("copy out")) {
             // A link in the shared folder is never written through: the copy out is refused.
@@ -803,12 +816,29 @@ private slots:
         } else if (route == QLatin1String("card export")) {
             prompt.answerFile(QStringLiteral("Export-Ordner wählen"), target);
             HNXReportSynchronisation sync(w->currentDocumentObject());
-            QVERIFY(sync.copyDocumentToSdCard());
+            QCOMPARE(sync.copyDocumentToSdCard(), !refusesLink);
         } else {
             QString error;
-            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error), qPrintable(error));
+            QString keptText;
+            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error, &keptText),
+                     qPrintable(error));
+            // The link is kept aside and named; a new file takes its name.
+            if (refusesLink) {
+                QVERIFY2(keptText.contains(QStringLiteral("Verknüpfung")), qPrintable(keptText));
+                QVERIFY(!QFileInfo(target).isSymLink());
+                QCOMPARE(readAll(real), smallDiary("alt"));
+                QCOMPARE(readAll(victim), QByteArray("Angebot"));
+                return;
+            }
         }
         HNXSafeFile::releaseHeldFiles();
+        if (refusesLink) {
+            QVERIFY2(prompt.saw(QStringLiteral("Verknüpfung")), qPrintable(prompt.texts().join(u'|')));
+            QVERIFY(QFileInfo(target).isSymLink());
+            QCOMPARE(readAll(real), smallDiary("alt"));
+            QCOMPARE(readAll(victim), QByteArray("Angebot"));
+            return;
+        }
 
         // The file a journal names is there, the file a link led to is as it was.
         QCOMPARE(readAll(victim), QByteArray("Angebot"));

@@ -1,5 +1,6 @@
 #include "craftedjournal.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
@@ -355,6 +356,8 @@ private slots:
         QCOMPARE(HNXDiaryFile::isCompleteDatabase(file), complete);
     }
 
+    // The new file beside the target gets the permissions of the file it replaces; a missing
+    // source leaves the target as it was and nothing beside it.
     void replaceWithCopy()
     {
         const QString folder = freshFolder(QStringLiteral("replace"));
@@ -362,12 +365,14 @@ private slots:
         QVERIFY(writeFile(target, "old"));
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
         QVERIFY(writeFile(path(QStringLiteral("new.bin")), "new"));
-        QVERIFY(HNXSafeFile::replaceWithCopy(path(QStringLiteral("new.bin")), target));
+        HNXDiaryReplace::Request request;
+        request.target = target;
+        request.judge = HNXDiaryReplace::Judge::None;
+        QVERIFY(HNXDiaryReplace::replaceWithCopyOf(path(QStringLiteral("new.bin")), request).ok());
         QCOMPARE(readFile(target), QByteArray("new"));
         QCOMPARE(QFileInfo(target).permissions() & 0x7777,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
-        // A missing source leaves the target as it was and nothing beside it.
-        QVERIFY(!HNXSafeFile::replaceWithCopy(path(QStringLiteral("nothing.bin")), target));
+        QVERIFY(!HNXDiaryReplace::replaceWithCopyOf(path(QStringLiteral("nothing.bin")), request).ok());
         QCOMPARE(readFile(target), QByteArray("new"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"});
     }
@@ -403,11 +408,16 @@ private slots:
         QVERIFY(writeFile(source, content));
         const QString target = folder + QStringLiteral("/Bau.mf2");
         QString copied = target;
+        QFile in(source);
+        QVERIFY(in.open(QIODevice::ReadOnly));
         if (beside) {
-            copied = HNXSafeFile::copyToTemporary(source, target);
+            const HNXDiaryFolder door(folder);
+            copied = door.filePath(HNXSafeFile::copyFromDescriptor(in.handle(), door, QStringLiteral("Bau.mf2")));
             QVERIFY(copied.startsWith(HNXSafeFile::temporaryPrefix(target)));
         } else {
-            QVERIFY(HNXSafeFile::copy(source, target, true));
+            QFile out(target);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(HNXSafeFile::copyBetween(in.handle(), out.handle(), true));
         }
         QCOMPARE(QFileInfo(copied).size(), size);
         QVERIFY(readFile(copied) == content);
@@ -582,7 +592,7 @@ private slots:
             QVERIFY(writeFile(diary, "alt" + QByteArray::number(round)));
             QVERIFY(writeFile(diary + QStringLiteral("-journal"), "J" + QByteArray::number(round)));
             QVERIFY(writeFile(diary + QStringLiteral("-wal"), "W" + QByteArray::number(round)));
-            const QString staged = HNXDiaryReplace::stagingFile(diary);
+            const QString staged = HNXDiaryReplace::stagingFile(HNXDiaryFolder::place(diary));
             QVERIFY(writeFile(staged, "neu"));
             HNXDiaryReplace::Request request;
             request.target = diary;
@@ -643,17 +653,28 @@ private slots:
         const QStringList names{"Bau.mf2.bak",     "Bau.mf2.02.bak",        "Bau.mf2.mfsave-backup",
                                 "Bau.mf2-journal", "Bau.mf2.mfsave-Ab12Cd", "Bau.mf2.workingcopy",
                                 "Bau.udf"};
-        const QStringList routes{"open", "save", "save twice", "save as"};
+        const QStringList routes{"open", "start", "save", "save twice", "save as"};
         for (const QString &name : names)
             for (const QString &kind : oddfiles::kinds())
                 for (const QString &route : routes)
                     QTest::newRow(qPrintable(name + ", " + kind + ", " + route)) << name << kind << route;
+        // The names the program writes as a route's target beside the diary.
+        const QList<QPair<QString, QString>> targets{{"Neu.mf2", "save as target"},
+                                                     {"Bau.mdd", "master-data file"},
+                                                     {"Folge.mf2", "successor"},
+                                                     {"Firmen.csv", "company list"}};
+        for (const auto &target : targets)
+            for (const QString &kind : oddfiles::kinds())
+                QTest::newRow(qPrintable(target.first + ", " + kind + ", " + target.second))
+                    << target.first << kind << target.second;
     }
 
     // Whatever lies under a name the program uses beside a diary (a pipe, a link, a folder, a
-    // second name of a file elsewhere) costs no hang, no write through it, no backup, and no kept
-    // file that the open dialog would list as a diary; where it no longer lies under its name, the
-    // user was told where it went. Each route runs in a second program instance.
+    // second name of a file elsewhere), or under the name a route writes as its target (save as,
+    // the master-data file, the successor, the company list), costs no hang, no write through
+    // it, no backup, and no kept file that the open dialog would list as a diary; where it no
+    // longer lies under its name, the user was told where it went. Each route runs in a second
+    // program instance; "start" is what the program's start does with the diary named at start.
     void oddFileUnderEveryName()
     {
         QFETCH(QString, name);
@@ -674,7 +695,7 @@ private slots:
             QVERIFY(writeFile(backup, backups.last()));
         }
         // A save drops the oldest backup by design; an open or a save as drops none.
-        if (route.startsWith(QLatin1String("save")) && route != QLatin1String("save as") &&
+        if ((route == QLatin1String("save") || route == QLatin1String("save twice")) &&
             name != QLatin1String("Bau.mf2.02.bak"))
             backups.removeLast();
         const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
@@ -689,11 +710,17 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess helper;
         helper.setProcessEnvironment(environment);
-        const QString mode = route == QLatin1String("open")         ? QStringLiteral("openclose")
-                             : route == QLatin1String("save")       ? QStringLiteral("saveonce")
-                             : route == QLatin1String("save twice") ? QStringLiteral("savetwice")
-                                                                    : QStringLiteral("saveas");
-        helper.start(helperPath(), {mode, diary});
+        const QString target = folder + QLatin1Char('/') + name;
+        const QMap<QString, QStringList> arguments{{"open", {"openclose", diary}},
+                                                   {"start", {"start", diary}},
+                                                   {"save", {"saveonce", diary}},
+                                                   {"save twice", {"savetwice", diary}},
+                                                   {"save as", {"saveas", diary}},
+                                                   {"save as target", {"saveas", target}},
+                                                   {"master-data file", {"masterdata", diary, target}},
+                                                   {"successor", {"successor", diary, target}},
+                                                   {"company list", {"companylist", diary, target}}};
+        helper.start(helperPath(), arguments.value(route));
         const bool ended = helper.waitForFinished(int(hnxtest::hangGuard(1000)));
         if (!ended) {
             helper.kill();
@@ -711,7 +738,7 @@ private slots:
         for (const QByteArray &backup : qAsConst(backups))
             QVERIFY2(contents.contains(backup), qPrintable(backup + " is gone: " + here.join(u' ') + "\n" + said));
         for (const QString &entry : here)
-            QVERIFY2(entry == diary || !entry.endsWith(QLatin1String(".mf2")),
+            QVERIFY2(entry == diary || entry == target || !entry.endsWith(QLatin1String(".mf2")),
                      qPrintable(entry + " would be listed as a diary"));
         const QString unnamed = oddfiles::unnamedMove(odd, planted, here, boxes);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed));
@@ -888,7 +915,7 @@ private slots:
             holder.reset(new SecondInstance(QStringLiteral("hold"), theirCopy));
             QCOMPARE(holder->firstLine(), QByteArray("held"));
         }
-        QVERIFY(!HNXDiaryWriter::saveAs(wc, target, nullptr));
+        QVERIFY(!HNXDiaryWriter::saveAs(wc, target));
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.text(0), text);
         QCOMPARE(readFile(wc), QByteArray("W1"));

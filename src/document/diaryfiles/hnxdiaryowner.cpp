@@ -4,6 +4,7 @@
 #include "hnxdiaryfile.h"
 #include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
 #include "hnxlogging.h"
@@ -66,25 +67,90 @@ QString workingCopiesBase()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/workingcopies");
 }
 
-// A folder of this user that nobody else can read or write into; made when missing.
-bool privateFolder(const QString &folder, QString *error)
+// A folder of this user beneath parent that nobody else can read or write into; made when missing.
+HNXDiaryFolder privateFolderIn(const HNXDiaryFolder &parent, const QString &name, QString *error)
 {
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    const QByteArray name = encoded(folder);
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+    const HNXDiaryFolder door = parent.subfolder(name, true, 0700);
+    if (!door.isOpen()) {
+        *error = QString::fromLocal8Bit(std::strerror(door.error() ? door.error() : errno));
+        return door;
     }
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-        *error = QStringLiteral("%1 is no folder of this user").arg(folder);
-        return false;
+    const HNXDiaryFolder::Look self = door.self();
+    if (!self.folder() || self.st.st_uid != ::geteuid()) {
+        *error = QStringLiteral("%1 is no folder of this user").arg(door.path());
+        return HNXDiaryFolder();
     }
-    if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0) {
+    if ((self.st.st_mode & 077) != 0 && !door.restrict(0700)) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
+        return HNXDiaryFolder();
+    }
+    return door;
+}
+
+// The private folder that holds every working copy, made when missing.
+HNXDiaryFolder workingCopiesDoor(QString *error)
+{
+    const QString base = workingCopiesBase();
+    const HNXDiaryFolder parent = HNXDiaryFolder::made(QFileInfo(base).absolutePath());
+    if (!parent.isOpen()) {
+        *error = QString::fromLocal8Bit(std::strerror(parent.error()));
+        return parent;
+    }
+    return privateFolderIn(parent, QFileInfo(base).fileName(), error);
+}
+
+// A private folder (path) beneath the working copies' folder, made when missing.
+bool privateFolder(const QString &folder, QString *error, HNXDiaryFolder *door = nullptr)
+{
+    const HNXDiaryFolder base = workingCopiesDoor(error);
+    if (!base.isOpen())
+        return false;
+    const HNXDiaryFolder made = privateFolderIn(base, QFileInfo(folder).fileName(), error);
+    if (door)
+        *door = made;
+    return made.isOpen();
+}
+
+// Removes the file (or, folder set, the empty folder) at path through its folder's door.
+bool removeThroughDoor(const QString &path, bool folder = false)
+{
+    QString name;
+    const HNXDiaryFolder door = HNXDiaryFolder::of(path, &name);
+    return folder ? door.removeFolder(name) : door.remove(name);
+}
+
+// A complete copy of in (open and judged by the caller) takes the place of path: written beside
+// it through its folder's door, synced, checked by accept (when given), renamed over it.
+bool replaceFromDescriptor(int in, const QString &path, QString *error, HNXContentHash *hash = nullptr,
+                           bool hashAsCopied = false, const std::function<bool(const QString &)> &accept = {})
+{
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(path, &name);
+    const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, name, error, nullptr, hash, hashAsCopied);
+    if (staged.isEmpty())
+        return false;
+    if ((accept && !accept(folder.filePath(staged))) || !folder.rename(staged, name, true)) {
+        if (error && error->isEmpty())
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        folder.remove(staged);
         return false;
     }
     return true;
+}
+
+// The same from the regular file at source (read without following a link).
+bool replaceFromFile(const QString &source, const QString &path, QString *error)
+{
+    QString name;
+    const int in = HNXDiaryFolder::of(source, &name).openPlain(name);
+    if (in < 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const bool replaced = replaceFromDescriptor(in, path, error);
+    ::close(in);
+    return replaced;
 }
 
 const char *const RecordName = "origin";
@@ -370,29 +436,31 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
         m_inUseText = HNXLockFile::inUseText(QStringList(), false);
         return;
     }
-    const QByteArray lock = encoded(lockPath);
+    QString lockName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(lockPath, &lockName);
     QStringList lines;
     bool named = false;
     for (int attempt = 0; attempt < 8 && m_lockFd < 0; ++attempt) {
-        struct stat seen;
-        if (::lstat(lock.constData(), &seen) != 0) {
-            if (errno == ENOENT || errno == ENOTDIR)
+        const HNXDiaryFolder::Look found = folder.look(lockName);
+        if (!found.exists) {
+            if (!found.error || found.error == ENOENT || found.error == ENOTDIR)
                 break;
             m_inUseText = HNXLockFile::unreadableText(lockPath);
             return;
         }
+        const struct stat &seen = found.st;
         if (!S_ISREG(seen.st_mode) || seen.st_size > HNXLockFile::MaxBytes) {
             m_inUseText = HNXLockFile::unreadableText(lockPath);
             return;
         }
-        int fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = folder.open(lockName, O_RDWR);
         const bool writable = fd >= 0;
         bool ownable = true;
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
             // Another user's lock file this user could not replace at an open (a sticky folder)
             // keeps the diary theirs for every route alike.
             ownable = errno == EROFS || mayReplace(lockPath, seen);
-            fd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            fd = folder.open(lockName, O_RDONLY);
         }
         if (fd < 0 && errno == ENOENT)
             continue;
@@ -413,9 +481,7 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
             return;
         }
         // Judged once locked: a lock file put under the name meanwhile is looked at anew.
-        struct stat held;
-        if (::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &seen) == 0 && held.st_dev == seen.st_dev &&
-            held.st_ino == seen.st_ino)
+        if (HNXDiaryFolder::lookAt(fd).sameFile(folder.look(lockName)))
             m_lockFd = fd;
         else
             ::close(fd);
@@ -498,14 +564,21 @@ QString HNXDiaryOwner::workingCopyFor(const QString &diaryPath)
 
 HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inUseText, QString *error)
 {
+    return claim(HNXDiaryFolder::place(resolve(diaryPath)), inUseText, error);
+}
+
+HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QString *inUseText, QString *error)
+{
     letGo(false);
-    m_diary = resolve(diaryPath);
-    m_lockPath = HNXLockFile::pathFor(m_diary);
+    m_folder = diary.folder;
+    m_diaryName = diary.name;
+    m_lockName = HNXLockFile::pathFor(diary.name);
+    m_diary = diary.path();
+    m_lockPath = m_folder.filePath(m_lockName);
     setWorkingCopy(QString());
     m_formerLines.clear();
     m_formerExisted = false;
     m_madeWorkingCopy = false;
-    const QByteArray lock = encoded(m_lockPath);
     auto inUse = [&](const QStringList &lines, bool readable) {
         if (inUseText)
             *inUseText = HNXLockFile::inUseText(lines, readable);
@@ -517,20 +590,24 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
             *inUseText = HNXLockFile::unreadableText(m_lockPath);
         return InUse;
     };
+    if (!m_folder.isOpen()) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(m_folder.error() ? m_folder.error() : EBADF));
+        return Unlockable;
+    }
     // A lock file that was replaced or removed between our open and our lock is not the one
     // another instance looks at: such a race is lost by trying again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         bool created = false;
-        struct stat named = {};
-        if (::lstat(lock.constData(), &named) == 0 &&
-            (!S_ISREG(named.st_mode) || named.st_size > HNXLockFile::MaxBytes))
+        const HNXDiaryFolder::Look named = m_folder.look(m_lockName);
+        if (named.exists && (!named.regular() || named.st.st_size > HNXLockFile::MaxBytes))
             return unreadable();
-        int fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = m_folder.open(m_lockName, O_RDWR);
         if (fd < 0 && errno == ENOENT) {
             // The lock of a holder whose lock file was removed stays on the diary.
             if (diaryLockedElsewhere(m_diary))
                 return inUse({}, false);
-            fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            fd = m_folder.createExclusive(m_lockName, 0600, O_RDWR | O_NONBLOCK);
             created = fd >= 0;
             if (fd < 0 && errno == EEXIST)
                 continue;
@@ -544,29 +621,27 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
             // Another user's lock file, or one in a folder only to read: held when it is locked or
             // cannot be read; a stale one is replaced where the folder allows it.
             const int openError = errno;
-            const int readFd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            const int readFd = m_folder.open(m_lockName, O_RDONLY);
             if (readFd < 0)
                 return unreadable();
-            struct stat seen;
             QStringList lines;
             const State state = lockFileStateOf(readFd, &lines);
-            const bool looked = ::fstat(readFd, &seen) == 0;
+            const HNXDiaryFolder::Look seen = HNXDiaryFolder::lookAt(readFd);
             ::close(readFd);
             if (state == LockHeld)
                 return inUse(lines, true);
-            if (state != LockFree || !looked)
+            if (state != LockFree || !seen.exists)
                 return unreadable();
-            if (::lstat(lock.constData(), &named) == 0 && named.st_dev == seen.st_dev && named.st_ino == seen.st_ino &&
-                ::unlink(lock.constData()) == 0)
+            if (m_folder.look(m_lockName).sameFile(seen) && m_folder.remove(m_lockName))
                 continue;
             // A file system only to read, or this user's own lock file in a folder only to read:
             // nobody can hold the diary here.
-            if (openError == EROFS || errno == EROFS || seen.st_uid == ::geteuid())
+            if (openError == EROFS || errno == EROFS || seen.st.st_uid == ::geteuid())
                 return Unlockable;
             // Another user's lock file that this user may not replace (a sticky folder): it stays
             // theirs, and so does the diary.
             if (inUseText)
-                *inUseText = HNXLockFile::unremovableText(m_lockPath, lines, HNXLockFile::ownerName(seen.st_uid));
+                *inUseText = HNXLockFile::unremovableText(m_lockPath, lines, HNXLockFile::ownerName(seen.st.st_uid));
             return InUse;
         } else if (fd < 0) {
             return unreadable();
@@ -585,17 +660,15 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
         }
         // Judged only now that it is locked: a file put under the name since the open is the one
         // another instance looks at, not this.
-        struct stat held;
-        const bool same = ::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &named) == 0 &&
-                          held.st_dev == named.st_dev && held.st_ino == named.st_ino && S_ISREG(held.st_mode);
-        if (!same) {
+        const HNXDiaryFolder::Look held = HNXDiaryFolder::lookAt(fd);
+        if (!held.regular() || !held.sameFile(m_folder.look(m_lockName))) {
             ::close(fd);
             continue;
         }
-        if (held.st_nlink != 1) {
+        if (held.st.st_nlink != 1) {
             // A second name of another file (writing the lines would write into that file): this
             // name is dropped and made anew.
-            ::unlink(lock.constData());
+            m_folder.remove(m_lockName);
             ::close(fd);
             continue;
         }
@@ -604,7 +677,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
             m_formerLines = lines;
         }
         m_fd = fd;
-        heldLocks().insert({held.st_dev, held.st_ino});
+        heldLocks().insert({held.st.st_dev, held.st.st_ino});
         // The diary's own lock is taken, not probed: of two instances that both found the lock
         // file free (one of them after it was removed by hand), one keeps it.
         bool diaryHeld = false;
@@ -641,7 +714,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
 
 bool HNXDiaryOwner::ensurePrivateFolder(const QString &folder, QString *error) const
 {
-    return privateFolder(workingCopiesBase(), error) && privateFolder(folder, error);
+    return privateFolder(folder, error);
 }
 
 bool HNXDiaryOwner::writeLines(const QByteArray &lines)
@@ -731,14 +804,12 @@ void HNXDiaryOwner::letGo(bool removeLockFile)
     unlockDiaryFile();
     if (m_fd < 0)
         return;
-    struct stat held, named;
-    const bool ours = ::fstat(m_fd, &held) == 0;
+    const HNXDiaryFolder::Look held = HNXDiaryFolder::lookAt(m_fd);
     // Only the file this run holds is removed, never one that took its name since.
-    if (removeLockFile && ours && ::lstat(encoded(m_lockPath).constData(), &named) == 0 &&
-        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-        ::unlink(encoded(m_lockPath).constData());
-    if (ours)
-        heldLocks().erase({held.st_dev, held.st_ino});
+    if (removeLockFile && held.sameFile(m_folder.look(m_lockName)))
+        m_folder.remove(m_lockName);
+    if (held.exists)
+        heldLocks().erase({held.st.st_dev, held.st.st_ino});
     ::close(m_fd);
     m_fd = -1;
 }
@@ -848,7 +919,7 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
                 continue;
             }
             removeRecord(folder);
-            QDir().rmdir(folder);
+            removeThroughDoor(folder, true);
             if (known)
                 notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei\n%1\n"
                               "die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht "
@@ -935,8 +1006,7 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
     if (!HNXDiaryGate::presentSideFiles(wc).isEmpty()) {
         const HNXDiaryGate::Recovery recovery = HNXDiaryGate::recoverOnCopy(wc);
         QString error;
-        if (recovery.state != HNXDiaryGate::Recovery::Recovered ||
-            !HNXSafeFile::replaceWithCopy(recovery.copy, wc, &error))
+        if (recovery.state != HNXDiaryGate::Recovery::Recovered || !replaceFromFile(recovery.copy, wc, &error))
             return keep(QStringLiteral("unlesbare-Arbeitskopie"),
                         tr("Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen "
                            "ließ. %1")
@@ -1020,7 +1090,7 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
         // Its content is this run's working copy now; the names beside the diary go (a spent
         // journal or index beside it is only unlinked, never written).
         HNXDiaryFile::removeSideFiles(legacy);
-        QFile::remove(legacy);
+        removeThroughDoor(legacy);
         return;
     }
     case HNXWorkingCopy::KeepAsideUnknown:
@@ -1037,30 +1107,25 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
 bool HNXDiaryOwner::adoptThroughCopy(const QString &legacy, QString *error)
 {
     const QString wc = workingCopyFor(m_diary);
-    QString staged;
-    {
-        // Judged on the descriptor that is read: a name swapped for a link after the look is not followed.
-        const int in = ::open(encoded(legacy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (in < 0) {
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-        struct stat st;
-        if (::fstat(in, &st) != 0 || !ownSingleFile(st)) {
-            ::close(in);
-            *error = QStringLiteral("no regular file of this user");
-            return false;
-        }
-        staged = HNXSafeFile::copyFromDescriptor(in, wc, error);
+    // Judged on the descriptor that is read: a name swapped for a link after the look is not followed.
+    QString legacyName;
+    const int in = HNXDiaryFolder::of(legacy, &legacyName).open(legacyName, O_RDONLY);
+    if (in < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !ownSingleFile(st)) {
         ::close(in);
-    }
-    if (staged.isEmpty())
-        return false;
-    if (!HNXDiaryFile::isCompleteDatabase(staged) || !HNXDiaryGate::schemaFault(staged).isEmpty() ||
-        !HNXSafeFile::renameOver(staged, wc, error)) {
-        QFile::remove(staged);
+        *error = QStringLiteral("no regular file of this user");
         return false;
     }
+    const bool adopted = replaceFromDescriptor(in, wc, error, nullptr, false, [](const QString &staged) {
+        return HNXDiaryFile::isCompleteDatabase(staged) && HNXDiaryGate::schemaFault(staged).isEmpty();
+    });
+    ::close(in);
+    if (!adopted)
+        return false;
     setWorkingCopy(wc);
     return true;
 }
@@ -1070,29 +1135,26 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     const QString wc = workingCopyFor(m_diary);
     if (!ensurePrivateFolder(privateFolderFor(m_diary), error))
         return false;
-    const int in = ::open(encoded(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    QString sourceName;
+    const int in = HNXDiaryFolder::of(source, &sourceName).open(sourceName, O_RDONLY);
     if (in < 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     struct stat st;
-    QString staged;
     // What the diary held is hashed as it is copied: a later open proves by it that the diary is
     // still the file this copy was made from.
     HNXContentHash hash;
     const bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
-    if (regular)
-        staged = HNXSafeFile::copyFromDescriptor(in, wc, error, nullptr, &hash, true);
-    else
+    if (!regular)
         *error = QStringLiteral("%1 is no regular file").arg(source);
+    const bool made = regular && replaceFromDescriptor(in, wc, error, &hash, true, [&wc](const QString &) {
+                          // Nothing SQLite left beside a former copy is played into this one.
+                          return HNXDiaryFile::removeSideFiles(wc);
+                      });
     ::close(in);
-    if (staged.isEmpty())
+    if (!made)
         return false;
-    HNXDiaryFile::removeSideFiles(wc);
-    if (!HNXSafeFile::renameOver(staged, wc, error)) {
-        QFile::remove(staged);
-        return false;
-    }
     setWorkingCopy(wc);
     m_madeWorkingCopy = true;
     if (source == m_diary) {
@@ -1109,7 +1171,7 @@ void HNXDiaryOwner::discardWorkingCopy()
     if (!m_madeWorkingCopy)
         return;
     HNXDiaryFile::removeSideFiles(m_workingCopy);
-    QFile::remove(m_workingCopy);
+    removeThroughDoor(m_workingCopy);
     removeRecord(privateFolderFor(m_diary));
     setWorkingCopy(QString());
     m_madeWorkingCopy = false;
@@ -1132,7 +1194,8 @@ bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<v
     QByteArray written;
     // The new file carries the diary's lock before it takes the diary's name: no other instance
     // finds the diary unlocked in between.
-    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage, &written, false,
+    const HNXDiaryFolder::Place diary{m_folder, m_diaryName, m_folder.look(m_diaryName)};
+    if (!HNXDiaryWriter::save(m_workingCopy, diary, numberOfBackups, rotate, beforeMessage, &written,
                               incomingLocker())) {
         dropIncoming();
         return false;
@@ -1150,7 +1213,22 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tr("Fehler beim Kopieren der Working Copy Datei."));
         return SaveAsFailed;
     };
-    const QString file = resolve(target);
+    // The target is looked at once, through its folder's door; every step after acts on that
+    // place, never on the name resolved again. A link is followed only where the user may rely
+    // on it; anything else under the name (a link of another's, a pipe, a folder, a second name,
+    // another user's file) refuses the save as, and nothing is written.
+    HNXDiaryReplace::Request judging;
+    judging.target = target;
+    judging.kind = HNXDiaryReplace::Target::SaveAs;
+    HNXDiaryReplace::Result refused;
+    const HNXDiaryFolder::Place place = HNXDiaryReplace::judgeTarget(judging, &refused);
+    if (!place.isValid()) {
+        if (refused.reason.isEmpty())
+            return copyFailed();
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), HNXDiaryReplace::refusedText(target, refused));
+        return SaveAsFailed;
+    }
+    const QString file = place.path();
     // A name that is its own lock file's (it ends in "udf") cannot be a diary and its lock at once.
     if (HNXLockFile::pathFor(file) == file) {
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
@@ -1162,7 +1240,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     }
     if (m_fd >= 0 && file == m_diary) {
         QByteArray written;
-        if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false, incomingLocker())) {
+        if (!HNXDiaryWriter::saveAs(workingCopy, place, &written, incomingLocker())) {
             dropIncoming();
             return SaveAsFailed;
         }
@@ -1186,6 +1264,9 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
             return TargetInUse;
         }
         next.holdDiaryFile(fd);
+        next.m_folder = place.folder;
+        next.m_diaryName = place.name;
+        next.m_lockName = HNXLockFile::pathFor(place.name);
         next.m_diary = file;
         next.m_lockPath = m_lockPath;
         if (!next.ensurePrivateFolder(privateFolderFor(file), &error)) {
@@ -1193,7 +1274,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
             return copyFailed();
         }
     } else {
-        switch (next.claim(file, inUseText, &error)) {
+        switch (next.claim(place, inUseText, &error)) {
         case InUse:
             return TargetInUse;
         case Failed:
@@ -1215,8 +1296,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     }
     // A working copy that a crashed run of this user left for the target may hold unsaved work.
     const QString movedCopy = workingCopyFor(file);
-    struct stat st;
-    if (::lstat(encoded(movedCopy).constData(), &st) == 0) {
+    if (HNXDiaryFolder::place(movedCopy).seen.exists) {
         const QString kept = next.keepAsidePrivate(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"));
         if (kept.isEmpty()) {
             next.letGo(!next.m_formerExisted);
@@ -1229,25 +1309,28 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
                                .arg(native(target), native(kept)));
     }
     QByteArray written;
-    if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false, next.incomingLocker())) {
+    if (!HNXDiaryWriter::saveAs(workingCopy, place, &written, next.incomingLocker())) {
         next.letGo(!next.m_formerExisted);
         return SaveAsFailed;
     }
     // The working copy follows the diary into its private folder (a new diary's comes from the
     // temporary folder, maybe another file system).
     QString moveError;
-    if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &moveError)) {
-        if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &moveError)) {
+    QString fromName;
+    QString toName;
+    const HNXDiaryFolder from = HNXDiaryFolder::of(workingCopy, &fromName);
+    if (!from.renameInto(fromName, HNXDiaryFolder::of(movedCopy, &toName), toName, true)) {
+        if (!replaceFromFile(workingCopy, movedCopy, &moveError)) {
             qCDebug(lcDocument) << "moving the working copy failed:" << moveError;
             next.letGo(!next.m_formerExisted);
             return copyFailed();
         }
-        QFile::remove(workingCopy);
+        from.remove(fromName);
     }
     // The former diary is no longer held by this run.
     if (m_fd >= 0) {
         removeRecord(privateFolderFor(m_diary));
-        QDir().rmdir(privateFolderFor(m_diary));
+        removeThroughDoor(privateFolderFor(m_diary), true);
     }
     next.incomingInPlace();
     if (sharedLock) {
@@ -1256,7 +1339,10 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     } else {
         letGo(true);
         std::swap(m_fd, next.m_fd);
+        m_lockName = next.m_lockName;
     }
+    m_folder = next.m_folder;
+    m_diaryName = next.m_diaryName;
     // The new diary's lock, taken on its file before it took the name, is this run's now.
     std::swap(m_diaryFd, next.m_diaryFd);
     std::swap(m_lockedDiaryDevice, next.m_lockedDiaryDevice);
@@ -1277,12 +1363,12 @@ bool HNXDiaryOwner::release(bool keepWorkingCopy)
 {
     bool removed = true;
     if (!keepWorkingCopy && !m_workingCopy.isEmpty()) {
-        removed = !QFileInfo::exists(m_workingCopy) || QFile::remove(m_workingCopy);
+        removed = !HNXDiaryFolder::place(m_workingCopy).seen.exists || removeThroughDoor(m_workingCopy);
         if (removed) {
             // Its journal and log go with it; they lie in the private folder, where only this run writes.
             HNXDiaryFile::removeSideFiles(m_workingCopy);
             removeRecord(privateFolderFor(m_diary));
-            QDir().rmdir(privateFolderFor(m_diary));
+            removeThroughDoor(privateFolderFor(m_diary), true);
             setWorkingCopy(QString());
         }
     }

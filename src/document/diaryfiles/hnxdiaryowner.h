@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxdiaryfolder.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -91,6 +93,8 @@ public:
     // lock file; formerLockLines are those an earlier run left (formerLockExisted: there was a
     // lock file). A second instance gets InUse with the holder's lines in inUseText.
     Claim claim(const QString &diaryPath, QString *inUseText, QString *error);
+    // The same for a diary judged through its folder's door (the name is not resolved again).
+    Claim claim(const HNXDiaryFolder::Place &diary, QString *inUseText, QString *error);
     bool isClaimed() const { return m_fd >= 0; }
     QString diary() const { return m_diary; }
     QString lockPath() const { return m_lockPath; }
@@ -171,6 +175,10 @@ private:
     bool writeLines(const QByteArray &lines);
 
     int m_fd = -1;
+    // The door of the diary's folder, and the names of the diary and its lock file in it.
+    HNXDiaryFolder m_folder;
+    QString m_diaryName;
+    QString m_lockName;
     // The diary file, held open for its lock while the lock file is held.
     int m_diaryFd = -1;
     // The file about to become the diary, locked before its rename.

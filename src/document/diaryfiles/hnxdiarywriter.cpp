@@ -98,7 +98,7 @@ QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString 
     if (rotate) {
         // The oldest is replaced by the rename below; it is only freed in the background.
         const QString dropped = backupName(numberOfBackups - 1);
-        if (folder.look(dropped).exists && !HNXSafeFile::removeLater(folder.filePath(dropped)))
+        if (folder.look(dropped).exists && !folder.removeLater(dropped))
             failures << DocumentText::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
                             .arg(native(folder.filePath(dropped)));
         for (int k = numberOfBackups - 1; k >= 1; --k) {
@@ -108,7 +108,7 @@ QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString 
         }
     }
     const QString newest = backupName(0);
-    if (!HNXSafeFile::renameOverLater(folder.filePath(previousName), folder.filePath(newest))) {
+    if (!folder.replaceLater(previousName, newest)) {
         folder.remove(previousName);
         failures << renameFailureText(folder.filePath(newest));
     }
@@ -148,10 +148,16 @@ QStringList HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int
 }
 
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
-                          const std::function<void()> &beforeMessage, QByteArray *writtenHash, bool followLink,
+                          const std::function<void()> &beforeMessage)
+{
+    return save(workingCopy, HNXDiaryFolder::place(diaryPath), numberOfBackups, rotate, beforeMessage);
+}
+
+bool HNXDiaryWriter::save(const QString &workingCopy, const HNXDiaryFolder::Place &place, int numberOfBackups,
+                          bool rotate, const std::function<void()> &beforeMessage, QByteArray *writtenHash,
                           const std::function<bool(const QString &)> &beforeRename)
 {
-    const QString diary = followLink ? resolvedPath(diaryPath) : diaryPath;
+    const QString diary = place.path();
     // The count drives the rotation below; whoever called, it stays within what the dialog offers.
     numberOfBackups = qBound(0, numberOfBackups, HNXSettingKeys::numberOfBackups.maximum());
     HNXSafeFile::releaseHeldFiles();
@@ -163,13 +169,14 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     for (const QString &notice : recoverInterruptedSave(diary, numberOfBackups))
         tell(DocumentText::tr("Dateifehler"), notice);
     HNXDiaryReplace::Request request;
-    request.target = diaryPath;
+    request.target = diary;
+    request.place = place;
+    request.kind = HNXDiaryReplace::Target::Diary;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
     request.callerHolds = true;
     request.backups = numberOfBackups;
     request.rotate = rotate;
-    request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
     request.beforeRename = beforeRename;
     // The complete new diary beside the old one first: when that fails, nothing has changed.
@@ -178,13 +185,12 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     // On a full disk the room of the backup this save drops serves the new diary, but only when
     // the new diary then fits: a save that fails keeps every backup.
     const QString dropped = backupPath(diary, rotate ? numberOfBackups - 1 : 0);
-    QString droppedName;
     if (!result.ok() && noRoom && numberOfBackups > 0 && fitsWithRoomOf(workingCopy, dropped) &&
-        HNXDiaryFolder::of(dropped, &droppedName).remove(droppedName))
+        place.folder.remove(backupPath(place.name, rotate ? numberOfBackups - 1 : 0)))
         result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
     // What lay beside the diary (a journal or log that came since it was opened) is no part of
     // this save: it was kept aside with the old diary, untouched, and the user is told where.
-    const QString kept = HNXDiaryReplace::keptText(diaryPath, result);
+    const QString kept = HNXDiaryReplace::keptText(diary, result);
     if (!result.ok()) {
         qCDebug(lcDocument) << "writing the diary failed:" << result.why();
         QString text = DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
@@ -206,19 +212,26 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     return true;
 }
 
-bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash, bool followLink,
+bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target)
+{
+    return saveAs(workingCopy, HNXDiaryFolder::place(target));
+}
+
+bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Place &place, QByteArray *writtenHash,
                             const std::function<bool(const QString &)> &beforeRename)
 {
+    const QString target = place.path();
     // What lay beside the target (a journal, a working copy an earlier run left, which may hold
     // unsaved work) is kept aside.
-    const QStringList odd = HNXSafeFile::removeLeftovers(followLink ? resolvedPath(target) : target);
+    const QStringList odd = HNXSafeFile::removeLeftovers(target);
     if (!odd.isEmpty())
         HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"), odd.join(QStringLiteral("\n\n")));
     HNXDiaryReplace::Request request;
     request.target = target;
+    request.place = place;
+    request.kind = HNXDiaryReplace::Target::SaveAs;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
-    request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
     request.callerHolds = true;
     request.beforeRename = beforeRename;

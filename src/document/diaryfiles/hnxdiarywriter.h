@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxdiaryfolder.h"
+
 #include <QString>
 
 #include <functional>
@@ -7,10 +9,9 @@
 // Writes the working copy of an open diary back to a diary file. The diary file is replaced in
 // one step by a complete, flushed copy, so an interrupted or failed save always leaves either
 // the old or the new diary; backups are taken from the old file and moved only once the new one
-// is in place, so a failed save leaves every backup as it was. A diary reached through a
-// symbolic link is written where the link points (the link stays), unless followLink is off: the
-// owner of an open diary passes the file its open resolved, whose name is then replaced, never
-// followed. Problems are told to the user
+// is in place, so a failed save leaves every backup as it was. The diary is a place its folder's
+// door reaches (HNXDiaryFolder::Place), judged once by the caller; a path is judged here once
+// (a link only where the user may rely on it, HNXDiaryFolder::followTrusted). Problems are told to the user
 // (message boxes with the document's texts; beforeMessage runs before each, so that the caller
 // can take its wait cursor down); the caller only learns whether the diary was written.
 class HNXDiaryWriter
@@ -27,9 +28,11 @@ public:
     // HNXSafeFile::releaseHeldFiles, which the caller runs once its save is complete.
     // writtenHash receives the content hash of what was written; beforeRename runs on the new
     // file just before it takes the diary's name (HNXDiaryReplace::Request).
-    static bool save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
+    static bool save(const QString &workingCopy, const HNXDiaryFolder::Place &diary, int numberOfBackups, bool rotate,
                      const std::function<void()> &beforeMessage = {}, QByteArray *writtenHash = nullptr,
-                     bool followLink = true, const std::function<bool(const QString &)> &beforeRename = {});
+                     const std::function<bool(const QString &)> &beforeRename = {});
+    static bool save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
+                     const std::function<void()> &beforeMessage = {});
 
     // Tidies up after a save or copy of the diary that was cut off (a crash, a killed process):
     // the former diary a save kept aside becomes the newest backup (moving the others up; it is
@@ -40,8 +43,10 @@ public:
     // Saves as target (replacing an existing file only when the new one is complete); keeps no
     // backups. The working copy stays where it is.
     // beforeRename as for save: run on the new file before it takes the diary's name.
-    static bool saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash = nullptr,
-                       bool followLink = true, const std::function<bool(const QString &)> &beforeRename = {});
+    static bool saveAs(const QString &workingCopy, const HNXDiaryFolder::Place &target,
+                       QByteArray *writtenHash = nullptr,
+                       const std::function<bool(const QString &)> &beforeRename = {});
+    static bool saveAs(const QString &workingCopy, const QString &target);
 
     // "Renaming the backup file ... failed", the text a backup that could not take its place is told with.
     static QString renameFailureText(const QString &backup);
