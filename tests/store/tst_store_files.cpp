@@ -685,7 +685,11 @@ private slots:
         const QString folder = freshFolder(QStringLiteral("odd"));
         const QString elsewhere = freshFolder(QStringLiteral("odd-elsewhere"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
-        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');")), QString());
+        // A successor carries its diary's file version: without one it would be refused as no diary.
+        const QString version = route == QLatin1String("successor")
+                                    ? QStringLiteral("INSERT INTO meta VALUES('fileversion','0.3');")
+                                    : QString();
+        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');") + version), QString());
         QList<QByteArray> backups;
         for (int k = 0; k < 3; ++k) {
             const QString backup = HNXDiaryWriter::backupPath(diary, k);
@@ -740,7 +744,10 @@ private slots:
         for (const QString &entry : here)
             QVERIFY2(entry == diary || entry == target || !entry.endsWith(QLatin1String(".mf2")),
                      qPrintable(entry + " would be listed as a diary"));
-        const QString unnamed = oddfiles::unnamedMove(odd, planted, here, boxes);
+        // A second name under a route's target is not dropped by replacing it either.
+        const bool targetRoute =
+            QStringList{"save as target", "master-data file", "successor", "company list"}.contains(route);
+        const QString unnamed = oddfiles::unnamedMove(odd, planted, here, boxes, !targetRoute);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed));
     }
 
