@@ -1677,6 +1677,65 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0);
     }
 
+    void saveAsOntoALinkNotRelied_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("folder others may write") << "folder others may write";
+        QTest::newRow("sticky folder others may write") << "sticky folder";
+        QTest::newRow("link to a file that is no diary") << "no diary";
+        QTest::newRow("link to nowhere") << "nowhere";
+        // Only root can give a link to another user.
+        if (::geteuid() == 0)
+            QTest::newRow("another user's link") << "another user's link";
+    }
+
+    // A save as follows a link only where the user may rely on it: the user's own link, in a
+    // folder no one else may write, to a diary of the user's. Any other link under the name the
+    // user chose (one another user could have put there) is refused with a box that says what
+    // lies there; nothing is written where it points, and nothing is made beside either name.
+    void saveAsOntoALinkNotRelied()
+    {
+        QFETCH(QString, situation);
+        ScriptedPrompt prompt;
+        const QString real = freshFolder(QStringLiteral("linkfar"));
+        const QString links = freshFolder(QStringLiteral("linknear"));
+        QString far = makeDiary(real);
+        if (situation == QLatin1String("no diary")) {
+            far = real + QStringLiteral("/Angebot.odt");
+            QVERIFY(writeFile(far, "Angebot"));
+        } else if (situation == QLatin1String("nowhere")) {
+            far = real + QStringLiteral("/nirgends.mf2");
+        }
+        const QByteArray farBefore = readFile(far);
+        const QStringList realBefore = filesIn(real);
+        const QString link = links + QStringLiteral("/Neu.mf2");
+        QCOMPARE(::symlink(QFile::encodeName(far).constData(), QFile::encodeName(link).constData()), 0);
+        if (situation == QLatin1String("folder others may write"))
+            QCOMPARE(::chmod(QFile::encodeName(links).constData(), 0777), 0);
+        if (situation == QLatin1String("sticky folder"))
+            QCOMPARE(::chmod(QFile::encodeName(links).constData(), 01777), 0);
+        if (situation == QLatin1String("another user's link"))
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+
+        QVERIFY(m_document->create());
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+        QCOMPARE(m_document->save(link), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Verknüpfung")), qPrintable(prompt.text(0)));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), far);
+        QCOMPARE(readFile(far), farBefore);
+        QCOMPARE(filesIn(real), realBefore);
+        QCOMPARE(QDir(links).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Neu.mf2"});
+        // The new diary is still open, unsaved, and can be saved elsewhere.
+        QVERIFY(m_document->isValid());
+        QCOMPARE(m_document->save(real + QStringLiteral("/Anders.mf2")), 0);
+        QCOMPARE(metaValue(real + QStringLiteral("/Anders.mf2"), QStringLiteral("stand")), QStringLiteral("neu"));
+        QVERIFY(m_document->close());
+    }
+
     // A diary with a few damaged pages opens; once a query reaches them the user is told once, in
     // German, which backups lie beside the diary, and neither the diary nor a backup is written
     // over from then on. Save as into a new file still keeps the edits.
