@@ -2172,6 +2172,26 @@ there was %2, not a regular file with a single name. Merkfolio neither opened no
         <translation>It was set aside as
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>The file
+%1
+belongs to the user %2. Merkfolio has neither opened nor replaced it.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio follows a link only when it belongs to you and lies in a folder no one else may write to.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>It points to
+%1
+and that is no Merkfolio file of yours.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>

@@ -2169,6 +2169,26 @@ había %2, no un archivo normal con un único nombre. Merkfolio no lo ha abierto
         <translation>Se ha apartado como
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>El archivo
+%1
+pertenece al usuario %2. Merkfolio no lo ha abierto ni reemplazado.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio solo sigue un enlace si le pertenece a usted y está en una carpeta en la que nadie más puede escribir.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Apunta a
+%1
+y ese no es un archivo de Merkfolio que le pertenezca.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>

@@ -2174,6 +2174,26 @@ oli %2 eikä tavallinen tiedosto, jolla on vain yksi nimi. Merkfolio ei avannut 
         <translation>Se siirrettiin sivuun nimellä
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>Tiedosto
+%1
+kuuluu käyttäjälle %2. Merkfolio ei avannut eikä korvannut sitä.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio seuraa linkkiä vain, jos se kuuluu sinulle ja on kansiossa, johon kukaan muu ei saa kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Se osoittaa kohteeseen
+%1
+eikä se ole sinulle kuuluva Merkfolio-tiedosto.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>

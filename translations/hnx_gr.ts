@@ -2174,6 +2174,26 @@ lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder ge
         <translation>Τοποθετήθηκε στην άκρη ως
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>Το αρχείο
+%1
+ανήκει στον χρήστη %2. Το Merkfolio δεν το άνοιξε ούτε το αντικατέστησε.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Το Merkfolio ακολουθεί έναν σύνδεσμο μόνο όταν σας ανήκει και βρίσκεται σε φάκελο στον οποίο κανείς άλλος δεν μπορεί να γράψει.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Δείχνει στο
+%1
+και αυτό δεν είναι αρχείο Merkfolio που σας ανήκει.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>

@@ -2174,6 +2174,26 @@ se afla %2, nu un fișier obișnuit cu un singur nume. Merkfolio nu l-a deschis 
         <translation>A fost pus deoparte ca
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>Fișierul
+%1
+aparține utilizatorului %2. Merkfolio nu l-a deschis și nici nu l-a înlocuit.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio urmează o legătură numai dacă vă aparține și se află într-un dosar în care nimeni altcineva nu poate scrie.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Ea indică spre
+%1
+iar acesta nu este un fișier Merkfolio care vă aparține.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>

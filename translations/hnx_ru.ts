@@ -2173,6 +2173,26 @@ lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder ge
         <translation>Он отложен под именем
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>Файл
+%1
+принадлежит пользователю %2. Merkfolio не открывал и не заменял его.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio следует по ссылке, только если она принадлежит вам и находится в папке, в которую больше никто не может записывать.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Она указывает на
+%1
+и это не файл Merkfolio, принадлежащий вам.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
