@@ -365,19 +365,29 @@ bool mayReplace(const QString &path, const struct stat &seen)
 }
 
 // Whether another instance holds its lock on the diary file, or it cannot be told (the file
-// cannot be opened or probed). Never opens a file this process holds.
+// cannot be opened or probed). Never opens a file this process holds. A save puts its new file,
+// locked, in the diary's place and only then lets the former file go: a former file found free
+// counts only while the name still leads to it.
 bool diaryLockedElsewhere(const QString &diary)
 {
     if (heldHere(diary))
         return true;
-    const int fd = ::open(encoded(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno != ENOENT && errno != ENOTDIR;
-    struct stat st;
-    const bool looked = ::fstat(fd, &st) == 0;
-    const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, DiaryLockByte, 1, false));
-    ::close(fd);
-    return locked;
+    const QByteArray name = encoded(diary);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return errno != ENOENT && errno != ENOTDIR;
+        struct stat st;
+        const bool looked = ::fstat(fd, &st) == 0;
+        const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, DiaryLockByte, 1, false));
+        ::close(fd);
+        if (locked)
+            return true;
+        struct stat now;
+        if (::lstat(name.constData(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
