@@ -143,16 +143,20 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("walk"); // the walk of kernels without openat2
+        // A link within the folder: the one kind of link that a walk kept beneath the folder alone
+        // would still follow.
+        const QStringList kinds = oddfiles::kinds() + QStringList{"link to a file beside it"};
         for (bool walk : {false, true})
-            for (const QString &kind : oddfiles::kinds())
+            for (const QString &kind : kinds)
                 for (const char *step : {"open for writing", "open for reading", "rename onto", "write whole"})
                     QTest::addRow("%s, %s%s", qPrintable(kind), step, walk ? ", walk" : "")
                         << kind << QString::fromLatin1(step) << walk;
     }
 
-    // A link (to a file or to nowhere), a pipe, a folder or a second name of another file under
-    // a name: the door's own opens for writing and reading, its rename that must not overwrite and
-    // its whole write are refused, at once, and neither the file elsewhere nor the name changes.
+    // A link (to a file elsewhere or beside it, or to nowhere), a pipe, a folder or a second name
+    // of another file under a name: the door's own opens for writing and reading, its rename that
+    // must not overwrite and its whole write are refused, at once, and neither the file the name
+    // leads to nor the folder changes.
     void refusesWhatIsNoPlainFile()
     {
         QFETCH(QString, kind);
@@ -164,12 +168,17 @@ private slots:
         QDir(folder).removeRecursively();
         QDir(elsewhere).removeRecursively();
         QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
-        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        const bool beside = kind == QLatin1String("link to a file beside it");
+        const QString victim = (beside ? folder : elsewhere) + QStringLiteral("/Angebot.odt");
         const QString nowhere = elsewhere + QStringLiteral("/nirgends");
         QVERIFY(writeFile(victim, "Angebot"));
         const QString name = QStringLiteral("Bau.mf2");
-        struct stat planted;
-        QVERIFY(oddfiles::plant(kind, folder + QLatin1Char('/') + name, victim, nowhere, &planted));
+        if (beside) {
+            QCOMPARE(::symlink("Angebot.odt", QFile::encodeName(folder + QLatin1Char('/') + name).constData()), 0);
+        } else {
+            struct stat planted;
+            QVERIFY(oddfiles::plant(kind, folder + QLatin1Char('/') + name, victim, nowhere, &planted));
+        }
         QVERIFY(writeFile(folder + QStringLiteral("/Neu.part"), "neu"));
         const QList<Entry> before = listing(folder);
 

@@ -268,7 +268,8 @@ int HNXDiaryFolder::open(const QString &name, int flags, mode_t mode) const
         errno = EINVAL;
         return -1;
     }
-    return HNXRegularFile::openBeneath(descriptor(), encoded(name), flags | O_NOFOLLOW | O_NONBLOCK, int(mode));
+    // The walk beneath the folder refuses a link, the last name's too: no second flag for it here.
+    return HNXRegularFile::openBeneath(descriptor(), encoded(name), flags | O_NONBLOCK, int(mode));
 }
 
 int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool ownerOnly) const

@@ -88,8 +88,8 @@ public:
     Look look(const QString &name) const;
     static Look lookAt(int fd);
 
-    // Opens name without following a link or waiting on a pipe (O_NOFOLLOW|O_NONBLOCK|O_CLOEXEC
-    // are added); -1 with errno.
+    // Opens name without following a link (the walk beneath the folder refuses one) or waiting on
+    // a pipe (O_NONBLOCK is added); -1 with errno.
     int open(const QString &name, int flags, mode_t mode = 0600) const;
     // The same, kept only when the opened file is a regular file with one name (and, with
     // ownerOnly, of this user); otherwise -1 with errno ELOOP (a link), EISDIR (a folder), EMLINK

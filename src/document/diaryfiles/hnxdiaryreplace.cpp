@@ -412,7 +412,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
                                                  HNXDiaryOwner::heldByThisProcess(resolved));
     // Another's diary is held by this replace for as long as it acts, not only probed before.
     std::unique_ptr<HNXDiaryOwner::Hold> hold;
-    if (request.checkHeld && !ownHold)
+    if (!ownHold)
         hold = std::make_unique<HNXDiaryOwner::Hold>(real);
     if ((hold && !hold->isTaken()) || heldByRunningInstance(real, request.ownWorkingCopy))
         return refuse(Result::InUse, HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet."));

@@ -57,9 +57,6 @@ public:
         bool rotate = false;         // every backup first moves one number up
         bool keepTime = false;       // a copy keeps the modification time of its source
         bool backupRequired = false; // no replace without the former file as backup 0
-        // Refuse a target a running instance holds by its lock file; off only where the target is
-        // no diary (a master-data file).
-        bool checkHeld = true;
         // The source a copy reads is followed where it is a symbolic link; off for a source in
         // the shared folder, which is read only as the plain file under its name.
         bool followSourceLink = true;
