@@ -163,6 +163,14 @@ QStringList sideFilesOf(const QString &diary)
     return present;
 }
 
+// Whether a route that acts on the diary finds it held: the lock every route takes for as long
+// as it acts, taken here and let go at once.
+bool heldForRoutes(const QString &diary)
+{
+    const HNXDiaryOwner::Hold hold(diary);
+    return !hold.isTaken();
+}
+
 void setMeta(const QString &key, const QString &value)
 {
     QSqlQuery query(HNXDocument::database());
@@ -241,6 +249,47 @@ private:
                 return QString();
         }
         return m_anyUser->path() + QStringLiteral("/tests/store_helper");
+    }
+
+    // What a route of the store helper said: its standard output and the boxes it showed.
+    struct RouteRun {
+        bool ended = false;
+        QByteArray out;
+        QString boxes;
+    };
+    // Runs a route of the store helper on path: as the user 65534 with home as its home folder
+    // (asOther, which takes root), or as this user.
+    RouteRun runRoute(const QString &route, const QString &path, bool asOther, const QString &home = QString())
+    {
+        RouteRun run;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QString program = helperPath();
+        QStringList arguments{route, path};
+        if (asOther) {
+            environment.insert(QStringLiteral("HOME"), home);
+            for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+                environment.remove(QString::fromLatin1(name));
+            environment.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
+            process.setWorkingDirectory(home);
+            program = QStringLiteral("setpriv");
+            arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                    QStringLiteral("--clear-groups"), helperForAnyUser()} +
+                        arguments;
+        }
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        // A route that holds what it opened lets it go at once.
+        process.closeWriteChannel();
+        run.ended = process.waitForFinished(int(hnxtest::hangGuard()));
+        if (!run.ended) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        run.out = process.readAllStandardOutput().trimmed();
+        run.boxes = QString::fromUtf8(process.readAllStandardError());
+        return run;
     }
 
     // Four reports whose texts are made of one letter, the same length for every letter, so that
@@ -550,16 +599,17 @@ private slots:
         const QString diary = makeDiary(freshFolder(QStringLiteral("ownlook")));
         QVERIFY(m_document->open(diary, nullptr));
         const QString workingCopy = m_document->filepathWorkingCopy();
-        QVERIFY(HNXDiaryOwner::isHeld(diary));
-        QCOMPARE(int(HNXWorkingCopy::probe(workingCopy, nullptr)), int(HNXWorkingCopy::InUse));
-        QCOMPARE(int(HNXWorkingCopy::probe(HNXWorkingCopy::pathFor(diary), nullptr)), int(HNXWorkingCopy::ProbeFailed));
+        QVERIFY(heldForRoutes(diary));
+        // The look for an earlier version's hold never opens a file this run holds.
+        QVERIFY(!HNXWorkingCopy::heldByEarlierVersion(workingCopy));
+        QVERIFY(!HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(diary)));
         // As the first import onto its name would try it, not knowing it is the open one.
         const QString incoming = makeDiary(freshFolder(QStringLiteral("ownlook-incoming")));
         HNXDiaryReplace::Request request;
         request.target = diary;
         QCOMPARE(int(HNXDiaryReplace::replaceWithCopyOf(incoming, request).status),
                  int(HNXDiaryReplace::Result::InUse));
-        QVERIFY(HNXDiaryOwner::isHeld(diary));
+        QVERIFY(heldForRoutes(diary));
 
         QCOMPARE(QProcess::execute(QStringLiteral("flock"),
                                    {QStringLiteral("-n"), m_document->lockFilePath(), QStringLiteral("true")}),
@@ -625,7 +675,7 @@ private slots:
             request.target = diary;
             QCOMPARE(int(HNXDiaryReplace::replaceWithCopyOf(incoming, request).status),
                      int(HNXDiaryReplace::Result::InUse));
-            QVERIFY(HNXDiaryOwner::isHeld(diary));
+            QVERIFY(heldForRoutes(diary));
         }
         QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         if (route != QLatin1String("replace")) {
@@ -759,6 +809,88 @@ private slots:
         QVERIFY(m_document->close());
     }
 
+    void lockOfAnyKindHeld_data()
+    {
+        QTest::addColumn<QString>("where"); // "lock file" or "diary"
+        QTest::addColumn<QString>("kind");  // the lock someone holds there
+        QTest::addColumn<QString>("route");
+        for (const char *where : {"lock file", "diary"})
+            for (const char *kind :
+                 {"shared flock", "exclusive flock", "OFD read", "OFD write", "POSIX read", "POSIX write"})
+                for (const char *route : {"openhold", "replace"})
+                    QTest::addRow("%s, %s, %s", where, kind, route)
+                        << QString::fromLatin1(where) << QString::fromLatin1(kind) << QString::fromLatin1(route);
+    }
+
+    // Any lock anyone holds on a diary's lock file or on the diary itself (shared or exclusive,
+    // flock, open-file-description or process lock, on any part of the file) means the diary is
+    // held: the open and a replace are refused, and the lock file is neither removed nor made
+    // anew. The lock file is one the route's user may not write (another user's, as root runs
+    // the suite; a file only to read otherwise), so that it is judged through a descriptor only
+    // to read.
+    void lockOfAnyKindHeld()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, kind);
+        QFETCH(QString, route);
+        const bool asOther = ::geteuid() == 0;
+        QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/merkfolio-anylock-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+        const QString home = shared.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkdir(home));
+        if (asOther) {
+            QCOMPARE(::chown(QFile::encodeName(home).constData(), 65534, 65534), 0);
+            QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
+        }
+        const QString diary = makeDiary(shared.path());
+        QCOMPARE(::chmod(QFile::encodeName(diary).constData(), 0644), 0);
+        const QString lockFile = HNXLockFile::pathFor(diary);
+        if (where == QLatin1String("lock file"))
+            QVERIFY(writeFile(lockFile, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        const QString locked = where == QLatin1String("lock file") ? lockFile : diary;
+        const QByteArray diaryBefore = readFile(diary), lockBefore = readFile(lockFile);
+        struct stat lockSeen = {};
+        ::lstat(QFile::encodeName(lockFile).constData(), &lockSeen);
+        const auto entries = [&] {
+            return QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+
+        // The lock is held by this process, which is someone else to the route; where SQLite locks.
+        const bool write = kind.endsWith(QLatin1String("write"));
+        const int fd = ::open(QFile::encodeName(locked).constData(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        if (kind.endsWith(QLatin1String("flock"))) {
+            QCOMPARE(::flock(fd, kind.startsWith(QLatin1String("shared")) ? LOCK_SH : LOCK_EX), 0);
+        } else {
+            struct flock lock = {};
+            lock.l_type = write ? F_WRLCK : F_RDLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = 0x40000000;
+            lock.l_len = 512;
+            QCOMPARE(::fcntl(fd, kind.startsWith(QLatin1String("OFD")) ? F_OFD_SETLK : F_SETLK, &lock), 0);
+        }
+        if (where == QLatin1String("lock file") && !asOther)
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0444), 0);
+
+        const RouteRun run = runRoute(route, diary, asOther, home);
+        ::close(fd);
+        QVERIFY2(run.ended, qPrintable(run.boxes));
+        if (route == QLatin1String("openhold")) {
+            QCOMPARE(run.out, QByteArray("failed"));
+            QVERIFY2(run.boxes.contains(QStringLiteral("box: Datenbank in Bearbeitung\n")), qPrintable(run.boxes));
+        } else {
+            QCOMPARE(run.out, QByteArray("status ") + QByteArray::number(int(HNXDiaryReplace::Result::InUse)));
+        }
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(readFile(lockFile), lockBefore);
+        struct stat lockAfter = {};
+        ::lstat(QFile::encodeName(lockFile).constData(), &lockAfter);
+        QCOMPARE(quint64(lockAfter.st_ino), quint64(lockSeen.st_ino));
+        QCOMPARE(entries(), before);
+    }
+
     // Diaries whose names differ only in their suffix share one lock file: saving the open one as
     // the other is no clash with itself, and the lock stays held for the new name.
     void saveAsSameStem()
@@ -833,7 +965,7 @@ private slots:
                 SecondInstance other(QStringLiteral("openhold"), diary);
                 QCOMPARE(other.firstLine(), QByteArray("failed"));
             }
-            QVERIFY(HNXDiaryOwner::isHeld(diary));
+            QVERIFY(heldForRoutes(diary));
             setMeta(QStringLiteral("runde"), QString::number(round));
             QCOMPARE(m_document->save(QString()), 0);
         }
@@ -990,7 +1122,7 @@ private slots:
         timer.start();
         while (saves < 40 && saving.state() == QProcess::Running && timer.elapsed() < hnxtest::hangGuard(60000)) {
             ++probes;
-            if (!HNXDiaryOwner::isHeld(diary))
+            if (!heldForRoutes(diary))
                 ++free;
             if (probes % 500 == 0 && saves / 10 >= instances) {
                 ++instances;
@@ -1004,11 +1136,12 @@ private slots:
         }
         saving.kill();
         saving.waitForFinished(int(hnxtest::hangGuard()));
-        QCOMPARE(saves, 40);
+        // Lines read in one go may carry the count past 40.
+        QVERIFY2(saves >= 40, qPrintable(QString::number(saves)));
         QVERIFY(instances > 0);
         QVERIFY2(free == 0, qPrintable(QStringLiteral("%1 of %2 probes found the diary free").arg(free).arg(probes)));
         // The killed holder's lock went with it: the diary is free again, and its last save whole.
-        QVERIFY(!HNXDiaryOwner::isHeld(diary));
+        QVERIFY(!heldForRoutes(diary));
         QVERIFY(!metaValue(diary, QStringLiteral("counter")).isEmpty());
     }
 
@@ -1314,7 +1447,7 @@ private slots:
             QCOMPARE(crashing.readAllStandardOutput().trimmed(), QByteArray("changed"));
             QCOMPARE(crashing.exitCode(), 9);
         }
-        QVERIFY(!HNXDiaryOwner::isHeld(diary));
+        QVERIFY(!heldForRoutes(diary));
         g_documentModified = false;
         QVERIFY(m_document->open(diary, nullptr));
         QCOMPARE(prompt.messages().size(), 1);
@@ -1537,6 +1670,95 @@ private slots:
         QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
         QVERIFY2(prompt.text(0).contains(folder + QLatin1Char('/') + kept.at(0)), qPrintable(prompt.text(0)));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void earlierWorkingCopyJudgedByOwnReading_data()
+    {
+        QTest::addColumn<QString>("copy"); // what lies under the working copy's name beside the diary
+        QTest::addColumn<QString>(
+            "side"); // what lies beside it: "", "hot journal", "super journal", "spent journal", "log"
+        QTest::addColumn<QString>("keptAs");
+        QTest::newRow("a link") << "link"
+                                << ""
+                                << "fremde-Arbeitskopie";
+        QTest::newRow("not a database") << "garbage"
+                                        << ""
+                                        << "unlesbare-Arbeitskopie";
+        QTest::newRow("no meta table") << "tables"
+                                       << ""
+                                       << "Arbeitskopie-einer-frueheren-Sitzung";
+        QTest::newRow("journal with a header beside it") << "diary"
+                                                         << "hot journal"
+                                                         << "Arbeitskopie-mit-Journal";
+        QTest::newRow("journal naming another file") << "diary"
+                                                     << "super journal"
+                                                     << "Arbeitskopie-mit-Journal";
+        QTest::newRow("journal whose header SQLite cleared") << "diary"
+                                                             << "spent journal"
+                                                             << "Arbeitskopie-einer-frueheren-Sitzung";
+        QTest::newRow("log beside it") << "diary"
+                                       << "log"
+                                       << "Arbeitskopie-mit-Journal";
+    }
+
+    // A working copy an earlier program version left beside the diary is judged by our own
+    // reading, never by SQLite: a journal or log beside it is never played, a journal naming
+    // another file never deletes it, and what is not taken over is kept aside with what lay
+    // beside it, unchanged.
+    void earlierWorkingCopyJudgedByOwnReading()
+    {
+        QFETCH(QString, copy);
+        QFETCH(QString, side);
+        QFETCH(QString, keptAs);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("legacyjudged"));
+        const QString diary = makeDiary(folder);
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        const QString named = folder + QStringLiteral("/named.txt");
+        QVERIFY(writeFile(named, "named"));
+        if (copy == QLatin1String("garbage")) {
+            QVERIFY(writeFile(wc, QByteArray(4096, 'x')));
+        } else if (copy == QLatin1String("link")) {
+            const QString target = makeDiary(freshFolder(QStringLiteral("legacyjudged-target")));
+            QVERIFY(QFile::link(target, wc));
+        } else if (copy == QLatin1String("tables")) {
+            QCOMPARE(build(wc, {}, QStringLiteral("CREATE TABLE x(a);")), QString());
+        } else {
+            QVERIFY(QFile::copy(diary, wc));
+            QCOMPARE(query(wc, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
+        }
+        if (side == QLatin1String("hot journal") || side == QLatin1String("spent journal"))
+            QVERIFY(craftedjournal::writeBeside(wc, QString()));
+        if (side == QLatin1String("super journal"))
+            QVERIFY(craftedjournal::writeBeside(wc, named));
+        if (side == QLatin1String("spent journal")) {
+            QFile journal(wc + QStringLiteral("-journal"));
+            QVERIFY(journal.open(QIODevice::ReadWrite) && journal.write(QByteArray(28, '\0')) == 28);
+        }
+        if (side == QLatin1String("log"))
+            QVERIFY(writeFile(wc + QStringLiteral("-wal"), QByteArray(32, '\0')));
+        QVERIFY(writeFile(HNXLockFile::pathFor(diary),
+                          (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+        const QByteArray left = readFile(wc), journal = readFile(wc + QStringLiteral("-journal")),
+                         log = readFile(wc + QStringLiteral("-wal")), diaryBefore = readFile(diary);
+
+        QVERIFY(m_document->open(diary, nullptr));
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.") + keptAs + QStringLiteral("-*")},
+                                                        QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+        QVERIFY2(!kept.isEmpty(), qPrintable(QDir(folder).entryList(QDir::AllEntries | QDir::System).join(u' ')));
+        const QString keptCopy = folder + QLatin1Char('/') + kept.first();
+        QCOMPARE(readFile(keptCopy), left);
+        if (side != QLatin1String("spent journal")) {
+            QCOMPARE(readFile(keptCopy + QStringLiteral("-journal")), journal);
+            QCOMPARE(readFile(keptCopy + QStringLiteral("-wal")), log);
+        }
+        QCOMPARE(readFile(named), QByteArray("named"));
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + keptCopy), qPrintable(prompt.text(0)));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
     }
 
     void editsThatCannotBeWritten_data()
@@ -2582,7 +2804,9 @@ private slots:
         QVERIFY(shell.settingsFiles.at(0).endsWith(QStringLiteral("/MFO-Settings.01.sxf")));
         QCOMPARE(prompt.messages().size(), 0);
         // Another program instance finds the saved diary in use right away, before any edit.
-        QCOMPARE(int(HNXWorkingCopy::probe(m_document->filepathWorkingCopy(), nullptr)), int(HNXWorkingCopy::InUse));
+        QVERIFY(heldForRoutes(diary));
+        SecondInstance other(QStringLiteral("openhold"), diary);
+        QCOMPARE(other.firstLine(), QByteArray("failed"));
     }
 
     void compactionOffer_data()
@@ -2719,7 +2943,7 @@ private slots:
         QCOMPARE(metaValue(target, QStringLiteral("alt")), QString());
         QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(target));
         QCOMPARE(m_document->filepathWorkingCopy(), HNXDiaryOwner::workingCopyFor(target));
-        QVERIFY(HNXDiaryOwner::isHeld(target) && !HNXDiaryOwner::isHeld(diary));
+        QVERIFY(heldForRoutes(target) && !heldForRoutes(diary));
         QVERIFY(m_document->close());
         QCOMPARE(filesIn(folder), (QStringList{"Neu.mf2", "Projekt.mf2"}));
     }

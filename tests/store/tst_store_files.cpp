@@ -1,4 +1,5 @@
 #include "craftedjournal.h"
+#include "hnxcontenthash.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryowner.h"
@@ -28,6 +29,7 @@
 #include <QTranslator>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -169,76 +171,10 @@ private slots:
             QDir().mkpath(lock);
         else if (!content.isNull())
             QVERIFY(writeFile(lock, content));
-        QCOMPARE(int(HNXWorkingCopy::staleAction(lock, user, computer)), action);
-    }
-
-    void probe_data()
-    {
-        QTest::addColumn<QString>("sql");  // empty: not a database
-        QTest::addColumn<QString>("side"); // what lies beside it: "", "hot journal", "spent journal", "log"
-        QTest::addColumn<int>("result");
-        const QString meta = QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);");
-        QTest::newRow("left behind, nobody holds it") << meta << "" << int(HNXWorkingCopy::Free);
-        QTest::newRow("dummy row of a killed run left in it") << meta + "INSERT INTO meta VALUES('dummy','dummy');"
-                                                              << "" << int(HNXWorkingCopy::Free);
-        // SQLite does not open it for the look: what its tables are is judged on the private copy
-        // a taking over makes.
-        QTest::newRow("no meta table") << "CREATE TABLE x(a);"
-                                       << "" << int(HNXWorkingCopy::Free);
-        QTest::newRow("a link") << "link"
-                                << "" << int(HNXWorkingCopy::Unusable);
-        QTest::newRow("not a database") << ""
-                                        << "" << int(HNXWorkingCopy::Unusable);
-        QTest::newRow("journal with a header beside it") << meta << "hot journal" << int(HNXWorkingCopy::SideFile);
-        QTest::newRow("journal naming another file") << meta << "super journal" << int(HNXWorkingCopy::SideFile);
-        QTest::newRow("journal whose header SQLite cleared") << meta << "spent journal" << int(HNXWorkingCopy::Free);
-        QTest::newRow("log beside it") << meta << "log" << int(HNXWorkingCopy::SideFile);
-    }
-
-    // The probe tells whether another instance holds the working copy without writing into it;
-    // a journal or log beside it that SQLite would act on is found by our own reading, and the
-    // copy is then not opened at all.
-    void probe()
-    {
-        QFETCH(QString, sql);
-        QFETCH(QString, side);
-        QFETCH(int, result);
-        const QString wc = path(QStringLiteral("probe.mf2.workingcopy"));
-        for (const QString &file : {wc, wc + "-journal", wc + "-wal", path(QStringLiteral("named"))})
-            QFile::remove(file);
-        if (sql.isEmpty()) {
-            QVERIFY(writeFile(wc, QByteArray(4096, 'x')));
-        } else if (sql == QLatin1String("link")) {
-            const QString target = path(QStringLiteral("linked.db"));
-            QFile::remove(target);
-            QCOMPARE(build(target, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT);")),
-                     QString());
-            QVERIFY(QFile::link(target, wc));
-        } else {
-            QCOMPARE(build(wc, {}, sql), QString());
-        }
-        QVERIFY(writeFile(path(QStringLiteral("named")), "named"));
-        if (side == QLatin1String("hot journal") || side == QLatin1String("spent journal"))
-            QVERIFY(craftedjournal::writeBeside(wc, QString()));
-        if (side == QLatin1String("super journal"))
-            QVERIFY(craftedjournal::writeBeside(wc, path(QStringLiteral("named"))));
-        if (side == QLatin1String("spent journal")) {
-            QFile journal(wc + "-journal");
-            QVERIFY(journal.open(QIODevice::ReadWrite) && journal.write(QByteArray(28, '\0')) == 28);
-        }
-        if (side == QLatin1String("log"))
-            QVERIFY(writeFile(wc + "-wal", QByteArray(32, '\0')));
-        const QByteArray before = readFile(wc), journal = readFile(wc + "-journal"), log = readFile(wc + "-wal");
-        QString error;
-        QCOMPARE(int(HNXWorkingCopy::probe(wc, &error)), result);
-        QCOMPARE(readFile(wc), before);
-        if (result == HNXWorkingCopy::SideFile) {
-            QCOMPARE(readFile(wc + "-journal"), journal);
-            QCOMPARE(readFile(wc + "-wal"), log);
-            QVERIFY(!QFileInfo::exists(wc + "-shm"));
-        }
-        QCOMPARE(readFile(path(QStringLiteral("named"))), QByteArray("named"));
-        QVERIFY(!QSqlDatabase::contains(QStringLiteral("MFOLOCK")));
+        // As the owner reads the lock file it finds before it judges a working copy.
+        QStringList lines;
+        const HNXLockFile::Reading reading = HNXLockFile::look(lock, &lines);
+        QCOMPARE(int(HNXWorkingCopy::staleAction(reading != HNXLockFile::Missing, lines, user, computer)), action);
     }
 
     // A working copy that another program instance holds answers "in use" at once, without
@@ -253,10 +189,10 @@ private slots:
             QCOMPARE(holder.firstLine(), QByteArray("held"));
             QElapsedTimer timer;
             timer.start();
-            QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::InUse));
+            QVERIFY(HNXWorkingCopy::heldByEarlierVersion(wc));
             QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         }
-        QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::Free));
+        QVERIFY(!HNXWorkingCopy::heldByEarlierVersion(wc));
     }
 
     // While that instance writes, its journal lies beside its working copy: the copy is in use,
@@ -269,7 +205,7 @@ private slots:
         SecondInstance holder(QStringLiteral("holdwriting"), wc);
         QCOMPARE(holder.firstLine(), QByteArray("held"));
         QVERIFY(QFileInfo::exists(wc + QStringLiteral("-journal")));
-        QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::InUse));
+        QVERIFY(HNXWorkingCopy::heldByEarlierVersion(wc));
         QVERIFY(QFileInfo::exists(wc));
         QVERIFY(QFileInfo::exists(wc + QStringLiteral("-journal")));
     }
@@ -380,7 +316,7 @@ private slots:
         QTest::addColumn<bool>("beside");
         const qint64 piece = HNXSafeFile::WriteBehindChunk;
         for (bool beside : {false, true}) {
-            const char *how = beside ? "temporary beside the target" : "copy";
+            const char *how = beside ? "temporary beside the target" : "from a descriptor, hashed as copied";
             QTest::addRow("%s, empty", how) << qint64(0) << beside;
             QTest::addRow("%s, short of one piece", how) << piece - 1 << beside;
             QTest::addRow("%s, two and a half pieces", how) << 2 * piece + piece / 2 + 4093 << beside;
@@ -407,7 +343,16 @@ private slots:
             copied = HNXSafeFile::copyToTemporary(source, target);
             QVERIFY(copied.startsWith(HNXSafeFile::temporaryPrefix(target)));
         } else {
-            QVERIFY(HNXSafeFile::copy(source, target, true));
+            // As a working copy is made: the bytes pass through the program to be hashed.
+            const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(in >= 0);
+            HNXContentHash hash;
+            copied = HNXSafeFile::copyFromDescriptor(in, target, nullptr, nullptr, &hash, true);
+            ::close(in);
+            QVERIFY(copied.startsWith(HNXSafeFile::temporaryPrefix(target)));
+            HNXContentHash expected;
+            expected.addData(content);
+            QCOMPARE(hash.result(), expected.result());
         }
         QCOMPARE(QFileInfo(copied).size(), size);
         QVERIFY(readFile(copied) == content);

@@ -1,5 +1,6 @@
 #include "hnxdiaryfolder.h"
 
+#include "hnxregularfile.h"
 #include "hnxsafefile.h"
 
 #include <QDateTime>
@@ -24,11 +25,6 @@ struct HNXDiaryFolder::Handle {
 
 namespace
 {
-QByteArray encoded(const QString &name)
-{
-    return QFile::encodeName(name);
-}
-
 const char *const SideEndings[] = {"-journal", "-wal", "-shm"};
 
 // The labels of kept files, translated into the user's language for the file name.
@@ -42,11 +38,6 @@ const char *const KeptLabels[] = {
     QT_TRANSLATE_NOOP("HNXDiaryGate", "unerwartete-Datei"),
 };
 
-bool clearNonBlocking(int fd)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
 } // namespace
 
 QString HNXDiaryFolder::Look::kind() const
@@ -81,9 +72,9 @@ HNXDiaryFolder::HNXDiaryFolder(const QString &folder)
     m_path = real;
     auto handle = std::make_shared<Handle>();
     // Read access lets the folder be synced; a folder one may only pass through is still a door.
-    handle->fd = ::open(encoded(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    handle->fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (handle->fd < 0 && errno == EACCES)
-        handle->fd = ::open(encoded(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        handle->fd = ::open(QFile::encodeName(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (handle->fd < 0) {
         m_error = errno;
         return;
@@ -121,7 +112,7 @@ HNXDiaryFolder::Look HNXDiaryFolder::look(const QString &name) const
         found.error = m_error ? m_error : EBADF;
         return found;
     }
-    if (::fstatat(descriptor(), encoded(name).constData(), &found.st, AT_SYMLINK_NOFOLLOW) == 0)
+    if (::fstatat(descriptor(), QFile::encodeName(name).constData(), &found.st, AT_SYMLINK_NOFOLLOW) == 0)
         found.exists = true;
     else if (errno != ENOENT)
         found.error = errno;
@@ -144,7 +135,8 @@ int HNXDiaryFolder::open(const QString &name, int flags, mode_t mode) const
         errno = m_error ? m_error : EBADF;
         return -1;
     }
-    return ::openat(descriptor(), encoded(name).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    return ::openat(descriptor(), QFile::encodeName(name).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                    mode);
 }
 
 int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool ownerOnly) const
@@ -167,7 +159,7 @@ int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool o
     // Truncation only once the file is known to be one the caller may write.
     if (!refusal && (flags & O_TRUNC) && ::ftruncate(fd, 0) != 0)
         refusal = errno;
-    if (!refusal && !clearNonBlocking(fd))
+    if (!refusal && !HNXRegularFile::clearNonBlocking(fd))
         refusal = errno;
     if (refusal) {
         ::close(fd);
@@ -182,7 +174,7 @@ int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool o
 int HNXDiaryFolder::createExclusive(const QString &name, mode_t mode, int flags) const
 {
     const int fd = open(name, flags | O_CREAT | O_EXCL, mode);
-    if (fd >= 0 && !clearNonBlocking(fd)) {
+    if (fd >= 0 && !HNXRegularFile::clearNonBlocking(fd)) {
         const int code = errno;
         ::close(fd);
         remove(name);
@@ -223,8 +215,8 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
         errno = EBADF;
         return false;
     }
-    const QByteArray a = encoded(from);
-    const QByteArray b = encoded(to);
+    const QByteArray a = QFile::encodeName(from);
+    const QByteArray b = QFile::encodeName(to);
     if (replace)
         return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
     if (::renameat2(descriptor(), a.constData(), target.descriptor(), b.constData(), RENAME_NOREPLACE) == 0)
@@ -250,7 +242,8 @@ bool HNXDiaryFolder::link(const QString &existing, const QString &name) const
         errno = EBADF;
         return false;
     }
-    return ::linkat(descriptor(), encoded(existing).constData(), descriptor(), encoded(name).constData(), 0) == 0;
+    return ::linkat(descriptor(), QFile::encodeName(existing).constData(), descriptor(),
+                    QFile::encodeName(name).constData(), 0) == 0;
 }
 
 bool HNXDiaryFolder::secondName(const QString &existing, const QString &name) const
@@ -284,7 +277,7 @@ bool HNXDiaryFolder::remove(const QString &name) const
         errno = EBADF;
         return false;
     }
-    return ::unlinkat(descriptor(), encoded(name).constData(), 0) == 0;
+    return ::unlinkat(descriptor(), QFile::encodeName(name).constData(), 0) == 0;
 }
 
 bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
@@ -294,15 +287,6 @@ bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
         return false;
     }
     return remove(name);
-}
-
-bool HNXDiaryFolder::removeFolder(const QString &name) const
-{
-    if (!isOpen()) {
-        errno = EBADF;
-        return false;
-    }
-    return ::unlinkat(descriptor(), encoded(name).constData(), AT_REMOVEDIR) == 0;
 }
 
 bool HNXDiaryFolder::sync() const

@@ -84,7 +84,6 @@ public:
     bool remove(const QString &name) const;
     // Removes name only while it is still the file seen.
     bool removeIfSame(const QString &name, const Look &seen) const;
-    bool removeFolder(const QString &name) const;
     // Flushes the folder's entries (renames, new names) to disk.
     bool sync() const;
 

@@ -36,11 +36,6 @@
 namespace
 {
 
-QByteArray encoded(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -58,7 +53,7 @@ std::set<std::pair<dev_t, ino_t>> &heldLocks()
 bool heldHere(const QString &lockPath)
 {
     struct stat st;
-    return ::lstat(encoded(lockPath).constData(), &st) == 0 && heldLocks().count({st.st_dev, st.st_ino}) > 0;
+    return ::lstat(QFile::encodeName(lockPath).constData(), &st) == 0 && heldLocks().count({st.st_dev, st.st_ino}) > 0;
 }
 
 QString workingCopiesBase()
@@ -70,7 +65,7 @@ QString workingCopiesBase()
 bool privateFolder(const QString &folder, QString *error)
 {
     QDir().mkpath(QFileInfo(folder).absolutePath());
-    const QByteArray name = encoded(folder);
+    const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
@@ -129,7 +124,7 @@ Record readRecord(const QString &folder, QStringList *lines)
 // when it cannot be read.
 QByteArray hashOfFile(const QString &path)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     struct stat st;
@@ -157,9 +152,11 @@ QString openedNow()
 constexpr off_t DiaryLockByte = off_t(1) << 62;
 
 // Whether another open file description, of this process or any other, holds a lock on fd's
-// file that a write lock at start/length would meet, or (probeFlock) an flock, by which earlier
-// versions hold their lock file. A probe that fails counts as held; only a file system that has
-// no flock at all is not held by one.
+// file that a write lock at start/length would meet (an OFD or POSIX lock, shared or exclusive),
+// or (probeFlock) an flock of any kind, by which earlier versions and other programs hold a file.
+// The flock probe asks for an exclusive flock, which another's shared one refuses too; fd must
+// hold no flock of its own. A probe that fails counts as held; only a file system that has no
+// flock at all is not held by one.
 bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
 {
     struct flock probe = {};
@@ -171,7 +168,12 @@ bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
         return true;
     if (!probeFlock)
         return false;
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+    int taken = ::flock(fd, LOCK_EX | LOCK_NB);
+    // Where flock is made of fcntl locks (NFS), an exclusive one needs a descriptor to write; the
+    // others' locks were seen by the probe above then, and a shared flock still meets a writer's.
+    if (taken != 0 && errno == EBADF)
+        taken = ::flock(fd, LOCK_SH | LOCK_NB);
+    if (taken != 0)
         return errno != ENOLCK && errno != EOPNOTSUPP;
     ::flock(fd, LOCK_UN);
     return false;
@@ -204,8 +206,8 @@ bool takeLock(int fd, bool writable)
 }
 
 // Takes the byte lock of the diary file open at fd: a read lock (whoever may read the diary can
-// hold it), given back when another's stands beside it, so that of two instances at most one
-// keeps it.
+// hold it), given back when another lock of any kind stands on the file, so that of two
+// instances at most one keeps it.
 bool lockDiaryByte(int fd)
 {
     struct flock lock = {};
@@ -215,7 +217,8 @@ bool lockDiaryByte(int fd)
     lock.l_len = 1;
     if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
         return false;
-    if (!lockedElsewhere(fd, DiaryLockByte, 1, false))
+    // Any other lock on the diary, wherever in the file and of whatever kind, is someone's hold.
+    if (!lockedElsewhere(fd, 0, 0, true))
         return true;
     lock.l_type = F_UNLCK;
     ::fcntl(fd, F_OFD_SETLK, &lock);
@@ -224,26 +227,38 @@ bool lockDiaryByte(int fd)
 
 // Opens the file at path for the diary's byte lock and takes it: the descriptor, or -1 with held
 // set when another instance holds it or it cannot be opened or locked. Nothing there (or no
-// regular file, which no route takes for a diary) is -1 and not held.
+// regular file, which no route takes for a diary) is -1 and not held. The lock counts only while
+// it is on the file under the name: a holder's save may put its new file there between the open
+// and the lock, and the file locked then is the former diary, which nobody holds any more.
 int lockDiary(const QString &path, bool *held)
 {
-    *held = false;
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *held = errno != ENOENT && errno != ENOTDIR;
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        *held = false;
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            *held = errno != ENOENT && errno != ENOTDIR;
+            return -1;
+        }
+        struct stat st;
+        const bool looked = ::fstat(fd, &st) == 0;
+        if (looked && S_ISREG(st.st_mode) && lockDiaryByte(fd)) {
+            struct stat named;
+            if (::lstat(name.constData(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+                return fd;
+            ::close(fd);
+            continue;
+        }
+        *held = !looked || S_ISREG(st.st_mode);
+        ::close(fd);
         return -1;
     }
-    struct stat st;
-    const bool looked = ::fstat(fd, &st) == 0;
-    if (looked && S_ISREG(st.st_mode) && lockDiaryByte(fd))
-        return fd;
-    *held = !looked || S_ISREG(st.st_mode);
-    ::close(fd);
+    // A name that keeps changing under the look is someone's save in progress.
+    *held = true;
     return -1;
 }
 
 enum State {
-    LockMissing,   // no lock file
     LockFree,      // a lock file nobody holds: stale
     LockHeld,      // held by a running instance
     LockUnreadable // cannot be opened, read or probed: held by someone it cannot name
@@ -266,50 +281,32 @@ State lockFileStateOf(int fd, QStringList *lines)
     return readable ? LockFree : LockUnreadable;
 }
 
-// The state of the lock file at path, looked at before it is opened (no link is followed, no
-// FIFO waited on).
-State lockFileState(const QString &path)
-{
-    const QByteArray name = encoded(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT ? LockMissing : LockUnreadable;
-    if (!S_ISREG(st.st_mode) || st.st_size > HNXLockFile::MaxBytes)
-        return LockUnreadable;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? LockMissing : LockUnreadable;
-    QStringList lines;
-    const State state = lockFileStateOf(fd, &lines);
-    ::close(fd);
-    return state;
-}
-
 // Whether this user may put a new file in the place of the file at path (seen): the folder lets
 // it write there, and a sticky folder only for the file's or the folder's owner.
 bool mayReplace(const QString &path, const struct stat &seen)
 {
     if (::geteuid() == 0)
         return true;
-    const QByteArray folder = encoded(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     struct stat st;
     if (::stat(folder.constData(), &st) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
         return false;
     return !(st.st_mode & S_ISVTX) || seen.st_uid == ::geteuid() || st.st_uid == ::geteuid();
 }
 
-// Whether another instance holds its lock on the diary file, or it cannot be told (the file
-// cannot be opened or probed). Never opens a file this process holds.
+// Whether anyone holds a lock of any kind on the diary file (another instance's byte lock, a
+// program writing it), or it cannot be told (the file cannot be opened or probed). Never opens
+// a file this process holds.
 bool diaryLockedElsewhere(const QString &diary)
 {
     if (heldHere(diary))
         return true;
-    const int fd = ::open(encoded(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno != ENOENT && errno != ENOTDIR;
     struct stat st;
     const bool looked = ::fstat(fd, &st) == 0;
-    const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, DiaryLockByte, 1, false));
+    const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, 0, 0, true));
     ::close(fd);
     return locked;
 }
@@ -337,30 +334,6 @@ QString HNXDiaryOwner::resolve(const QString &diaryPath)
     return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
 }
 
-bool HNXDiaryOwner::isHeld(const QString &diaryPath)
-{
-    const QString diary = resolve(diaryPath);
-    const QString lock = HNXLockFile::pathFor(diary);
-    if (heldHere(lock) || heldHere(diary))
-        return true;
-    switch (lockFileState(lock)) {
-    case LockFree:
-    case LockMissing:
-        break;
-    case LockHeld:
-    case LockUnreadable:
-        return true;
-    }
-    // The diary itself carries the holder's lock too, which stays when its lock file was removed.
-    if (diaryLockedElsewhere(diary))
-        return true;
-    // An earlier program version keeps its working copy beside the diary, locked by SQLite.
-    for (const QString &name : {diary, QFileInfo(diaryPath).absoluteFilePath()})
-        if (HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(name)))
-            return true;
-    return false;
-}
-
 HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
 {
     const QString diary = resolve(diaryPath);
@@ -370,7 +343,7 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
         m_inUseText = HNXLockFile::inUseText(QStringList(), false);
         return;
     }
-    const QByteArray lock = encoded(lockPath);
+    const QByteArray lock = QFile::encodeName(lockPath);
     QStringList lines;
     bool named = false;
     for (int attempt = 0; attempt < 8 && m_lockFd < 0; ++attempt) {
@@ -457,7 +430,7 @@ QString HNXDiaryOwner::leftCopyOf(const QString &diaryPath)
     for (const QString &copy : {workingCopyFor(diary), HNXWorkingCopy::pathFor(diary),
                                 HNXWorkingCopy::pathFor(QFileInfo(diaryPath).absoluteFilePath())}) {
         struct stat st;
-        if (::lstat(encoded(copy).constData(), &st) == 0 || errno != ENOENT)
+        if (::lstat(QFile::encodeName(copy).constData(), &st) == 0 || errno != ENOENT)
             return copy;
     }
     return QString();
@@ -475,7 +448,7 @@ void HNXDiaryOwner::setWorkingCopy(const QString &path)
     m_workingCopyHeld = false;
     m_workingCopy = path;
     struct stat st;
-    if (!path.isEmpty() && ::stat(encoded(path).constData(), &st) == 0) {
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0) {
         m_workingCopyDevice = st.st_dev;
         m_workingCopyInode = st.st_ino;
         m_workingCopyHeld = true;
@@ -505,7 +478,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
     m_formerLines.clear();
     m_formerExisted = false;
     m_madeWorkingCopy = false;
-    const QByteArray lock = encoded(m_lockPath);
+    const QByteArray lock = QFile::encodeName(m_lockPath);
     auto inUse = [&](const QStringList &lines, bool readable) {
         if (inUseText)
             *inUseText = HNXLockFile::inUseText(lines, readable);
@@ -734,9 +707,9 @@ void HNXDiaryOwner::letGo(bool removeLockFile)
     struct stat held, named;
     const bool ours = ::fstat(m_fd, &held) == 0;
     // Only the file this run holds is removed, never one that took its name since.
-    if (removeLockFile && ours && ::lstat(encoded(m_lockPath).constData(), &named) == 0 &&
+    if (removeLockFile && ours && ::lstat(QFile::encodeName(m_lockPath).constData(), &named) == 0 &&
         named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-        ::unlink(encoded(m_lockPath).constData());
+        ::unlink(QFile::encodeName(m_lockPath).constData());
     if (ours)
         heldLocks().erase({held.st_dev, held.st_ino});
     ::close(m_fd);
@@ -789,7 +762,7 @@ bool HNXDiaryOwner::diaryUnchangedSinceRecord(QString *openedAt) const
 void HNXDiaryOwner::noteDiary()
 {
     struct stat st;
-    m_diaryKnown = ::lstat(encoded(m_diary).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    m_diaryKnown = ::lstat(QFile::encodeName(m_diary).constData(), &st) == 0 && S_ISREG(st.st_mode);
     m_diaryDevice = m_diaryKnown ? st.st_dev : 0;
     m_diaryInode = m_diaryKnown ? st.st_ino : 0;
 }
@@ -797,7 +770,7 @@ void HNXDiaryOwner::noteDiary()
 QString HNXDiaryOwner::whyNotTheDiary() const
 {
     struct stat st;
-    if (::lstat(encoded(m_diary).constData(), &st) != 0) {
+    if (::lstat(QFile::encodeName(m_diary).constData(), &st) != 0) {
         if (errno != ENOENT)
             return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
     } else if (S_ISLNK(st.st_mode)) {
@@ -827,7 +800,7 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
         const bool known = readRecord(folder, &lines) == Record::Read;
         const QString diary = known ? lines.at(0) : QString();
         struct stat st;
-        if (known && ::lstat(encoded(diary).constData(), &st) == 0)
+        if (known && ::lstat(QFile::encodeName(diary).constData(), &st) == 0)
             continue;
         if (known && errno != ENOENT && errno != ENOTDIR)
             continue;
@@ -902,7 +875,7 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
 {
     const QString wc = workingCopyFor(m_diary);
     struct stat st;
-    if (::lstat(encoded(wc).constData(), &st) != 0) {
+    if (::lstat(QFile::encodeName(wc).constData(), &st) != 0) {
         // Side files whose main file is gone hold nothing to play into anything.
         HNXDiaryFile::removeSideFiles(wc);
         return;
@@ -954,7 +927,7 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
 void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
 {
     struct stat st;
-    if (!found->failure.isEmpty() || ::lstat(encoded(legacy).constData(), &st) != 0)
+    if (!found->failure.isEmpty() || ::lstat(QFile::encodeName(legacy).constData(), &st) != 0)
         return;
     if (S_ISREG(st.st_mode) && HNXWorkingCopy::heldByEarlierVersion(legacy)) {
         found->heldByOlder = true;
@@ -1040,7 +1013,7 @@ bool HNXDiaryOwner::adoptThroughCopy(const QString &legacy, QString *error)
     QString staged;
     {
         // Judged on the descriptor that is read: a name swapped for a link after the look is not followed.
-        const int in = ::open(encoded(legacy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int in = ::open(QFile::encodeName(legacy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (in < 0) {
             *error = QString::fromLocal8Bit(std::strerror(errno));
             return false;
@@ -1070,7 +1043,7 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     const QString wc = workingCopyFor(m_diary);
     if (!ensurePrivateFolder(privateFolderFor(m_diary), error))
         return false;
-    const int in = ::open(encoded(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
@@ -1216,7 +1189,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     // A working copy that a crashed run of this user left for the target may hold unsaved work.
     const QString movedCopy = workingCopyFor(file);
     struct stat st;
-    if (::lstat(encoded(movedCopy).constData(), &st) == 0) {
+    if (::lstat(QFile::encodeName(movedCopy).constData(), &st) == 0) {
         const QString kept = next.keepAsidePrivate(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"));
         if (kept.isEmpty()) {
             next.letGo(!next.m_formerExisted);

@@ -40,10 +40,6 @@ public:
     // The file a diary path stands for: a symbolic link resolved to the real file (once, at
     // open; everything after uses this), else the absolute path.
     static QString resolve(const QString &diaryPath);
-    // Whether a running program instance, this one included, holds the diary (its lock file or the
-    // diary is locked, its lock file cannot be read, or an earlier version holds a working copy
-    // beside it). Opens nothing SQLite holds.
-    static bool isHeld(const QString &diaryPath);
     // Whether path names a file this process holds as a diary's lock file or working copy: such
     // a file must not be opened for a look (closing that descriptor would drop SQLite's locks).
     static bool heldByThisProcess(const QString &path);

@@ -219,26 +219,6 @@ QString HNXSafeFile::directoryOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, QString *error)
-{
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return setError(error, errno);
-    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
-        const int code = errno;
-        ::close(in);
-        return setError(error, code);
-    }
-    bool ok = copyData(in, out, sync, error);
-    if (ok && sync && syncToDisk(out) != 0)
-        ok = setError(error, errno);
-    if (::close(out) != 0 && ok)
-        ok = setError(error, errno);
-    ::close(in);
-    return ok;
-}
-
 QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error, bool *noRoom,
                                      HNXContentHash *hash)
 {
@@ -370,15 +350,6 @@ void HNXSafeFile::releaseHeldFiles()
         for (int fd : files)
             ::close(fd);
     }).detach();
-}
-
-bool HNXSafeFile::linkOrCopy(const QString &existing, const QString &newPath, QString *error)
-{
-    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(newPath).constData()) == 0)
-        return true;
-    if (errno == EEXIST)
-        return setError(error, errno);
-    return replaceWithCopy(existing, newPath, error);
 }
 
 bool HNXSafeFile::syncDirectory(const QString &directory)

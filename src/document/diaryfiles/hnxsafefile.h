@@ -12,11 +12,8 @@ class HNXSafeFile
 {
 public:
     // A copy that is synced when done has each piece of this size sent to the disk as soon as it
-    // is copied, without waiting for it (see copy and copyToTemporary).
+    // is copied, without waiting for it (see copyToTemporary).
     static constexpr off_t WriteBehindChunk = off_t(32) << 20;
-
-    // Copies source to target (created or truncated); with sync the data is on disk when it returns.
-    static bool copy(const QString &source, const QString &target, bool sync, QString *error = nullptr);
 
     // Replaces target by a copy of source: the copy is written to a temporary file in the
     // target's folder, flushed to disk and renamed over the target, so the target is always
@@ -59,10 +56,6 @@ public:
 
     // Renames from to to in one step, replacing an existing to.
     static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);
-
-    // Makes newPath a second name of existing (a hard link); where the file system cannot, a
-    // complete copy. newPath must not exist.
-    static bool linkOrCopy(const QString &existing, const QString &newPath, QString *error = nullptr);
 
     // Removes a file's name at once but keeps its blocks until releaseHeldFiles: freeing a large
     // file can cost a good part of a second (and, on a file system mounted with discard, the
