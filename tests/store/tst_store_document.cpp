@@ -251,6 +251,19 @@ private:
         return m_anyUser->path() + QStringLiteral("/tests/store_helper");
     }
 
+    // Becoming another user takes root; an ordinary user has no second one to become. Where the
+    // suite must check this (CI runs as root), not being root is a failure.
+    static bool secondUserAvailable()
+    {
+        if (::geteuid() == 0)
+            return true;
+        if (qEnvironmentVariableIsSet("CI"))
+            QTest::qFail("CI must run the suite as root: only root can act as a second user here", __FILE__, __LINE__);
+        else
+            qInfo("not checked: acting as a second user takes root");
+        return false;
+    }
+
     // What a route of the store helper said: its standard output and the boxes it showed.
     struct RouteRun {
         bool ended = false;
@@ -720,14 +733,8 @@ private slots:
         QFETCH(QString, lock);
         QFETCH(int, mask);
         QFETCH(QString, route);
-        // Becoming another user takes root; an ordinary user has no second one to become. Where the
-        // suite must check this (CI runs as root), not being root is a failure.
-        if (::geteuid() != 0) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("CI must run the suite as root: only root can act as a second user here");
-            qInfo("not checked: acting as a second user takes root");
+        if (!secondUserAvailable())
             return;
-        }
         const uid_t other = 65534;
         ScriptedPrompt prompt;
         QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/merkfolio-group-XXXXXX"));
@@ -2750,6 +2757,182 @@ private slots:
         QCOMPARE(readFile(journal), journalBefore);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void onlySavedDiariesBecomeBackups_data()
+    {
+        QTest::addColumn<QString>("left"); // what lies under the save's in-flight name
+        QTest::addColumn<QString>("when"); // found by the "open", or by a "save" after it
+        for (const char *left :
+             {"a line of text", "a damaged diary", "a second name of the diary elsewhere", "a diary of this user"})
+            for (const char *when : {"open", "save"})
+                QTest::addRow("%s, %s", left, when) << QString::fromLatin1(left) << QString::fromLatin1(when);
+    }
+
+    // Only a whole diary of this user under the save's in-flight name is the former diary of a
+    // save that was cut off, and becomes the newest backup. Anything else there (a line of text,
+    // a damaged diary, a second name of a file elsewhere) costs no backup: it is kept aside, the
+    // user is told where, and it is never moved among the backups.
+    void onlySavedDiariesBecomeBackups()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, when);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Datei öffnen"));
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 3);
+        const QString folder = freshFolder(QStringLiteral("inflight"));
+        const QString elsewhere = freshFolder(QStringLiteral("inflight-elsewhere"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','neu');"));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "Backup " + QByteArray::number(k)));
+        const QString inFlight = HNXSafeFile::keptPreviousPath(diary);
+        auto plant = [&] {
+            if (left == QLatin1String("a line of text")) {
+                QVERIFY(writeFile(inFlight, "nur eine Zeile\n"));
+            } else if (left == QLatin1String("a damaged diary")) {
+                QVERIFY(QFile::copy(diary, inFlight));
+                QVERIFY(QFile::resize(inFlight, QFileInfo(inFlight).size() / 2));
+            } else if (left == QLatin1String("a second name of the diary elsewhere")) {
+                const QString other = makeDiary(elsewhere, QStringLiteral("INSERT INTO meta VALUES('stand','fremd');"));
+                QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(inFlight).constData()), 0);
+            } else {
+                QVERIFY(QFile::copy(diary, inFlight));
+                QCOMPARE(query(inFlight, "UPDATE meta SET value = 'vorher' WHERE key = 'stand'; SELECT 1;"),
+                         QStringLiteral("1"));
+            }
+        };
+        const bool saved = left == QLatin1String("a diary of this user");
+        if (when == QLatin1String("open"))
+            plant();
+        QByteArray planted = readFile(inFlight);
+        QVERIFY(m_document->open(diary, nullptr));
+        QByteArrayList expected{"Backup 0", "Backup 1", "Backup 2"};
+        if (when == QLatin1String("save")) {
+            plant();
+            planted = readFile(inFlight);
+            setMeta(QStringLiteral("stand"), QStringLiteral("neuer"));
+            QCOMPARE(m_document->save(QString()), 0);
+            QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neuer"));
+            // The first save of an opening moves the backups up by design; the former diary is backup 0.
+            expected = QByteArrayList{"<diary>", "Backup 0", "Backup 1"};
+        }
+        // A former diary the save left becomes the newest backup before the save's own.
+        if (saved)
+            expected.insert(when == QLatin1String("save") ? 1 : 0, planted);
+        for (int k = 0; k < 3; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            if (expected.at(k) == "<diary>")
+                QCOMPARE(metaValue(backup, QStringLiteral("stand")), QStringLiteral("neu"));
+            else
+                QCOMPARE(readFile(backup), expected.at(k));
+        }
+        QVERIFY(!QFileInfo::exists(inFlight));
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.text(i);
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("*unerwartete-Datei*")}, QDir::Files);
+        if (saved) {
+            QVERIFY(kept.isEmpty());
+            return;
+        }
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readFile(folder + QLatin1Char('/') + kept.first()), planted);
+        QVERIFY2(told.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("beiseitegelegt als\n") + folder + QLatin1Char('/') + kept.first()),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+    }
+
+    void anotherUsersFilesAmongTheBackups_data()
+    {
+        QTest::addColumn<QStringList>("theirs"); // the names under which another user's file lies
+        QTest::newRow("the in-flight name") << QStringList{"Projekt.mf2.mfsave-backup"};
+        QTest::newRow("backup 0") << QStringList{"Projekt.mf2.bak"};
+        QTest::newRow("backup 1") << QStringList{"Projekt.mf2.01.bak"};
+        QTest::newRow("the in-flight name and every backup name")
+            << QStringList{"Projekt.mf2.mfsave-backup", "Projekt.mf2.bak", "Projekt.mf2.01.bak", "Projekt.mf2.02.bak"};
+    }
+
+    // Two users on a sticky folder, where neither may move or remove the other's files. The user
+    // opens the diary and saves it three times (three backups kept) while another user's files lie
+    // under the save's in-flight name and backup names: those files are never moved or changed and
+    // are named, they cost the user no backup (with one under the in-flight name or backup 0 no
+    // backup is made and every one stays; past one under backup 1 the chain stops there and backup
+    // 2 stays), and every save goes through.
+    void anotherUsersFilesAmongTheBackups()
+    {
+        QFETCH(QStringList, theirs);
+        if (!secondUserAvailable())
+            return;
+        const uid_t user = 65534;
+        QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/merkfolio-sticky-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        const QString home = shared.filePath(QStringLiteral("home"));
+        const QString settings = home + QStringLiteral("/.config/Velquist - Software/Merkfolio.conf");
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QVERIFY(writeFile(settings, "[file]\nNumberOfBackups=3\n"));
+        for (const QString &mine :
+             {home, home + QStringLiteral("/.config"), QFileInfo(settings).absolutePath(), settings})
+            QCOMPARE(::chown(QFile::encodeName(mine).constData(), user, user), 0);
+        QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
+
+        const QString diary = makeDiary(shared.path());
+        QCOMPARE(::chown(QFile::encodeName(diary).constData(), user, user), 0);
+        QMap<QString, QByteArray> expected; // name: what it holds at the end; "<saved>": a state of the diary
+        for (int k = 0; k < 3; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            if (theirs.contains(QFileInfo(backup).fileName()))
+                continue;
+            QVERIFY(writeFile(backup, "Backup " + QByteArray::number(k)));
+            QCOMPARE(::chown(QFile::encodeName(backup).constData(), user, user), 0);
+            expected[QFileInfo(backup).fileName()] = "Backup " + QByteArray::number(k);
+        }
+        QMap<QString, quint64> planted;
+        for (const QString &name : theirs) {
+            const QString file = shared.filePath(name);
+            QVERIFY(writeFile(file, "gehört einem anderen: " + name.toUtf8()));
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+            expected[name] = "gehört einem anderen: " + name.toUtf8();
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
+            planted[name] = quint64(st.st_ino);
+        }
+        // Past another's file under backup 1 the chain stops: backup 0 takes each save's former
+        // diary, and backup 2 stays.
+        if (theirs == QStringList{QStringLiteral("Projekt.mf2.01.bak")})
+            expected[QStringLiteral("Projekt.mf2.bak")] = "<saved>";
+
+        QString told;
+        const RouteRun opened = runRoute(QStringLiteral("openclose"), diary, true, home);
+        QCOMPARE(opened.out, QByteArray("result 1"));
+        told += opened.boxes;
+        for (int save = 0; save < 3; ++save) {
+            const RouteRun saved = runRoute(QStringLiteral("saveonce"), diary, true, home);
+            QVERIFY2(saved.out == "result 0", qPrintable(saved.out + '\n' + saved.boxes));
+            told += saved.boxes;
+        }
+        QCOMPARE(metaValue(diary, QStringLiteral("counter")), QStringLiteral("1"));
+        QStringList names =
+            QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.removeAll(QStringLiteral("home"));
+        QStringList expectedNames = expected.keys() + QStringList{QStringLiteral("Projekt.mf2")};
+        expectedNames.sort();
+        QCOMPARE(names, expectedNames);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (it.value() == "<saved>")
+                QCOMPARE(metaValue(shared.filePath(it.key()), QStringLiteral("counter")), QStringLiteral("1"));
+            else
+                QCOMPARE(readFile(shared.filePath(it.key())), it.value());
+        }
+        for (auto it = planted.cbegin(); it != planted.cend(); ++it) {
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(shared.filePath(it.key())).constData(), &st), 0);
+            QCOMPARE(quint64(st.st_ino), it.value());
+        }
+        // The file that stopped the backups is named (those past it were never reached).
+        QVERIFY2(told.contains(QLatin1Char('\n') + shared.filePath(theirs.first()) + QLatin1Char('\n')),
+                 qPrintable(told));
     }
 
     // A former diary whose diary is gone is the only copy of its work: no clean-up removes it,

@@ -489,6 +489,66 @@ private slots:
         QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(diary, 5)));
     }
 
+    void rotationThatCannotCompleteKeepsEveryBackup_data()
+    {
+        QTest::addColumn<QString>("blocked"); // the name that can be neither renamed nor removed
+        QTest::newRow("the oldest backup") << "Bau.mf2.02.bak";
+        QTest::newRow("backup 1") << "Bau.mf2.01.bak";
+        QTest::newRow("backup 0") << "Bau.mf2.bak";
+        QTest::newRow("the in-flight name") << "Bau.mf2.mfsave-backup";
+    }
+
+    // A name of the rotation's that can be neither renamed nor removed (here a file mounted on
+    // itself) stops the rotation part way: every backup is back where it was and none is dropped,
+    // the former diary is kept rather than lost (or, where the in-flight name is blocked, no backup
+    // of it is made), and the save of the new diary goes through and says so, naming the name.
+    void rotationThatCannotCompleteKeepsEveryBackup()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        QFETCH(QString, blocked);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        const QString folder = freshFolder(QStringLiteral("blocked"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        QVERIFY(writeFile(diary, "D0"));
+        for (int k = 0; k < 3; ++k)
+            if (QFileInfo(HNXDiaryWriter::backupPath(diary, k)).fileName() != blocked)
+                QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "Backup " + QByteArray::number(k)));
+        const QString fixed = folder + QLatin1Char('/') + blocked;
+        QVERIFY(writeFile(fixed, "fest"));
+        TestMount readOnly(TestMount::ReadOnly, fixed);
+        QVERIFY2(readOnly.isMounted(), qPrintable(readOnly.error()));
+        const QString wc = path(QStringLiteral("blocked.workingcopy"));
+        QVERIFY(writeFile(wc, "W1"));
+
+        QVERIFY(HNXDiaryWriter::save(wc, diary, 3, true));
+        QCOMPARE(readFile(diary), QByteArray("W1"));
+        for (int k = 0; k < 3; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            QCOMPARE(readFile(backup),
+                     QFileInfo(backup).fileName() == blocked ? QByteArray("fest") : "Backup " + QByteArray::number(k));
+        }
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.text(i);
+        QVERIFY2(told.join(QLatin1Char('\n')).contains(QLatin1Char('\n') + fixed + QLatin1Char('\n')),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        const QStringList former = QDir(folder).entryList({QStringLiteral("Bau.vorheriger-Stand-*")}, QDir::Files);
+        if (blocked.endsWith(QLatin1String("mfsave-backup"))) {
+            QVERIFY(former.isEmpty());
+            QVERIFY2(told.join(QLatin1Char('\n')).contains(QStringLiteral("keine Backup-Datei angelegt")),
+                     qPrintable(told.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(former.size(), 1);
+            QCOMPARE(readFile(folder + QLatin1Char('/') + former.first()), QByteArray("D0"));
+            QVERIFY2(told.join(QLatin1Char('\n')).contains(folder + QLatin1Char('/') + former.first()),
+                     qPrintable(told.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden),
+                 blocked.contains(QLatin1String("mfsave")) ? QStringList{blocked} : QStringList());
+    }
+
     // Leftovers of a save that was cut off are cleared by the next save; other files stay.
     void leftoversRemoved()
     {
@@ -925,6 +985,56 @@ private slots:
                                      .arg(wc));
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
+        QFile::remove(wc);
+    }
+
+    void droppedBackupThatFreesNothing_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("another program holds it open") << "open";
+        QTest::newRow("it has a second name") << "link";
+    }
+
+    // On a full disk, a backup whose room dropping it would not free (another program holds it
+    // open, it has a second name) is not dropped for room: the save fails, and the box that says
+    // the file and all its backups stayed as they were is true.
+    void droppedBackupThatFreesNothing()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        QFETCH(QString, why);
+        const QString mount = freshFolder(QStringLiteral("frees-nothing"));
+        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        ScriptedPrompt prompt;
+        const QString diary = mount + QStringLiteral("/Bau.mf2");
+        const QString backup = HNXDiaryWriter::backupPath(diary, 0);
+        QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));
+        QVERIFY(writeFile(backup, QByteArray(1000000, 'b')));
+        QProcess holder;
+        if (why == QLatin1String("open")) {
+            holder.setStandardInputFile(backup);
+            holder.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+            QVERIFY(holder.waitForStarted());
+        } else {
+            QCOMPARE(::link(QFile::encodeName(backup).constData(),
+                            QFile::encodeName(mount + QStringLiteral("/Zweitname")).constData()),
+                     0);
+        }
+        QVERIFY(fillDisk(mount));
+        const QString wc = path(QStringLiteral("frees-nothing.workingcopy"));
+        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
+
+        QVERIFY(!HNXDiaryWriter::save(wc, diary, 1, true));
+        holder.kill();
+        holder.waitForFinished(int(hnxtest::hangGuard()));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\nAuf dem Datenträger ist "
+                                                "nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien "
+                                                "blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.")
+                                     .arg(wc));
+        QCOMPARE(readFile(diary), QByteArray(1000000, 'a'));
+        QCOMPARE(readFile(backup), QByteArray(1000000, 'b'));
         QFile::remove(wc);
     }
 

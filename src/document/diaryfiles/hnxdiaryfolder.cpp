@@ -36,6 +36,7 @@ const char *const KeptLabels[] = {
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-einer-frueheren-Sitzung"),
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-anderer-Benutzer-oder-Computer"),
     QT_TRANSLATE_NOOP("HNXDiaryGate", "unerwartete-Datei"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "vorheriger-Stand"),
 };
 
 } // namespace

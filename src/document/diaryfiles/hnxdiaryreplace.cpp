@@ -45,11 +45,6 @@ QString pairLabel()
     return QStringLiteral("Original-vor-Wiederherstellung");
 }
 
-QString oddLabel()
-{
-    return QStringLiteral("unerwartete-Datei");
-}
-
 // Finds what lies beside a target and keeps it aside through the door of its folder; what was
 // moved can be taken back while the target is still the former file.
 class KeepAside
@@ -353,62 +348,60 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         return refuse(Result::NotKeptAside, keep.failedText());
     }
 
+    // A failure from here on keeps what was already told: names kept aside stay kept aside.
+    auto failed = [&](int code, const QString &text) {
+        keep.undo();
+        removeName(staged);
+        Result failure;
+        failure.errorNumber = code;
+        failure.errorText = text;
+        failure.oddFiles = result.oddFiles + result.backupFailures;
+        return failure;
+    };
     // The former file keeps a second name while the new one takes its place; it joins the
-    // backups only once the new file is in place. A name of the save's own that holds anything
-    // else was put aside by the tidying before every save (HNXDiaryWriter::recoverInterruptedSave).
+    // backups only once the new file is in place. What a cut-off save left under that name is
+    // settled first (a former diary of the user's becomes a backup, anything else is kept
+    // aside), and so is what lies under the backup names.
     const QString previousName = QFileInfo(HNXSafeFile::keptPreviousPath(real)).fileName();
     QString previous;
+    int reach = 0;
     if (backups > 0 && folder.look(name).regular()) {
-        const HNXDiaryFolder::Look left = folder.look(previousName);
-        if (left.exists && !left.plain())
-            result.oddFiles << HNXDiaryFolder::oddFileText(folder.filePath(previousName), left,
-                                                           folder.keepAside(previousName, oddLabel()));
-        else if (left.exists)
-            folder.remove(previousName);
-        if (folder.secondName(name, previousName)) {
+        const HNXDiaryWriter::FormerDiary former = HNXDiaryWriter::settleFormerDiary(real, backups);
+        result.backupFailures << former.notices;
+        if (former.free) {
+            const HNXDiaryWriter::BackupNames names = HNXDiaryWriter::clearBackupNames(real, backups, request.rotate);
+            result.backupFailures << names.notices;
+            reach = names.reach;
+        }
+        if (reach > 0 && folder.secondName(name, previousName)) {
             previous = folder.filePath(previousName);
         } else {
-            const QString failure = HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0));
-            if (request.backupRequired) {
-                const int code = errno;
-                keep.undo();
-                removeName(staged);
-                Result failed;
-                failed.errorNumber = code;
-                failed.errorText = failure;
-                return failed;
-            }
+            const QString failure = reach > 0 ? HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0))
+                                              : HNXDiaryWriter::noBackupText(request.target);
+            if (request.backupRequired)
+                return failed(reach > 0 ? errno : EEXIST, failure);
             result.backupFailures << failure;
         }
     }
     if (request.beforeRename && !request.beforeRename(staged)) {
-        keep.undo();
-        removeName(staged);
         if (!previous.isEmpty())
             folder.remove(previousName);
-        Result failed;
-        failed.errorNumber = ENOLCK;
-        failed.errorText = QString::fromLocal8Bit(std::strerror(ENOLCK));
-        return failed;
+        return failed(ENOLCK, QString::fromLocal8Bit(std::strerror(ENOLCK)));
     }
     // The replaced file's blocks are freed in the background, as a save does.
-    if (!HNXSafeFile::renameOverLater(staged, real, &result.errorText)) {
-        result.errorNumber = HNXSafeFile::lastErrorNumber();
-        qCDebug(lcDocument) << "replacing" << real << "failed:" << result.errorText;
-        keep.undo();
-        removeName(staged);
+    QString renameError;
+    if (!HNXSafeFile::renameOverLater(staged, real, &renameError)) {
+        const int code = HNXSafeFile::lastErrorNumber();
+        qCDebug(lcDocument) << "replacing" << real << "failed:" << renameError;
         if (!previous.isEmpty())
             folder.remove(previousName);
-        Result failed;
-        failed.errorNumber = result.errorNumber;
-        failed.errorText = result.errorText;
-        return failed;
+        return failed(code, renameError);
     }
     folder.sync();
     for (const QString &each : qAsConst(keep.spent) + keep.loneIndexes)
         removeName(each);
     if (!previous.isEmpty())
-        result.backupFailures += HNXDiaryWriter::placeBackup(real, previous, backups, request.rotate);
+        result.backupFailures += HNXDiaryWriter::placeBackup(real, previous, reach, request.rotate);
     result.status = Result::Replaced;
     return result;
 }

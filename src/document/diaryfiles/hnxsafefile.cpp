@@ -191,6 +191,11 @@ QString HNXSafeFile::keptPreviousPath(const QString &target)
     return temporaryPrefix(target) + QStringLiteral("backup");
 }
 
+QString HNXSafeFile::droppedBackupPath(const QString &target)
+{
+    return temporaryPrefix(target) + QStringLiteral("oldest");
+}
+
 QStringList HNXSafeFile::removeLeftovers(const QString &target)
 {
     QString targetName;

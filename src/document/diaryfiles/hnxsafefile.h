@@ -51,6 +51,9 @@ public:
     // The former diary a save keeps under a second name until it joins the backups
     // (temporaryPrefix + "backup"); removeLeftovers leaves it for the diary writer to place.
     static QString keptPreviousPath(const QString &target);
+    // The oldest backup while a save sets it aside until the newest is in place
+    // (temporaryPrefix + "oldest"): a leftover like the others once the save is cut off.
+    static QString droppedBackupPath(const QString &target);
     // Returns what the user is to be told of names that held something else (kept aside).
     static QStringList removeLeftovers(const QString &target);
 
