@@ -82,7 +82,7 @@ QString HNXMasterDataFile::fileNameFor(const QString &diaryPath)
     return QFileInfo(diaryPath).completeBaseName() + QStringLiteral(".mdd");
 }
 
-bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error)
+bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error, QString *kept)
 {
     // Built under a private name beside the target and put in its place by the one replace: an
     // older file stays whole on failure, and a journal or log an app's SQLite left beside the old
@@ -116,9 +116,13 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
     request.checkHeld = false;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(partial, request);
     HNXSafeFile::releaseHeldFiles();
+    const QString besides = HNXDiaryReplace::keptText(target, result);
     if (!result.ok()) {
-        *error = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(target) + QLatin1Char('\n') + result.why();
+        *error = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(target) + QLatin1Char('\n') + result.why() +
+                 (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides);
         return false;
     }
+    if (kept)
+        *kept = besides;
     return true;
 }

@@ -15,6 +15,7 @@ class HNXMasterDataFile
 public:
     // The master-data file name of a diary: its complete base name and ".mdd".
     static QString fileNameFor(const QString &diaryPath);
-    // False with the reason in error.
-    static bool write(HNXDocument *document, const QString &target, QString *error);
+    // False with the reason in error. What lay beside the earlier file and was kept aside (a
+    // journal an app left, with the earlier file) is named in kept, for the user.
+    static bool write(HNXDocument *document, const QString &target, QString *error, QString *kept = nullptr);
 };

@@ -168,8 +168,11 @@ bool HNXReportSynchronisation::writeMasterDataFile(const QString &target)
 {
     setWaitCursor();
     QString error;
-    const bool written = HNXMasterDataFile::write(m_document, target, &error);
+    QString kept;
+    const bool written = HNXMasterDataFile::write(m_document, target, &error, &kept);
     restoreCursor();
+    if (!kept.isEmpty())
+        HNXPrompt::warning(hnxMessageParent(), tr("Stammdaten Export"), kept);
     if (!written) {
         HNXPrompt::critical(hnxMessageParent(), tr("Fehler"),
                             tr("Export-Datenbank konnte nicht erstellt werden!") + QLatin1Char('\n') + error);

@@ -35,9 +35,11 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 using namespace storefixture;
@@ -2933,6 +2935,82 @@ private slots:
         // The file that stopped the backups is named (those past it were never reached).
         QVERIFY2(told.contains(QLatin1Char('\n') + shared.filePath(theirs.first()) + QLatin1Char('\n')),
                  qPrintable(told));
+    }
+
+    void leftoversOfOtherSavesTidied_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("when");     // found by the "open" of a diary in that folder, or its "save"
+        QTest::addColumn<bool>("copyRemoved"); // the half-written copy "Neu.mf2.mfsave-Xy12Ab"
+        QTest::addColumn<bool>("lockRemoved"); // the lock file "Neu.udf"
+        const QList<std::tuple<const char *, bool, bool>> situations{
+            {"a save as cut off before its file came", true, true},
+            {"the lock file names another user", true, false},
+            {"the file of the lock file is there", true, false},
+            {"another instance holds that file", false, false},
+            {"a second name under the copy's name", false, true}};
+        for (const auto &situation : situations)
+            for (const char *when : {"open", "save"})
+                QTest::addRow("%s, %s", std::get<0>(situation), when)
+                    << QString::fromLatin1(std::get<0>(situation)) << QString::fromLatin1(when)
+                    << std::get<1>(situation) << std::get<2>(situation);
+    }
+
+    // A save as that was cut off (a crash, a killed program) leaves its half-written copy and the
+    // lock file it took for its target in the folder. The next open or save of a diary in that
+    // folder tidies both when they are the user's own regular files that nobody holds: the copy
+    // once no instance holds its target, the lock file when it names this user on this computer
+    // and no file of its diary lies beside it. Anything else stays as it is.
+    void leftoversOfOtherSavesTidied()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, when);
+        QFETCH(bool, copyRemoved);
+        QFETCH(bool, lockRemoved);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("othersaves"));
+        const QString elsewhere = freshFolder(QStringLiteral("othersaves-elsewhere"));
+        const QString diary = makeDiary(folder);
+        const QString target = folder + QStringLiteral("/Neu.mf2");
+        const QString copy = target + QStringLiteral(".mfsave-Xy12Ab");
+        const QString lock = HNXLockFile::pathFor(target);
+        std::unique_ptr<SecondInstance> holder;
+        if (situation.startsWith(QLatin1String("the file of")) ||
+            situation.startsWith(QLatin1String("another instance")))
+            makeDiary(folder, QString(), QStringLiteral("Neu.mf2"));
+        if (situation.startsWith(QLatin1String("another instance"))) {
+            holder = std::make_unique<SecondInstance>(QStringLiteral("openhold"), target);
+            QCOMPARE(holder->firstLine(), QByteArray("opened"));
+        } else {
+            const QByteArray who = situation.contains(QLatin1String("another user"))
+                                       ? QByteArray("eva\nbaubuero\n")
+                                       : (HNXLockFile::userLine() + '\n' + HNXLockFile::computerLine() + '\n').toUtf8();
+            QVERIFY(writeFile(lock, who + "01.02.24\n09:10\n"));
+        }
+        auto plant = [&] {
+            if (situation.startsWith(QLatin1String("a second name"))) {
+                QVERIFY(writeFile(elsewhere + QStringLiteral("/Angebot.odt"), "Angebot"));
+                QCOMPARE(::link(QFile::encodeName(elsewhere + QStringLiteral("/Angebot.odt")).constData(),
+                                QFile::encodeName(copy).constData()),
+                         0);
+            } else {
+                QVERIFY(writeFile(copy, QByteArray(100000, 'h')));
+            }
+        };
+        if (when == QLatin1String("open"))
+            plant();
+        QVERIFY(m_document->open(diary, nullptr));
+        if (when == QLatin1String("save")) {
+            plant();
+            setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+            QCOMPARE(m_document->save(QString()), 0);
+        }
+        QCOMPARE(QFileInfo::exists(copy), !copyRemoved);
+        QCOMPARE(QFileInfo::exists(lock), !lockRemoved);
+        if (!copyRemoved && situation.startsWith(QLatin1String("a second name")))
+            QCOMPARE(readFile(elsewhere + QStringLiteral("/Angebot.odt")), QByteArray("Angebot"));
+        QVERIFY(QFileInfo::exists(diary) && QFileInfo::exists(HNXLockFile::pathFor(diary)));
+        QCOMPARE(prompt.messages().size(), 0);
     }
 
     // A former diary whose diary is gone is the only copy of its work: no clean-up removes it,

@@ -549,17 +549,68 @@ private slots:
                  blocked.contains(QLatin1String("mfsave")) ? QStringList{blocked} : QStringList());
     }
 
-    // Leftovers of a save that was cut off are cleared by the next save; other files stay.
+    void leftoversRemoved_data()
+    {
+        QTest::addColumn<QString>("left"); // what lies under a name of the save's half-written copies
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("this user's half copy") << "mine" << true;
+        QTest::newRow("a second name of a file elsewhere") << "second name" << false;
+        QTest::newRow("a copy another program still writes") << "open" << false;
+        QTest::newRow("another user's file") << "another user's" << false;
+    }
+
+    // Leftovers of a save that was cut off are cleared by the next save when they are regular
+    // files of the user's with one name that nobody has open; anything else under such a name
+    // stays as it is, and so do other files.
     void leftoversRemoved()
     {
+        QFETCH(QString, left);
+        QFETCH(bool, removed);
+        if (left == QLatin1String("another user's") && ::geteuid() != 0) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("CI must run the suite as root: only root can make another user's file");
+            qInfo("not checked: making another user's file takes root");
+            return;
+        }
+        ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("leftovers"));
+        const QString elsewhere = freshFolder(QStringLiteral("leftovers-elsewhere"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
+        const QString leftover = diary + QStringLiteral(".mfsave-Ab12Cd");
         QVERIFY(writeFile(diary, "D0"));
-        QVERIFY(writeFile(diary + QStringLiteral(".mfsave-Ab12Cd"), "half"));
         QVERIFY(writeFile(diary + QStringLiteral(".backup"), "mine"));
+        QProcess writer;
+        if (left == QLatin1String("second name")) {
+            QVERIFY(writeFile(elsewhere + QStringLiteral("/Angebot.odt"), "half"));
+            QCOMPARE(::link(QFile::encodeName(elsewhere + QStringLiteral("/Angebot.odt")).constData(),
+                            QFile::encodeName(leftover).constData()),
+                     0);
+        } else {
+            QVERIFY(writeFile(leftover, "half"));
+        }
+        if (left == QLatin1String("open")) {
+            writer.setStandardInputFile(leftover);
+            writer.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+            QVERIFY(writer.waitForStarted());
+        }
+        if (left == QLatin1String("another user's"))
+            QCOMPARE(::chown(QFile::encodeName(leftover).constData(), 65534, 65534), 0);
+        struct stat before;
+        QCOMPARE(::lstat(QFile::encodeName(leftover).constData(), &before), 0);
         QVERIFY(writeFile(path(QStringLiteral("w.workingcopy")), "W1"));
         QVERIFY(HNXDiaryWriter::save(path(QStringLiteral("w.workingcopy")), diary, 0, true));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.backup"}));
+        writer.kill();
+        writer.waitForFinished(int(hnxtest::hangGuard()));
+        QStringList expected{"Bau.mf2", "Bau.mf2.backup"};
+        if (!removed) {
+            expected << QFileInfo(leftover).fileName();
+            struct stat after;
+            QCOMPARE(::lstat(QFile::encodeName(leftover).constData(), &after), 0);
+            QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+            QCOMPARE(readFile(leftover), QByteArray("half"));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), expected);
+        QCOMPARE(prompt.messages().size(), 0);
     }
 
     // Files kept aside in the same second never share a name, side files included: a name whose

@@ -290,6 +290,25 @@ bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
     return remove(name);
 }
 
+bool HNXDiaryFolder::removeLeftover(const QString &name) const
+{
+    Look seen;
+    const int fd = openPlain(name, O_RDONLY, &seen, true);
+    if (fd < 0)
+        return false;
+    const bool unused = openedOnlyHere(fd);
+    ::close(fd);
+    return unused && removeIfSame(name, seen);
+}
+
+bool HNXDiaryFolder::openedOnlyHere(int fd)
+{
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) != 0)
+        return false;
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return true;
+}
+
 bool HNXDiaryFolder::sync() const
 {
     if (!isOpen())

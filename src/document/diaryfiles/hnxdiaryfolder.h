@@ -84,6 +84,12 @@ public:
     bool remove(const QString &name) const;
     // Removes name only while it is still the file seen.
     bool removeIfSame(const QString &name, const Look &seen) const;
+    // Removes a leftover of the program's own under name: only a regular file of this user with
+    // one name that nobody has open (a writer still at work keeps it); anything else stays.
+    bool removeLeftover(const QString &name) const;
+    // Whether fd is the only open descriptor of its file, in this process or any other (a write
+    // lease is granted only then); false when that cannot be told.
+    static bool openedOnlyHere(int fd);
     // Flushes the folder's entries (renames, new names) to disk.
     bool sync() const;
 

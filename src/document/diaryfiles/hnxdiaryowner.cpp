@@ -20,9 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTime>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -841,6 +843,50 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
     return notices;
 }
 
+void HNXDiaryOwner::tidyFolderOf(const QString &diaryPath)
+{
+    QString diaryName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(resolve(diaryPath), &diaryName);
+    static const QRegularExpression staging(QStringLiteral("^(.+)\\.mfsave-([A-Za-z0-9]{6})$"));
+    const auto entries = [&folder] {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    // A copy is left over only once nobody holds the file it was for: an instance's save or save
+    // as in progress holds its file. The diary's own and its save's in-flight name are its own
+    // open's and save's to settle.
+    for (const QString &name : entries()) {
+        const QRegularExpressionMatch match = staging.match(name);
+        if (!match.hasMatch() || match.captured(2) == QLatin1String("backup") || match.captured(1) == diaryName)
+            continue;
+        const Hold hold(folder.filePath(match.captured(1)));
+        if (hold.isTaken())
+            folder.removeLeftover(name);
+    }
+    // A lock file with no file of its diary beside it is what a save as left that was cut off
+    // before its file took the name; a file of that name, or a kept one, keeps it for its open.
+    const QStringList names = entries();
+    for (const QString &name : names) {
+        if (!name.endsWith(QLatin1String(".udf")))
+            continue;
+        const QString stem = name.left(name.size() - 3);
+        const bool alone = std::none_of(names.cbegin(), names.cend(), [&](const QString &other) {
+            return other != name && other.startsWith(stem) && !staging.match(other).hasMatch();
+        });
+        if (!alone)
+            continue;
+        HNXDiaryFolder::Look seen;
+        const int fd = folder.openPlain(name, O_RDONLY, &seen, true);
+        if (fd < 0)
+            continue;
+        QStringList lines;
+        const bool stale = lockFileStateOf(fd, &lines) == LockFree && lines.size() >= 2 &&
+                           lines.at(0) == HNXLockFile::userLine() && lines.at(1) == HNXLockFile::computerLine();
+        ::close(fd);
+        if (stale)
+            folder.removeIfSame(name, seen);
+    }
+}
+
 QString HNXDiaryOwner::keptFolder()
 {
     return workingCopiesBase() + QStringLiteral("/kept");
@@ -1102,6 +1148,7 @@ bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<v
                                 .arg(native(m_userPath.isEmpty() ? m_diary : m_userPath), why));
         return false;
     }
+    tidyFolderOf(m_diary);
     QByteArray written;
     // The new file carries the diary's lock before it takes the diary's name: no other instance
     // finds the diary unlocked in between.

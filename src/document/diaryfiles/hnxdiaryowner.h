@@ -107,6 +107,12 @@ public:
     // user opened the diary by; later saves refuse once it no longer leads to the diary.
     Leftovers takeLeftovers(const QString &userPath);
 
+    // Tidies what saves and saves as of other files in the diary's folder left when they were cut
+    // off: their half-written copies once nobody holds their file, and the lock file of a save as
+    // whose file never came, where it is this user's on this computer and nobody holds it. Only
+    // regular files of this user are removed; anything else stays as it is.
+    static void tidyFolderOf(const QString &diaryPath);
+
     // The working copies of crashed runs whose diary is gone from where it was (renamed, moved,
     // its drive elsewhere): each is kept aside in the private "kept" folder, never removed, and
     // what to tell the user is returned (where each lies now and which diary it was).

@@ -87,10 +87,7 @@ bool droppingMakesRoom(const HNXDiaryFolder &folder, const QString &name, const 
     const int fd = folder.openPlain(name, O_RDONLY, &dropped, true);
     if (fd < 0)
         return false;
-    // A write lease is granted only while no other descriptor has the file open.
-    const bool alone = ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
-    if (alone)
-        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    const bool alone = HNXDiaryFolder::openedOnlyHere(fd);
     struct stat in;
     struct statvfs fs;
     bool fits = false;
@@ -189,9 +186,7 @@ QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString 
     const QString aside = QFileInfo(HNXSafeFile::droppedBackupPath(diaryName)).fileName();
     // One a cut-off save left is its leftover, dropped as that save meant to.
     const HNXDiaryFolder::Look leftAside = folder.look(aside);
-    if (leftAside.plain() && leftAside.st.st_uid == ::geteuid())
-        folder.remove(aside);
-    else if (leftAside.exists)
+    if (leftAside.exists && !folder.removeLeftover(aside))
         failures << HNXDiaryFolder::oddFileText(folder.filePath(aside), leftAside,
                                                 folder.keepAside(aside, QStringLiteral("unerwartete-Datei")));
     QString failed;
@@ -298,11 +293,10 @@ HNXDiaryWriter::FormerDiary HNXDiaryWriter::settleFormerDiary(const QString &dia
 QStringList HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int numberOfBackups)
 {
     const QString diary = resolvedPath(diaryPath);
-    QStringList notices = settleFormerDiary(diary, numberOfBackups).notices;
-    notices << HNXSafeFile::removeLeftovers(diary);
+    HNXSafeFile::removeLeftovers(diary);
     // The copy of the diary that a copy from the Dropbox folder keeps as backup 0.
-    notices << HNXSafeFile::removeLeftovers(backupPath(diary, 0));
-    return notices;
+    HNXSafeFile::removeLeftovers(backupPath(diary, 0));
+    return settleFormerDiary(diary, numberOfBackups).notices;
 }
 
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
@@ -387,11 +381,9 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
 bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash, bool followLink,
                             const std::function<bool(const QString &)> &beforeRename)
 {
-    // What lay beside the target (a journal, a working copy an earlier run left, which may hold
-    // unsaved work) is kept aside.
-    const QStringList odd = HNXSafeFile::removeLeftovers(followLink ? resolvedPath(target) : target);
-    if (!odd.isEmpty())
-        HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"), odd.join(QStringLiteral("\n\n")));
+    // Half-written copies of an earlier save to the target go; what lay beside the target (a
+    // journal, a working copy an earlier run left, which may hold unsaved work) is kept aside.
+    HNXSafeFile::removeLeftovers(followLink ? resolvedPath(target) : target);
     HNXDiaryReplace::Request request;
     request.target = target;
     request.judge = HNXDiaryReplace::Judge::None;

@@ -54,8 +54,9 @@ public:
     // The oldest backup while a save sets it aside until the newest is in place
     // (temporaryPrefix + "oldest"): a leftover like the others once the save is cut off.
     static QString droppedBackupPath(const QString &target);
-    // Returns what the user is to be told of names that held something else (kept aside).
-    static QStringList removeLeftovers(const QString &target);
+    // Removes them where they are regular files of this user that nobody has open; anything else
+    // under such a name stays as it is.
+    static void removeLeftovers(const QString &target);
 
     // Renames from to to in one step, replacing an existing to.
     static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);
