@@ -28,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -1770,6 +1771,38 @@ private slots:
         QCOMPARE(query.value(0).toInt(), 0);
     }
 
+    // A kept working copy is named as it is (its name ends in ".mf2-kept", so the open dialog does
+    // not list it), the box says how to open one, and it opens by that name with its changes.
+    void keptCopyOpensByItsName()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("keptopens"));
+        const QString diary = makeDiary(folder);
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        QVERIFY(QFile::copy(diary, wc));
+        QCOMPARE(query(wc, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
+        QVERIFY(writeFile(HNXLockFile::pathFor(diary), "jemand\nanderswo\n01.02.24\n09:10\n"));
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY(m_document->close());
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("*-kept")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString keptFile = folder + QLatin1Char('/') + kept.first();
+        QVERIFY(keptFile.endsWith(QStringLiteral(".mf2-kept")));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(
+            prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + keptFile + QStringLiteral("\n\n") +
+                                    QStringLiteral("Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf "
+                                                   ".mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort "
+                                                   "ihren vollständigen Namen ein")),
+            qPrintable(prompt.text(0)));
+        prompt.clear();
+        QVERIFY(m_document->open(keptFile, nullptr));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'unsaved'")) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("ja"));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
     void editsThatCannotBeWritten_data()
     {
         QTest::addColumn<QString>("cause");
@@ -3456,6 +3489,112 @@ private slots:
         g_documentModified = false;
     }
 
+    void oddFileInThePrivateFolder_data()
+    {
+        QTest::addColumn<QString>("side"); // the name beside the working copy
+        QTest::addColumn<QString>("kind");
+        for (const char *side : {"-journal", "-wal"})
+            for (const char *kind : {"folder", "fifo", "link"})
+                QTest::addRow("%s, %s", kind, side) << QString::fromLatin1(side) << QString::fromLatin1(kind);
+    }
+
+    // Something that is no file of SQLite's under the name of the working copy's journal or log in
+    // the private folder (a folder, a pipe, a link) is met by our own look before SQLite meets it:
+    // it is kept aside and named with the words for an odd file, the diary opens, edits and saves
+    // as usual, and nothing is written through it.
+    void oddFileInThePrivateFolder()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, kind);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Datei öffnen"));
+        const QString folder = freshFolder(QStringLiteral("oddprivate"));
+        const QString elsewhere = freshFolder(QStringLiteral("oddprivate-elsewhere"));
+        const QString diary = makeDiary(folder);
+        const QString odd = HNXDiaryOwner::workingCopyFor(diary) + side;
+        QDir(HNXDiaryOwner::privateFolderFor(diary)).removeRecursively();
+        QVERIFY(QDir().mkpath(HNXDiaryOwner::privateFolderFor(diary)));
+        QCOMPARE(::chmod(QFile::encodeName(HNXDiaryOwner::privateFolderFor(diary)).constData(), 0700), 0);
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        QVERIFY(writeFile(victim, "Angebot"));
+        QVERIFY(makeOddFile(odd, kind, victim));
+        PipeUnblocker unblocker({odd}, int(hnxtest::hangGuard()));
+
+        const bool opened = m_document->open(diary, nullptr);
+        QVERIFY2(!unblocker.unblockedReader(), "a pipe was waited on");
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.title(i) + QStringLiteral(": ") + prompt.text(i);
+        QVERIFY2(opened, qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY2(told.join(QLatin1Char('\n')).contains(QStringLiteral("Unter dem Namen\n") + odd + QLatin1Char('\n')) &&
+                     told.join(QLatin1Char('\n')).contains(QStringLiteral("beiseitegelegt als\n")),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        // Under the name lies at most SQLite's own journal now.
+        struct stat now;
+        QVERIFY(::lstat(QFile::encodeName(odd).constData(), &now) != 0 || S_ISREG(now.st_mode));
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+        QCOMPARE(readFile(victim), QByteArray("Angebot"));
+        QVERIFY(m_document->close());
+    }
+
+    // A crash in the middle of a write leaves the working copy with its journal in the private
+    // folder, and the home disk is full: what SQLite makes of the two cannot be put in place, and
+    // the copy is neither taken over nor kept aside as unreadable. The open is refused with the
+    // reason, the copy stays as it is, and once there is room the next open takes it over.
+    void crashedCopyOnAFullHomeDisk()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        ScriptedPrompt prompt;
+        const QString base =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/workingcopies");
+        QDir(base).removeRecursively();
+        QVERIFY(QDir().mkpath(base));
+        TmpfsMount tmpfs(base, QStringLiteral("3m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        QCOMPARE(::chmod(QFile::encodeName(base).constData(), 0700), 0);
+        const QString folder = freshFolder(QStringLiteral("fullhome"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(600000));"));
+        {
+            QProcess crashing;
+            crashing.start(helperPath(), {QStringLiteral("crash"), diary});
+            QVERIFY(crashing.waitForFinished(hnxtest::hangGuard()));
+            QCOMPARE(crashing.readAllStandardOutput().trimmed(), QByteArray("changed"));
+        }
+        // As a write cut off leaves it: a journal that, played back, gives the copy as it is.
+        const QString wc = HNXDiaryOwner::workingCopyFor(diary);
+        const QByteArray left = readFile(wc);
+        quint32 pageSize = 0, pageCount = 0;
+        QVERIFY(craftedjournal::pageLayout(wc, &pageSize, &pageCount));
+        QVERIFY(writeFile(wc + QStringLiteral("-journal"), craftedjournal::restoring(left, pageSize)));
+        const QByteArray journal = readFile(wc + QStringLiteral("-journal"));
+        QVERIFY(fillDisk(base));
+
+        bool report = true;
+        QVERIFY(!m_document->open(diary, &report));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("lässt sich jetzt nicht übernehmen: Auf dem Datenträger ist "
+                                                        "nicht genug Platz frei.")) &&
+                     prompt.text(0).contains(QStringLiteral("unverändert unter\n") + wc) &&
+                     prompt.text(0).contains(QStringLiteral("wieder angeboten")),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(wc), left);
+        QCOMPARE(readFile(wc + QStringLiteral("-journal")), journal);
+        QCOMPARE(QDir(HNXDiaryOwner::keptFolder()).entryList(QDir::Files), QStringList());
+
+        QVERIFY(QFile::remove(base + QStringLiteral("/filler")));
+        prompt.clear();
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")), qPrintable(prompt.text(0)));
+        QSqlQuery q(HNXDocument::database());
+        QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'geschrieben'")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ja"));
+        g_documentModified = false;
+    }
+
     // A crashed run's working copy whose diary is no longer where it was (its folder renamed) is
     // kept aside at the next start, never removed, and the notice says where it lies now and
     // which diary it was; the copy of a diary that is still there stays for its next open.
@@ -3585,17 +3724,35 @@ private slots:
     void nameSwappedAfterTheOpen_data()
     {
         QTest::addColumn<QString>("swap");
-        QTest::newRow("a link to another file") << "link";
-        QTest::newRow("another file") << "file";
-        QTest::newRow("the link the diary was opened by now leads elsewhere") << "opened by link";
+        QTest::addColumn<QString>("said"); // what the box says lies under the name now
+        QTest::newRow("a link to another file") << "link"
+                                                << "eine Verknüpfung auf\n";
+        QTest::newRow("a link to nowhere") << "link to nowhere"
+                                           << "eine Verknüpfung auf eine Datei, die es nicht gibt";
+        QTest::newRow("a pipe") << "pipe"
+                                << "jetzt eine Pipe.";
+        QTest::newRow("a folder") << "folder"
+                                  << "jetzt ein Ordner.";
+        QTest::newRow("another user's file") << "another user's"
+                                             << "eine Datei des Benutzers nobody.";
+        QTest::newRow("a larger file") << "file"
+                                       << "jetzt eine andere Datei (";
+        QTest::newRow("moved away") << "moved"
+                                    << "Unter ihrem Namen liegt nichts mehr.";
+        QTest::newRow("the link the diary was opened by now leads elsewhere")
+            << "opened by link"
+            << "Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.";
     }
 
     // The open resolves the diary once; a save writes that file and refuses, keeping the work in
-    // the working copy, once the name no longer leads there. The file the name leads to now is
-    // not touched.
+    // the working copy, once the name no longer leads there, and the box says that the file was
+    // replaced or moved, and by what. The file the name leads to now is not touched.
     void nameSwappedAfterTheOpen()
     {
         QFETCH(QString, swap);
+        QFETCH(QString, said);
+        if (swap == QLatin1String("another user's") && !secondUserAvailable())
+            return;
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("swapped"));
         const QString diary = makeDiary(folder);
@@ -3609,33 +3766,53 @@ private slots:
         QVERIFY(m_document->open(opened, nullptr));
         setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
         const QByteArray diaryBefore = readFile(diary);
-        if (swap == QLatin1String("link")) {
-            QVERIFY(QFile::rename(diary, diary + QStringLiteral(".weg")));
-            QVERIFY(QFile::link(victim, diary));
-        } else if (swap == QLatin1String("file")) {
-            QVERIFY(QFile::rename(diary, diary + QStringLiteral(".weg")));
-            QVERIFY(QFile::copy(victim, diary));
-        } else {
+        if (swap == QLatin1String("opened by link")) {
             QVERIFY(QFile::remove(opened));
             QVERIFY(QFile::link(victim, opened));
+        } else {
+            QVERIFY(QFile::rename(diary, diary + QStringLiteral(".weg")));
+            const QByteArray name = QFile::encodeName(diary);
+            if (swap == QLatin1String("link"))
+                QVERIFY(QFile::link(victim, diary));
+            else if (swap == QLatin1String("link to nowhere"))
+                QVERIFY(QFile::link(folder + QStringLiteral("/nirgends"), diary));
+            else if (swap == QLatin1String("pipe"))
+                QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            else if (swap == QLatin1String("folder"))
+                QVERIFY(QDir().mkdir(diary));
+            else if (swap == QLatin1String("file") || swap == QLatin1String("another user's"))
+                QVERIFY(writeFile(diary, QByteArray(swap == QLatin1String("file") ? 20 << 20 : 100, 'x')));
+            if (swap == QLatin1String("another user's"))
+                QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
         }
+        struct stat before = {};
+        ::lstat(QFile::encodeName(diary).constData(), &before);
         const QByteArray victimBefore = readFile(victim);
-        QCOMPARE(m_document->save(QString()), 2);
+        QCOMPARE(m_document->save(QString()), 1);
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("wurde nicht gespeichert")), qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("wurde nicht gespeichert: Sie wurde ersetzt oder verschoben")),
+                 qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(said), qPrintable(prompt.text(0)));
+        QVERIFY2(!prompt.text(0).contains(QStringLiteral("Schreibrechte")), qPrintable(prompt.text(0)));
         QCOMPARE(readFile(victim), victimBefore);
+        struct stat after = {};
+        ::lstat(QFile::encodeName(diary).constData(), &after);
+        QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+        QCOMPARE(qint64(after.st_size), qint64(before.st_size));
         if (swap == QLatin1String("opened by link"))
             QCOMPARE(readFile(diary), diaryBefore);
-        else
-            QCOMPARE(readFile(diary), victimBefore);
         QVERIFY(!QFileInfo::exists(victim + QStringLiteral(".bak")));
         QVERIFY(!QFileInfo::exists(diary + QStringLiteral(".bak")));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList());
         // The work is still there, open.
         QVERIFY(m_document->isValid());
         QSqlQuery q(HNXDocument::database());
         QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'stand'")) && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("neu"));
+        m_document->close();
+        QDir(folder).removeRecursively();
     }
 
     // A later save of a run that finds no room fails, keeps every backup (the state at the open

@@ -434,6 +434,13 @@ QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Asi
     return into.filePath(kept);
 }
 
+QString HNXDiaryFolder::openKeptText()
+{
+    return tr("Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu "
+              "öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name "
+              "auf .mf2 endet.");
+}
+
 QString HNXDiaryFolder::oddFileText(const QString &path, const Look &found, const QString &kept)
 {
     const QString head = tr("Unter dem Namen\n%1\nlag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat "

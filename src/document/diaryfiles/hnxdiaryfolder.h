@@ -111,6 +111,9 @@ public:
     // kept aside (kept) or could not be (kept empty).
     static QString oddFileText(const QString &path, const Look &found, const QString &kept);
 
+    // How the user opens a kept file, which the open dialog does not list among the diaries.
+    static QString openKeptText();
+
     // Labels of kept files (translated into the user's language for the file name).
     static QString keptLabel(const QString &label);
 

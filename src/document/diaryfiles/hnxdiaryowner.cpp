@@ -771,20 +771,49 @@ void HNXDiaryOwner::noteDiary()
 
 QString HNXDiaryOwner::whyNotTheDiary() const
 {
-    struct stat st;
-    if (::lstat(QFile::encodeName(m_diary).constData(), &st) != 0) {
-        if (errno != ENOENT)
-            return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    } else if (S_ISLNK(st.st_mode)) {
-        return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung.");
-    } else if (!S_ISREG(st.st_mode)) {
-        return tr("Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.");
-    } else if (m_diaryKnown && (quint64(st.st_dev) != m_diaryDevice || quint64(st.st_ino) != m_diaryInode)) {
-        return tr("Unter ihrem Namen liegt jetzt eine andere Datei.");
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(m_diary, &name);
+    const HNXDiaryFolder::Look now = folder.look(name);
+    const int error = folder.isOpen() ? now.error : folder.error();
+    if (!now.exists && error != 0 && error != ENOENT && error != ENOTDIR)
+        return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(error)));
+    if (!now.exists) {
+        if (m_diaryKnown)
+            return tr("Unter ihrem Namen liegt nichts mehr.");
+    } else if (now.link()) {
+        const QFileInfo link(m_diary);
+        if (!link.exists())
+            return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:\n%1")
+                .arg(native(link.symLinkTarget()));
+        return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung auf\n%1").arg(native(link.symLinkTarget()));
+    } else if (!now.regular()) {
+        return tr("Unter ihrem Namen liegt jetzt %1.").arg(now.kind());
+    } else if (m_diaryKnown && (quint64(now.st.st_dev) != m_diaryDevice || quint64(now.st.st_ino) != m_diaryInode)) {
+        if (now.st.st_uid != ::geteuid())
+            return tr("Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.")
+                .arg(HNXLockFile::ownerName(now.st.st_uid));
+        return tr("Unter ihrem Namen liegt jetzt eine andere Datei (%1).")
+            .arg(QLocale().formattedDataSize(qint64(now.st.st_size)));
     }
     if (!m_userPath.isEmpty() && resolve(m_userPath) != m_diary)
         return tr("Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.");
     return QString();
+}
+
+bool HNXDiaryOwner::refuseReplaced(const std::function<void()> &beforeMessage) const
+{
+    const QString why = whyNotTheDiary();
+    if (why.isEmpty())
+        return false;
+    if (beforeMessage)
+        beforeMessage();
+    HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                        tr("Die Datei\n%1\nwurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie "
+                           "geöffnet wurde. %2\n\nWas jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre "
+                           "Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern "
+                           "unter', um sie unter einem anderen Namen zu sichern.")
+                            .arg(native(m_userPath.isEmpty() ? m_diary : m_userPath), why));
+    return true;
 }
 
 QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
@@ -828,16 +857,15 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
                 notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei\n%1\n"
                               "die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht "
                               "erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde "
-                              "aufbewahrt als\n%2\n\nSie können sie über Datei → Öffnen ansehen und, was Sie daraus "
-                              "brauchen, übernehmen.")
-                               .arg(native(diary), native(target));
+                              "aufbewahrt als\n%2\n\n%3 Was Sie daraus brauchen, übernehmen Sie von dort.")
+                               .arg(native(diary), native(target), HNXDiaryFolder::openKeptText());
             else
                 notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der "
                               "Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre "
                               "Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die "
-                              "nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\nSie "
-                              "können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.")
-                               .arg(stem, native(target));
+                              "nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\n%3 Was Sie "
+                              "daraus brauchen, übernehmen Sie von dort.")
+                               .arg(stem, native(target), HNXDiaryFolder::openKeptText());
         }
     }
     return notices;
@@ -887,6 +915,28 @@ void HNXDiaryOwner::tidyFolderOf(const QString &diaryPath)
     }
 }
 
+bool HNXDiaryOwner::clearPrivateSideFiles(QStringList *notices) const
+{
+    const HNXDiaryFolder folder(privateFolderFor(m_diary));
+    bool clear = true;
+    for (const QString &side : HNXDiaryFile::sideFiles(QFileInfo(workingCopyFor(m_diary)).fileName())) {
+        const HNXDiaryFolder::Look found = folder.look(side);
+        if (!found.exists || (found.plain() && found.st.st_uid == ::geteuid() && folder.remove(side)))
+            continue;
+        // Anything else there would stop SQLite or be played into the working copy: it goes
+        // into the folder of kept files, and the user learns where.
+        QString error;
+        const HNXDiaryFolder kept =
+            privateFolder(keptFolder(), &error) ? HNXDiaryFolder(keptFolder()) : HNXDiaryFolder();
+        const QString where = kept.isOpen() ? folder.keepAside(side, QStringLiteral("unerwartete-Datei"),
+                                                               HNXDiaryFolder::Aside::Move, side, &kept)
+                                            : QString();
+        *notices << HNXDiaryFolder::oddFileText(folder.filePath(side), found, where);
+        clear = clear && !where.isEmpty();
+    }
+    return clear;
+}
+
 QString HNXDiaryOwner::keptFolder()
 {
     return workingCopiesBase() + QStringLiteral("/kept");
@@ -923,7 +973,8 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
     struct stat st;
     if (::lstat(QFile::encodeName(wc).constData(), &st) != 0) {
         // Side files whose main file is gone hold nothing to play into anything.
-        HNXDiaryFile::removeSideFiles(wc);
+        if (!clearPrivateSideFiles(&found->notices))
+            found->failure = found->notices.takeLast();
         return;
     }
     auto keep = [&](const QString &label, const QString &why) {
@@ -933,10 +984,10 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
             return;
         }
         found->notices << tr("Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1\n\nSie "
-                             "wurde mit den Änderungen jener Sitzung aufbewahrt als\n%2\n\nSie können sie über "
-                             "Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem "
-                             "zuletzt gespeicherten Stand geöffnet.")
-                              .arg(why, native(kept));
+                             "wurde mit den Änderungen jener Sitzung aufbewahrt als\n%2\n\n%3 Was Sie daraus "
+                             "brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand "
+                             "geöffnet.")
+                              .arg(why, native(kept), HNXDiaryFolder::openKeptText());
     };
     if (!ownSingleFile(st))
         return keep(QStringLiteral("fremde-Arbeitskopie"),
@@ -954,12 +1005,28 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
     if (!HNXDiaryGate::presentSideFiles(wc).isEmpty()) {
         const HNXDiaryGate::Recovery recovery = HNXDiaryGate::recoverOnCopy(wc);
         QString error;
-        if (recovery.state != HNXDiaryGate::Recovery::Recovered ||
-            !HNXSafeFile::replaceWithCopy(recovery.copy, wc, &error))
-            return keep(QStringLiteral("unlesbare-Arbeitskopie"),
-                        tr("Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen "
-                           "ließ. %1")
-                            .arg(recovery.reason));
+        const bool recovered = recovery.state == HNXDiaryGate::Recovery::Recovered;
+        if (recovery.state == HNXDiaryGate::Recovery::NoCopy ||
+            (recovered && !HNXSafeFile::replaceWithCopy(recovery.copy, wc, &error))) {
+            // Not the copy's fault but the system's (a full disk): it stays as it is, for the
+            // next open to offer once that is put right.
+            const int code = recovered ? HNXSafeFile::lastErrorNumber() : 0;
+            const QString why = code == ENOSPC || code == EDQUOT ? tr("Auf dem Datenträger ist nicht genug Platz frei.")
+                                : recovered                      ? error
+                                                                 : recovery.reason;
+            found->failure = tr("Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen "
+                                "enthalten kann, lässt sich jetzt nicht übernehmen: %1\n\nSie blieb unverändert "
+                                "unter\n%2\n\nÖffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen "
+                                "wieder angeboten.")
+                                 .arg(why, native(wc));
+            return;
+        }
+        if (!recovered)
+            return keep(
+                QStringLiteral("unlesbare-Arbeitskopie"),
+                tr("Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen "
+                   "ließ. %1")
+                    .arg(recovery.reason.isEmpty() ? tr("Sie ist unvollständig oder beschädigt.") : recovery.reason));
         HNXDiaryFile::removeSideFiles(wc);
     }
     if (!HNXDiaryFile::isCompleteDatabase(wc) || !HNXDiaryGate::schemaFault(wc).isEmpty())
@@ -989,9 +1056,9 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
         }
         found->notices << tr("Neben der Datei\n%1\nlag %2").arg(native(m_diary), why) + QLatin1Char(' ') +
                               tr("Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                                 "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\nDie Datei "
+                                 "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\n%2 Die Datei "
                                  "wird in ihrem zuletzt gespeicherten Stand geöffnet.")
-                                  .arg(native(kept));
+                                  .arg(native(kept), HNXDiaryFolder::openKeptText());
     };
     if (!ownSingleFile(st))
         return keep(QStringLiteral("fremde-Arbeitskopie"),
@@ -1107,7 +1174,12 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     ::close(in);
     if (staged.isEmpty())
         return false;
-    HNXDiaryFile::removeSideFiles(wc);
+    QStringList odd;
+    if (!clearPrivateSideFiles(&odd)) {
+        *error = odd.join(QLatin1Char('\n'));
+        QFile::remove(staged);
+        return false;
+    }
     if (!HNXSafeFile::renameOver(staged, wc, error)) {
         QFile::remove(staged);
         return false;
@@ -1136,18 +1208,8 @@ void HNXDiaryOwner::discardWorkingCopy()
 
 bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage)
 {
-    const QString why = whyNotTheDiary();
-    if (!why.isEmpty()) {
-        if (beforeMessage)
-            beforeMessage();
-        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                            tr("Die Datei\n%1\nwurde nicht gespeichert: %2\n\nSie ist nicht mehr die Datei, die "
-                               "geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: "
-                               "Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem "
-                               "anderen Namen zu sichern.")
-                                .arg(native(m_userPath.isEmpty() ? m_diary : m_userPath), why));
+    if (refuseReplaced(beforeMessage))
         return false;
-    }
     tidyFolderOf(m_diary);
     QByteArray written;
     // The new file carries the diary's lock before it takes the diary's name: no other instance
@@ -1245,8 +1307,8 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         HNXPrompt::warning(hnxMessageParent(), tr("Speichern unter"),
                            tr("Für die Datei\n%1\nlag die Arbeitskopie einer früheren Sitzung, die nicht regulär "
                               "beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                              "überschrieben, sondern aufbewahrt als\n%2")
-                               .arg(native(target), native(kept)));
+                              "überschrieben, sondern aufbewahrt als\n%2\n\n%3")
+                               .arg(native(target), native(kept), HNXDiaryFolder::openKeptText()));
     }
     QByteArray written;
     if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false, next.incomingLocker())) {

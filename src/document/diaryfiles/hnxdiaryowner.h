@@ -139,6 +139,13 @@ public:
     // name no longer leads there (a link or another file put in its place, the name the user
     // opened now leading elsewhere), nothing is written and the user is told.
     bool save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage);
+    // Why the diary's name no longer leads to the file this run holds: what lies there now (a
+    // pipe, a link and where it leads, a folder, another user's or another file, nothing); empty
+    // while it does.
+    QString whyNotTheDiary() const;
+    // When the diary was replaced or moved since it was opened, tells the user so and that it is
+    // not saved over (beforeMessage runs first), and returns true.
+    bool refuseReplaced(const std::function<void()> &beforeMessage = {}) const;
     enum SaveAs { SavedAs, TargetInUse, SaveAsFailed };
     // Saves workingCopy (the document's: this run's, or a new diary's) as target: takes the
     // target's lock first (a target another run holds is refused, inUseText says who), writes
@@ -161,10 +168,13 @@ private:
     bool diaryUnchangedSinceRecord(QString *openedAt) const;
     QString keepAsidePrivate(const QString &label);
     void noteDiary();
-    QString whyNotTheDiary() const;
     bool adoptThroughCopy(const QString &legacy, QString *error);
     void handleLegacy(const QString &legacy, Leftovers *found);
     void handlePrivate(Leftovers *found);
+    // What lies in the private folder under the names of the working copy's journal and log when
+    // the copy itself is gone: regular files of this user are removed, anything else is kept
+    // aside and named in notices. False when something stays that SQLite would meet.
+    bool clearPrivateSideFiles(QStringList *notices) const;
     void letGo(bool removeLockFile);
     void holdDiaryFile(int fd);
     bool lockIncoming(const QString &staged);

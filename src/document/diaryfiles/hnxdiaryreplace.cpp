@@ -419,8 +419,9 @@ QString HNXDiaryReplace::keptText(const QString &target, const Result &result)
     for (const QString &copy : result.workingCopies)
         parts << tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte "
                     "Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht "
-                    "gelöscht, sondern aufbewahrt als\n%2\nSie können sie mit Datei → Öffnen öffnen.")
-                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(copy));
+                    "gelöscht, sondern aufbewahrt als\n%2\n\n%3")
+                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(copy),
+                          HNXDiaryFolder::openKeptText());
     parts << result.oddFiles;
     for (const QString &stray : result.strays)
         parts << tr("Neben der Datei\n%1\nlagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei "

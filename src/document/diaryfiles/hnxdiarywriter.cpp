@@ -124,10 +124,11 @@ QString HNXDiaryWriter::renameFailureText(const QString &backup)
 QString HNXDiaryWriter::notSavedText(const QString &path, const QString &what, const QString &kept,
                                      const QString &staying)
 {
-    const QString head = DocumentText::tr("Unter dem Namen\n%1\nlag %2, kein Merkfolio, das Sie gespeichert haben. "
-                                          "Merkfolio hat daran nichts verändert und daraus keine Backup-Datei "
-                                          "gemacht.")
-                             .arg(native(path), what);
+    const QString head =
+        DocumentText::tr("Unter dem Namen\n%1\nlag %2 und damit kein Merkfolio, das Sie gespeichert haben. "
+                         "Merkfolio hat daran nichts verändert und daraus keine Backup-Datei "
+                         "gemacht.")
+            .arg(native(path), what);
     if (!kept.isEmpty())
         return head + QLatin1Char(' ') +
                DocumentText::tr("Was dort lag, wurde beiseitegelegt als\n%1").arg(native(kept));
@@ -224,8 +225,8 @@ QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString 
     QString text = renameFailureText(folder.filePath(failed)) + QStringLiteral("\n\n") +
                    DocumentText::tr("Die Backup-Dateien blieben, wie sie waren.");
     if (!kept.isEmpty())
-        text += QLatin1Char(' ') +
-                DocumentText::tr("Der vorige Stand der Datei wurde aufbewahrt als\n%1").arg(native(kept));
+        text += QLatin1Char(' ') + DocumentText::tr("Der vorige Stand der Datei wurde aufbewahrt als\n%1\n\n%2")
+                                       .arg(native(kept), HNXDiaryFolder::openKeptText());
     failures << text;
     return failures;
 }
@@ -282,8 +283,8 @@ HNXDiaryWriter::FormerDiary HNXDiaryWriter::settleFormerDiary(const QString &dia
                               (kept.isEmpty()
                                    ? QString()
                                    : QLatin1Char(' ') +
-                                         DocumentText::tr("Der vorige Stand der Datei wurde aufbewahrt als\n%1")
-                                             .arg(native(kept)));
+                                         DocumentText::tr("Der vorige Stand der Datei wurde aufbewahrt als\n%1\n\n%2")
+                                             .arg(native(kept), HNXDiaryFolder::openKeptText()));
     }
     former.free = !folder.look(previousName).exists;
     HNXSafeFile::releaseHeldFiles();
