@@ -142,13 +142,12 @@ void HNXMainWindow::writeDropboxMasterData()
     const QString target = native(appFolder + QLatin1Char('/') + HNXMasterDataFile::fileNameFor(document->filepath()));
     QString error;
     QString kept;
-    const bool written = HNXMasterDataFile::write(document, target, &error, &kept);
-    if (!kept.isEmpty())
-        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), kept);
-    if (written)
+    if (HNXMasterDataFile::write(document, target, &error, &kept))
         document->resetMasterDataChanged();
     else
         HNXPrompt::critical(this, tr("Dateifehler"), error);
+    if (!kept.isEmpty())
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), kept);
 }
 
 QString HNXMainWindow::dropboxStepBeforeOpen(const QString &path)

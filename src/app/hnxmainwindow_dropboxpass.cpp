@@ -58,9 +58,10 @@ void removeInterruptedConflictBackups(const QString &localPath)
     base.remove(QStringLiteral(".mf2"));
     base += QStringLiteral(".dropbox_backup");
     static const QRegularExpression rest(QStringLiteral("^(\\.[0-9]{2,})?\\.mf2\\.mfsave-[A-Za-z0-9]{6}$"));
+    // Only the user's own copies that nobody writes any more go; anything else under such a name stays.
     for (const QString &name : folder.names()) {
-        if (name.startsWith(base) && rest.match(name.mid(base.size())).hasMatch() && folder.look(name).regular())
-            folder.remove(name);
+        if (name.startsWith(base) && rest.match(name.mid(base.size())).hasMatch())
+            folder.removeLeftover(name);
     }
 }
 
@@ -163,9 +164,7 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
         if (!notices.isEmpty())
             HNXPrompt::warning(this, tr("Dropbox Synchronisation"), notices.join(QStringLiteral("\n\n")));
         removeInterruptedConflictBackups(localPath);
-        const QStringList odd = HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
-        if (!odd.isEmpty())
-            HNXPrompt::warning(this, tr("Dropbox Synchronisation"), odd.join(QStringLiteral("\n\n")));
+        HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
     }
     // The shared copy is read and replaced only as the plain file under its name: anything else
     // there (a link, which may lead out of the shared folder, a pipe, a folder, a second name of
@@ -379,9 +378,13 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     case HNXDiaryReplace::Result::InUse:
         report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
         return 1;
-    default:
-        report(head + HNXSyncFileCopy::errorText(result));
+    default: {
+        // What was already kept aside on the way stays there and is named.
+        const QString besides = HNXDiaryReplace::keptText(localPath, result);
+        report(head + HNXSyncFileCopy::errorText(result) +
+               (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides));
         return 4;
+    }
     }
     if (!quiet && !HNXDiaryReplace::keptText(localPath, result).isEmpty())
         HNXPrompt::warning(this, tr("Dropbox Synchronisation"), HNXDiaryReplace::keptText(localPath, result));

@@ -333,8 +333,10 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             addNotice(HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason));
         }
     }
-    // A save or shared-folder copy of this diary that was cut off left its pieces beside it.
+    // A save or shared-folder copy of this diary that was cut off left its pieces beside it, and
+    // saves of other files in its folder theirs.
     if (held) {
+        HNXDiaryOwner::tidyFolderOf(owner->diary());
         for (const QString &notice :
              HNXDiaryWriter::recoverInterruptedSave(owner->diary(), HNXSettingKeys::numberOfBackups.toInt()))
             addNotice(notice);

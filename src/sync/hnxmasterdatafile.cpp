@@ -132,9 +132,10 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
     HNXDiaryReplace::Result result = HNXDiaryReplace::replace(partial, request);
     HNXSafeFile::releaseHeldFiles();
     result.oddFiles = judged.oddFiles + result.oddFiles;
-    if (kept)
-        *kept = HNXDiaryReplace::keptText(target, result);
+    const QString besides = HNXDiaryReplace::keptText(target, result);
     if (!result.ok())
-        return failed(result.why());
+        return failed(result.why() + (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides));
+    if (kept)
+        *kept = besides;
     return true;
 }

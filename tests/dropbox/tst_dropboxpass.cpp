@@ -392,6 +392,73 @@ private slots:
             QVERIFY2(message.kind == HNXMessageRequest::Notice, qPrintable(message.text));
     }
 
+    void othersConflictLeftoversStay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a second name of a file elsewhere") << "second name";
+        QTest::newRow("a link to a file elsewhere") << "link";
+        QTest::newRow("a copy another program still writes") << "open";
+    }
+
+    // Under the name of a conflict backup's half-written copy lies something that is no leftover
+    // of the user's own: the pass leaves it as it is, name and file, and the file elsewhere too.
+    void othersConflictLeftoversStay()
+    {
+        QFETCH(QString, kind);
+        registerPair("local version", when(0, false), "dropbox version", when(0, true));
+        const QString elsewhere = box->root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        QVERIFY(writeFile(victim, "Angebot"));
+        const QString leftover = local(QStringLiteral("Bau.dropbox_backup.01.mf2.mfsave-Pq56Rs"));
+        QProcess writer;
+        if (kind == QLatin1String("second name")) {
+            QCOMPARE(::link(QFile::encodeName(victim).constData(), QFile::encodeName(leftover).constData()), 0);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(victim, leftover));
+        } else {
+            QVERIFY(writeFile(leftover, "halb"));
+            writer.setStandardInputFile(leftover);
+            writer.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+            QVERIFY(writer.waitForStarted());
+        }
+        ScriptedPrompt prompt;
+        QCOMPARE(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)), 0);
+        writer.kill();
+        writer.waitForFinished(int(hnxtest::hangGuard()));
+        QVERIFY(QFileInfo::exists(leftover) || QFileInfo(leftover).isSymLink());
+        QCOMPARE(QFileInfo(leftover).isSymLink(), kind == QLatin1String("link"));
+        QCOMPARE(readAll(victim), QByteArray("Angebot"));
+        QCOMPARE(readAll(leftover), kind == QLatin1String("open") ? QByteArray("halb") : QByteArray("Angebot"));
+    }
+
+    // A master-data file the app's SQLite left a journal beside is written anew after a save; the
+    // earlier file goes aside with its journal, and the user is told where they are.
+    void masterDataKeptAsideIsNamed()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->newDocument());
+        QVERIFY(QFile::copy(local(), remote()));
+        QVERIFY(touch(local(), LastSync));
+        QVERIFY(touch(remote(), LastSync));
+        w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QVERIFY(writeFile(remote(QStringLiteral("Bau.mdd")), smallDiary("alte Stammdaten")));
+        QVERIFY(writeFile(remote(QStringLiteral("Bau.mdd-journal")), QByteArray(512, '\x5a')));
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        QCOMPARE(w->openDocument(local(), true, false), 0);
+        w->currentDocumentObject()->masterDataChanged.companiesEdited = true;
+        g_documentModified = true;
+        QCOMPARE(w->saveDocument(false, true), 0);
+        const QStringList kept =
+            QDir(box->appFolder)
+                .entryList({QStringLiteral("Bau.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(readAll(box->appFolder + QLatin1Char('/') + kept.at(0)), smallDiary("alte Stammdaten"));
+        QCOMPARE(boxesSaying(prompt, QDir::toNativeSeparators(box->appFolder + QLatin1Char('/') + kept.at(0))), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Bau.mdd-journal")), 1);
+    }
+
     void damagedCopyRefusedAtStart_data()
     {
         QTest::addColumn<QString>("damage");

@@ -28,11 +28,6 @@ struct HNXDiaryFolder::Handle {
 
 namespace
 {
-QByteArray encoded(const QString &name)
-{
-    return QFile::encodeName(name);
-}
-
 const char *const SideEndings[] = {"-journal", "-wal", "-shm"};
 
 // The labels of kept files, translated into the user's language for the file name.
@@ -44,6 +39,7 @@ const char *const KeptLabels[] = {
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-einer-frueheren-Sitzung"),
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-anderer-Benutzer-oder-Computer"),
     QT_TRANSLATE_NOOP("HNXDiaryGate", "unerwartete-Datei"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "vorheriger-Stand"),
 };
 
 // A name the door reaches is one entry of its folder: a path, "." or ".." would reach past it.
@@ -64,12 +60,6 @@ mode_t currentUmask()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
-}
-
-bool clearNonBlocking(int fd)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 } // namespace
 
@@ -105,9 +95,9 @@ HNXDiaryFolder::HNXDiaryFolder(const QString &folder)
     m_path = real;
     auto handle = std::make_shared<Handle>();
     // Read access lets the folder be synced; a folder one may only pass through is still a door.
-    handle->fd = ::open(encoded(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    handle->fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (handle->fd < 0 && errno == EACCES)
-        handle->fd = ::open(encoded(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        handle->fd = ::open(QFile::encodeName(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (handle->fd < 0) {
         m_error = errno;
         return;
@@ -160,7 +150,7 @@ HNXDiaryFolder HNXDiaryFolder::made(const QString &path, mode_t mode)
     int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
     const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (int i = 0; current >= 0 && i < parts.size(); ++i) {
-        const QByteArray part = encoded(parts.at(i));
+        const QByteArray part = QFile::encodeName(parts.at(i));
         int next = ::openat(current, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (next < 0 && errno == ENOENT &&
             (::mkdirat(current, part.constData(), i + 1 == parts.size() ? mode : 0777) == 0 || errno == EEXIST))
@@ -182,9 +172,9 @@ HNXDiaryFolder HNXDiaryFolder::subfolder(const QString &name, bool make, mode_t 
         errno = isOpen() ? EINVAL : (m_error ? m_error : EBADF);
         return HNXDiaryFolder(-1, filePath(name));
     }
-    if (make && ::mkdirat(descriptor(), encoded(name).constData(), mode) != 0 && errno != EEXIST)
+    if (make && ::mkdirat(descriptor(), QFile::encodeName(name).constData(), mode) != 0 && errno != EEXIST)
         return HNXDiaryFolder(-1, filePath(name));
-    const QByteArray relative = encoded(name);
+    const QByteArray relative = QFile::encodeName(name);
     int fd = HNXRegularFile::openBeneath(descriptor(), relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (fd < 0 && errno == EACCES)
         fd = HNXRegularFile::openBeneath(descriptor(), relative, O_PATH | O_DIRECTORY | O_NOFOLLOW);
@@ -241,7 +231,7 @@ HNXDiaryFolder::Look HNXDiaryFolder::look(const QString &name) const
         found.error = EINVAL;
         return found;
     }
-    if (::fstatat(descriptor(), encoded(name).constData(), &found.st, AT_SYMLINK_NOFOLLOW) == 0)
+    if (::fstatat(descriptor(), QFile::encodeName(name).constData(), &found.st, AT_SYMLINK_NOFOLLOW) == 0)
         found.exists = true;
     else if (errno != ENOENT)
         found.error = errno;
@@ -269,7 +259,7 @@ int HNXDiaryFolder::open(const QString &name, int flags, mode_t mode) const
         return -1;
     }
     // The walk beneath the folder refuses a link, the last name's too: no second flag for it here.
-    return HNXRegularFile::openBeneath(descriptor(), encoded(name), flags | O_NONBLOCK, int(mode));
+    return HNXRegularFile::openBeneath(descriptor(), QFile::encodeName(name), flags | O_NONBLOCK, int(mode));
 }
 
 int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool ownerOnly) const
@@ -292,7 +282,7 @@ int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool o
     // Truncation only once the file is known to be one the caller may write.
     if (!refusal && (flags & O_TRUNC) && ::ftruncate(fd, 0) != 0)
         refusal = errno;
-    if (!refusal && !clearNonBlocking(fd))
+    if (!refusal && !HNXRegularFile::clearNonBlocking(fd))
         refusal = errno;
     if (refusal) {
         ::close(fd);
@@ -307,7 +297,7 @@ int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool o
 int HNXDiaryFolder::createExclusive(const QString &name, mode_t mode, int flags) const
 {
     const int fd = open(name, flags | O_CREAT | O_EXCL, mode);
-    if (fd >= 0 && !clearNonBlocking(fd)) {
+    if (fd >= 0 && !HNXRegularFile::clearNonBlocking(fd)) {
         const int code = errno;
         ::close(fd);
         remove(name);
@@ -375,7 +365,8 @@ QString HNXDiaryFolder::linkTarget(const QString &name) const
     if (!isOpen() || !validName(name))
         return QString();
     QByteArray buffer(4096, Qt::Uninitialized);
-    const ssize_t n = ::readlinkat(descriptor(), encoded(name).constData(), buffer.data(), size_t(buffer.size()));
+    const ssize_t n =
+        ::readlinkat(descriptor(), QFile::encodeName(name).constData(), buffer.data(), size_t(buffer.size()));
     if (n <= 0 || n >= buffer.size())
         return QString();
     buffer.truncate(int(n));
@@ -396,8 +387,8 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
     }
     if (!validName(from) || !validName(to))
         return invalidName();
-    const QByteArray a = encoded(from);
-    const QByteArray b = encoded(to);
+    const QByteArray a = QFile::encodeName(from);
+    const QByteArray b = QFile::encodeName(to);
     if (replace)
         return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
     if (::renameat2(descriptor(), a.constData(), target.descriptor(), b.constData(), RENAME_NOREPLACE) == 0)
@@ -425,7 +416,8 @@ bool HNXDiaryFolder::link(const QString &existing, const QString &name) const
     }
     if (!validName(existing) || !validName(name))
         return invalidName();
-    return ::linkat(descriptor(), encoded(existing).constData(), descriptor(), encoded(name).constData(), 0) == 0;
+    return ::linkat(descriptor(), QFile::encodeName(existing).constData(), descriptor(),
+                    QFile::encodeName(name).constData(), 0) == 0;
 }
 
 bool HNXDiaryFolder::secondName(const QString &existing, const QString &name) const
@@ -461,7 +453,7 @@ bool HNXDiaryFolder::remove(const QString &name) const
     }
     if (!validName(name))
         return invalidName();
-    return ::unlinkat(descriptor(), encoded(name).constData(), 0) == 0;
+    return ::unlinkat(descriptor(), QFile::encodeName(name).constData(), 0) == 0;
 }
 
 bool HNXDiaryFolder::removeAt(const QString &path)
@@ -508,6 +500,25 @@ bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
     return remove(name);
 }
 
+bool HNXDiaryFolder::removeLeftover(const QString &name) const
+{
+    Look seen;
+    const int fd = openPlain(name, O_RDONLY, &seen, true);
+    if (fd < 0)
+        return false;
+    const bool unused = openedOnlyHere(fd);
+    ::close(fd);
+    return unused && removeIfSame(name, seen);
+}
+
+bool HNXDiaryFolder::openedOnlyHere(int fd)
+{
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) != 0)
+        return false;
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return true;
+}
+
 bool HNXDiaryFolder::removeFolder(const QString &name) const
 {
     if (!isOpen()) {
@@ -516,7 +527,7 @@ bool HNXDiaryFolder::removeFolder(const QString &name) const
     }
     if (!validName(name))
         return invalidName();
-    return ::unlinkat(descriptor(), encoded(name).constData(), AT_REMOVEDIR) == 0;
+    return ::unlinkat(descriptor(), QFile::encodeName(name).constData(), AT_REMOVEDIR) == 0;
 }
 
 bool HNXDiaryFolder::sync() const
@@ -642,6 +653,13 @@ QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Asi
     if (&into != this)
         sync();
     return into.filePath(kept);
+}
+
+QString HNXDiaryFolder::openKeptText()
+{
+    return tr("Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu "
+              "öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name "
+              "auf .mf2 endet.");
 }
 
 QString HNXDiaryFolder::oddFileText(const QString &path, const Look &found, const QString &kept)

@@ -124,7 +124,14 @@ public:
     bool removeLater(const QString &name) const;
     // Removes name only while it is still the file seen.
     bool removeIfSame(const QString &name, const Look &seen) const;
+    // Removes a leftover of the program's own under name: only a regular file of this user with
+    // one name that nobody has open (a writer still at work keeps it); anything else stays.
+    bool removeLeftover(const QString &name) const;
+    // Removes the empty folder under name.
     bool removeFolder(const QString &name) const;
+    // Whether fd is the only open descriptor of its file, in this process or any other (a write
+    // lease is granted only then); false when that cannot be told.
+    static bool openedOnlyHere(int fd);
     // Flushes the folder's entries (renames, new names) to disk.
     bool sync() const;
 
@@ -163,6 +170,9 @@ public:
     // The words every route uses for a name that held no file the program could use and was
     // kept aside (kept) or could not be (kept empty).
     static QString oddFileText(const QString &path, const Look &found, const QString &kept);
+
+    // How the user opens a kept file, which the open dialog does not list among the diaries.
+    static QString openKeptText();
 
     // Labels of kept files (translated into the user's language for the file name).
     static QString keptLabel(const QString &label);

@@ -21,9 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTime>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -36,11 +38,6 @@
 
 namespace
 {
-
-QByteArray encoded(const QString &path)
-{
-    return QFile::encodeName(path);
-}
 
 QString native(const QString &path)
 {
@@ -59,7 +56,7 @@ std::set<std::pair<dev_t, ino_t>> &heldLocks()
 bool heldHere(const QString &lockPath)
 {
     struct stat st;
-    return ::lstat(encoded(lockPath).constData(), &st) == 0 && heldLocks().count({st.st_dev, st.st_ino}) > 0;
+    return ::lstat(QFile::encodeName(lockPath).constData(), &st) == 0 && heldLocks().count({st.st_dev, st.st_ino}) > 0;
 }
 
 QString workingCopiesBase()
@@ -195,7 +192,7 @@ Record readRecord(const QString &folder, QStringList *lines)
 // when it cannot be read.
 QByteArray hashOfFile(const QString &path)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     struct stat st;
@@ -223,9 +220,11 @@ QString openedNow()
 constexpr off_t DiaryLockByte = off_t(1) << 62;
 
 // Whether another open file description, of this process or any other, holds a lock on fd's
-// file that a write lock at start/length would meet, or (probeFlock) an flock, by which earlier
-// versions hold their lock file. A probe that fails counts as held; only a file system that has
-// no flock at all is not held by one.
+// file that a write lock at start/length would meet (an OFD or POSIX lock, shared or exclusive),
+// or (probeFlock) an flock of any kind, by which earlier versions and other programs hold a file.
+// The flock probe asks for an exclusive flock, which another's shared one refuses too; fd must
+// hold no flock of its own. A probe that fails counts as held; only a file system that has no
+// flock at all is not held by one.
 bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
 {
     struct flock probe = {};
@@ -237,7 +236,12 @@ bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
         return true;
     if (!probeFlock)
         return false;
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+    int taken = ::flock(fd, LOCK_EX | LOCK_NB);
+    // Where flock is made of fcntl locks (NFS), an exclusive one needs a descriptor to write; the
+    // others' locks were seen by the probe above then, and a shared flock still meets a writer's.
+    if (taken != 0 && errno == EBADF)
+        taken = ::flock(fd, LOCK_SH | LOCK_NB);
+    if (taken != 0)
         return errno != ENOLCK && errno != EOPNOTSUPP;
     ::flock(fd, LOCK_UN);
     return false;
@@ -270,8 +274,8 @@ bool takeLock(int fd, bool writable)
 }
 
 // Takes the byte lock of the diary file open at fd: a read lock (whoever may read the diary can
-// hold it), given back when another's stands beside it, so that of two instances at most one
-// keeps it.
+// hold it), given back when another lock of any kind stands on the file, so that of two
+// instances at most one keeps it.
 bool lockDiaryByte(int fd)
 {
     struct flock lock = {};
@@ -281,7 +285,8 @@ bool lockDiaryByte(int fd)
     lock.l_len = 1;
     if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
         return false;
-    if (!lockedElsewhere(fd, DiaryLockByte, 1, false))
+    // Any other lock on the diary, wherever in the file and of whatever kind, is someone's hold.
+    if (!lockedElsewhere(fd, 0, 0, true))
         return true;
     lock.l_type = F_UNLCK;
     ::fcntl(fd, F_OFD_SETLK, &lock);
@@ -290,26 +295,38 @@ bool lockDiaryByte(int fd)
 
 // Opens the file at path for the diary's byte lock and takes it: the descriptor, or -1 with held
 // set when another instance holds it or it cannot be opened or locked. Nothing there (or no
-// regular file, which no route takes for a diary) is -1 and not held.
+// regular file, which no route takes for a diary) is -1 and not held. The lock counts only while
+// it is on the file under the name: a holder's save may put its new file there between the open
+// and the lock, and the file locked then is the former diary, which nobody holds any more.
 int lockDiary(const QString &path, bool *held)
 {
-    *held = false;
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *held = errno != ENOENT && errno != ENOTDIR;
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        *held = false;
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            *held = errno != ENOENT && errno != ENOTDIR;
+            return -1;
+        }
+        struct stat st;
+        const bool looked = ::fstat(fd, &st) == 0;
+        if (looked && S_ISREG(st.st_mode) && lockDiaryByte(fd)) {
+            struct stat named;
+            if (::lstat(name.constData(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+                return fd;
+            ::close(fd);
+            continue;
+        }
+        *held = !looked || S_ISREG(st.st_mode);
+        ::close(fd);
         return -1;
     }
-    struct stat st;
-    const bool looked = ::fstat(fd, &st) == 0;
-    if (looked && S_ISREG(st.st_mode) && lockDiaryByte(fd))
-        return fd;
-    *held = !looked || S_ISREG(st.st_mode);
-    ::close(fd);
+    // A name that keeps changing under the look is someone's save in progress.
+    *held = true;
     return -1;
 }
 
 enum State {
-    LockMissing,   // no lock file
     LockFree,      // a lock file nobody holds: stale
     LockHeld,      // held by a running instance
     LockUnreadable // cannot be opened, read or probed: held by someone it cannot name
@@ -332,54 +349,35 @@ State lockFileStateOf(int fd, QStringList *lines)
     return readable ? LockFree : LockUnreadable;
 }
 
-// The state of the lock file at path, looked at before it is opened (no link is followed, no
-// FIFO waited on).
-State lockFileState(const QString &path)
-{
-    const QByteArray name = encoded(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT ? LockMissing : LockUnreadable;
-    if (!S_ISREG(st.st_mode) || st.st_size > HNXLockFile::MaxBytes)
-        return LockUnreadable;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? LockMissing : LockUnreadable;
-    QStringList lines;
-    const State state = lockFileStateOf(fd, &lines);
-    ::close(fd);
-    return state;
-}
-
 // Whether this user may put a new file in the place of the file at path (seen): the folder lets
 // it write there, and a sticky folder only for the file's or the folder's owner.
 bool mayReplace(const QString &path, const struct stat &seen)
 {
     if (::geteuid() == 0)
         return true;
-    const QByteArray folder = encoded(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     struct stat st;
     if (::stat(folder.constData(), &st) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
         return false;
     return !(st.st_mode & S_ISVTX) || seen.st_uid == ::geteuid() || st.st_uid == ::geteuid();
 }
 
-// Whether another instance holds its lock on the diary file, or it cannot be told (the file
-// cannot be opened or probed). Never opens a file this process holds. A save puts its new file,
-// locked, in the diary's place and only then lets the former file go: a former file found free
-// counts only while the name still leads to it.
+// Whether anyone holds a lock of any kind on the diary file (another instance's byte lock, a
+// program writing it), or it cannot be told (the file cannot be opened or probed). Never opens
+// a file this process holds. A save puts its new file, locked, in the diary's place and only then
+// lets the former file go: a former file found free counts only while the name still leads to it.
 bool diaryLockedElsewhere(const QString &diary)
 {
     if (heldHere(diary))
         return true;
-    const QByteArray name = encoded(diary);
+    const QByteArray name = QFile::encodeName(diary);
     for (int attempt = 0; attempt < 8; ++attempt) {
         const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             return errno != ENOENT && errno != ENOTDIR;
         struct stat st;
         const bool looked = ::fstat(fd, &st) == 0;
-        const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, DiaryLockByte, 1, false));
+        const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, 0, 0, true));
         ::close(fd);
         if (locked)
             return true;
@@ -411,30 +409,6 @@ QString HNXDiaryOwner::resolve(const QString &diaryPath)
     // A new file: its folder's real path.
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
-}
-
-bool HNXDiaryOwner::isHeld(const QString &diaryPath)
-{
-    const QString diary = resolve(diaryPath);
-    const QString lock = HNXLockFile::pathFor(diary);
-    if (heldHere(lock) || heldHere(diary))
-        return true;
-    switch (lockFileState(lock)) {
-    case LockFree:
-    case LockMissing:
-        break;
-    case LockHeld:
-    case LockUnreadable:
-        return true;
-    }
-    // The diary itself carries the holder's lock too, which stays when its lock file was removed.
-    if (diaryLockedElsewhere(diary))
-        return true;
-    // An earlier program version keeps its working copy beside the diary, locked by SQLite.
-    for (const QString &name : {diary, QFileInfo(diaryPath).absoluteFilePath()})
-        if (HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(name)))
-            return true;
-    return false;
 }
 
 HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
@@ -533,7 +507,7 @@ QString HNXDiaryOwner::leftCopyOf(const QString &diaryPath)
     for (const QString &copy : {workingCopyFor(diary), HNXWorkingCopy::pathFor(diary),
                                 HNXWorkingCopy::pathFor(QFileInfo(diaryPath).absoluteFilePath())}) {
         struct stat st;
-        if (::lstat(encoded(copy).constData(), &st) == 0 || errno != ENOENT)
+        if (::lstat(QFile::encodeName(copy).constData(), &st) == 0 || errno != ENOENT)
             return copy;
     }
     return QString();
@@ -551,7 +525,7 @@ void HNXDiaryOwner::setWorkingCopy(const QString &path)
     m_workingCopyHeld = false;
     m_workingCopy = path;
     struct stat st;
-    if (!path.isEmpty() && ::stat(encoded(path).constData(), &st) == 0) {
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0) {
         m_workingCopyDevice = st.st_dev;
         m_workingCopyInode = st.st_ino;
         m_workingCopyHeld = true;
@@ -870,27 +844,56 @@ bool HNXDiaryOwner::diaryUnchangedSinceRecord(QString *openedAt) const
 void HNXDiaryOwner::noteDiary()
 {
     struct stat st;
-    m_diaryKnown = ::lstat(encoded(m_diary).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    m_diaryKnown = ::lstat(QFile::encodeName(m_diary).constData(), &st) == 0 && S_ISREG(st.st_mode);
     m_diaryDevice = m_diaryKnown ? st.st_dev : 0;
     m_diaryInode = m_diaryKnown ? st.st_ino : 0;
 }
 
 QString HNXDiaryOwner::whyNotTheDiary() const
 {
-    struct stat st;
-    if (::lstat(encoded(m_diary).constData(), &st) != 0) {
-        if (errno != ENOENT)
-            return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    } else if (S_ISLNK(st.st_mode)) {
-        return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung.");
-    } else if (!S_ISREG(st.st_mode)) {
-        return tr("Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.");
-    } else if (m_diaryKnown && (quint64(st.st_dev) != m_diaryDevice || quint64(st.st_ino) != m_diaryInode)) {
-        return tr("Unter ihrem Namen liegt jetzt eine andere Datei.");
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(m_diary, &name);
+    const HNXDiaryFolder::Look now = folder.look(name);
+    const int error = folder.isOpen() ? now.error : folder.error();
+    if (!now.exists && error != 0 && error != ENOENT && error != ENOTDIR)
+        return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(error)));
+    if (!now.exists) {
+        if (m_diaryKnown)
+            return tr("Unter ihrem Namen liegt nichts mehr.");
+    } else if (now.link()) {
+        const QFileInfo link(m_diary);
+        if (!link.exists())
+            return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:\n%1")
+                .arg(native(link.symLinkTarget()));
+        return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung auf\n%1").arg(native(link.symLinkTarget()));
+    } else if (!now.regular()) {
+        return tr("Unter ihrem Namen liegt jetzt %1.").arg(now.kind());
+    } else if (m_diaryKnown && (quint64(now.st.st_dev) != m_diaryDevice || quint64(now.st.st_ino) != m_diaryInode)) {
+        if (now.st.st_uid != ::geteuid())
+            return tr("Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.")
+                .arg(HNXLockFile::ownerName(now.st.st_uid));
+        return tr("Unter ihrem Namen liegt jetzt eine andere Datei (%1).")
+            .arg(QLocale().formattedDataSize(qint64(now.st.st_size)));
     }
     if (!m_userPath.isEmpty() && resolve(m_userPath) != m_diary)
         return tr("Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.");
     return QString();
+}
+
+bool HNXDiaryOwner::refuseReplaced(const std::function<void()> &beforeMessage) const
+{
+    const QString why = whyNotTheDiary();
+    if (why.isEmpty())
+        return false;
+    if (beforeMessage)
+        beforeMessage();
+    HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                        tr("Die Datei\n%1\nwurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie "
+                           "geöffnet wurde. %2\n\nWas jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre "
+                           "Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern "
+                           "unter', um sie unter einem anderen Namen zu sichern.")
+                            .arg(native(m_userPath.isEmpty() ? m_diary : m_userPath), why));
+    return true;
 }
 
 QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
@@ -908,7 +911,7 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
         const bool known = readRecord(folder, &lines) == Record::Read;
         const QString diary = known ? lines.at(0) : QString();
         struct stat st;
-        if (known && ::lstat(encoded(diary).constData(), &st) == 0)
+        if (known && ::lstat(QFile::encodeName(diary).constData(), &st) == 0)
             continue;
         if (known && errno != ENOENT && errno != ENOTDIR)
             continue;
@@ -934,19 +937,82 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
                 notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei\n%1\n"
                               "die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht "
                               "erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde "
-                              "aufbewahrt als\n%2\n\nSie können sie über Datei → Öffnen ansehen und, was Sie daraus "
-                              "brauchen, übernehmen.")
-                               .arg(native(diary), native(target));
+                              "aufbewahrt als\n%2\n\n%3 Was Sie daraus brauchen, übernehmen Sie von dort.")
+                               .arg(native(diary), native(target), HNXDiaryFolder::openKeptText());
             else
                 notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der "
                               "Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre "
                               "Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die "
-                              "nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\nSie "
-                              "können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.")
-                               .arg(stem, native(target));
+                              "nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\n%3 Was Sie "
+                              "daraus brauchen, übernehmen Sie von dort.")
+                               .arg(stem, native(target), HNXDiaryFolder::openKeptText());
         }
     }
     return notices;
+}
+
+void HNXDiaryOwner::tidyFolderOf(const QString &diaryPath)
+{
+    QString diaryName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(resolve(diaryPath), &diaryName);
+    static const QRegularExpression staging(QStringLiteral("^(.+)\\.mfsave-([A-Za-z0-9]{6})$"));
+    const auto entries = [&folder] { return folder.names(); };
+    // A copy is left over only once nobody holds the file it was for: an instance's save or save
+    // as in progress holds its file. The diary's own and its save's in-flight name are its own
+    // open's and save's to settle.
+    for (const QString &name : entries()) {
+        const QRegularExpressionMatch match = staging.match(name);
+        if (!match.hasMatch() || match.captured(2) == QLatin1String("backup") || match.captured(1) == diaryName)
+            continue;
+        const Hold hold(folder.filePath(match.captured(1)));
+        if (hold.isTaken())
+            folder.removeLeftover(name);
+    }
+    // A lock file with no file of its diary beside it is what a save as left that was cut off
+    // before its file took the name; a file of that name, or a kept one, keeps it for its open.
+    const QStringList names = entries();
+    for (const QString &name : names) {
+        if (!name.endsWith(QLatin1String(".udf")))
+            continue;
+        const QString stem = name.left(name.size() - 3);
+        const bool alone = std::none_of(names.cbegin(), names.cend(), [&](const QString &other) {
+            return other != name && other.startsWith(stem) && !staging.match(other).hasMatch();
+        });
+        if (!alone)
+            continue;
+        HNXDiaryFolder::Look seen;
+        const int fd = folder.openPlain(name, O_RDONLY, &seen, true);
+        if (fd < 0)
+            continue;
+        QStringList lines;
+        const bool stale = lockFileStateOf(fd, &lines) == LockFree && lines.size() >= 2 &&
+                           lines.at(0) == HNXLockFile::userLine() && lines.at(1) == HNXLockFile::computerLine();
+        ::close(fd);
+        if (stale)
+            folder.removeIfSame(name, seen);
+    }
+}
+
+bool HNXDiaryOwner::clearPrivateSideFiles(QStringList *notices) const
+{
+    const HNXDiaryFolder folder(privateFolderFor(m_diary));
+    bool clear = true;
+    for (const QString &side : HNXDiaryFile::sideFiles(QFileInfo(workingCopyFor(m_diary)).fileName())) {
+        const HNXDiaryFolder::Look found = folder.look(side);
+        if (!found.exists || (found.plain() && found.st.st_uid == ::geteuid() && folder.remove(side)))
+            continue;
+        // Anything else there would stop SQLite or be played into the working copy: it goes
+        // into the folder of kept files, and the user learns where.
+        QString error;
+        HNXDiaryFolder kept;
+        const QString where =
+            privateFolder(keptFolder(), &error, &kept)
+                ? folder.keepAside(side, QStringLiteral("unerwartete-Datei"), HNXDiaryFolder::Aside::Move, side, &kept)
+                : QString();
+        *notices << HNXDiaryFolder::oddFileText(folder.filePath(side), found, where);
+        clear = clear && !where.isEmpty();
+    }
+    return clear;
 }
 
 QString HNXDiaryOwner::keptFolder()
@@ -983,9 +1049,10 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
 {
     const QString wc = workingCopyFor(m_diary);
     struct stat st;
-    if (::lstat(encoded(wc).constData(), &st) != 0) {
+    if (::lstat(QFile::encodeName(wc).constData(), &st) != 0) {
         // Side files whose main file is gone hold nothing to play into anything.
-        HNXDiaryFile::removeSideFiles(wc);
+        if (!clearPrivateSideFiles(&found->notices))
+            found->failure = found->notices.takeLast();
         return;
     }
     auto keep = [&](const QString &label, const QString &why) {
@@ -995,10 +1062,10 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
             return;
         }
         found->notices << tr("Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1\n\nSie "
-                             "wurde mit den Änderungen jener Sitzung aufbewahrt als\n%2\n\nSie können sie über "
-                             "Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem "
-                             "zuletzt gespeicherten Stand geöffnet.")
-                              .arg(why, native(kept));
+                             "wurde mit den Änderungen jener Sitzung aufbewahrt als\n%2\n\n%3 Was Sie daraus "
+                             "brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand "
+                             "geöffnet.")
+                              .arg(why, native(kept), HNXDiaryFolder::openKeptText());
     };
     if (!ownSingleFile(st))
         return keep(QStringLiteral("fremde-Arbeitskopie"),
@@ -1016,11 +1083,28 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
     if (!HNXDiaryGate::presentSideFiles(wc).isEmpty()) {
         const HNXDiaryGate::Recovery recovery = HNXDiaryGate::recoverOnCopy(wc);
         QString error;
-        if (recovery.state != HNXDiaryGate::Recovery::Recovered || !replaceFromFile(recovery.copy, wc, &error))
-            return keep(QStringLiteral("unlesbare-Arbeitskopie"),
-                        tr("Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen "
-                           "ließ. %1")
-                            .arg(recovery.reason));
+        const bool recovered = recovery.state == HNXDiaryGate::Recovery::Recovered;
+        if (recovery.state == HNXDiaryGate::Recovery::NoCopy ||
+            (recovered && !replaceFromFile(recovery.copy, wc, &error))) {
+            // Not the copy's fault but the system's (a full disk): it stays as it is, for the
+            // next open to offer once that is put right.
+            const int code = recovered ? HNXSafeFile::lastErrorNumber() : 0;
+            const QString why = code == ENOSPC || code == EDQUOT ? tr("Auf dem Datenträger ist nicht genug Platz frei.")
+                                : recovered                      ? error
+                                                                 : recovery.reason;
+            found->failure = tr("Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen "
+                                "enthalten kann, lässt sich jetzt nicht übernehmen: %1\n\nSie blieb unverändert "
+                                "unter\n%2\n\nÖffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen "
+                                "wieder angeboten.")
+                                 .arg(why, native(wc));
+            return;
+        }
+        if (!recovered)
+            return keep(
+                QStringLiteral("unlesbare-Arbeitskopie"),
+                tr("Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen "
+                   "ließ. %1")
+                    .arg(recovery.reason.isEmpty() ? tr("Sie ist unvollständig oder beschädigt.") : recovery.reason));
         HNXDiaryFile::removeSideFiles(wc);
     }
     if (!HNXDiaryFile::isCompleteDatabase(wc) || !HNXDiaryGate::schemaFault(wc).isEmpty())
@@ -1034,7 +1118,7 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
 void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
 {
     struct stat st;
-    if (!found->failure.isEmpty() || ::lstat(encoded(legacy).constData(), &st) != 0)
+    if (!found->failure.isEmpty() || ::lstat(QFile::encodeName(legacy).constData(), &st) != 0)
         return;
     if (S_ISREG(st.st_mode) && HNXWorkingCopy::heldByEarlierVersion(legacy)) {
         found->heldByOlder = true;
@@ -1050,9 +1134,9 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
         }
         found->notices << tr("Neben der Datei\n%1\nlag %2").arg(native(m_diary), why) + QLatin1Char(' ') +
                               tr("Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                                 "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\nDie Datei "
+                                 "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\n%2 Die Datei "
                                  "wird in ihrem zuletzt gespeicherten Stand geöffnet.")
-                                  .arg(native(kept));
+                                  .arg(native(kept), HNXDiaryFolder::openKeptText());
     };
     if (!ownSingleFile(st))
         return keep(QStringLiteral("fremde-Arbeitskopie"),
@@ -1158,9 +1242,13 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     const bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
     if (!regular)
         *error = QStringLiteral("%1 is no regular file").arg(source);
-    const bool made = regular && replaceFromDescriptor(in, wc, error, &hash, true, [&wc](const QString &) {
+    const bool made = regular && replaceFromDescriptor(in, wc, error, &hash, true, [this, error](const QString &) {
                           // Nothing SQLite left beside a former copy is played into this one.
-                          return HNXDiaryFile::removeSideFiles(wc);
+                          QStringList odd;
+                          if (clearPrivateSideFiles(&odd))
+                              return true;
+                          *error = odd.join(QLatin1Char('\n'));
+                          return false;
                       });
     ::close(in);
     if (!made)
@@ -1189,18 +1277,9 @@ void HNXDiaryOwner::discardWorkingCopy()
 
 bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage)
 {
-    const QString why = whyNotTheDiary();
-    if (!why.isEmpty()) {
-        if (beforeMessage)
-            beforeMessage();
-        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                            tr("Die Datei\n%1\nwurde nicht gespeichert: %2\n\nSie ist nicht mehr die Datei, die "
-                               "geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: "
-                               "Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem "
-                               "anderen Namen zu sichern.")
-                                .arg(native(m_userPath.isEmpty() ? m_diary : m_userPath), why));
+    if (refuseReplaced(beforeMessage))
         return false;
-    }
+    tidyFolderOf(m_diary);
     QByteArray written;
     // The new file carries the diary's lock before it takes the diary's name: no other instance
     // finds the diary unlocked in between.
@@ -1315,8 +1394,8 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         HNXPrompt::warning(hnxMessageParent(), tr("Speichern unter"),
                            tr("Für die Datei\n%1\nlag die Arbeitskopie einer früheren Sitzung, die nicht regulär "
                               "beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                              "überschrieben, sondern aufbewahrt als\n%2")
-                               .arg(native(target), native(kept)));
+                              "überschrieben, sondern aufbewahrt als\n%2\n\n%3")
+                               .arg(native(target), native(kept), HNXDiaryFolder::openKeptText()));
     }
     QByteArray written;
     if (!HNXDiaryWriter::saveAs(workingCopy, place, &written, next.incomingLocker())) {

@@ -42,10 +42,6 @@ public:
     // The file a diary path stands for: a symbolic link resolved to the real file (once, at
     // open; everything after uses this), else the absolute path.
     static QString resolve(const QString &diaryPath);
-    // Whether a running program instance, this one included, holds the diary (its lock file or the
-    // diary is locked, its lock file cannot be read, or an earlier version holds a working copy
-    // beside it). Opens nothing SQLite holds.
-    static bool isHeld(const QString &diaryPath);
     // Whether path names a file this process holds as a diary's lock file or working copy: such
     // a file must not be opened for a look (closing that descriptor would drop SQLite's locks).
     static bool heldByThisProcess(const QString &path);
@@ -115,6 +111,12 @@ public:
     // user opened the diary by; later saves refuse once it no longer leads to the diary.
     Leftovers takeLeftovers(const QString &userPath);
 
+    // Tidies what saves and saves as of other files in the diary's folder left when they were cut
+    // off: their half-written copies once nobody holds their file, and the lock file of a save as
+    // whose file never came, where it is this user's on this computer and nobody holds it. Only
+    // regular files of this user are removed; anything else stays as it is.
+    static void tidyFolderOf(const QString &diaryPath);
+
     // The working copies of crashed runs whose diary is gone from where it was (renamed, moved,
     // its drive elsewhere): each is kept aside in the private "kept" folder, never removed, and
     // what to tell the user is returned (where each lies now and which diary it was).
@@ -141,6 +143,13 @@ public:
     // name no longer leads there (a link or another file put in its place, the name the user
     // opened now leading elsewhere), nothing is written and the user is told.
     bool save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage);
+    // Why the diary's name no longer leads to the file this run holds: what lies there now (a
+    // pipe, a link and where it leads, a folder, another user's or another file, nothing); empty
+    // while it does.
+    QString whyNotTheDiary() const;
+    // When the diary was replaced or moved since it was opened, tells the user so and that it is
+    // not saved over (beforeMessage runs first), and returns true.
+    bool refuseReplaced(const std::function<void()> &beforeMessage = {}) const;
     enum SaveAs { SavedAs, TargetInUse, SaveAsFailed };
     // Saves workingCopy (the document's: this run's, or a new diary's) as target: takes the
     // target's lock first (a target another run holds is refused, inUseText says who), writes
@@ -163,10 +172,13 @@ private:
     bool diaryUnchangedSinceRecord(QString *openedAt) const;
     QString keepAsidePrivate(const QString &label);
     void noteDiary();
-    QString whyNotTheDiary() const;
     bool adoptThroughCopy(const QString &legacy, QString *error);
     void handleLegacy(const QString &legacy, Leftovers *found);
     void handlePrivate(Leftovers *found);
+    // What lies in the private folder under the names of the working copy's journal and log when
+    // the copy itself is gone: regular files of this user are removed, anything else is kept
+    // aside and named in notices. False when something stays that SQLite would meet.
+    bool clearPrivateSideFiles(QStringList *notices) const;
     void letGo(bool removeLockFile);
     void holdDiaryFile(int fd);
     bool lockIncoming(const QString &staged);

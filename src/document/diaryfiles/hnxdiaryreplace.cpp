@@ -448,44 +448,52 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         return refuse(Result::NotKeptAside, failure);
     }
 
+    // A failure from here on puts back what lay beside the target and keeps what was already
+    // told: what lay under the save's own names and was kept aside stays kept aside.
+    auto failedAfterKeep = [&](int code, const QString &text) {
+        undoAll();
+        Result failure = failed(code, text);
+        failure.oddFiles = result.oddFiles + result.backupFailures;
+        return failure;
+    };
     // The former file keeps a second name while the new one takes its place; it joins the
-    // backups only once the new file is in place. A name of the save's own that holds anything
-    // else was put aside by the tidying before every save (HNXDiaryWriter::recoverInterruptedSave).
+    // backups only once the new file is in place. What a cut-off save left under that name is
+    // settled first (a former diary of the user's becomes a backup, anything else is kept
+    // aside), and so is what lies under the backup names.
     const QString previousName = HNXSafeFile::keptPreviousPath(name);
     QString previous;
+    int reach = 0;
     if (backups > 0 && folder.look(name).regular()) {
-        const HNXDiaryFolder::Look left = folder.look(previousName);
-        if (left.exists && !left.plain())
-            result.oddFiles << HNXDiaryFolder::oddFileText(folder.filePath(previousName), left,
-                                                           folder.keepAside(previousName, oddLabel()));
-        else if (left.exists)
-            folder.remove(previousName);
-        if (folder.secondName(name, previousName)) {
+        const HNXDiaryWriter::FormerDiary former = HNXDiaryWriter::settleFormerDiary(folder, name, backups);
+        result.backupFailures << former.notices;
+        if (former.free) {
+            const HNXDiaryWriter::BackupNames names =
+                HNXDiaryWriter::clearBackupNames(folder, name, backups, request.rotate);
+            result.backupFailures << names.notices;
+            reach = names.reach;
+        }
+        if (reach > 0 && folder.secondName(name, previousName)) {
             previous = folder.filePath(previousName);
         } else {
-            const QString failure = HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0));
-            if (request.backupRequired) {
-                const int code = errno;
-                undoAll();
-                return failed(code, failure);
-            }
+            const QString failure = reach > 0 ? HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0))
+                                              : HNXDiaryWriter::noBackupText(request.target);
+            if (request.backupRequired)
+                return failedAfterKeep(reach > 0 ? errno : EEXIST, failure);
             result.backupFailures << failure;
         }
     }
     if (request.beforeRename && !request.beforeRename(staged)) {
-        undoAll();
         if (!previous.isEmpty())
             folder.remove(previousName);
-        return failed(ENOLCK, QString());
+        return failedAfterKeep(ENOLCK, QString());
     }
     // The replaced file's blocks are freed in the background, as a save does.
     if (!folder.replaceLater(stagedName, name)) {
         const int code = errno;
         qCDebug(lcDocument) << "replacing" << real << "failed:" << errorText(code);
-        undoAll();
         if (!previous.isEmpty())
             folder.remove(previousName);
-        return failed(code, QString());
+        return failedAfterKeep(code, QString());
     }
     folder.sync();
     for (const QString &each : qAsConst(keep.spent) + keep.loneIndexes)
@@ -493,7 +501,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     for (const QString &each : qAsConst(besideLink.spent) + besideLink.loneIndexes)
         named.folder.remove(each);
     if (!previous.isEmpty())
-        result.backupFailures += HNXDiaryWriter::placeBackup(real, previous, backups, request.rotate);
+        result.backupFailures += HNXDiaryWriter::placeBackup(folder, name, previousName, reach, request.rotate);
     result.status = Result::Replaced;
     return result;
 }
@@ -511,8 +519,9 @@ QString HNXDiaryReplace::keptText(const QString &target, const Result &result)
     for (const QString &copy : result.workingCopies)
         parts << tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte "
                     "Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht "
-                    "gelöscht, sondern aufbewahrt als\n%2\nSie können sie mit Datei → Öffnen öffnen.")
-                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(copy));
+                    "gelöscht, sondern aufbewahrt als\n%2\n\n%3")
+                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(copy),
+                          HNXDiaryFolder::openKeptText());
     parts << result.oddFiles;
     for (const QString &stray : result.strays)
         parts << tr("Neben der Datei\n%1\nlagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei "

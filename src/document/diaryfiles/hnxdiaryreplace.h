@@ -112,8 +112,8 @@ public:
     static Result replace(const QString &staged, const Request &request);
 
     // Whether a running instance of an earlier program version holds the diary by a working copy
-    // beside it (ownWorkingCopy, the caller's, aside). The lock file's flock, by which this version
-    // holds a diary (this run's own included), is HNXDiaryOwner::isHeld.
+    // beside it (ownWorkingCopy, the caller's, aside). The lock by which this version holds a
+    // diary (this run's own included) is taken by HNXDiaryOwner::Hold.
     static bool heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy = QString());
 
     // The sentences that tell what was kept aside and where; empty when nothing was.

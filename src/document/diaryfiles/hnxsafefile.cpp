@@ -167,27 +167,28 @@ QString HNXSafeFile::keptPreviousPath(const QString &target)
     return temporaryPrefix(target) + QStringLiteral("backup");
 }
 
-QStringList HNXSafeFile::removeLeftovers(const QString &target)
+QString HNXSafeFile::droppedBackupPath(const QString &target)
+{
+    return temporaryPrefix(target) + QStringLiteral("oldest");
+}
+
+void HNXSafeFile::removeLeftovers(const QString &target)
 {
     QString targetName;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &targetName);
+    removeLeftovers(folder, targetName);
+}
+
+void HNXSafeFile::removeLeftovers(const HNXDiaryFolder &folder, const QString &targetName)
+{
     const QString prefix = QFileInfo(temporaryPrefix(targetName)).fileName();
     const QString kept = QFileInfo(keptPreviousPath(targetName)).fileName();
-    QStringList notices;
     // Compared as they are: a file name may hold characters that a wildcard pattern would read.
-    const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix) || name == kept)
-            continue;
-        // Only a file of our own kind goes; anything else under such a name is kept aside.
-        const HNXDiaryFolder::Look found = folder.look(name);
-        if (found.plain())
-            folder.remove(name);
-        else if (found.exists)
-            notices << HNXDiaryFolder::oddFileText(folder.filePath(name), found,
-                                                   folder.keepAside(name, QStringLiteral("unerwartete-Datei")));
+    for (const QString &name : folder.names()) {
+        // Only a file of our own kind goes; anything else under such a name stays as it is.
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && name != kept)
+            folder.removeLeftover(name);
     }
-    return notices;
 }
 
 QString HNXSafeFile::directoryOf(const QString &path)

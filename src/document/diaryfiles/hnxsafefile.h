@@ -38,8 +38,13 @@ public:
     // The former diary a save keeps under a second name until it joins the backups
     // (temporaryPrefix + "backup"); removeLeftovers leaves it for the diary writer to place.
     static QString keptPreviousPath(const QString &target);
-    // Returns what the user is to be told of names that held something else (kept aside).
-    static QStringList removeLeftovers(const QString &target);
+    // The oldest backup while a save sets it aside until the newest is in place
+    // (temporaryPrefix + "oldest"): a leftover like the others once the save is cut off.
+    static QString droppedBackupPath(const QString &target);
+    // Removes them where they are regular files of this user that nobody has open; anything else
+    // under such a name stays as it is.
+    static void removeLeftovers(const QString &target);
+    static void removeLeftovers(const HNXDiaryFolder &folder, const QString &targetName);
 
     // Keeps a file's descriptor open until releaseHeldFiles: freeing a large file can cost a good
     // part of a second (and, on a file system mounted with discard, the next journal commit as
