@@ -2172,6 +2172,30 @@ there was %2, not a regular file with a single name. Merkfolio neither opened no
         <translation>It was set aside as
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>The file
+%1
+belongs to the user %2. Merkfolio has neither opened nor replaced it.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio follows a link only when it belongs to you and lies in a folder no one else may write to.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>It points to
+%1
+and that is no Merkfolio file of yours.</translation>
+    </message>
+    <message>
+        <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
+        <translation>The list of File → Open shows only files whose name ends in .mf2: to open the kept file, enter its full name there, or first rename it so that its name ends in .mf2.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -2337,6 +2361,10 @@ cannot be replaced: %2</translation>
         <source>unerwartete-Datei</source>
         <translation>unexpected-file</translation>
     </message>
+    <message>
+        <source>vorheriger-Stand</source>
+        <translation>previous-state</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2351,37 +2379,33 @@ there were remains of a write that belong to no existing file. They were not app
 %2</translation>
     </message>
     <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>The name holds a link to a file that does not exist. The link was left as it is, and nothing was created where it points.</translation>
+    </message>
+    <message>
         <source>Neben der Datei
 %1
 lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
 %2
-Sie können sie mit Datei → Öffnen öffnen.</source>
+
+%3</source>
         <translation>Next to the file
 %1
 there was a working copy from an earlier session that may contain unsaved changes. Because the file is now being replaced, the working copy was not deleted but kept as
 %2
-You can open it with File → Open.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
-        <translation>The name holds a link to a file that does not exist. The link was left as it is, and nothing was created where it points.</translation>
+
+%3</translation>
     </message>
 </context>
 <context>
     <name>HNXDocument</name>
     <message>
-        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%1</source>
-        <translation>The backup files were not rotated; the previous state of the file lies at
-%1</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>The file
 %1
-cannot be saved under this name: files ending in &quot;.udf&quot; are the lock files with which Merkfolio marks an open diary. Please choose another name.</translation>
+cannot be saved under this name: files ending in ".udf" are the lock files with which Merkfolio marks an open diary. Please choose another name.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -3092,16 +3116,6 @@ lag %2</source>
 there was %2</translation>
     </message>
     <message>
-        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
-%1
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>As the working copy may hold unsaved changes, it was not deleted but kept, with everything that lay beside it, as
-%1
-
-The file is opened in its last saved state.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
         <translation>a working copy from an earlier session that cannot be opened.</translation>
     </message>
@@ -3156,20 +3170,6 @@ cannot be opened: the state SQLite recovered from it and %2 cannot replace it. T
 %3</translation>
     </message>
     <message>
-        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
-
-Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>The working copy of an earlier session of this file was not taken over: %1
-
-It was kept, with the changes of that session, as
-%2
-
-You can look at it with File → Open and take over what you need from it. The file is opened as it was last saved.</translation>
-    </message>
-    <message>
         <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
         <translation>It is not an ordinary file of this user with a single name.</translation>
     </message>
@@ -3194,16 +3194,6 @@ You can look at it with File → Open and take over what you need from it. The f
         <translation>a working copy of an earlier program version that did not end normally; the newer working copy of this program was taken over.</translation>
     </message>
     <message>
-        <source>Für die Datei
-%1
-lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
-%2</source>
-        <translation>For the file
-%1
-there was the working copy of an earlier session that did not end normally. Because it may contain unsaved changes, it was not overwritten but kept as
-%2</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
 wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
@@ -3220,46 +3210,8 @@ Check this state. If you want to keep it, save; if you do not, close without sav
         <translation>It cannot be looked at (%1).</translation>
     </message>
     <message>
-        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
-        <translation>Its name now holds a link.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
-        <translation>Its name now holds something that is not an ordinary file.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
-        <translation>Its name now holds another file.</translation>
-    </message>
-    <message>
         <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
         <translation>The name it was opened by now leads to another file.</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
-%1
-die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>The working copy of a session that did not end normally belongs to the file
-%1
-which is no longer there (renamed, moved, or its drive cannot be reached). It holds that session's unsaved changes and was kept as
-%2
-
-You can look at it with File → Open and take over what you need from it.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-wurde nicht gespeichert: %2
-
-Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
-        <translation>The file
-%1
-was not saved: %2
-
-It is no longer the file that was opened and is not overwritten. Your changes are not lost: choose 'Save as' in the 'File' menu to save them under another name.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -3272,26 +3224,6 @@ lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Pro
 cannot be saved: the lock file
 %2
 cannot be created or taken over, and without it another program could open the file at the same time.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%2</source>
-        <translation>The backup file name
-%1
-holds something that is not an ordinary file, and it cannot be moved aside. The backup files were not moved on; the previous state of the file lies at
-%2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
-%2</source>
-        <translation>The backup file name
-%1
-held something that is not an ordinary file (a folder, a link, a device or a pipe). It was not opened but moved aside as
-%2</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
@@ -3312,16 +3244,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
         <translation>Who is editing the file cannot be written into the lock file
 %1
 (%2).</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>The working copy of a session that did not end normally bears the name of the file %1; which file it belongs to cannot be told, because its record is missing or damaged (for instance after a power failure). It holds that session's unsaved changes and was kept as
-%2
-
-You can look at it with File → Open and take over what you need from it.</translation>
     </message>
     <message>
         <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
@@ -3364,6 +3286,190 @@ kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien
         <translation>The file
 %1
 cannot be saved: its name ends in “udf” like the lock files by which the program marks open files. Please choose another name.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt nichts mehr.</source>
+        <translation>Its name now holds nothing.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:
+%1</source>
+        <translation>Its name now holds a link to a file that does not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf
+%1</source>
+        <translation>Its name now holds a link to
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt %1.</source>
+        <translation>Its name now holds %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.</source>
+        <translation>Its name now holds a file of the user %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei (%1).</source>
+        <translation>Its name now holds another file (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
+
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>The file
+%1
+was not saved: it was replaced or moved since it was opened. %2
+
+What its name holds now is not overwritten. Your changes are not lost: choose 'Save as' in the 'File' menu to keep them under another name.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>The working copy of a session that did not end normally belongs to the file
+%1
+which is no longer there (renamed, moved or its drive cannot be reached). It holds the unsaved changes of that session and was kept as
+%2
+
+%3 Take over from there what you need from it.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>The working copy of a session that did not end normally bears the name of the file %1; which file it belongs to cannot be told, because its record is missing or damaged (after a power cut, for instance). It holds the unsaved changes of that session and was kept as
+%2
+
+%3 Take over from there what you need from it.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The working copy of an earlier session of this file was not taken over: %1
+
+It was kept, with the changes of that session, as
+%2
+
+%3 Take over from there what you need from it. The file is opened as it was last saved.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
+
+Sie blieb unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen wieder angeboten.</source>
+        <translation>The working copy of an earlier session of this file, which may contain unsaved changes, cannot be taken over now: %1
+
+It stayed unchanged at
+%2
+
+Open the file again once that is put right: it is then offered to you again.</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+%2 Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Because the working copy may contain unsaved changes, it was not deleted but kept, with everything that lay beside it, as
+%1
+
+%2 The file is opened as it was last saved.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2
+
+%3</source>
+        <translation>For the file
+%1
+there was the working copy of an earlier session that did not end normally. Because it may contain unsaved changes, it was not overwritten but kept as
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>eine Datei des Benutzers %1</source>
+        <translation>a file of the user %1</translation>
+    </message>
+    <message>
+        <source>eine Datei, die kein vollständiges Merkfolio ist (%1)</source>
+        <translation>a file that is no complete diary (%1)</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2 und damit kein Merkfolio, das Sie gespeichert haben. Merkfolio hat daran nichts verändert und daraus keine Backup-Datei gemacht.</source>
+        <translation>Under the name
+%1
+there was %2, and so no diary you saved. Merkfolio changed nothing in it and made no backup file of it.</translation>
+    </message>
+    <message>
+        <source>Was dort lag, wurde beiseitegelegt als
+%1</source>
+        <translation>What lay there was set aside as
+%1</translation>
+    </message>
+    <message>
+        <source>Was dort liegt, lässt sich nicht verschieben und blieb, wo es ist.</source>
+        <translation>What lies there cannot be moved and stayed where it is.</translation>
+    </message>
+    <message>
+        <source>Vom vorigen Stand der Datei
+%1
+wurde keine Backup-Datei angelegt. Die vorhandenen Backup-Dateien blieben, wie sie waren.</source>
+        <translation>No backup file was made of the previous state of the file
+%1
+The existing backup files stayed as they were.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien ab dieser Nummer blieben, wie sie waren.</source>
+        <translation>The backup files from this number on stayed as they were.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien blieben, wie sie waren.</source>
+        <translation>The backup files stayed as they were.</translation>
+    </message>
+    <message>
+        <source>Der vorige Stand der Datei wurde aufbewahrt als
+%1
+
+%2</source>
+        <translation>The previous state of the file was kept as
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Solange es dort liegt, wird beim Speichern keine Backup-Datei angelegt.</source>
+        <translation>As long as it lies there, no backup file is made when saving.</translation>
+    </message>
+    <message>
+        <source>Um Platz zu schaffen, wurde die älteste Backup-Datei
+%1
+gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>To make room, the oldest backup file
+%1
+was deleted; that was not enough. The file and its other backup files stayed as they were; your changes are not saved.</translation>
     </message>
 </context>
 <context>
@@ -7011,6 +7117,22 @@ stays as it was.</translation>
         <source>Arbeitskopien früherer Sitzungen</source>
         <translation>Working copies of earlier sessions</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
+        <translation>The file
+%1
+was replaced or moved since it was opened. %2</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Do you want to save the changes in a new file?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.</source>
+        <translation>The document was changed.</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -9429,6 +9551,21 @@ was replaced or changed after the import. It was therefore not deleted, so that 
     </message>
 </context>
 <context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Own layout</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>The layout %1 is running …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>HNXSearchWidget</name>
     <message>
         <source>Bautenstand</source>
@@ -11157,21 +11294,6 @@ The word cannot be added!</translation>
     <message>
         <source>Stillstand: </source>
         <translation>Standstill: </translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptRunProgress</name>
-    <message>
-        <source>Eigenes Layout</source>
-        <translation>Own layout</translation>
-    </message>
-    <message>
-        <source>Das Layout %1 läuft …</source>
-        <translation>The layout %1 is running …</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -2169,6 +2169,30 @@ había %2, no un archivo normal con un único nombre. Merkfolio no lo ha abierto
         <translation>Se ha apartado como
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>El archivo
+%1
+pertenece al usuario %2. Merkfolio no lo ha abierto ni reemplazado.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio solo sigue un enlace si le pertenece a usted y está en una carpeta en la que nadie más puede escribir.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Apunta a
+%1
+y ese no es un archivo de Merkfolio que le pertenezca.</translation>
+    </message>
+    <message>
+        <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
+        <translation>La lista de Archivo → Abrir muestra solo archivos cuyo nombre termina en .mf2: para abrir el archivo conservado, escriba allí su nombre completo o cámbiele antes el nombre para que termine en .mf2.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -2334,6 +2358,10 @@ no se puede reemplazar: %2</translation>
         <source>unerwartete-Datei</source>
         <translation>archivo-inesperado</translation>
     </message>
+    <message>
+        <source>vorheriger-Stand</source>
+        <translation>estado-anterior</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2348,37 +2376,33 @@ había restos de una escritura que no pertenecen a ningún archivo existente. No
 %2</translation>
     </message>
     <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>Bajo ese nombre hay un enlace a un archivo que no existe. No se ha modificado, y no se ha creado nada donde apunta.</translation>
+    </message>
+    <message>
         <source>Neben der Datei
 %1
 lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
 %2
-Sie können sie mit Datei → Öffnen öffnen.</source>
+
+%3</source>
         <translation>Junto al archivo
 %1
-había una copia de trabajo de una sesión anterior que puede contener cambios sin guardar. Como el archivo se reemplaza ahora, la copia de trabajo no se ha eliminado, sino que se ha conservado como
+había una copia de trabajo de una sesión anterior que puede contener cambios sin guardar. Como ahora se sustituye el archivo, la copia de trabajo no se ha borrado, sino que se ha conservado como
 %2
-Puede abrirla con Archivo → Abrir.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
-        <translation>Bajo ese nombre hay un enlace a un archivo que no existe. No se ha modificado, y no se ha creado nada donde apunta.</translation>
+
+%3</translation>
     </message>
 </context>
 <context>
     <name>HNXDocument</name>
     <message>
-        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%1</source>
-        <translation>Las copias de seguridad no se han rotado; el estado anterior del archivo está en
-%1</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>El archivo
 %1
-no se puede guardar con este nombre: los archivos con la extensión &quot;.udf&quot; son los archivos de bloqueo con los que Merkfolio marca un diario abierto. Elija otro nombre.</translation>
+no se puede guardar con este nombre: los archivos con la extensión ".udf" son los archivos de bloqueo con los que Merkfolio marca un diario abierto. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -3089,16 +3113,6 @@ lag %2</source>
 había %2</translation>
     </message>
     <message>
-        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
-%1
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Como la copia de trabajo puede contener cambios sin guardar, no se eliminó, sino que se guardó, con todo lo que había junto a ella, como
-%1
-
-El archivo se abre en su último estado guardado.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
         <translation>una copia de trabajo de una sesión anterior que no se puede abrir.</translation>
     </message>
@@ -3153,20 +3167,6 @@ no se puede abrir: el estado que SQLite recuperó de él y de %2 no puede reempl
 %3</translation>
     </message>
     <message>
-        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
-
-Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>La copia de trabajo de una sesión anterior de este archivo no se ha adoptado: %1
-
-Se ha conservado, con los cambios de aquella sesión, como
-%2
-
-Puede verla con Archivo → Abrir y adoptar lo que necesite de ella. El archivo se abre en su último estado guardado.</translation>
-    </message>
-    <message>
         <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
         <translation>No es un archivo normal de este usuario con un solo nombre.</translation>
     </message>
@@ -3191,16 +3191,6 @@ Puede verla con Archivo → Abrir y adoptar lo que necesite de ella. El archivo 
         <translation>una copia de trabajo de una versión anterior del programa que no terminó normalmente; se ha adoptado la copia de trabajo más reciente de este programa.</translation>
     </message>
     <message>
-        <source>Für die Datei
-%1
-lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
-%2</source>
-        <translation>Para el archivo
-%1
-había la copia de trabajo de una sesión anterior que no terminó normalmente. Como puede contener cambios no guardados, no se ha sobrescrito, sino que se ha conservado como
-%2</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
 wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
@@ -3217,46 +3207,8 @@ Compruebe este estado. Si quiere conservarlo, guarde; si no, cierre sin guardar:
         <translation>No se puede examinar (%1).</translation>
     </message>
     <message>
-        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
-        <translation>Bajo su nombre hay ahora un enlace.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
-        <translation>Bajo su nombre ya no hay un archivo normal.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
-        <translation>Bajo su nombre hay ahora otro archivo.</translation>
-    </message>
-    <message>
         <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
         <translation>El nombre con el que se abrió lleva ahora a otro archivo.</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
-%1
-die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>La copia de trabajo de una sesión que no terminó normalmente pertenece al archivo
-%1
-que ya no está allí (renombrado, movido o su unidad no está accesible). Contiene los cambios no guardados de esa sesión y se ha conservado como
-%2
-
-Puede verla con Archivo → Abrir y tomar de ella lo que necesite.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-wurde nicht gespeichert: %2
-
-Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
-        <translation>El archivo
-%1
-no se ha guardado: %2
-
-Ya no es el archivo que se abrió y no se sobrescribe. Sus cambios no se han perdido: elija 'Guardar como' en el menú 'Archivo' para guardarlos con otro nombre.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -3269,26 +3221,6 @@ lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Pro
 no se puede guardar: el archivo de bloqueo
 %2
 no se puede crear ni asumir, y sin él otro programa podría abrir el archivo al mismo tiempo.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%2</source>
-        <translation>Bajo el nombre del archivo de copia de seguridad
-%1
-no hay un archivo normal, y no se puede apartar. Las copias de seguridad no se han desplazado; el estado anterior del archivo está en
-%2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
-%2</source>
-        <translation>Bajo el nombre del archivo de copia de seguridad
-%1
-no había un archivo normal (una carpeta, un enlace, un dispositivo o una tubería). No se ha abierto, sino que se ha apartado como
-%2</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
@@ -3309,16 +3241,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
         <translation>No se puede escribir en el archivo de bloqueo
 %1
 quién está editando el archivo (%2).</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>La copia de trabajo de una sesión que no terminó normalmente lleva el nombre del archivo %1; no se puede saber a qué archivo pertenece, porque su registro falta o está dañado (por ejemplo, tras un corte de corriente). Contiene los cambios no guardados de esa sesión y se ha conservado como
-%2
-
-Puede verla con Archivo → Abrir y tomar de ella lo que necesite.</translation>
     </message>
     <message>
         <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
@@ -3361,6 +3283,190 @@ kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien
         <translation>El archivo
 %1
 no se puede guardar: su nombre termina en «udf» como los archivos de bloqueo con los que el programa marca los archivos abiertos. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt nichts mehr.</source>
+        <translation>Bajo su nombre ya no hay nada.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:
+%1</source>
+        <translation>Bajo su nombre hay ahora un enlace a un archivo que no existe:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf
+%1</source>
+        <translation>Bajo su nombre hay ahora un enlace a
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt %1.</source>
+        <translation>Bajo su nombre hay ahora %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.</source>
+        <translation>Bajo su nombre hay ahora un archivo del usuario %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei (%1).</source>
+        <translation>Bajo su nombre hay ahora otro archivo (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
+
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>El archivo
+%1
+no se ha guardado: se ha sustituido o movido desde que se abrió. %2
+
+Lo que hay ahora bajo su nombre no se sobrescribe. Sus cambios no se han perdido: elija 'Guardar como' en el menú 'Archivo' para guardarlos con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>La copia de trabajo de una sesión que no terminó con normalidad pertenece al archivo
+%1
+que ya no está allí (renombrado, movido o su unidad no está accesible). Contiene los cambios sin guardar de aquella sesión y se ha conservado como
+%2
+
+%3 Tome de ella lo que necesite.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>La copia de trabajo de una sesión que no terminó con normalidad lleva el nombre del archivo %1; no se puede determinar a qué archivo pertenece, porque falta su registro o está dañado (por ejemplo tras un corte de corriente). Contiene los cambios sin guardar de aquella sesión y se ha conservado como
+%2
+
+%3 Tome de ella lo que necesite.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>La copia de trabajo de una sesión anterior de este archivo no se ha adoptado: %1
+
+Se ha conservado, con los cambios de aquella sesión, como
+%2
+
+%3 Tome de ella lo que necesite. El archivo se abre en su último estado guardado.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>No hay suficiente espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
+
+Sie blieb unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen wieder angeboten.</source>
+        <translation>La copia de trabajo de una sesión anterior de este archivo, que puede contener cambios sin guardar, no se puede adoptar ahora: %1
+
+Se ha quedado sin cambios en
+%2
+
+Vuelva a abrir el archivo cuando esté resuelto: entonces se le ofrecerá de nuevo.</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+%2 Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Como la copia de trabajo puede contener cambios sin guardar, no se ha borrado, sino que se ha conservado, con todo lo que había a su lado, como
+%1
+
+%2 El archivo se abre en su último estado guardado.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2
+
+%3</source>
+        <translation>Para el archivo
+%1
+había la copia de trabajo de una sesión anterior que no terminó con normalidad. Como puede contener cambios sin guardar, no se ha sobrescrito, sino que se ha conservado como
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>eine Datei des Benutzers %1</source>
+        <translation>un archivo del usuario %1</translation>
+    </message>
+    <message>
+        <source>eine Datei, die kein vollständiges Merkfolio ist (%1)</source>
+        <translation>un archivo que no es un diario completo (%1)</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2 und damit kein Merkfolio, das Sie gespeichert haben. Merkfolio hat daran nichts verändert und daraus keine Backup-Datei gemacht.</source>
+        <translation>Bajo el nombre
+%1
+había %2 y, por tanto, ningún diario que usted haya guardado. Merkfolio no lo ha modificado ni ha hecho de ello una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Was dort lag, wurde beiseitegelegt als
+%1</source>
+        <translation>Lo que había allí se ha apartado como
+%1</translation>
+    </message>
+    <message>
+        <source>Was dort liegt, lässt sich nicht verschieben und blieb, wo es ist.</source>
+        <translation>Lo que hay allí no se puede mover y se ha quedado donde está.</translation>
+    </message>
+    <message>
+        <source>Vom vorigen Stand der Datei
+%1
+wurde keine Backup-Datei angelegt. Die vorhandenen Backup-Dateien blieben, wie sie waren.</source>
+        <translation>No se ha creado ninguna copia de seguridad del estado anterior del archivo
+%1
+Las copias de seguridad existentes se han quedado como estaban.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien ab dieser Nummer blieben, wie sie waren.</source>
+        <translation>Las copias de seguridad a partir de este número se han quedado como estaban.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Las copias de seguridad se han quedado como estaban.</translation>
+    </message>
+    <message>
+        <source>Der vorige Stand der Datei wurde aufbewahrt als
+%1
+
+%2</source>
+        <translation>El estado anterior del archivo se ha conservado como
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Solange es dort liegt, wird beim Speichern keine Backup-Datei angelegt.</source>
+        <translation>Mientras esté allí, al guardar no se creará ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Um Platz zu schaffen, wurde die älteste Backup-Datei
+%1
+gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>Para hacer sitio, se ha borrado la copia de seguridad más antigua
+%1
+; no ha bastado. El archivo y sus demás copias de seguridad se han quedado como estaban; sus cambios no se han guardado.</translation>
     </message>
 </context>
 <context>
@@ -7006,6 +7112,22 @@ queda como estaba.</translation>
         <source>Arbeitskopien früherer Sitzungen</source>
         <translation>Copias de trabajo de sesiones anteriores</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
+        <translation>El archivo
+%1
+se ha sustituido o movido desde que se abrió. %2</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>¿Desea guardar los cambios en un archivo nuevo?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.</source>
+        <translation>El documento ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -9419,6 +9541,21 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
     </message>
 </context>
 <context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Diseño propio</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>El diseño %1 se está ejecutando …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>HNXSearchWidget</name>
     <message>
         <source>Bautenstand</source>
@@ -11147,21 +11284,6 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Stillstand: </source>
         <translation>Parada: </translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptRunProgress</name>
-    <message>
-        <source>Eigenes Layout</source>
-        <translation>Diseño propio</translation>
-    </message>
-    <message>
-        <source>Das Layout %1 läuft …</source>
-        <translation>El diseño %1 se está ejecutando …</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -2174,6 +2174,30 @@ oli %2 eikä tavallinen tiedosto, jolla on vain yksi nimi. Merkfolio ei avannut 
         <translation>Se siirrettiin sivuun nimellä
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>Tiedosto
+%1
+kuuluu käyttäjälle %2. Merkfolio ei avannut eikä korvannut sitä.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio seuraa linkkiä vain, jos se kuuluu sinulle ja on kansiossa, johon kukaan muu ei saa kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Se osoittaa kohteeseen
+%1
+eikä se ole sinulle kuuluva Merkfolio-tiedosto.</translation>
+    </message>
+    <message>
+        <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
+        <translation>Tiedosto → Avaa -luettelo näyttää vain tiedostot, joiden nimi päättyy .mf2: avataksesi säilytetyn tiedoston kirjoita sinne sen koko nimi tai nimeä se ensin uudelleen niin, että nimi päättyy .mf2.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -2339,6 +2363,10 @@ ei voi korvata: %2</translation>
         <source>unerwartete-Datei</source>
         <translation>odottamaton-tiedosto</translation>
     </message>
+    <message>
+        <source>vorheriger-Stand</source>
+        <translation>edellinen-tila</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2353,37 +2381,33 @@ vieressä oli jäänteitä kirjoituksesta, joka ei kuulu mihinkään olemassa ol
 %2</translation>
     </message>
     <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>Nimen kohdalla on linkki tiedostoon, jota ei ole olemassa. Linkkiä ei muutettu, eikä mitään luotu sinne, minne se osoittaa.</translation>
+    </message>
+    <message>
         <source>Neben der Datei
 %1
 lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
 %2
-Sie können sie mit Datei → Öffnen öffnen.</source>
+
+%3</source>
         <translation>Tiedoston
 %1
-vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia muutoksia. Koska tiedosto nyt korvataan, työkopiota ei poistettu, vaan se säilytettiin nimellä
+vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia muutoksia. Koska tiedosto nyt korvataan, työkopiota ei poistettu vaan se säilytettiin nimellä
 %2
-Voit avata sen komennolla Tiedosto → Avaa.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
-        <translation>Nimen kohdalla on linkki tiedostoon, jota ei ole olemassa. Linkkiä ei muutettu, eikä mitään luotu sinne, minne se osoittaa.</translation>
+
+%3</translation>
     </message>
 </context>
 <context>
     <name>HNXDocument</name>
     <message>
-        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%1</source>
-        <translation>Varmuuskopioita ei siirretty eteenpäin; tiedoston edellinen tila on tiedostossa
-%1</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>Tiedostoa
 %1
-ei voi tallentaa tällä nimellä: &quot;.udf&quot;-päätteiset tiedostot ovat lukitustiedostoja, joilla Merkfolio merkitsee avoimen päiväkirjan. Valitse toinen nimi.</translation>
+ei voi tallentaa tällä nimellä: ".udf"-päätteiset tiedostot ovat lukitustiedostoja, joilla Merkfolio merkitsee avoimen päiväkirjan. Valitse toinen nimi.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -3094,16 +3118,6 @@ lag %2</source>
 vieressä oli %2</translation>
     </message>
     <message>
-        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
-%1
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Koska työkopio voi sisältää tallentamattomia muutoksia, sitä ei poistettu vaan se säilytettiin kaikkineen, mitä sen vieressä oli, nimellä
-%1
-
-Tiedosto avataan viimeksi tallennetussa tilassaan.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
         <translation>aiemman istunnon työkopio, jota ei voi avata.</translation>
     </message>
@@ -3158,20 +3172,6 @@ ei voi avata: tila, jonka SQLite palautti siitä ja tiedostosta %2, ei voi korva
 %3</translation>
     </message>
     <message>
-        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
-
-Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Tämän tiedoston aiemman istunnon työkopiota ei otettu käyttöön: %1
-
-Se säilytettiin kyseisen istunnon muutoksineen nimellä
-%2
-
-Voit tarkastella sitä valitsemalla Tiedosto → Avaa ja ottaa siitä tarvitsemasi. Tiedosto avataan viimeksi tallennetussa tilassaan.</translation>
-    </message>
-    <message>
         <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
         <translation>Se ei ole tämän käyttäjän tavallinen tiedosto, jolla on vain yksi nimi.</translation>
     </message>
@@ -3196,16 +3196,6 @@ Voit tarkastella sitä valitsemalla Tiedosto → Avaa ja ottaa siitä tarvitsema
         <translation>ohjelman aiemman version työkopio, joka ei päättynyt normaalisti; käyttöön otettiin tämän ohjelman uudempi työkopio.</translation>
     </message>
     <message>
-        <source>Für die Datei
-%1
-lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
-%2</source>
-        <translation>Tiedostolle
-%1
-löytyi aiemman, normaalisti päättymättömän istunnon työkopio. Koska se voi sisältää tallentamattomia muutoksia, sitä ei korvattu, vaan se säilytettiin nimellä
-%2</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
 wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
@@ -3222,46 +3212,8 @@ Tarkista tila. Jos haluat säilyttää sen, tallenna; jos et, sulje tallentamatt
         <translation>Sitä ei voi tarkastella (%1).</translation>
     </message>
     <message>
-        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
-        <translation>Sen nimellä on nyt linkki.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
-        <translation>Sen nimellä ei ole nyt tavallista tiedostoa.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
-        <translation>Sen nimellä on nyt toinen tiedosto.</translation>
-    </message>
-    <message>
         <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
         <translation>Nimi, jolla se avattiin, johtaa nyt toiseen tiedostoon.</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
-%1
-die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>Istunnon, joka ei päättynyt normaalisti, työkopio kuuluu tiedostoon
-%1
-jota ei enää ole siellä (nimetty uudelleen, siirretty tai sen asema ei ole saatavilla). Se sisältää istunnon tallentamattomat muutokset, ja se säilytettiin nimellä
-%2
-
-Voit tarkastella sitä kohdasta Tiedosto → Avaa ja ottaa siitä tarvitsemasi.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-wurde nicht gespeichert: %2
-
-Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
-        <translation>Tiedostoa
-%1
-ei tallennettu: %2
-
-Se ei ole enää avattu tiedosto, eikä sitä korvata. Muutoksesi eivät ole kadonneet: valitse 'Tiedosto'-valikosta 'Tallenna nimellä' tallentaaksesi ne toisella nimellä.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -3274,26 +3226,6 @@ lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Pro
 ei voi tallentaa: lukitustiedostoa
 %2
 ei voi luoda eikä ottaa käyttöön, ja ilman sitä toinen ohjelma voisi avata tiedoston samaan aikaan.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%2</source>
-        <translation>Varmuuskopiotiedoston nimellä
-%1
-ei ole tavallista tiedostoa, eikä sitä voi siirtää syrjään. Varmuuskopioita ei siirretty eteenpäin; tiedoston edellinen tila on tiedostossa
-%2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
-%2</source>
-        <translation>Varmuuskopiotiedoston nimellä
-%1
-oli jokin muu kuin tavallinen tiedosto (kansio, linkki, laite tai putki). Sitä ei avattu, vaan se siirrettiin syrjään nimellä
-%2</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
@@ -3314,16 +3246,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
         <translation>Lukitustiedostoon
 %1
 ei voi kirjoittaa, kuka muokkaa tiedostoa (%2).</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>Istunnon, joka ei päättynyt normaalisti, työkopio kantaa tiedoston %1 nimeä; mihin tiedostoon se kuuluu, ei voida todeta, koska sen kirjaus puuttuu tai on vahingoittunut (esimerkiksi sähkökatkon jälkeen). Se sisältää istunnon tallentamattomat muutokset, ja se säilytettiin nimellä
-%2
-
-Voit tarkastella sitä kohdasta Tiedosto → Avaa ja ottaa siitä tarvitsemasi.</translation>
     </message>
     <message>
         <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
@@ -3366,6 +3288,190 @@ kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien
         <translation>Tiedostoa
 %1
 ei voi tallentaa: sen nimi päättyy ”udf”, kuten lukitustiedostot, joilla ohjelma merkitsee avoimet tiedostot. Valitse toinen nimi.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt nichts mehr.</source>
+        <translation>Sen nimellä ei ole enää mitään.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:
+%1</source>
+        <translation>Sen nimellä on nyt linkki tiedostoon, jota ei ole olemassa:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf
+%1</source>
+        <translation>Sen nimellä on nyt linkki kohteeseen
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt %1.</source>
+        <translation>Sen nimellä on nyt %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.</source>
+        <translation>Sen nimellä on nyt käyttäjän %1 tiedosto.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei (%1).</source>
+        <translation>Sen nimellä on nyt toinen tiedosto (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
+
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>Tiedostoa
+%1
+ei tallennettu: se on korvattu tai siirretty sen avaamisen jälkeen. %2
+
+Sitä, mikä sen nimellä nyt on, ei korvata. Muutoksesi eivät ole kadonneet: valitse 'Tiedosto'-valikosta 'Tallenna nimellä' tallentaaksesi ne toisella nimellä.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>Istunnon, joka ei päättynyt normaalisti, työkopio kuuluu tiedostoon
+%1
+jota ei enää ole siellä (nimetty uudelleen, siirretty tai sen asemaa ei tavoiteta). Se sisältää kyseisen istunnon tallentamattomat muutokset ja säilytettiin nimellä
+%2
+
+%3 Ota sieltä tarvitsemasi.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>Istunnon, joka ei päättynyt normaalisti, työkopiolla on tiedoston %1 nimi; mihin tiedostoon se kuuluu, ei voida todeta, koska sen tietue puuttuu tai on vioittunut (esimerkiksi sähkökatkon jälkeen). Se sisältää kyseisen istunnon tallentamattomat muutokset ja säilytettiin nimellä
+%2
+
+%3 Ota sieltä tarvitsemasi.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Tämän tiedoston aiemman istunnon työkopiota ei otettu käyttöön: %1
+
+Se säilytettiin kyseisen istunnon muutoksineen nimellä
+%2
+
+%3 Ota sieltä tarvitsemasi. Tiedosto avataan viimeksi tallennetussa tilassaan.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Levyllä ei ole tarpeeksi vapaata tilaa.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
+
+Sie blieb unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen wieder angeboten.</source>
+        <translation>Tämän tiedoston aiemman istunnon työkopiota, joka voi sisältää tallentamattomia muutoksia, ei voi nyt ottaa käyttöön: %1
+
+Se jäi muuttamattomana paikkaan
+%2
+
+Avaa tiedosto uudelleen, kun tämä on korjattu: silloin sitä tarjotaan sinulle uudelleen.</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+%2 Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Koska työkopio voi sisältää tallentamattomia muutoksia, sitä ei poistettu vaan se säilytettiin kaiken vieressään olleen kanssa nimellä
+%1
+
+%2 Tiedosto avataan viimeksi tallennetussa tilassaan.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2
+
+%3</source>
+        <translation>Tiedostolle
+%1
+löytyi aiemman istunnon työkopio, joka ei päättynyt normaalisti. Koska se voi sisältää tallentamattomia muutoksia, sitä ei korvattu vaan se säilytettiin nimellä
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>eine Datei des Benutzers %1</source>
+        <translation>käyttäjän %1 tiedosto</translation>
+    </message>
+    <message>
+        <source>eine Datei, die kein vollständiges Merkfolio ist (%1)</source>
+        <translation>tiedosto, joka ei ole täydellinen päiväkirja (%1)</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2 und damit kein Merkfolio, das Sie gespeichert haben. Merkfolio hat daran nichts verändert und daraus keine Backup-Datei gemacht.</source>
+        <translation>Nimellä
+%1
+oli %2 eikä siis tallentamasi päiväkirja. Merkfolio ei muuttanut siinä mitään eikä tehnyt siitä varmuuskopiota.</translation>
+    </message>
+    <message>
+        <source>Was dort lag, wurde beiseitegelegt als
+%1</source>
+        <translation>Siellä ollut siirrettiin sivuun nimellä
+%1</translation>
+    </message>
+    <message>
+        <source>Was dort liegt, lässt sich nicht verschieben und blieb, wo es ist.</source>
+        <translation>Siellä olevaa ei voi siirtää, ja se jäi paikalleen.</translation>
+    </message>
+    <message>
+        <source>Vom vorigen Stand der Datei
+%1
+wurde keine Backup-Datei angelegt. Die vorhandenen Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Tiedoston
+%1
+edellisestä tilasta ei tehty varmuuskopiota. Olemassa olevat varmuuskopiot säilyivät ennallaan.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien ab dieser Nummer blieben, wie sie waren.</source>
+        <translation>Varmuuskopiot tästä numerosta alkaen säilyivät ennallaan.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Varmuuskopiot säilyivät ennallaan.</translation>
+    </message>
+    <message>
+        <source>Der vorige Stand der Datei wurde aufbewahrt als
+%1
+
+%2</source>
+        <translation>Tiedoston edellinen tila säilytettiin nimellä
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Solange es dort liegt, wird beim Speichern keine Backup-Datei angelegt.</source>
+        <translation>Niin kauan kuin se on siellä, tallennettaessa ei tehdä varmuuskopiota.</translation>
+    </message>
+    <message>
+        <source>Um Platz zu schaffen, wurde die älteste Backup-Datei
+%1
+gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>Tilan tekemiseksi vanhin varmuuskopio
+%1
+poistettiin; se ei riittänyt. Tiedosto ja sen muut varmuuskopiot säilyivät ennallaan; muutoksiasi ei ole tallennettu.</translation>
     </message>
 </context>
 <context>
@@ -7011,6 +7117,22 @@ säilyy ennallaan.</translation>
         <source>Arbeitskopien früherer Sitzungen</source>
         <translation>Aiempien istuntojen työkopiot</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
+        <translation>Tiedosto
+%1
+on korvattu tai siirretty sen avaamisen jälkeen. %2</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Haluatko tallentaa muutokset uuteen tiedostoon?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.</source>
+        <translation>Asiakirjaa on muutettu.</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -9428,6 +9550,21 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
     </message>
 </context>
 <context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Oma asettelu</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>Asettelu %1 on käynnissä …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
     <name>HNXSearchWidget</name>
     <message>
         <source>Bautenstand</source>
@@ -11156,21 +11293,6 @@ Sanaa ei voi lisätä!</translation>
     <message>
         <source>Stillstand: </source>
         <translation>Seisonta-aika: </translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptRunProgress</name>
-    <message>
-        <source>Eigenes Layout</source>
-        <translation>Oma asettelu</translation>
-    </message>
-    <message>
-        <source>Das Layout %1 läuft …</source>
-        <translation>Asettelu %1 on käynnissä …</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Peruuta</translation>
     </message>
 </context>
 </TS>

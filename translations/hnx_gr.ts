@@ -2166,13 +2166,37 @@ lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder ge
     </message>
     <message>
         <source>Der Vorgang wurde deshalb nicht ausgeführt.</source>
-        <translation>Γι&apos; αυτό η ενέργεια δεν εκτελέστηκε.</translation>
+        <translation>Γι' αυτό η ενέργεια δεν εκτελέστηκε.</translation>
     </message>
     <message>
         <source>Sie wurde beiseitegelegt als
 %1</source>
         <translation>Τοποθετήθηκε στην άκρη ως
 %1</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>Το αρχείο
+%1
+ανήκει στον χρήστη %2. Το Merkfolio δεν το άνοιξε ούτε το αντικατέστησε.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Το Merkfolio ακολουθεί έναν σύνδεσμο μόνο όταν σας ανήκει και βρίσκεται σε φάκελο στον οποίο κανείς άλλος δεν μπορεί να γράψει.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Δείχνει στο
+%1
+και αυτό δεν είναι αρχείο Merkfolio που σας ανήκει.</translation>
+    </message>
+    <message>
+        <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
+        <translation>Η λίστα του Αρχείο → Άνοιγμα δείχνει μόνο αρχεία των οποίων το όνομα τελειώνει σε .mf2: για να ανοίξετε το φυλαγμένο αρχείο, πληκτρολογήστε εκεί το πλήρες όνομά του ή μετονομάστε το πρώτα ώστε το όνομά του να τελειώνει σε .mf2.</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2363,10 @@ kann nicht ersetzt werden: %2</source>
         <source>unerwartete-Datei</source>
         <translation>μη-αναμενόμενο-αρχείο</translation>
     </message>
+    <message>
+        <source>vorheriger-Stand</source>
+        <translation>προηγούμενη-κατάσταση</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2353,37 +2381,33 @@ lagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei gehören. Sie
 %2</translation>
     </message>
     <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>Στο όνομα βρίσκεται σύνδεσμος προς αρχείο που δεν υπάρχει. Δεν άλλαξε, και τίποτα δεν δημιουργήθηκε εκεί όπου δείχνει.</translation>
+    </message>
+    <message>
         <source>Neben der Datei
 %1
 lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
 %2
-Sie können sie mit Datei → Öffnen öffnen.</source>
+
+%3</source>
         <translation>Δίπλα στο αρχείο
 %1
-βρισκόταν ένα αντίγραφο εργασίας από προηγούμενη συνεδρία, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές. Επειδή το αρχείο αντικαθίσταται τώρα, το αντίγραφο εργασίας δεν διαγράφηκε, αλλά φυλάχθηκε ως
+υπήρχε αντίγραφο εργασίας από προηγούμενη συνεδρία, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές. Επειδή το αρχείο αντικαθίσταται τώρα, το αντίγραφο εργασίας δεν διαγράφηκε αλλά φυλάχτηκε ως
 %2
-Μπορείτε να το ανοίξετε με Αρχείο → Άνοιγμα.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
-        <translation>Στο όνομα βρίσκεται σύνδεσμος προς αρχείο που δεν υπάρχει. Δεν άλλαξε, και τίποτα δεν δημιουργήθηκε εκεί όπου δείχνει.</translation>
+
+%3</translation>
     </message>
 </context>
 <context>
     <name>HNXDocument</name>
     <message>
-        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%1</source>
-        <translation>Τα αντίγραφα ασφαλείας δεν μετατέθηκαν· η προηγούμενη κατάσταση του αρχείου βρίσκεται στο
-%1</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>Το αρχείο
 %1
-δεν μπορεί να αποθηκευτεί με αυτό το όνομα: τα αρχεία με κατάληξη &quot;.udf&quot; είναι τα αρχεία κλειδώματος με τα οποία το Merkfolio σημειώνει ένα ανοιχτό ημερολόγιο. Επιλέξτε άλλο όνομα.</translation>
+δεν μπορεί να αποθηκευτεί με αυτό το όνομα: τα αρχεία με κατάληξη ".udf" είναι τα αρχεία κλειδώματος με τα οποία το Merkfolio σημειώνει ένα ανοιχτό ημερολόγιο. Επιλέξτε άλλο όνομα.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -3094,16 +3118,6 @@ lag %2</source>
 υπήρχε %2</translation>
     </message>
     <message>
-        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
-%1
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Επειδή το αντίγραφο εργασίας μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν διαγράφηκε, αλλά φυλάχτηκε μαζί με ό,τι βρισκόταν δίπλα του ως
-%1
-
-Το αρχείο ανοίγει στην τελευταία αποθηκευμένη κατάστασή του.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
         <translation>ένα αντίγραφο εργασίας από προηγούμενη συνεδρία, που δεν μπορεί να ανοίξει.</translation>
     </message>
@@ -3158,20 +3172,6 @@ kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergeste
 %3</translation>
     </message>
     <message>
-        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
-
-Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Το αντίγραφο εργασίας μιας προηγούμενης συνεδρίας αυτού του αρχείου δεν υιοθετήθηκε: %1
-
-Φυλάχτηκε, με τις αλλαγές εκείνης της συνεδρίας, ως
-%2
-
-Μπορείτε να το δείτε με Αρχείο → Άνοιγμα και να πάρετε από αυτό ό,τι χρειάζεστε. Το αρχείο ανοίγει όπως αποθηκεύτηκε τελευταία φορά.</translation>
-    </message>
-    <message>
         <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
         <translation>Δεν είναι συνηθισμένο αρχείο αυτού του χρήστη με ένα μόνο όνομα.</translation>
     </message>
@@ -3196,16 +3196,6 @@ Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, ü
         <translation>ένα αντίγραφο εργασίας μιας παλαιότερης έκδοσης του προγράμματος που δεν τερματίστηκε κανονικά· υιοθετήθηκε το νεότερο αντίγραφο εργασίας αυτού του προγράμματος.</translation>
     </message>
     <message>
-        <source>Für die Datei
-%1
-lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
-%2</source>
-        <translation>Για το αρχείο
-%1
-υπήρχε το αντίγραφο εργασίας μιας προηγούμενης συνεδρίας που δεν τερματίστηκε κανονικά. Επειδή μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν αντικαταστάθηκε αλλά φυλάχτηκε ως
-%2</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
 wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
@@ -3222,46 +3212,8 @@ Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn ni
         <translation>Δεν μπορεί να εξεταστεί (%1).</translation>
     </message>
     <message>
-        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
-        <translation>Στο όνομά του βρίσκεται τώρα ένας σύνδεσμος.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
-        <translation>Στο όνομά του δεν βρίσκεται πλέον συνηθισμένο αρχείο.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
-        <translation>Στο όνομά του βρίσκεται τώρα άλλο αρχείο.</translation>
-    </message>
-    <message>
         <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
         <translation>Το όνομα με το οποίο άνοιξε οδηγεί τώρα σε άλλο αρχείο.</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
-%1
-die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>Το αντίγραφο εργασίας μιας περιόδου που δεν τερματίστηκε κανονικά ανήκει στο αρχείο
-%1
-που δεν υπάρχει πλέον εκεί (μετονομάστηκε, μετακινήθηκε ή η μονάδα του δεν είναι προσβάσιμη). Περιέχει τις μη αποθηκευμένες αλλαγές εκείνης της περιόδου και φυλάχτηκε ως
-%2
-
-Μπορείτε να το δείτε μέσω Αρχείο → Άνοιγμα και να πάρετε ό,τι χρειάζεστε.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-wurde nicht gespeichert: %2
-
-Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
-        <translation>Το αρχείο
-%1
-δεν αποθηκεύτηκε: %2
-
-Δεν είναι πλέον το αρχείο που άνοιξε και δεν αντικαθίσταται. Οι αλλαγές σας δεν χάθηκαν: επιλέξτε 'Αποθήκευση ως' στο μενού 'Αρχείο' για να τις αποθηκεύσετε με άλλο όνομα.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -3274,26 +3226,6 @@ lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Pro
 δεν μπορεί να αποθηκευτεί: το αρχείο κλειδώματος
 %2
 δεν μπορεί να δημιουργηθεί ή να αναληφθεί, και χωρίς αυτό ένα άλλο πρόγραμμα θα μπορούσε να ανοίξει το αρχείο ταυτόχρονα.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%2</source>
-        <translation>Στο όνομα του αντιγράφου ασφαλείας
-%1
-δεν βρίσκεται συνηθισμένο αρχείο, και δεν μπορεί να παραμεριστεί. Τα αντίγραφα ασφαλείας δεν μετακινήθηκαν· η προηγούμενη κατάσταση του αρχείου βρίσκεται στο
-%2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
-%2</source>
-        <translation>Στο όνομα του αντιγράφου ασφαλείας
-%1
-βρισκόταν κάτι που δεν είναι συνηθισμένο αρχείο (φάκελος, σύνδεσμος, συσκευή ή σωλήνας). Δεν ανοίχτηκε, αλλά παραμερίστηκε ως
-%2</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
@@ -3314,16 +3246,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
         <translation>Στο αρχείο κλειδώματος
 %1
 δεν μπορεί να γραφτεί ποιος επεξεργάζεται το αρχείο (%2).</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>Το αντίγραφο εργασίας μιας περιόδου που δεν τερματίστηκε κανονικά φέρει το όνομα του αρχείου %1· σε ποιο αρχείο ανήκει δεν μπορεί να διαπιστωθεί, επειδή η καταγραφή του λείπει ή είναι κατεστραμμένη (π.χ. μετά από διακοπή ρεύματος). Περιέχει τις μη αποθηκευμένες αλλαγές εκείνης της περιόδου και φυλάχτηκε ως
-%2
-
-Μπορείτε να το δείτε μέσω Αρχείο → Άνοιγμα και να πάρετε ό,τι χρειάζεστε.</translation>
     </message>
     <message>
         <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
@@ -3366,6 +3288,190 @@ kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien
         <translation>Το αρχείο
 %1
 δεν μπορεί να αποθηκευτεί: το όνομά του τελειώνει σε «udf» όπως τα αρχεία κλειδώματος με τα οποία το πρόγραμμα σημαίνει τα ανοιχτά αρχεία. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt nichts mehr.</source>
+        <translation>Στο όνομά του δεν υπάρχει πλέον τίποτα.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:
+%1</source>
+        <translation>Στο όνομά του βρίσκεται τώρα ένας σύνδεσμος προς αρχείο που δεν υπάρχει:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf
+%1</source>
+        <translation>Στο όνομά του βρίσκεται τώρα ένας σύνδεσμος προς
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt %1.</source>
+        <translation>Στο όνομά του βρίσκεται τώρα %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.</source>
+        <translation>Στο όνομά του βρίσκεται τώρα ένα αρχείο του χρήστη %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei (%1).</source>
+        <translation>Στο όνομά του βρίσκεται τώρα άλλο αρχείο (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
+
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>Το αρχείο
+%1
+δεν αποθηκεύτηκε: αντικαταστάθηκε ή μετακινήθηκε από τότε που άνοιξε. %2
+
+Ό,τι βρίσκεται τώρα στο όνομά του δεν αντικαθίσταται. Οι αλλαγές σας δεν χάθηκαν: επιλέξτε 'Αποθήκευση ως' στο μενού 'Αρχείο' για να τις φυλάξετε με άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>Το αντίγραφο εργασίας μιας συνεδρίας που δεν τερματίστηκε κανονικά ανήκει στο αρχείο
+%1
+το οποίο δεν βρίσκεται πλέον εκεί (μετονομάστηκε, μετακινήθηκε ή η μονάδα του δεν είναι προσβάσιμη). Περιέχει τις μη αποθηκευμένες αλλαγές εκείνης της συνεδρίας και φυλάχτηκε ως
+%2
+
+%3 Πάρτε από εκεί ό,τι χρειάζεστε.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>Το αντίγραφο εργασίας μιας συνεδρίας που δεν τερματίστηκε κανονικά φέρει το όνομα του αρχείου %1· σε ποιο αρχείο ανήκει δεν μπορεί να διαπιστωθεί, επειδή η καταγραφή του λείπει ή είναι κατεστραμμένη (π.χ. μετά από διακοπή ρεύματος). Περιέχει τις μη αποθηκευμένες αλλαγές εκείνης της συνεδρίας και φυλάχτηκε ως
+%2
+
+%3 Πάρτε από εκεί ό,τι χρειάζεστε.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Το αντίγραφο εργασίας μιας προηγούμενης συνεδρίας αυτού του αρχείου δεν υιοθετήθηκε: %1
+
+Φυλάχτηκε, με τις αλλαγές εκείνης της συνεδρίας, ως
+%2
+
+%3 Πάρτε από εκεί ό,τι χρειάζεστε. Το αρχείο ανοίγει όπως αποθηκεύτηκε τελευταία φορά.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
+
+Sie blieb unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen wieder angeboten.</source>
+        <translation>Το αντίγραφο εργασίας μιας προηγούμενης συνεδρίας αυτού του αρχείου, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν μπορεί να υιοθετηθεί τώρα: %1
+
+Έμεινε αμετάβλητο στο
+%2
+
+Ανοίξτε ξανά το αρχείο όταν διορθωθεί αυτό: τότε θα σας προταθεί ξανά.</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+%2 Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Επειδή το αντίγραφο εργασίας μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν διαγράφηκε αλλά φυλάχτηκε, μαζί με ό,τι βρισκόταν δίπλα του, ως
+%1
+
+%2 Το αρχείο ανοίγει όπως αποθηκεύτηκε τελευταία φορά.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2
+
+%3</source>
+        <translation>Για το αρχείο
+%1
+υπήρχε το αντίγραφο εργασίας μιας προηγούμενης συνεδρίας που δεν τερματίστηκε κανονικά. Επειδή μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν αντικαταστάθηκε αλλά φυλάχτηκε ως
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>eine Datei des Benutzers %1</source>
+        <translation>ένα αρχείο του χρήστη %1</translation>
+    </message>
+    <message>
+        <source>eine Datei, die kein vollständiges Merkfolio ist (%1)</source>
+        <translation>ένα αρχείο που δεν είναι πλήρες ημερολόγιο (%1)</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2 und damit kein Merkfolio, das Sie gespeichert haben. Merkfolio hat daran nichts verändert und daraus keine Backup-Datei gemacht.</source>
+        <translation>Στο όνομα
+%1
+υπήρχε %2 και επομένως κανένα ημερολόγιο που αποθηκεύσατε εσείς. Το Merkfolio δεν άλλαξε τίποτα σε αυτό και δεν έφτιαξε από αυτό αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>Was dort lag, wurde beiseitegelegt als
+%1</source>
+        <translation>Ό,τι βρισκόταν εκεί τοποθετήθηκε στην άκρη ως
+%1</translation>
+    </message>
+    <message>
+        <source>Was dort liegt, lässt sich nicht verschieben und blieb, wo es ist.</source>
+        <translation>Ό,τι βρίσκεται εκεί δεν μπορεί να μετακινηθεί και έμεινε στη θέση του.</translation>
+    </message>
+    <message>
+        <source>Vom vorigen Stand der Datei
+%1
+wurde keine Backup-Datei angelegt. Die vorhandenen Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Δεν δημιουργήθηκε αντίγραφο ασφαλείας της προηγούμενης κατάστασης του αρχείου
+%1
+Τα υπάρχοντα αντίγραφα ασφαλείας έμειναν όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien ab dieser Nummer blieben, wie sie waren.</source>
+        <translation>Τα αντίγραφα ασφαλείας από αυτόν τον αριθμό και μετά έμειναν όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Τα αντίγραφα ασφαλείας έμειναν όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>Der vorige Stand der Datei wurde aufbewahrt als
+%1
+
+%2</source>
+        <translation>Η προηγούμενη κατάσταση του αρχείου φυλάχτηκε ως
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Solange es dort liegt, wird beim Speichern keine Backup-Datei angelegt.</source>
+        <translation>Όσο βρίσκεται εκεί, κατά την αποθήκευση δεν δημιουργείται αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>Um Platz zu schaffen, wurde die älteste Backup-Datei
+%1
+gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>Για να δημιουργηθεί χώρος, διαγράφηκε το παλαιότερο αντίγραφο ασφαλείας
+%1
+· αυτό δεν αρκούσε. Το αρχείο και τα υπόλοιπα αντίγραφα ασφαλείας του έμειναν όπως ήταν· οι αλλαγές σας δεν αποθηκεύτηκαν.</translation>
     </message>
 </context>
 <context>
@@ -7013,6 +7119,22 @@ bleibt, wie sie war.</source>
         <source>Arbeitskopien früherer Sitzungen</source>
         <translation>Αντίγραφα εργασίας προηγούμενων περιόδων</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
+        <translation>Το αρχείο
+%1
+αντικαταστάθηκε ή μετακινήθηκε από τότε που άνοιξε. %2</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Θέλετε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο;</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.</source>
+        <translation>Το έγγραφο άλλαξε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -9431,6 +9553,21 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     </message>
 </context>
 <context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Δική σας διάταξη</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>Η διάταξη %1 εκτελείται …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
     <name>HNXSearchWidget</name>
     <message>
         <source>Bautenstand</source>
@@ -11159,21 +11296,6 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Stillstand: </source>
         <translation>Ακινησία: </translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptRunProgress</name>
-    <message>
-        <source>Eigenes Layout</source>
-        <translation>Δική σας διάταξη</translation>
-    </message>
-    <message>
-        <source>Das Layout %1 läuft …</source>
-        <translation>Η διάταξη %1 εκτελείται …</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Ακύρωση</translation>
     </message>
 </context>
 </TS>

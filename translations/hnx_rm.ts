@@ -2174,6 +2174,30 @@ se afla %2, nu un fișier obișnuit cu un singur nume. Merkfolio nu l-a deschis 
         <translation>A fost pus deoparte ca
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>Fișierul
+%1
+aparține utilizatorului %2. Merkfolio nu l-a deschis și nici nu l-a înlocuit.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio urmează o legătură numai dacă vă aparține și se află într-un dosar în care nimeni altcineva nu poate scrie.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Ea indică spre
+%1
+iar acesta nu este un fișier Merkfolio care vă aparține.</translation>
+    </message>
+    <message>
+        <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
+        <translation>Lista din Fișier → Deschidere arată doar fișierele al căror nume se termină cu .mf2: pentru a deschide fișierul păstrat, introduceți acolo numele lui complet sau redenumiți-l mai întâi astfel încât numele să se termine cu .mf2.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -2339,6 +2363,10 @@ nu poate fi înlocuit: %2</translation>
         <source>unerwartete-Datei</source>
         <translation>fișier-neașteptat</translation>
     </message>
+    <message>
+        <source>vorheriger-Stand</source>
+        <translation>starea-anterioară</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2353,37 +2381,33 @@ se aflau resturi ale unei scrieri care nu aparțin niciunui fișier existent. Nu
 %2</translation>
     </message>
     <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>Sub acest nume se află o legătură către un fișier care nu există. Nu a fost modificată și nu s-a creat nimic acolo unde indică.</translation>
+    </message>
+    <message>
         <source>Neben der Datei
 %1
 lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
 %2
-Sie können sie mit Datei → Öffnen öffnen.</source>
+
+%3</source>
         <translation>Lângă fișierul
 %1
 se afla o copie de lucru dintr-o sesiune anterioară, care poate conține modificări nesalvate. Deoarece fișierul este înlocuit acum, copia de lucru nu a fost ștearsă, ci păstrată ca
 %2
-O puteți deschide cu Fișier → Deschidere.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
-        <translation>Sub acest nume se află o legătură către un fișier care nu există. Nu a fost modificată și nu s-a creat nimic acolo unde indică.</translation>
+
+%3</translation>
     </message>
 </context>
 <context>
     <name>HNXDocument</name>
     <message>
-        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%1</source>
-        <translation>Copiile de siguranță nu au fost rotite; starea anterioară a fișierului se află la
-%1</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>Fișierul
 %1
-nu poate fi salvat sub acest nume: fișierele cu extensia &quot;.udf&quot; sunt fișierele de blocare prin care Merkfolio marchează un jurnal deschis. Alegeți alt nume.</translation>
+nu poate fi salvat sub acest nume: fișierele cu extensia ".udf" sunt fișierele de blocare prin care Merkfolio marchează un jurnal deschis. Alegeți alt nume.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -3094,16 +3118,6 @@ lag %2</source>
 se afla %2</translation>
     </message>
     <message>
-        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
-%1
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Deoarece copia de lucru poate conține modificări nesalvate, nu a fost ștearsă, ci păstrată, împreună cu tot ce se afla lângă ea, ca
-%1
-
-Fișierul se deschide în ultima sa stare salvată.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
         <translation>o copie de lucru dintr-o sesiune anterioară, care nu poate fi deschisă.</translation>
     </message>
@@ -3222,46 +3236,8 @@ Verificați starea. Dacă vreți să o păstrați, salvați; dacă nu, închide�
         <translation>Nu poate fi examinat (%1).</translation>
     </message>
     <message>
-        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
-        <translation>Sub numele său se află acum o legătură.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
-        <translation>Sub numele său nu se mai află un fișier obișnuit.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
-        <translation>Sub numele său se află acum un alt fișier.</translation>
-    </message>
-    <message>
         <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
         <translation>Numele sub care a fost deschis duce acum la un alt fișier.</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
-%1
-die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>Copia de lucru a unei sesiuni care nu s-a încheiat normal aparține fișierului
-%1
-care nu mai există acolo (redenumit, mutat sau unitatea sa nu este accesibilă). Conține modificările nesalvate ale acelei sesiuni și a fost păstrată ca
-%2
-
-O puteți vedea prin Fișier → Deschidere și prelua ce aveți nevoie din ea.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-wurde nicht gespeichert: %2
-
-Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
-        <translation>Fișierul
-%1
-nu a fost salvat: %2
-
-Nu mai este fișierul care a fost deschis și nu este suprascris. Modificările dumneavoastră nu sunt pierdute: alegeți 'Salvare ca' din meniul 'Fișier' pentru a le salva sub alt nume.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -3274,26 +3250,6 @@ lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Pro
 nu poate fi salvat: fișierul de blocare
 %2
 nu poate fi creat sau preluat, iar fără el un alt program ar putea deschide fișierul în același timp.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%2</source>
-        <translation>Sub numele fișierului de rezervă
-%1
-nu se află un fișier obișnuit și nu poate fi mutat deoparte. Fișierele de rezervă nu au fost mutate mai departe; starea anterioară a fișierului se află la
-%2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
-%2</source>
-        <translation>Sub numele fișierului de rezervă
-%1
-se afla ceva ce nu este un fișier obișnuit (un dosar, o legătură, un dispozitiv sau o conductă). Nu a fost deschis, ci mutat deoparte ca
-%2</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
@@ -3314,16 +3270,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
         <translation>În fișierul de blocare
 %1
 nu se poate scrie cine editează fișierul (%2).</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>Copia de lucru a unei sesiuni care nu s-a încheiat normal poartă numele fișierului %1; nu se poate stabili cărui fișier îi aparține, deoarece înregistrarea ei lipsește sau este deteriorată (de exemplu după o pană de curent). Conține modificările nesalvate ale acelei sesiuni și a fost păstrată ca
-%2
-
-O puteți vedea prin Fișier → Deschidere și prelua ce aveți nevoie din ea.</translation>
     </message>
     <message>
         <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
@@ -3366,6 +3312,190 @@ kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien
         <translation>Fișierul
 %1
 nu poate fi salvat: numele său se termină în „udf”, ca fișierele de blocare prin care programul marchează fișierele deschise. Alegeți alt nume.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt nichts mehr.</source>
+        <translation>Sub numele său nu se mai află nimic.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:
+%1</source>
+        <translation>Sub numele său se află acum o legătură către un fișier care nu există:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf
+%1</source>
+        <translation>Sub numele său se află acum o legătură către
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt %1.</source>
+        <translation>Sub numele său se află acum %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.</source>
+        <translation>Sub numele său se află acum un fișier al utilizatorului %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei (%1).</source>
+        <translation>Sub numele său se află acum un alt fișier (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
+
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>Fișierul
+%1
+nu a fost salvat: a fost înlocuit sau mutat de când a fost deschis. %2
+
+Ceea ce se află acum sub numele său nu este suprascris. Modificările dumneavoastră nu s-au pierdut: alegeți 'Salvare ca' din meniul 'Fișier' pentru a le salva sub alt nume.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>Copia de lucru a unei sesiuni care nu s-a încheiat normal aparține fișierului
+%1
+care nu mai există acolo (redenumit, mutat sau unitatea sa nu este accesibilă). Conține modificările nesalvate ale acelei sesiuni și a fost păstrată ca
+%2
+
+%3 Preluați de acolo ce aveți nevoie.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>Copia de lucru a unei sesiuni care nu s-a încheiat normal poartă numele fișierului %1; nu se poate stabili cărui fișier îi aparține, deoarece înregistrarea sa lipsește sau este deteriorată (de exemplu după o pană de curent). Conține modificările nesalvate ale acelei sesiuni și a fost păstrată ca
+%2
+
+%3 Preluați de acolo ce aveți nevoie.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Copia de lucru a unei sesiuni anterioare a acestui fișier nu a fost preluată: %1
+
+A fost păstrată, cu modificările acelei sesiuni, ca
+%2
+
+%3 Preluați de acolo ce aveți nevoie. Fișierul se deschide în starea salvată ultima dată.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Nu există suficient spațiu liber pe disc.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
+
+Sie blieb unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen wieder angeboten.</source>
+        <translation>Copia de lucru a unei sesiuni anterioare a acestui fișier, care poate conține modificări nesalvate, nu poate fi preluată acum: %1
+
+A rămas neschimbată la
+%2
+
+Deschideți din nou fișierul după ce problema este rezolvată: atunci vă va fi oferită din nou.</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+%2 Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Deoarece copia de lucru poate conține modificări nesalvate, nu a fost ștearsă, ci păstrată, împreună cu tot ce se afla lângă ea, ca
+%1
+
+%2 Fișierul se deschide în starea salvată ultima dată.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2
+
+%3</source>
+        <translation>Pentru fișierul
+%1
+exista copia de lucru a unei sesiuni anterioare care nu s-a încheiat normal. Deoarece poate conține modificări nesalvate, nu a fost suprascrisă, ci păstrată ca
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>eine Datei des Benutzers %1</source>
+        <translation>un fișier al utilizatorului %1</translation>
+    </message>
+    <message>
+        <source>eine Datei, die kein vollständiges Merkfolio ist (%1)</source>
+        <translation>un fișier care nu este un jurnal complet (%1)</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2 und damit kein Merkfolio, das Sie gespeichert haben. Merkfolio hat daran nichts verändert und daraus keine Backup-Datei gemacht.</source>
+        <translation>Sub numele
+%1
+se afla %2 și deci niciun jurnal salvat de dumneavoastră. Merkfolio nu a modificat nimic la acesta și nu a făcut din el o copie de siguranță.</translation>
+    </message>
+    <message>
+        <source>Was dort lag, wurde beiseitegelegt als
+%1</source>
+        <translation>Ceea ce se afla acolo a fost pus deoparte ca
+%1</translation>
+    </message>
+    <message>
+        <source>Was dort liegt, lässt sich nicht verschieben und blieb, wo es ist.</source>
+        <translation>Ceea ce se află acolo nu poate fi mutat și a rămas unde este.</translation>
+    </message>
+    <message>
+        <source>Vom vorigen Stand der Datei
+%1
+wurde keine Backup-Datei angelegt. Die vorhandenen Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Din starea anterioară a fișierului
+%1
+nu a fost creată nicio copie de siguranță. Copiile de siguranță existente au rămas așa cum erau.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien ab dieser Nummer blieben, wie sie waren.</source>
+        <translation>Copiile de siguranță începând cu acest număr au rămas așa cum erau.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Copiile de siguranță au rămas așa cum erau.</translation>
+    </message>
+    <message>
+        <source>Der vorige Stand der Datei wurde aufbewahrt als
+%1
+
+%2</source>
+        <translation>Starea anterioară a fișierului a fost păstrată ca
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Solange es dort liegt, wird beim Speichern keine Backup-Datei angelegt.</source>
+        <translation>Cât timp se află acolo, la salvare nu se creează nicio copie de siguranță.</translation>
+    </message>
+    <message>
+        <source>Um Platz zu schaffen, wurde die älteste Backup-Datei
+%1
+gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>Pentru a face loc, a fost ștearsă cea mai veche copie de siguranță
+%1
+; nu a fost suficient. Fișierul și celelalte copii de siguranță ale sale au rămas așa cum erau; modificările dumneavoastră nu sunt salvate.</translation>
     </message>
 </context>
 <context>
@@ -7013,6 +7143,22 @@ rămâne așa cum era.</translation>
         <source>Arbeitskopien früherer Sitzungen</source>
         <translation>Copii de lucru ale sesiunilor anterioare</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
+        <translation>Fișierul
+%1
+a fost înlocuit sau mutat de când a fost deschis. %2</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Doriți să salvați modificările într-un fișier nou?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.</source>
+        <translation>Documentul a fost modificat.</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -9432,6 +9578,21 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     </message>
 </context>
 <context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Layout propriu</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>Layoutul %1 rulează …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
     <name>HNXSearchWidget</name>
     <message>
         <source>Bautenstand</source>
@@ -11160,21 +11321,6 @@ Adăugarea cuvântului nu este posibilă!</translation>
     <message>
         <source>Stillstand: </source>
         <translation>Staționare: </translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptRunProgress</name>
-    <message>
-        <source>Eigenes Layout</source>
-        <translation>Layout propriu</translation>
-    </message>
-    <message>
-        <source>Das Layout %1 läuft …</source>
-        <translation>Layoutul %1 rulează …</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Anulare</translation>
     </message>
 </context>
 </TS>

@@ -2173,6 +2173,30 @@ lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder ge
         <translation>Он отложен под именем
 %1</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.</source>
+        <translation>Файл
+%1
+принадлежит пользователю %2. Merkfolio не открывал и не заменял его.</translation>
+    </message>
+    <message>
+        <source>Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in den niemand sonst schreiben darf.</source>
+        <translation>Merkfolio следует по ссылке, только если она принадлежит вам и находится в папке, в которую больше никто не может записывать.</translation>
+    </message>
+    <message>
+        <source>Sie zeigt auf
+%1
+und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
+        <translation>Она указывает на
+%1
+и это не файл Merkfolio, принадлежащий вам.</translation>
+    </message>
+    <message>
+        <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
+        <translation>В списке Файл → Открыть показаны только файлы, имя которых оканчивается на .mf2: чтобы открыть сохранённый файл, введите там его полное имя или сначала переименуйте его так, чтобы имя оканчивалось на .mf2.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -2338,6 +2362,10 @@ kann nicht ersetzt werden: %2</source>
         <source>unerwartete-Datei</source>
         <translation>неожиданный-файл</translation>
     </message>
+    <message>
+        <source>vorheriger-Stand</source>
+        <translation>предыдущее-состояние</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2352,37 +2380,33 @@ lagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei gehören. Sie
 %2</translation>
     </message>
     <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>Под этим именем находится ссылка на несуществующий файл. Она не изменена, и там, куда она указывает, ничего не создано.</translation>
+    </message>
+    <message>
         <source>Neben der Datei
 %1
 lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
 %2
-Sie können sie mit Datei → Öffnen öffnen.</source>
+
+%3</source>
         <translation>Рядом с файлом
 %1
-находилась рабочая копия прежнего сеанса, которая может содержать несохранённые изменения. Так как файл сейчас заменяется, рабочая копия не удалена, а сохранена как
+находилась рабочая копия предыдущего сеанса, которая может содержать несохранённые изменения. Так как файл сейчас заменяется, рабочая копия не удалена, а сохранена как
 %2
-Её можно открыть командой Файл → Открыть.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
-        <translation>Под этим именем находится ссылка на несуществующий файл. Она не изменена, и там, куда она указывает, ничего не создано.</translation>
+
+%3</translation>
     </message>
 </context>
 <context>
     <name>HNXDocument</name>
     <message>
-        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%1</source>
-        <translation>Резервные копии не были сдвинуты; предыдущее состояние файла находится в
-%1</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>Файл
 %1
-нельзя сохранить под этим именем: файлы с расширением &quot;.udf&quot; — это файлы блокировки, которыми Merkfolio помечает открытый дневник. Выберите другое имя.</translation>
+нельзя сохранить под этим именем: файлы с расширением ".udf" — это файлы блокировки, которыми Merkfolio помечает открытый дневник. Выберите другое имя.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -3093,16 +3117,6 @@ lag %2</source>
 находилась %2</translation>
     </message>
     <message>
-        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
-%1
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Так как рабочая копия может содержать несохранённые изменения, она не удалена, а сохранена вместе со всем, что находилось рядом с ней, как
-%1
-
-Файл открывается в последнем сохранённом состоянии.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
         <translation>рабочая копия предыдущего сеанса, которую невозможно открыть.</translation>
     </message>
@@ -3157,20 +3171,6 @@ kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergeste
 %3</translation>
     </message>
     <message>
-        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
-
-Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Рабочая копия предыдущего сеанса этого файла не принята: %1
-
-Она сохранена с изменениями того сеанса как
-%2
-
-Вы можете просмотреть её через Файл → Открыть и перенести из неё то, что нужно. Файл открыт в последнем сохранённом состоянии.</translation>
-    </message>
-    <message>
         <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
         <translation>Это не обычный файл этого пользователя с единственным именем.</translation>
     </message>
@@ -3195,16 +3195,6 @@ Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, ü
         <translation>рабочая копия более ранней версии программы, которая не завершилась штатно; принята более новая рабочая копия этой программы.</translation>
     </message>
     <message>
-        <source>Für die Datei
-%1
-lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
-%2</source>
-        <translation>Для файла
-%1
-имелась рабочая копия предыдущего сеанса, который не завершился штатно. Поскольку она может содержать несохранённые изменения, она не перезаписана, а сохранена как
-%2</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
 wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
@@ -3221,46 +3211,8 @@ Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn ni
         <translation>Его невозможно проверить (%1).</translation>
     </message>
     <message>
-        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
-        <translation>Под его именем теперь находится ссылка.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
-        <translation>Под его именем теперь находится не обычный файл.</translation>
-    </message>
-    <message>
-        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
-        <translation>Под его именем теперь находится другой файл.</translation>
-    </message>
-    <message>
         <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
         <translation>Имя, под которым он был открыт, теперь ведёт к другому файлу.</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
-%1
-die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>Рабочая копия сеанса, который не был завершён нормально, относится к файлу
-%1
-которого там больше нет (переименован, перемещён или его диск недоступен). Она содержит несохранённые изменения того сеанса и сохранена как
-%2
-
-Вы можете просмотреть её через Файл → Открыть и перенести из неё то, что вам нужно.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-wurde nicht gespeichert: %2
-
-Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
-        <translation>Файл
-%1
-не сохранён: %2
-
-Это уже не тот файл, который был открыт, и он не перезаписывается. Ваши изменения не потеряны: выберите 'Сохранить как' в меню 'Файл', чтобы сохранить их под другим именем.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -3273,26 +3225,6 @@ lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Pro
 не удаётся сохранить: файл блокировки
 %2
 не удаётся создать или перенять, а без него другая программа могла бы открыть файл одновременно.</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
-%2</source>
-        <translation>Под именем резервной копии
-%1
-находится не обычный файл, и его нельзя отложить в сторону. Резервные копии не сдвинуты; предыдущее состояние файла находится в
-%2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen der Backup-Datei
-%1
-lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
-%2</source>
-        <translation>Под именем резервной копии
-%1
-находился не обычный файл (папка, ссылка, устройство или канал). Он не открывался, а отложен в сторону как
-%2</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
@@ -3313,16 +3245,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
         <translation>В файл блокировки
 %1
 не удаётся записать, кто редактирует файл (%2).</translation>
-    </message>
-    <message>
-        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
-        <translation>Рабочая копия сеанса, который не был завершён нормально, носит имя файла %1; к какому файлу она относится, установить нельзя, так как её запись отсутствует или повреждена (например, после отключения питания). Она содержит несохранённые изменения того сеанса и сохранена как
-%2
-
-Вы можете просмотреть её через Файл → Открыть и перенести из неё то, что вам нужно.</translation>
     </message>
     <message>
         <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
@@ -3365,6 +3287,190 @@ kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien
         <translation>Файл
 %1
 не может быть сохранён: его имя оканчивается на «udf», как у файлов блокировки, которыми программа помечает открытые файлы. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt nichts mehr.</source>
+        <translation>Под его именем больше ничего нет.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:
+%1</source>
+        <translation>Под его именем теперь находится ссылка на несуществующий файл:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung auf
+%1</source>
+        <translation>Под его именем теперь находится ссылка на
+%1</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt %1.</source>
+        <translation>Под его именем теперь находится %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.</source>
+        <translation>Под его именем теперь находится файл пользователя %1.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei (%1).</source>
+        <translation>Под его именем теперь находится другой файл (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
+
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>Файл
+%1
+не сохранён: с момента открытия он был заменён или перемещён. %2
+
+То, что теперь находится под его именем, не перезаписывается. Ваши изменения не потеряны: выберите в меню 'Файл' пункт 'Сохранить как', чтобы сохранить их под другим именем.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>Рабочая копия сеанса, который не был завершён нормально, относится к файлу
+%1
+которого там больше нет (переименован, перемещён или его диск недоступен). Она содержит несохранённые изменения того сеанса и сохранена как
+%2
+
+%3 Перенесите из неё то, что вам нужно.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort.</source>
+        <translation>Рабочая копия сеанса, который не был завершён нормально, носит имя файла %1; к какому файлу она относится, установить нельзя, так как её запись отсутствует или повреждена (например, после отключения питания). Она содержит несохранённые изменения того сеанса и сохранена как
+%2
+
+%3 Перенесите из неё то, что вам нужно.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+%3 Was Sie daraus brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Рабочая копия предыдущего сеанса этого файла не принята: %1
+
+Она сохранена с изменениями того сеанса как
+%2
+
+%3 Перенесите из неё то, что вам нужно. Файл открыт в последнем сохранённом состоянии.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>На диске недостаточно свободного места.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
+
+Sie blieb unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen wieder angeboten.</source>
+        <translation>Рабочую копию предыдущего сеанса этого файла, которая может содержать несохранённые изменения, сейчас принять невозможно: %1
+
+Она осталась без изменений в
+%2
+
+Откройте файл снова, когда это будет устранено: тогда она будет предложена вам снова.</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+%2 Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Так как рабочая копия может содержать несохранённые изменения, она не удалена, а сохранена вместе со всем, что находилось рядом с ней, как
+%1
+
+%2 Файл открыт в последнем сохранённом состоянии.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2
+
+%3</source>
+        <translation>Для файла
+%1
+нашлась рабочая копия предыдущего сеанса, который не был завершён нормально. Так как она может содержать несохранённые изменения, она не перезаписана, а сохранена как
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>eine Datei des Benutzers %1</source>
+        <translation>файл пользователя %1</translation>
+    </message>
+    <message>
+        <source>eine Datei, die kein vollständiges Merkfolio ist (%1)</source>
+        <translation>файл, который не является полным дневником (%1)</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2 und damit kein Merkfolio, das Sie gespeichert haben. Merkfolio hat daran nichts verändert und daraus keine Backup-Datei gemacht.</source>
+        <translation>Под именем
+%1
+находился %2, а значит, не дневник, сохранённый вами. Merkfolio ничего в нём не изменил и не сделал из него резервную копию.</translation>
+    </message>
+    <message>
+        <source>Was dort lag, wurde beiseitegelegt als
+%1</source>
+        <translation>То, что там находилось, отложено под именем
+%1</translation>
+    </message>
+    <message>
+        <source>Was dort liegt, lässt sich nicht verschieben und blieb, wo es ist.</source>
+        <translation>То, что там находится, невозможно переместить, и оно осталось на месте.</translation>
+    </message>
+    <message>
+        <source>Vom vorigen Stand der Datei
+%1
+wurde keine Backup-Datei angelegt. Die vorhandenen Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Резервная копия предыдущего состояния файла
+%1
+не создана. Имеющиеся резервные копии остались без изменений.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien ab dieser Nummer blieben, wie sie waren.</source>
+        <translation>Резервные копии, начиная с этого номера, остались без изменений.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien blieben, wie sie waren.</source>
+        <translation>Резервные копии остались без изменений.</translation>
+    </message>
+    <message>
+        <source>Der vorige Stand der Datei wurde aufbewahrt als
+%1
+
+%2</source>
+        <translation>Предыдущее состояние файла сохранено как
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Solange es dort liegt, wird beim Speichern keine Backup-Datei angelegt.</source>
+        <translation>Пока оно там находится, при сохранении резервная копия не создаётся.</translation>
+    </message>
+    <message>
+        <source>Um Platz zu schaffen, wurde die älteste Backup-Datei
+%1
+gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>Чтобы освободить место, удалена самая старая резервная копия
+%1
+; этого оказалось недостаточно. Файл и остальные его резервные копии остались без изменений; ваши изменения не сохранены.</translation>
     </message>
 </context>
 <context>
@@ -7013,6 +7119,22 @@ bleibt, wie sie war.</source>
         <source>Arbeitskopien früherer Sitzungen</source>
         <translation>Рабочие копии предыдущих сеансов</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
+        <translation>Файл
+%1
+был заменён или перемещён с момента открытия. %2</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Сохранить изменения в новом файле?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.</source>
+        <translation>Документ был изменён.</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -9431,6 +9553,21 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     </message>
 </context>
 <context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Собственный макет</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>Выполняется макет %1 …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>HNXSearchWidget</name>
     <message>
         <source>Bautenstand</source>
@@ -11159,21 +11296,6 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Stillstand: </source>
         <translation>Простой: </translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptRunProgress</name>
-    <message>
-        <source>Eigenes Layout</source>
-        <translation>Собственный макет</translation>
-    </message>
-    <message>
-        <source>Das Layout %1 läuft …</source>
-        <translation>Выполняется макет %1 …</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

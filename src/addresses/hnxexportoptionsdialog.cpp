@@ -1,5 +1,6 @@
 #include "hnxexportoptionsdialog.h"
 
+#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxprompt.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace
@@ -269,19 +269,18 @@ QString HNXExportoptionsDialog::companyListText(HNXDocument *document, int mask,
 
 bool writeExportFile(QWidget *parent, const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (ok) {
-        QTextStream stream(&file);
-        stream << text;
-        stream.flush();
-        ok = stream.status() == QTextStream::Ok && file.commit();
-    }
+    // Written whole through the door of the chosen folder: a file beside the target, renamed over
+    // it when complete. What lies under the chosen name and is not the user's plain file (a link,
+    // which is never written through, a pipe, a folder, a second name, another user's file) is
+    // left as it is, and the box says why.
+    QString name;
+    QString why;
+    const bool ok = HNXDiaryFolder::of(path, &name).writeWhole(name, text.toLocal8Bit(), &why);
     if (!ok)
         HNXPrompt::critical(
             parent, QCoreApplication::translate("HNXExportoptionsDialog", "Export"),
             QCoreApplication::translate("HNXExportoptionsDialog", "Die Datei\n%1\nkonnte nicht geschrieben werden:\n%2")
-                .arg(path, file.errorString()));
+                .arg(path, why));
     return ok;
 }
 

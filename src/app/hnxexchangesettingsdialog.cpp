@@ -40,9 +40,9 @@ HNXExchangeSettingsDialog::HNXExchangeSettingsDialog(QWidget *parent)
     layout->addLayout(buttons);
 }
 
-bool HNXExchangeSettingsDialog::saveSettingsFile(const QString &fileName)
+bool HNXExchangeSettingsDialog::saveSettingsFile(const QString &fileName, QString *why)
 {
-    return HNXSettingsFile::save(fileName);
+    return HNXSettingsFile::save(fileName, why);
 }
 
 QString HNXExchangeSettingsDialog::startFolder()
@@ -57,11 +57,13 @@ bool HNXExchangeSettingsDialog::saveSettingsInteractive()
                                                         tr("Settings Exchange Files (*.sxf)"));
     if (fileName.isEmpty())
         return false;
-    if (saveSettingsFile(fileName))
+    QString why;
+    if (saveSettingsFile(fileName, &why))
         return true;
     HNXPrompt::critical(
         this, tr("Fehler"),
-        tr("Die Einstellungen konnten nicht in %1 gespeichert werden.").arg(QDir::toNativeSeparators(fileName)));
+        tr("Die Einstellungen konnten nicht in %1 gespeichert werden.").arg(QDir::toNativeSeparators(fileName)) +
+            (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
     return false;
 }
 

@@ -12,8 +12,9 @@ class HNXExchangeSettingsDialog : public QDialog
 public:
     explicit HNXExchangeSettingsDialog(QWidget *parent);
 
-    // False, writing nothing, for an empty name; false when the file could not be written.
-    static bool saveSettingsFile(const QString &fileName);
+    // False, writing nothing, for an empty name; false when the file could not be written (why:
+    // the words for the user).
+    static bool saveSettingsFile(const QString &fileName, QString *why = nullptr);
     // True when a file was read to its end and its settings stored; false when the user
     // declined or cancelled, when there is nothing to restore or the file is damaged (said).
     bool loadSettingsFile(bool fromAutomaticBackup);

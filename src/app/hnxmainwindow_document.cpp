@@ -53,15 +53,23 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
         return 1;
     const QString current = document->filepath();
     bool readOnly = false;
+    // A file replaced or moved since it was opened is offered a new name like one only to read,
+    // and named for what it is.
+    const QString replaced = saveAs ? QString() : document->fileReplacedText();
+    const QString replacedText = tr("Die Datei\n%1\nwurde ersetzt oder verschoben, seit sie geöffnet wurde. %2")
+                                     .arg(QDir::toNativeSeparators(current), replaced);
 
-    if (!saveAs && !current.isEmpty() && !QFileInfo(current).isWritable()) {
+    if (!saveAs && !current.isEmpty() && (!replaced.isEmpty() || !QFileInfo(current).isWritable())) {
         readOnly = true;
         if (explicitSave) {
             const int choice = HNXPrompt::custom(
                 this, QMessageBox::Question, tr("Dokument speichern"),
-                tr("Das Dokument kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt ist.\n\nMöchten "
-                   "Sie die Änderungen in einer neuen Datei speichern?")
-                    .arg(QDir::toNativeSeparators(current)),
+                replaced.isEmpty()
+                    ? tr("Das Dokument kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt ist.\n\n"
+                         "Möchten Sie die Änderungen in einer neuen Datei speichern?")
+                          .arg(QDir::toNativeSeparators(current))
+                    : replacedText + QStringLiteral("\n\n") +
+                          tr("Möchten Sie die Änderungen in einer neuen Datei speichern?"),
                 {tr("Speichern unter"), tr("Abbrechen")}, 0, 1);
             if (choice != 0)
                 return 1;
@@ -80,9 +88,12 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
             } else {
                 const int choice = HNXPrompt::custom(
                     this, QMessageBox::Question, tr("Dokument geändert"),
-                    tr("Das Dokument wurde geändert.\nDie Datei \n%1\nist jedoch schreibgeschützt.\n\nMöchten Sie "
-                       "die Änderungen in einer neuen Datei speichern?")
-                        .arg(QDir::toNativeSeparators(current)),
+                    replaced.isEmpty()
+                        ? tr("Das Dokument wurde geändert.\nDie Datei \n%1\nist jedoch schreibgeschützt.\n\nMöchten "
+                             "Sie die Änderungen in einer neuen Datei speichern?")
+                              .arg(QDir::toNativeSeparators(current))
+                        : tr("Das Dokument wurde geändert.") + QLatin1Char('\n') + replacedText +
+                              QStringLiteral("\n\n") + tr("Möchten Sie die Änderungen in einer neuen Datei speichern?"),
                     {tr("Speichern unter"), tr("Verwerfen"), tr("Abbrechen")}, 0, 2);
                 answer = choice == 0 ? QMessageBox::Save : choice == 1 ? QMessageBox::Discard : QMessageBox::Cancel;
             }

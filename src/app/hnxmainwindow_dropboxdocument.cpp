@@ -141,10 +141,13 @@ void HNXMainWindow::writeDropboxMasterData()
         return;
     const QString target = native(appFolder + QLatin1Char('/') + HNXMasterDataFile::fileNameFor(document->filepath()));
     QString error;
-    if (HNXMasterDataFile::write(document, target, &error))
+    QString kept;
+    if (HNXMasterDataFile::write(document, target, &error, &kept))
         document->resetMasterDataChanged();
     else
         HNXPrompt::critical(this, tr("Dateifehler"), error);
+    if (!kept.isEmpty())
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), kept);
 }
 
 QString HNXMainWindow::dropboxStepBeforeOpen(const QString &path)

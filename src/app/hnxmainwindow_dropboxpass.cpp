@@ -50,17 +50,18 @@ QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localP
 }
 
 // A conflict backup is a copy too: one that was cut off left its temporary file beside the diary.
+// The names are found and removed through the door of the diary's folder.
 void removeInterruptedConflictBackups(const QString &localPath)
 {
-    const QFileInfo local(localPath);
-    QString base = local.fileName();
+    QString base;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(localPath, &base);
     base.remove(QStringLiteral(".mf2"));
     base += QStringLiteral(".dropbox_backup");
     static const QRegularExpression rest(QStringLiteral("^(\\.[0-9]{2,})?\\.mf2\\.mfsave-[A-Za-z0-9]{6}$"));
-    QDir folder = local.absoluteDir();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+    // Only the user's own copies that nobody writes any more go; anything else under such a name stays.
+    for (const QString &name : folder.names()) {
         if (name.startsWith(base) && rest.match(name.mid(base.size())).hasMatch())
-            folder.remove(name);
+            folder.removeLeftover(name);
     }
 }
 
@@ -163,9 +164,7 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
         if (!notices.isEmpty())
             HNXPrompt::warning(this, tr("Dropbox Synchronisation"), notices.join(QStringLiteral("\n\n")));
         removeInterruptedConflictBackups(localPath);
-        const QStringList odd = HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
-        if (!odd.isEmpty())
-            HNXPrompt::warning(this, tr("Dropbox Synchronisation"), odd.join(QStringLiteral("\n\n")));
+        HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
     }
     // The shared copy is read and replaced only as the plain file under its name: anything else
     // there (a link, which may lead out of the shared folder, a pipe, a folder, a second name of
@@ -294,7 +293,7 @@ int HNXMainWindow::checkMissingSyncFiles(const QString &localPath, const QString
         const int choice = HNXPrompt::custom(this, QMessageBox::Warning, tr("Dropbox Synchronisation"),
                                              base + tr("\n\nSoll die zugehörige Dropbox-Datei gelöscht werden?"),
                                              {tr("Dropbox-Datei löschen"), tr("Dropbox-Datei behalten")}, 0, 1);
-        if (choice == 0 && !QFile::remove(dropboxPath))
+        if (choice == 0 && !HNXDiaryFolder::removeAt(dropboxPath))
             HNXPrompt::critical(this, tr("Dropbox Fehler"),
                                 tr("Die Datei\n%1\nkonnte nicht gelöscht werden.\nSie müssen die Datei manuell "
                                    "löschen.")
@@ -360,6 +359,7 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     // new one is in place.
     HNXDiaryReplace::Request request;
     request.target = localPath;
+    request.kind = HNXDiaryReplace::Target::Diary;
     request.keepTime = true;
     request.backups = qBound(0, HNXSettingKeys::numberOfBackups.toInt(), HNXSettingKeys::numberOfBackups.maximum());
     request.rotate = true;
@@ -378,9 +378,13 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     case HNXDiaryReplace::Result::InUse:
         report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
         return 1;
-    default:
-        report(head + HNXSyncFileCopy::errorText(result));
+    default: {
+        // What was already kept aside on the way stays there and is named.
+        const QString besides = HNXDiaryReplace::keptText(localPath, result);
+        report(head + HNXSyncFileCopy::errorText(result) +
+               (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides));
         return 4;
+    }
     }
     if (!quiet && !HNXDiaryReplace::keptText(localPath, result).isEmpty())
         HNXPrompt::warning(this, tr("Dropbox Synchronisation"), HNXDiaryReplace::keptText(localPath, result));

@@ -1,6 +1,7 @@
 // Switching the open diary's Dropbox synchronisation on and off, the authorisation that lets
 // Dropbox create the app folder, and the list and short-help commands.
 
+#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxdropboxauthorization.h"
 #include "hnxfiledialogs.h"
@@ -41,7 +42,7 @@ QString native(const QString &path)
 void removeFromAppFolder(QWidget *parent, const QString &path)
 {
     setWaitCursor();
-    const bool removed = QFile::remove(path);
+    const bool removed = HNXDiaryFolder::removeAt(path);
     restoreCursor();
     if (!removed)
         HNXPrompt::critical(parent, QCoreApplication::translate("HNXMainWindow", "Dropbox Fehler"),
@@ -392,7 +393,7 @@ bool HNXMainWindow::disableDropboxSync(bool interactive)
                          "werden?\n");
             if (HNXPrompt::question(this, title, really) == QMessageBox::Yes)
                 for (const QString &file : pending)
-                    QFile::remove(file);
+                    HNXDiaryFolder::removeAt(file);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdatabaseerror.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiaryowner.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
@@ -139,7 +140,7 @@ bool HNXDocument::create()
     if (!database().open()) {
         HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), database().lastError().text());
         closeConnection();
-        QFile::remove(workingCopy);
+        HNXDiaryFolder::removeAt(workingCopy);
         return false;
     }
     QSqlQuery(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), database());
@@ -202,7 +203,7 @@ bool HNXDocument::create()
     }
     if (!ok) {
         abandonCreate();
-        QFile::remove(workingCopy);
+        HNXDiaryFolder::removeAt(workingCopy);
         return false;
     }
 
@@ -263,10 +264,10 @@ bool HNXDocument::close()
     const QString workingCopy = m_filepathWorkingCopy;
     // An opened or saved diary's working copy and lock go with its owner; a new diary's working
     // copy lies in the private temporary folder.
-    const bool removed =
-        m_owner->workingCopy().isEmpty()
-            ? (!QFile::exists(workingCopy) || QFile::remove(workingCopy)) && HNXDiaryFile::removeSideFiles(workingCopy)
-            : m_owner->release();
+    const bool removed = m_owner->workingCopy().isEmpty() ? (!HNXDiaryFolder::place(workingCopy).seen.exists ||
+                                                             HNXDiaryFolder::removeAt(workingCopy)) &&
+                                                                HNXDiaryFile::removeSideFiles(workingCopy)
+                                                          : m_owner->release();
     if (!removed) {
         HNXPrompt::warning(hnxMessageParent(), tr("Dateifehler"),
                            tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(workingCopy)));

@@ -111,6 +111,9 @@ public:
     bool checkDamaged() const;
     bool isDamaged() const { return m_damaged; }
     QString filepath() const { return m_filepath; }
+    // What lies under the diary's name now when it was replaced or moved since it was opened (the
+    // save then refuses to write there); empty while the name leads to the diary, and for a new one.
+    QString fileReplacedText() const;
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
     QString lockFilePath() const { return m_lockFilePath; }
 

@@ -4,6 +4,7 @@
 #include "hnxdatabaseerror.h"
 #include "hnxdatarepair.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
@@ -28,6 +29,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace
 {
 
@@ -36,6 +41,29 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// A complete copy of source beside target, made through the door of target's folder; its path,
+// empty on failure.
+QString copyBeside(const QString &source, const QString &target, QString *error)
+{
+    QString sourceName;
+    const int in = HNXDiaryFolder::of(source, &sourceName).openPlain(sourceName);
+    if (in < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return QString();
+    }
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &name);
+    const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, name, error);
+    ::close(in);
+    return staged.isEmpty() ? QString() : folder.filePath(staged);
+}
+
+// A file this open made beside the diary goes again; its blocks are freed in the background.
+void removeLater(const QString &path)
+{
+    QString name;
+    HNXDiaryFolder::of(path, &name).removeLater(name);
+}
 } // namespace
 
 QHash<QString, QString> HNXDocument::parseTableColumns(const QString &createStatement)
@@ -245,7 +273,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                     // The recovered state becomes the diary at once, by the same replace as a save:
                     // written complete beside it first, so that nothing changes when that fails.
                     QString error;
-                    recovered = HNXSafeFile::copyToTemporary(recovery.copy, diaryFile, &error);
+                    recovered = copyBeside(recovery.copy, diaryFile, &error);
                     if (recovered.isEmpty())
                         return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                                       tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und der "
@@ -267,12 +295,12 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             }
             if (!held) {
                 if (!recovered.isEmpty())
-                    HNXSafeFile::removeLater(recovered);
+                    removeLater(recovered);
                 return refuseUnlockable();
             }
             const QString kept = HNXDiaryGate::setAsidePair(diaryFile);
             if (kept.isEmpty() && !recovered.isEmpty())
-                HNXSafeFile::removeLater(recovered);
+                removeLater(recovered);
             if (kept.isEmpty())
                 return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                               tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen "
@@ -282,9 +310,9 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                               true);
             HNXDiaryReplace::Request request;
             request.target = diaryFile;
+            request.kind = HNXDiaryReplace::Target::Diary;
             request.judge = HNXDiaryReplace::Judge::None;
             request.callerHolds = true;
-            request.followLink = false;
             // The recovered state carries the diary's lock before it takes the diary's name.
             request.beforeRename = owner->incomingLocker();
             const bool replaced = recovered.isEmpty() || HNXDiaryReplace::replace(recovered, request).ok();
@@ -294,7 +322,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                 owner->dropIncoming();
             HNXSafeFile::releaseHeldFiles();
             if (!replaced) {
-                HNXSafeFile::removeLater(recovered);
+                removeLater(recovered);
                 return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                               tr("Die Datei\n%1\nkann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 "
                                  "wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie "
@@ -305,8 +333,10 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             addNotice(HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason));
         }
     }
-    // A save or shared-folder copy of this diary that was cut off left its pieces beside it.
+    // A save or shared-folder copy of this diary that was cut off left its pieces beside it, and
+    // saves of other files in its folder theirs.
     if (held) {
+        HNXDiaryOwner::tidyFolderOf(owner->diary());
         for (const QString &notice :
              HNXDiaryWriter::recoverInterruptedSave(owner->diary(), HNXSettingKeys::numberOfBackups.toInt()))
             addNotice(notice);

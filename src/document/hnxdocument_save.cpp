@@ -96,6 +96,9 @@ int HNXDocument::save(const QString &path)
     offerCompaction();
     setFileVersion(QStringLiteral("0.3"));
 
+    // A diary replaced or moved since it was opened is named as such, not as one without write access.
+    if (path.isEmpty() && m_owner && m_owner->refuseReplaced())
+        return 1;
     if (path.isEmpty() && !QFileInfo(m_filepath).isWritable()) {
         HNXPrompt::warning(hnxMessageParent(), tr("Speicher-Fehler"),
                            tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.\nWählen "
@@ -182,6 +185,11 @@ int HNXDocument::save(const QString &path)
     convertedFromOlderVersion = false;
     g_documentModified = false;
     return 0;
+}
+
+QString HNXDocument::fileReplacedText() const
+{
+    return stateValid && !stateNew && m_owner ? m_owner->whyNotTheDiary() : QString();
 }
 
 bool HNXDocument::submitPendingModels()

@@ -3,13 +3,14 @@
 #include "cmfconfig.h"
 #include "hnxcompanyformat.h"
 #include "hnxcompleterlists.h"
+#include "hnxdiaryfolder.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFont>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
 
@@ -500,23 +501,27 @@ bool HNXSettingsFile::writeSections(QTextStream &out)
     return true;
 }
 
-bool HNXSettingsFile::save(const QString &fileName)
+bool HNXSettingsFile::save(const QString &fileName, QString *why)
 {
     if (fileName.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    QTextStream out(&buffer);
     out.setCodec("UTF-8");
     out.setGenerateByteOrderMark(false);
     const bool written = sectionWriter() ? sectionWriter()(out) : writeSections(out);
     out.flush();
-    if (!written || out.status() != QTextStream::Ok) {
-        file.cancelWriting();
+    if (!written || out.status() != QTextStream::Ok)
         return false;
-    }
-    return file.commit();
+    // Written whole through the door of its folder (the private data folder for the backups).
+    QString name;
+    QString refusal;
+    const bool saved = HNXDiaryFolder::of(fileName, &name).writeWhole(name, content, &refusal);
+    if (why)
+        *why = refusal;
+    return saved;
 }
 
 HNXSettingsFile::LoadResult HNXSettingsFile::load(const QString &fileName, bool replaceWordLists)

@@ -17,8 +17,10 @@ class HNXSettingsFile
 public:
     using SectionWriter = std::function<bool(QTextStream &)>;
 
-    // False for a null or empty file name and when the file cannot be written completely.
-    static bool save(const QString &fileName);
+    // False for a null or empty file name and when the file cannot be written completely (why:
+    // the words for the user, where there are any). A link under the name is never written
+    // through, nor anything but a plain file replaced.
+    static bool save(const QString &fileName, QString *why = nullptr);
     // Replaces the sections written (tests); an empty function restores the full writer.
     static void setSectionWriter(SectionWriter writer);
     // The sections of the file, as save() writes them.

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -195,9 +196,24 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::write(HNXDocument *document, QSqlD
 
 HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, const QString &targetPath)
 {
-    const QString temp = HNXDiaryReplace::stagingFile(targetPath);
+    // The target is looked at once, through its folder's door: what lies under its name is the
+    // user's plain file or nothing, never followed; the new file is made beside it through the
+    // same door and replaces it there.
+    HNXDiaryReplace::Request request;
+    request.target = targetPath;
+    request.kind = HNXDiaryReplace::Target::OwnFile;
+    HNXDiaryReplace::Result judged;
+    request.place = HNXDiaryReplace::judgeTarget(request, &judged);
+    if (!request.place.isValid()) {
+        if (judged.status == HNXDiaryReplace::Result::NotKeptAside)
+            return {HNXSuccessorDiary::TargetRefused, HNXDiaryReplace::refusedText(targetPath, judged), QString()};
+        return exportFailure();
+    }
+    const HNXDiaryFolder &folder = request.place.folder;
+    const QString temp = HNXDiaryReplace::stagingFile(request.place);
     if (temp.isEmpty())
         return exportFailure();
+    const QString tempName = QFileInfo(temp).fileName();
     const QString connection = QStringLiteral("EXPORTDOC");
     Outcome outcome;
     {
@@ -208,16 +224,14 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
     }
     QSqlDatabase::removeDatabase(connection);
     // The journal SQLite kept in memory leaves nothing beside the file.
-    QFile::remove(temp + QStringLiteral("-journal"));
+    folder.remove(tempName + QStringLiteral("-journal"));
     if (!outcome.ok()) {
-        QFile::remove(temp);
+        folder.remove(tempName);
         return outcome;
     }
     // Only a whole diary takes the target's place, by the replace every route uses: what lay
     // beside the file it replaces is kept aside first (left there, a journal would be played into
     // the successor).
-    HNXDiaryReplace::Request request;
-    request.target = targetPath;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(temp, request);
     HNXSafeFile::releaseHeldFiles();
     switch (result.status) {

@@ -1,16 +1,17 @@
 #include "hnxcompleterexchange.h"
 
 #include "hnxcompleterlists.h"
+#include "hnxdiaryfolder.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxxmlsettings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QMap>
 #include <QSet>
 #include <QSettings>
 
@@ -192,9 +193,14 @@ bool HNXCompleterExchange::exportTexts(const QString &appFolder)
         }
     }
     const QString path = fileName(appFolder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeXmlSettings(file, map) || !file.commit()) {
-        qCWarning(lcExchange) << "word lists not written to" << path << file.errorString();
+    // Written whole through the door of the shared folder: a link or anything but this user's
+    // plain file under the name is never written through.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString name;
+    QString why;
+    if (!writeXmlSettings(buffer, map) || !HNXDiaryFolder::of(path, &name).writeWhole(name, buffer.data(), &why)) {
+        qCWarning(lcExchange) << "word lists not written to" << path << why;
         return false;
     }
     setLastSync(fileTime(path));
@@ -273,7 +279,7 @@ bool HNXCompleterExchange::createFile(const QString &appFolder)
 
 bool HNXCompleterExchange::removeFile(const QString &appFolder)
 {
-    if (appFolder.isEmpty() || !QFile::remove(fileName(appFolder)))
+    if (appFolder.isEmpty() || !HNXDiaryFolder::removeAt(fileName(appFolder)))
         return false;
     HNXSettingKeys::lastSyncCompleter.remove();
     return true;

@@ -82,15 +82,35 @@ QString HNXMasterDataFile::fileNameFor(const QString &diaryPath)
     return QFileInfo(diaryPath).completeBaseName() + QStringLiteral(".mdd");
 }
 
-bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error)
+bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error, QString *kept)
 {
-    // Built under a private name beside the target and put in its place by the one replace: an
-    // older file stays whole on failure, and a journal or log an app's SQLite left beside the old
-    // file is kept aside with it, so that the next reader gets the new file, not the old one
-    // played back from its journal.
-    const QString partial = HNXDiaryReplace::stagingFile(target, error);
+    // The target is looked at once, through its folder's door: anything but this user's plain
+    // file under its name (a link, which is never written through, a pipe, a folder, a second
+    // name, another user's file) is kept aside and named. The file is built under a private name
+    // beside it through the same door and put in its place by the one replace: an older file
+    // stays whole on failure, and a journal or log an app's SQLite left beside the old file is
+    // kept aside with it, so that the next reader gets the new file, not the old one played back
+    // from its journal.
+    HNXDiaryReplace::Request request;
+    request.target = target;
+    request.kind = HNXDiaryReplace::Target::KeepAside;
+    request.judge = HNXDiaryReplace::Judge::None;
+    // Held while it is written: the diary of the same name beside it, when one is open there,
+    // belongs to the run that holds it (this run's own diary is its document's).
+    request.callerHolds = true;
+    HNXDiaryReplace::Result judged;
+    request.place = HNXDiaryReplace::judgeTarget(request, &judged);
+    auto failed = [&](const QString &why) {
+        *error = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(target) + QLatin1Char('\n') + why;
+        return false;
+    };
+    if (!request.place.isValid())
+        return failed(judged.why());
+    const HNXDiaryFolder &folder = request.place.folder;
+    const QString partial = HNXDiaryReplace::stagingFile(request.place, error);
     if (partial.isEmpty())
         return false;
+    const QString partialName = QFileInfo(partial).fileName();
     const QString connection = QStringLiteral("MASTERDATA_EXPORT_") + QUuid::createUuid().toString(QUuid::Id128);
     bool ok = false;
     {
@@ -104,21 +124,18 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    QFile::remove(partial + QStringLiteral("-journal"));
+    folder.remove(partialName + QStringLiteral("-journal"));
     if (!ok) {
-        QFile::remove(partial);
+        folder.remove(partialName);
         return false;
     }
-    HNXDiaryReplace::Request request;
-    request.target = target;
-    request.judge = HNXDiaryReplace::Judge::None;
-    // It shares its diary's lock file name but is no diary.
-    request.checkHeld = false;
-    const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(partial, request);
+    HNXDiaryReplace::Result result = HNXDiaryReplace::replace(partial, request);
     HNXSafeFile::releaseHeldFiles();
-    if (!result.ok()) {
-        *error = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(target) + QLatin1Char('\n') + result.why();
-        return false;
-    }
+    result.oddFiles = judged.oddFiles + result.oddFiles;
+    const QString besides = HNXDiaryReplace::keptText(target, result);
+    if (!result.ok())
+        return failed(result.why() + (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides));
+    if (kept)
+        *kept = besides;
     return true;
 }

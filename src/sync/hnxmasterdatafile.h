@@ -15,6 +15,8 @@ class HNXMasterDataFile
 public:
     // The master-data file name of a diary: its complete base name and ".mdd".
     static QString fileNameFor(const QString &diaryPath);
-    // False with the reason in error.
-    static bool write(HNXDocument *document, const QString &target, QString *error);
+    // False with the reason in error. What lay under or beside the target's name and was kept
+    // aside (a link or another odd file under it, a journal an app left with the earlier file),
+    // and where, is named in kept on success and in error on failure, for the user.
+    static bool write(HNXDocument *document, const QString &target, QString *error, QString *kept = nullptr);
 };

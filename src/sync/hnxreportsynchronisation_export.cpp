@@ -2,6 +2,7 @@
 // the user chooses (a memory card) or beside the diary for a USB transfer.
 
 #include "hnxdesktop.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
@@ -168,8 +169,11 @@ bool HNXReportSynchronisation::writeMasterDataFile(const QString &target)
 {
     setWaitCursor();
     QString error;
-    const bool written = HNXMasterDataFile::write(m_document, target, &error);
+    QString kept;
+    const bool written = HNXMasterDataFile::write(m_document, target, &error, &kept);
     restoreCursor();
+    if (!kept.isEmpty())
+        HNXPrompt::warning(hnxMessageParent(), tr("Stammdaten-Export"), kept);
     if (!written) {
         HNXPrompt::critical(hnxMessageParent(), tr("Fehler"),
                             tr("Export-Datenbank konnte nicht erstellt werden!") + QLatin1Char('\n') + error);
@@ -242,7 +246,8 @@ bool HNXReportSynchronisation::sendMasterDataMail(const QString &documentPath)
     }
     const QString target = native(folder.filePath(HNXMasterDataFile::fileNameFor(documentPath)));
     if (!writeMasterDataFile(target)) {
-        QDir().rmdir(folder.path());
+        QString name;
+        HNXDiaryFolder::of(folder.path(), &name).removeFolder(name);
         return false;
     }
     m_document->removeFileOnSave(target);

@@ -15,7 +15,6 @@ bool HNXSyncFileCopy::copy(const QString &source, const QString &target, int *er
     request.keepTime = true;
     // Either side may lie in the shared folder, where anyone with access to it can put a link:
     // neither is followed.
-    request.followLink = false;
     request.followSourceLink = false;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(source, request);
     HNXSafeFile::releaseHeldFiles();
@@ -43,9 +42,8 @@ HNXDiaryReplace::Result HNXSyncFileCopy::copyDiary(const QString &source, const 
     HNXDiaryReplace::Request request;
     request.target = target;
     request.keepTime = true;
-    // The copy in the shared folder is replaced under its own name; a link there is kept aside,
-    // never written through.
-    request.followLink = false;
+    // The copy in the shared folder is replaced under its own name; a link there is never written
+    // through.
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(source, request);
     HNXSafeFile::releaseHeldFiles();
     if (result.status == HNXDiaryReplace::Result::NotWhole)

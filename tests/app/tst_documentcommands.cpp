@@ -2,9 +2,9 @@
 #include "hnxdiaryowner.h"
 #include "hnxdocument.h"
 #include "hnxentrywidget.h"
-#include "hnxsearchwidget.h"
 #include "hnxfilesizedialog.h"
 #include "hnxmainwindow.h"
+#include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,7 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QLineEdit>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -535,6 +536,45 @@ private slots:
         QCOMPARE(contentOf(path), before);
     }
 
+    void replacedDiary_data()
+    {
+        QTest::addColumn<bool>("explicitSave");
+        QTest::addColumn<int>("choice"); // index of the button chosen in the box
+        QTest::addColumn<int>("result");
+        QTest::newRow("File-Save, Abbrechen") << true << 1 << 1;
+        QTest::newRow("closing, Verwerfen") << false << 1 << 0;
+    }
+
+    // A diary whose name holds something else since it was opened (here a pipe, which the user
+    // may write) is offered a new name as one only to read would be, and the box says what
+    // happened to the file instead of calling it write-protected; what lies there is not touched.
+    void replacedDiary()
+    {
+        QFETCH(bool, explicitSave);
+        QFETCH(int, choice);
+        QFETCH(int, result);
+        const QString path = saveNewDiary("Ersetzt.mf2");
+        QVERIFY(!path.isEmpty());
+        QVERIFY(QFile::rename(path, path + QStringLiteral(".weg")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        ScriptedPrompt prompt;
+        prompt.answer("Die Datei", choice);
+        g_documentModified = true;
+        QCOMPARE(w->saveDocument(false, explicitSave), result);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0),
+                 explicitSave ? QStringLiteral("Dokument speichern") : QStringLiteral("Dokument geändert"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Die Datei\n%1\nwurde ersetzt oder verschoben, seit sie "
+                                                        "geöffnet wurde. Unter ihrem Namen liegt jetzt eine Pipe.")
+                                             .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(prompt.text(0)));
+        QVERIFY2(!prompt.text(0).contains(QStringLiteral("schreibgeschützt")), qPrintable(prompt.text(0)));
+        QVERIFY(QFileInfo(path).isFile() == false && QFileInfo::exists(path));
+        QVERIFY(w->closeDocument(false));
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".weg"));
+    }
+
     void fileSizeNotice_data()
     {
         QTest::addColumn<qint64>("size");
@@ -747,8 +787,7 @@ private slots:
                 QTest::keyClicks(text, QStringLiteral("Beton"));
                 QTest::keyClick(text, Qt::Key_Backspace);
                 QTest::keyClicks(text, QStringLiteral("n"));
-                QTest::mouseClick(search->findChild<QPushButton *>(QStringLiteral("pushButtonSearch")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(search->findChild<QPushButton *>(QStringLiteral("pushButtonSearch")), Qt::LeftButton);
                 auto *hits = search->findChild<QTreeWidget *>(QStringLiteral("treeWidgetResult"));
                 QVERIFY(hits->topLevelItemCount() > 1);
                 emit hits->itemDoubleClicked(hits->topLevelItem(1), 0);

@@ -574,6 +574,36 @@ private slots:
         QVERIFY2(pages["index.htm"].contains("<a href=\"" + page + "\">" + title + "</a>"), qPrintable(title));
     }
 
+    void crashPageNamesKeptFilesAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("opening"); // how the page says a kept file is opened
+        QTest::newRow("de") << "de"
+                            << "geben Sie dort ihren vollständigen Namen ein";
+        QTest::newRow("en") << "en"
+                            << "enter its full name there";
+        QTest::newRow("es") << "es"
+                            << "escriba allí su nombre completo";
+    }
+
+    // The help page on crashes names kept files as the program names them (their names end in
+    // ".mf2-kept", so that the open dialog does not list them) and says how to open one.
+    void crashPageNamesKeptFilesAsTheyAre()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, opening);
+        const QString html = builtHelpPages(language).value(QStringLiteral("Absturz.htm"));
+        QVERIFY(!html.isEmpty());
+        static const QRegularExpression keptName(QStringLiteral("Bau\\.[^ ;,<]*-20240308-153000\\.[a-z0-9-]+"));
+        int names = 0;
+        for (QRegularExpressionMatchIterator it = keptName.globalMatch(html); it.hasNext(); ++names) {
+            const QString name = it.next().captured(0);
+            QVERIFY2(name.endsWith(QLatin1String(".mf2-kept")), qPrintable(name));
+        }
+        QVERIFY(names >= 5);
+        QVERIFY2(html.contains(opening), qPrintable(html));
+    }
+
     // "Kurzlehrgang starten" on the welcome page opens the short course in the help window, in the
     // program's language, with its pictures of the program.
     void welcomePageOpensTheCourse_data()
@@ -817,14 +847,14 @@ private slots:
         QAction *probe = w->findChild<QAction *>("actionUpdateTest");
         probe->trigger(); // no page configured: the server cannot be asked
         QVERIFY(prompt.sawTexts(
-                 QStringList{"Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut."}));
+            QStringList{"Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut."}));
         prompt.clear();
         HNXSettingKeys::updatePageUrl.setValue("http://127.0.0.1:1/update.php"); // nobody listens
         probe->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty(), hnxtest::hangGuard());
         QVERIFY(prompt.sawTexts(QStringList{"Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte "
-                                             "stellen Sie die Verbindung her und versuchen Sie es anschließend "
-                                             "erneut."}));
+                                            "stellen Sie die Verbindung her und versuchen Sie es anschließend "
+                                            "erneut."}));
         QVERIFY(desktop.requests.isEmpty());
     }
 };

@@ -1,6 +1,6 @@
 #include "cmfconfig.h"
-#include "hnxexchangesettingsdialog.h"
 #include "hnxcompleterlists.h"
+#include "hnxexchangesettingsdialog.h"
 #include "hnxsettingkeys.h"
 #include "hnxsettingsbackup.h"
 #include "hnxsettingsfile.h"
@@ -167,6 +167,43 @@ private slots:
         QCOMPARE(prompt.fileRequests().first().filter, QStringLiteral("Settings Exchange Files (*.sxf)"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
         QVERIFY(readFile(QDir(folder.path()).filePath(written)).startsWith("$HNX$TOK_ExportCompanylistSettings\n"));
+    }
+
+    // A link under the name chosen for the save (to a file elsewhere or to nowhere) is never
+    // written through: the box says what lies there, the link and the file it leads to stay.
+    void saveNeverWritesThroughALink_data()
+    {
+        QTest::addColumn<bool>("toNowhere");
+        QTest::newRow("link to a file") << false;
+        QTest::newRow("link to nowhere") << true;
+    }
+    void saveNeverWritesThroughALink()
+    {
+        QFETCH(bool, toNowhere);
+        storeEverything();
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString victim = QDir(elsewhere.path()).filePath(QStringLiteral("Angebot.odt"));
+        if (!toNowhere)
+            writeFile(victim, "Angebot");
+        const QString link = QDir(folder.path()).filePath(QStringLiteral("Einstellungen.sxf"));
+        QVERIFY(QFile::link(victim, link));
+        ScriptedPrompt prompt;
+        HNXExchangeSettingsDialog dialog(nullptr);
+        dialog.saveButton()->setChecked(true);
+        prompt.answerFile("Einstellungen speichern", link);
+        dialog.accept_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(prompt.saw(QStringLiteral("konnten nicht in")));
+        QVERIFY(prompt.saw(QStringLiteral("eine Verknüpfung")));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(victim).exists(), !toNowhere);
+        if (!toNowhere)
+            QCOMPARE(readFile(victim), QByteArray("Angebot"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Einstellungen.sxf"});
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 toNowhere ? 0 : 1);
     }
 
     // Damaged or foreign files: a clear message, the dialog stays open and nothing is stored,

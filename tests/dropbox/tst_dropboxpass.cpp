@@ -393,6 +393,73 @@ private slots:
             QVERIFY2(message.kind == HNXMessageRequest::Notice, qPrintable(message.text));
     }
 
+    void othersConflictLeftoversStay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a second name of a file elsewhere") << "second name";
+        QTest::newRow("a link to a file elsewhere") << "link";
+        QTest::newRow("a copy another program still writes") << "open";
+    }
+
+    // Under the name of a conflict backup's half-written copy lies something that is no leftover
+    // of the user's own: the pass leaves it as it is, name and file, and the file elsewhere too.
+    void othersConflictLeftoversStay()
+    {
+        QFETCH(QString, kind);
+        registerPair("local version", when(0, false), "dropbox version", when(0, true));
+        const QString elsewhere = box->root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        QVERIFY(writeFile(victim, "Angebot"));
+        const QString leftover = local(QStringLiteral("Bau.dropbox_backup.01.mf2.mfsave-Pq56Rs"));
+        QProcess writer;
+        if (kind == QLatin1String("second name")) {
+            QCOMPARE(::link(QFile::encodeName(victim).constData(), QFile::encodeName(leftover).constData()), 0);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(victim, leftover));
+        } else {
+            QVERIFY(writeFile(leftover, "halb"));
+            writer.setStandardInputFile(leftover);
+            writer.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+            QVERIFY(writer.waitForStarted());
+        }
+        ScriptedPrompt prompt;
+        QCOMPARE(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)), 0);
+        writer.kill();
+        writer.waitForFinished(int(hnxtest::hangGuard()));
+        QVERIFY(QFileInfo::exists(leftover) || QFileInfo(leftover).isSymLink());
+        QCOMPARE(QFileInfo(leftover).isSymLink(), kind == QLatin1String("link"));
+        QCOMPARE(readAll(victim), QByteArray("Angebot"));
+        QCOMPARE(readAll(leftover), kind == QLatin1String("open") ? QByteArray("halb") : QByteArray("Angebot"));
+    }
+
+    // A master-data file the app's SQLite left a journal beside is written anew after a save; the
+    // earlier file goes aside with its journal, and the user is told where they are.
+    void masterDataKeptAsideIsNamed()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->newDocument());
+        QVERIFY(QFile::copy(local(), remote()));
+        QVERIFY(touch(local(), LastSync));
+        QVERIFY(touch(remote(), LastSync));
+        w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QVERIFY(writeFile(remote(QStringLiteral("Bau.mdd")), smallDiary("alte Stammdaten")));
+        QVERIFY(writeFile(remote(QStringLiteral("Bau.mdd-journal")), QByteArray(512, '\x5a')));
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        QCOMPARE(w->openDocument(local(), true, false), 0);
+        w->currentDocumentObject()->masterDataChanged.companiesEdited = true;
+        g_documentModified = true;
+        QCOMPARE(w->saveDocument(false, true), 0);
+        const QStringList kept =
+            QDir(box->appFolder)
+                .entryList({QStringLiteral("Bau.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(readAll(box->appFolder + QLatin1Char('/') + kept.at(0)), smallDiary("alte Stammdaten"));
+        QCOMPARE(boxesSaying(prompt, QDir::toNativeSeparators(box->appFolder + QLatin1Char('/') + kept.at(0))), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Bau.mdd-journal")), 1);
+    }
+
     void damagedCopyRefusedAtStart_data()
     {
         QTest::addColumn<QString>("damage");
@@ -766,6 +833,17 @@ private slots:
         prompt.tolerate(QStringLiteral("Stammdaten Export"));
         prompt.tolerate(QStringLiteral("Datenbank-Export"));
         QString opensAfter; // a route that opens the new file: its working copy lies beside it then
+        // A link is followed only by the routes that save a diary the user opened or registered,
+        // and only one of the user's own, in a folder no one else may write (as here); every
+        // other route refuses a link as its target, or keeps it aside (the master-data file in
+        // the shared folder), and writes nothing where it points.
+        const bool followsLink =
+            route == QLatin1String("save") || route == QLatin1String("save as") || route == QLatin1String("pass");
+        const bool refusesLink = beside == QLatin1String("link as diary") && !followsLink;
+        if (refusesLink) {
+            prompt.tolerate(QStringLiteral("Dateifehler"));
+            prompt.tolerate(QStringLiteral("Fehler"));
+        }
         if (route == QLatin1String("save")) {
             QVERIFY(HNXDiaryWriter::save(incoming, target, 2, true));
         } else if (route == QLatin1String("save as")) {
@@ -783,8 +861,10 @@ private slots:
             prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), folder);
             if (QFileInfo::exists(target))
                 prompt.answer(QStringLiteral("besteht bereits"), 0); // "Datei ersetzen"
-            prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
-            prompt.answer(QStringLiteral("steht jetzt zur Bearbeitung"), QMessageBox::No);
+            if (!refusesLink) {
+                prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
+                prompt.answer(QStringLiteral("steht jetzt zur Bearbeitung"), QMessageBox::No);
+            }
             w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         } else if (route == QLatin1String("copy out")) {
             // A link in the shared folder is never written through: the copy out is refused.
@@ -804,12 +884,29 @@ private slots:
         } else if (route == QLatin1String("card export")) {
             prompt.answerFile(QStringLiteral("Export-Ordner wählen"), target);
             HNXReportSynchronisation sync(w->currentDocumentObject());
-            QVERIFY(sync.copyDocumentToSdCard());
+            QCOMPARE(sync.copyDocumentToSdCard(), !refusesLink);
         } else {
             QString error;
-            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error), qPrintable(error));
+            QString keptText;
+            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error, &keptText),
+                     qPrintable(error));
+            // The link is kept aside and named; a new file takes its name.
+            if (refusesLink) {
+                QVERIFY2(keptText.contains(QStringLiteral("Verknüpfung")), qPrintable(keptText));
+                QVERIFY(!QFileInfo(target).isSymLink());
+                QCOMPARE(readAll(real), smallDiary("alt"));
+                QCOMPARE(readAll(victim), QByteArray("Angebot"));
+                return;
+            }
         }
         HNXSafeFile::releaseHeldFiles();
+        if (refusesLink) {
+            QVERIFY2(prompt.saw(QStringLiteral("Verknüpfung")), qPrintable(prompt.texts().join(u'|')));
+            QVERIFY(QFileInfo(target).isSymLink());
+            QCOMPARE(readAll(real), smallDiary("alt"));
+            QCOMPARE(readAll(victim), QByteArray("Angebot"));
+            return;
+        }
 
         // The file a journal names is there, the file a link led to is as it was.
         QCOMPARE(readAll(victim), QByteArray("Angebot"));

@@ -102,7 +102,8 @@ void TestMasterDataFile::staleJournalBesideEarlierFile()
     journal.close();
 
     QVERIFY(doctest::exec(QStringLiteral("UPDATE company SET company = 'Neu GmbH' WHERE id = 77")));
-    QVERIFY2(HNXMasterDataFile::write(&document, target, &error), qPrintable(error));
+    QString told;
+    QVERIFY2(HNXMasterDataFile::write(&document, target, &error, &told), qPrintable(error));
     QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT company FROM company WHERE id = 77")).trimmed(),
              QStringLiteral("Neu GmbH"));
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
@@ -116,6 +117,9 @@ void TestMasterDataFile::staleJournalBesideEarlierFile()
     QFile keptFile(dir.filePath(kept.at(0)));
     QVERIFY(keptFile.open(QIODevice::ReadOnly));
     QCOMPARE(keptFile.readAll(), old);
+    // The caller is told what was kept aside and where.
+    QVERIFY2(told.contains(QStringLiteral("Bau.mdd-journal")) && told.contains(dir.filePath(kept.at(0))),
+             qPrintable(told));
     document.close();
 }
 

@@ -16,12 +16,25 @@
 //   openclose <diary>      opens the diary and closes it, prints "result <1 opened, 0 refused>"
 //   saveonce <diary>       opens the diary, changes and saves it once, closes it, prints "result <n>"
 //   savetwice <diary>      the same with two saves, prints "result <n>" after each
+//   start <diary>          what the program's start does with a diary named at start: keeps the
+//                          working copies of lost diaries aside, opens the diary and closes it,
+//                          prints "result <1 opened, 0 refused>"
+//   masterdata <diary> <target>   opens the diary and writes its master-data file as target,
+//                          prints "result <1 written, 0 not>"
+//   successor <diary> <target>    opens the diary and writes its successor as target, prints
+//                          "result <the outcome's status>"
+//   companylist <diary> <target>  opens the diary and exports its company list as target, prints
+//                          "result <1 written, 0 not>"
 // With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
 // in the helper, as on a file system that cannot answer it.
+#include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
+#include "hnxexportoptionsdialog.h"
+#include "hnxmasterdatafile.h"
 #include "hnxprompt.h"
 #include "hnxsqltablemodel.h"
+#include "hnxsuccessordiary.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -218,6 +231,44 @@ int openAndSave(const QString &diary, int saves)
     return 0;
 }
 
+int start(const QString &diary)
+{
+    for (const QString &notice : HNXDiaryOwner::keepAsideCopiesOfLostDiaries())
+        std::fprintf(stderr, "box: %s\n%s\n", "Arbeitskopien früherer Sitzungen", qPrintable(notice));
+    return openAndSave(diary, 0);
+}
+
+// Opens the diary and runs an export of it to target; prints "result <what the export returned>".
+int exportTo(const QString &diary, const QString &what, const QString &target)
+{
+    HNXDocument document;
+    if (!document.open(diary, nullptr))
+        return 2;
+    int result = 0;
+    if (what == QLatin1String("masterdata")) {
+        QString error;
+        QString kept;
+        result = HNXMasterDataFile::write(&document, target, &error, &kept);
+        for (const QString &text : {kept, error})
+            if (!text.isEmpty())
+                std::fprintf(stderr, "box: %s\n%s\n", "Stammdaten-Export", qPrintable(text));
+    } else if (what == QLatin1String("successor")) {
+        const HNXSuccessorDiary::Outcome outcome = HNXSuccessorDiary::writeFile(&document, target);
+        result = int(outcome.failure);
+        for (const QString &text : {outcome.error, outcome.kept})
+            if (!text.isEmpty())
+                std::fprintf(stderr, "box: %s\n%s\n", "Stammdaten Export", qPrintable(text));
+    } else {
+        const QStringList columns = HNXExportoptionsDialog::fieldColumns();
+        result = writeExportFile(nullptr, target,
+                                 HNXExportoptionsDialog::companyListText(&document, 3, QLatin1Char(';'), columns));
+    }
+    std::printf("result %d\n", result);
+    std::fflush(stdout);
+    document.close();
+    return 0;
+}
+
 int saveAs(const QString &target)
 {
     HNXDocument document;
@@ -257,6 +308,8 @@ int main(int argc, char *argv[])
         return int(QMessageBox::Ok);
     });
     const QStringList args = app.arguments();
+    if (args.size() == 4)
+        return exportTo(args.at(2), args.at(1), args.at(3));
     if (args.size() != 3)
         return 1;
     // The replace makes its new diary first, with probes that work.
@@ -280,6 +333,8 @@ int main(int argc, char *argv[])
         return openAndSave(args.at(2), 2);
     if (args.at(1) == QLatin1String("saveas"))
         return saveAs(args.at(2));
+    if (args.at(1) == QLatin1String("start"))
+        return start(args.at(2));
     if (args.at(1) == QLatin1String("replace"))
         return replace(args.at(2));
     if (args.at(1) == QLatin1String("crash"))

@@ -28,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -35,10 +36,12 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 using namespace storefixture;
@@ -164,6 +167,14 @@ QStringList sideFilesOf(const QString &diary)
     return present;
 }
 
+// Whether a route that acts on the diary finds it held: the lock every route takes for as long
+// as it acts, taken here and let go at once.
+bool heldForRoutes(const QString &diary)
+{
+    const HNXDiaryOwner::Hold hold(diary);
+    return !hold.isTaken();
+}
+
 void setMeta(const QString &key, const QString &value)
 {
     QSqlQuery query(HNXDocument::database());
@@ -242,6 +253,60 @@ private:
                 return QString();
         }
         return m_anyUser->path() + QStringLiteral("/tests/store_helper");
+    }
+
+    // Becoming another user takes root; an ordinary user has no second one to become. Where the
+    // suite must check this (CI runs as root), not being root is a failure.
+    static bool secondUserAvailable()
+    {
+        if (::geteuid() == 0)
+            return true;
+        if (qEnvironmentVariableIsSet("CI"))
+            QTest::qFail("CI must run the suite as root: only root can act as a second user here", __FILE__, __LINE__);
+        else
+            qInfo("not checked: acting as a second user takes root");
+        return false;
+    }
+
+    // What a route of the store helper said: its standard output and the boxes it showed.
+    struct RouteRun {
+        bool ended = false;
+        QByteArray out;
+        QString boxes;
+    };
+    // Runs a route of the store helper on path: as the user 65534 with home as its home folder
+    // (asOther, which takes root), or as this user.
+    RouteRun runRoute(const QString &route, const QString &path, bool asOther, const QString &home = QString())
+    {
+        RouteRun run;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QString program = helperPath();
+        QStringList arguments{route, path};
+        if (asOther) {
+            environment.insert(QStringLiteral("HOME"), home);
+            for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+                environment.remove(QString::fromLatin1(name));
+            environment.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
+            process.setWorkingDirectory(home);
+            program = QStringLiteral("setpriv");
+            arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                    QStringLiteral("--clear-groups"), helperForAnyUser()} +
+                        arguments;
+        }
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        // A route that holds what it opened lets it go at once.
+        process.closeWriteChannel();
+        run.ended = process.waitForFinished(int(hnxtest::hangGuard()));
+        if (!run.ended) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        run.out = process.readAllStandardOutput().trimmed();
+        run.boxes = QString::fromUtf8(process.readAllStandardError());
+        return run;
     }
 
     // Four reports whose texts are made of one letter, the same length for every letter, so that
@@ -594,16 +659,17 @@ private slots:
         const QString diary = makeDiary(freshFolder(QStringLiteral("ownlook")));
         QVERIFY(m_document->open(diary, nullptr));
         const QString workingCopy = m_document->filepathWorkingCopy();
-        QVERIFY(HNXDiaryOwner::isHeld(diary));
-        QCOMPARE(int(HNXWorkingCopy::probe(workingCopy, nullptr)), int(HNXWorkingCopy::InUse));
-        QCOMPARE(int(HNXWorkingCopy::probe(HNXWorkingCopy::pathFor(diary), nullptr)), int(HNXWorkingCopy::ProbeFailed));
+        QVERIFY(heldForRoutes(diary));
+        // The look for an earlier version's hold never opens a file this run holds.
+        QVERIFY(!HNXWorkingCopy::heldByEarlierVersion(workingCopy));
+        QVERIFY(!HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(diary)));
         // As the first import onto its name would try it, not knowing it is the open one.
         const QString incoming = makeDiary(freshFolder(QStringLiteral("ownlook-incoming")));
         HNXDiaryReplace::Request request;
         request.target = diary;
         QCOMPARE(int(HNXDiaryReplace::replaceWithCopyOf(incoming, request).status),
                  int(HNXDiaryReplace::Result::InUse));
-        QVERIFY(HNXDiaryOwner::isHeld(diary));
+        QVERIFY(heldForRoutes(diary));
 
         QCOMPARE(QProcess::execute(QStringLiteral("flock"),
                                    {QStringLiteral("-n"), m_document->lockFilePath(), QStringLiteral("true")}),
@@ -669,7 +735,7 @@ private slots:
             request.target = diary;
             QCOMPARE(int(HNXDiaryReplace::replaceWithCopyOf(incoming, request).status),
                      int(HNXDiaryReplace::Result::InUse));
-            QVERIFY(HNXDiaryOwner::isHeld(diary));
+            QVERIFY(heldForRoutes(diary));
         }
         QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         if (route != QLatin1String("replace")) {
@@ -714,14 +780,8 @@ private slots:
         QFETCH(QString, lock);
         QFETCH(int, mask);
         QFETCH(QString, route);
-        // Becoming another user takes root; an ordinary user has no second one to become. Where the
-        // suite must check this (CI runs as root), not being root is a failure.
-        if (::geteuid() != 0) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("CI must run the suite as root: only root can act as a second user here");
-            qInfo("not checked: acting as a second user takes root");
+        if (!secondUserAvailable())
             return;
-        }
         const uid_t other = 65534;
         ScriptedPrompt prompt;
         QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/merkfolio-group-XXXXXX"));
@@ -803,6 +863,88 @@ private slots:
         QVERIFY(m_document->close());
     }
 
+    void lockOfAnyKindHeld_data()
+    {
+        QTest::addColumn<QString>("where"); // "lock file" or "diary"
+        QTest::addColumn<QString>("kind");  // the lock someone holds there
+        QTest::addColumn<QString>("route");
+        for (const char *where : {"lock file", "diary"})
+            for (const char *kind :
+                 {"shared flock", "exclusive flock", "OFD read", "OFD write", "POSIX read", "POSIX write"})
+                for (const char *route : {"openhold", "replace"})
+                    QTest::addRow("%s, %s, %s", where, kind, route)
+                        << QString::fromLatin1(where) << QString::fromLatin1(kind) << QString::fromLatin1(route);
+    }
+
+    // Any lock anyone holds on a diary's lock file or on the diary itself (shared or exclusive,
+    // flock, open-file-description or process lock, on any part of the file) means the diary is
+    // held: the open and a replace are refused, and the lock file is neither removed nor made
+    // anew. The lock file is one the route's user may not write (another user's, as root runs
+    // the suite; a file only to read otherwise), so that it is judged through a descriptor only
+    // to read.
+    void lockOfAnyKindHeld()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, kind);
+        QFETCH(QString, route);
+        const bool asOther = ::geteuid() == 0;
+        QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/merkfolio-anylock-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+        const QString home = shared.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkdir(home));
+        if (asOther) {
+            QCOMPARE(::chown(QFile::encodeName(home).constData(), 65534, 65534), 0);
+            QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
+        }
+        const QString diary = makeDiary(shared.path());
+        QCOMPARE(::chmod(QFile::encodeName(diary).constData(), 0644), 0);
+        const QString lockFile = HNXLockFile::pathFor(diary);
+        if (where == QLatin1String("lock file"))
+            QVERIFY(writeFile(lockFile, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        const QString locked = where == QLatin1String("lock file") ? lockFile : diary;
+        const QByteArray diaryBefore = readFile(diary), lockBefore = readFile(lockFile);
+        struct stat lockSeen = {};
+        ::lstat(QFile::encodeName(lockFile).constData(), &lockSeen);
+        const auto entries = [&] {
+            return QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+
+        // The lock is held by this process, which is someone else to the route; where SQLite locks.
+        const bool write = kind.endsWith(QLatin1String("write"));
+        const int fd = ::open(QFile::encodeName(locked).constData(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        if (kind.endsWith(QLatin1String("flock"))) {
+            QCOMPARE(::flock(fd, kind.startsWith(QLatin1String("shared")) ? LOCK_SH : LOCK_EX), 0);
+        } else {
+            struct flock lock = {};
+            lock.l_type = write ? F_WRLCK : F_RDLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = 0x40000000;
+            lock.l_len = 512;
+            QCOMPARE(::fcntl(fd, kind.startsWith(QLatin1String("OFD")) ? F_OFD_SETLK : F_SETLK, &lock), 0);
+        }
+        if (where == QLatin1String("lock file") && !asOther)
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0444), 0);
+
+        const RouteRun run = runRoute(route, diary, asOther, home);
+        ::close(fd);
+        QVERIFY2(run.ended, qPrintable(run.boxes));
+        if (route == QLatin1String("openhold")) {
+            QCOMPARE(run.out, QByteArray("failed"));
+            QVERIFY2(run.boxes.contains(QStringLiteral("box: Datenbank in Bearbeitung\n")), qPrintable(run.boxes));
+        } else {
+            QCOMPARE(run.out, QByteArray("status ") + QByteArray::number(int(HNXDiaryReplace::Result::InUse)));
+        }
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(readFile(lockFile), lockBefore);
+        struct stat lockAfter = {};
+        ::lstat(QFile::encodeName(lockFile).constData(), &lockAfter);
+        QCOMPARE(quint64(lockAfter.st_ino), quint64(lockSeen.st_ino));
+        QCOMPARE(entries(), before);
+    }
+
     // Diaries whose names differ only in their suffix share one lock file: saving the open one as
     // the other is no clash with itself, and the lock stays held for the new name.
     void saveAsSameStem()
@@ -877,7 +1019,7 @@ private slots:
                 SecondInstance other(QStringLiteral("openhold"), diary);
                 QCOMPARE(other.firstLine(), QByteArray("failed"));
             }
-            QVERIFY(HNXDiaryOwner::isHeld(diary));
+            QVERIFY(heldForRoutes(diary));
             setMeta(QStringLiteral("runde"), QString::number(round));
             QCOMPARE(m_document->save(QString()), 0);
         }
@@ -1034,7 +1176,7 @@ private slots:
         timer.start();
         while (saves < 40 && saving.state() == QProcess::Running && timer.elapsed() < hnxtest::hangGuard(60000)) {
             ++probes;
-            if (!HNXDiaryOwner::isHeld(diary))
+            if (!heldForRoutes(diary))
                 ++free;
             if (probes % 500 == 0 && saves / 10 >= instances) {
                 ++instances;
@@ -1053,7 +1195,7 @@ private slots:
         QVERIFY(instances > 0);
         QVERIFY2(free == 0, qPrintable(QStringLiteral("%1 of %2 probes found the diary free").arg(free).arg(probes)));
         // The killed holder's lock went with it: the diary is free again, and its last save whole.
-        QVERIFY(!HNXDiaryOwner::isHeld(diary));
+        QVERIFY(!heldForRoutes(diary));
         QVERIFY(!metaValue(diary, QStringLiteral("counter")).isEmpty());
     }
 
@@ -1359,7 +1501,7 @@ private slots:
             QCOMPARE(crashing.readAllStandardOutput().trimmed(), QByteArray("changed"));
             QCOMPARE(crashing.exitCode(), 9);
         }
-        QVERIFY(!HNXDiaryOwner::isHeld(diary));
+        QVERIFY(!heldForRoutes(diary));
         g_documentModified = false;
         QVERIFY(m_document->open(diary, nullptr));
         QCOMPARE(prompt.messages().size(), 1);
@@ -1584,6 +1726,127 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
+    void earlierWorkingCopyJudgedByOwnReading_data()
+    {
+        QTest::addColumn<QString>("copy"); // what lies under the working copy's name beside the diary
+        QTest::addColumn<QString>(
+            "side"); // what lies beside it: "", "hot journal", "super journal", "spent journal", "log"
+        QTest::addColumn<QString>("keptAs");
+        QTest::newRow("a link") << "link"
+                                << ""
+                                << "fremde-Arbeitskopie";
+        QTest::newRow("not a database") << "garbage"
+                                        << ""
+                                        << "unlesbare-Arbeitskopie";
+        QTest::newRow("no meta table") << "tables"
+                                       << ""
+                                       << "Arbeitskopie-einer-frueheren-Sitzung";
+        QTest::newRow("journal with a header beside it") << "diary"
+                                                         << "hot journal"
+                                                         << "Arbeitskopie-mit-Journal";
+        QTest::newRow("journal naming another file") << "diary"
+                                                     << "super journal"
+                                                     << "Arbeitskopie-mit-Journal";
+        QTest::newRow("journal whose header SQLite cleared") << "diary"
+                                                             << "spent journal"
+                                                             << "Arbeitskopie-einer-frueheren-Sitzung";
+        QTest::newRow("log beside it") << "diary"
+                                       << "log"
+                                       << "Arbeitskopie-mit-Journal";
+    }
+
+    // A working copy an earlier program version left beside the diary is judged by our own
+    // reading, never by SQLite: a journal or log beside it is never played, a journal naming
+    // another file never deletes it, and what is not taken over is kept aside with what lay
+    // beside it, unchanged.
+    void earlierWorkingCopyJudgedByOwnReading()
+    {
+        QFETCH(QString, copy);
+        QFETCH(QString, side);
+        QFETCH(QString, keptAs);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("legacyjudged"));
+        const QString diary = makeDiary(folder);
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        const QString named = folder + QStringLiteral("/named.txt");
+        QVERIFY(writeFile(named, "named"));
+        if (copy == QLatin1String("garbage")) {
+            QVERIFY(writeFile(wc, QByteArray(4096, 'x')));
+        } else if (copy == QLatin1String("link")) {
+            const QString target = makeDiary(freshFolder(QStringLiteral("legacyjudged-target")));
+            QVERIFY(QFile::link(target, wc));
+        } else if (copy == QLatin1String("tables")) {
+            QCOMPARE(build(wc, {}, QStringLiteral("CREATE TABLE x(a);")), QString());
+        } else {
+            QVERIFY(QFile::copy(diary, wc));
+            QCOMPARE(query(wc, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
+        }
+        if (side == QLatin1String("hot journal") || side == QLatin1String("spent journal"))
+            QVERIFY(craftedjournal::writeBeside(wc, QString()));
+        if (side == QLatin1String("super journal"))
+            QVERIFY(craftedjournal::writeBeside(wc, named));
+        if (side == QLatin1String("spent journal")) {
+            QFile journal(wc + QStringLiteral("-journal"));
+            QVERIFY(journal.open(QIODevice::ReadWrite) && journal.write(QByteArray(28, '\0')) == 28);
+        }
+        if (side == QLatin1String("log"))
+            QVERIFY(writeFile(wc + QStringLiteral("-wal"), QByteArray(32, '\0')));
+        QVERIFY(writeFile(HNXLockFile::pathFor(diary),
+                          (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+        const QByteArray left = readFile(wc), journal = readFile(wc + QStringLiteral("-journal")),
+                         log = readFile(wc + QStringLiteral("-wal")), diaryBefore = readFile(diary);
+
+        QVERIFY(m_document->open(diary, nullptr));
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.") + keptAs + QStringLiteral("-*")},
+                                                        QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+        QVERIFY2(!kept.isEmpty(), qPrintable(QDir(folder).entryList(QDir::AllEntries | QDir::System).join(u' ')));
+        const QString keptCopy = folder + QLatin1Char('/') + kept.first();
+        QCOMPARE(readFile(keptCopy), left);
+        if (side != QLatin1String("spent journal")) {
+            QCOMPARE(readFile(keptCopy + QStringLiteral("-journal")), journal);
+            QCOMPARE(readFile(keptCopy + QStringLiteral("-wal")), log);
+        }
+        QCOMPARE(readFile(named), QByteArray("named"));
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + keptCopy), qPrintable(prompt.text(0)));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+    }
+
+    // A kept working copy is named as it is (its name ends in ".mf2-kept", so the open dialog does
+    // not list it), the box says how to open one, and it opens by that name with its changes.
+    void keptCopyOpensByItsName()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("keptopens"));
+        const QString diary = makeDiary(folder);
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        QVERIFY(QFile::copy(diary, wc));
+        QCOMPARE(query(wc, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
+        QVERIFY(writeFile(HNXLockFile::pathFor(diary), "jemand\nanderswo\n01.02.24\n09:10\n"));
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY(m_document->close());
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("*-kept")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString keptFile = folder + QLatin1Char('/') + kept.first();
+        QVERIFY(keptFile.endsWith(QStringLiteral(".mf2-kept")));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(
+            prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + keptFile + QStringLiteral("\n\n") +
+                                    QStringLiteral("Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf "
+                                                   ".mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort "
+                                                   "ihren vollständigen Namen ein")),
+            qPrintable(prompt.text(0)));
+        prompt.clear();
+        QVERIFY(m_document->open(keptFile, nullptr));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'unsaved'")) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("ja"));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
     void editsThatCannotBeWritten_data()
     {
         QTest::addColumn<QString>("cause");
@@ -1718,6 +1981,65 @@ private slots:
         QVERIFY(filesIn(real).contains(QStringLiteral("Projekt.udf")));
         QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(diary));
         QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void saveAsOntoALinkNotRelied_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("folder others may write") << "folder others may write";
+        QTest::newRow("sticky folder others may write") << "sticky folder";
+        QTest::newRow("link to a file that is no diary") << "no diary";
+        QTest::newRow("link to nowhere") << "nowhere";
+        // Only root can give a link to another user.
+        if (::geteuid() == 0)
+            QTest::newRow("another user's link") << "another user's link";
+    }
+
+    // A save as follows a link only where the user may rely on it: the user's own link, in a
+    // folder no one else may write, to a diary of the user's. Any other link under the name the
+    // user chose (one another user could have put there) is refused with a box that says what
+    // lies there; nothing is written where it points, and nothing is made beside either name.
+    void saveAsOntoALinkNotRelied()
+    {
+        QFETCH(QString, situation);
+        ScriptedPrompt prompt;
+        const QString real = freshFolder(QStringLiteral("linkfar"));
+        const QString links = freshFolder(QStringLiteral("linknear"));
+        QString far = makeDiary(real);
+        if (situation == QLatin1String("no diary")) {
+            far = real + QStringLiteral("/Angebot.odt");
+            QVERIFY(writeFile(far, "Angebot"));
+        } else if (situation == QLatin1String("nowhere")) {
+            far = real + QStringLiteral("/nirgends.mf2");
+        }
+        const QByteArray farBefore = readFile(far);
+        const QStringList realBefore = filesIn(real);
+        const QString link = links + QStringLiteral("/Neu.mf2");
+        QCOMPARE(::symlink(QFile::encodeName(far).constData(), QFile::encodeName(link).constData()), 0);
+        if (situation == QLatin1String("folder others may write"))
+            QCOMPARE(::chmod(QFile::encodeName(links).constData(), 0777), 0);
+        if (situation == QLatin1String("sticky folder"))
+            QCOMPARE(::chmod(QFile::encodeName(links).constData(), 01777), 0);
+        if (situation == QLatin1String("another user's link"))
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+
+        QVERIFY(m_document->create());
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+        QCOMPARE(m_document->save(link), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Verknüpfung")), qPrintable(prompt.text(0)));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), far);
+        QCOMPARE(readFile(far), farBefore);
+        QCOMPARE(filesIn(real), realBefore);
+        QCOMPARE(QDir(links).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Neu.mf2"});
+        // The new diary is still open, unsaved, and can be saved elsewhere.
+        QVERIFY(m_document->isValid());
+        QCOMPARE(m_document->save(real + QStringLiteral("/Anders.mf2")), 0);
+        QCOMPARE(metaValue(real + QStringLiteral("/Anders.mf2"), QStringLiteral("stand")), QStringLiteral("neu"));
+        QVERIFY(m_document->close());
     }
 
     // A diary with a few damaged pages opens; once a query reaches them the user is told once, in
@@ -2575,6 +2897,258 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
+    void onlySavedDiariesBecomeBackups_data()
+    {
+        QTest::addColumn<QString>("left"); // what lies under the save's in-flight name
+        QTest::addColumn<QString>("when"); // found by the "open", or by a "save" after it
+        for (const char *left :
+             {"a line of text", "a damaged diary", "a second name of the diary elsewhere", "a diary of this user"})
+            for (const char *when : {"open", "save"})
+                QTest::addRow("%s, %s", left, when) << QString::fromLatin1(left) << QString::fromLatin1(when);
+    }
+
+    // Only a whole diary of this user under the save's in-flight name is the former diary of a
+    // save that was cut off, and becomes the newest backup. Anything else there (a line of text,
+    // a damaged diary, a second name of a file elsewhere) costs no backup: it is kept aside, the
+    // user is told where, and it is never moved among the backups.
+    void onlySavedDiariesBecomeBackups()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, when);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Datei öffnen"));
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 3);
+        const QString folder = freshFolder(QStringLiteral("inflight"));
+        const QString elsewhere = freshFolder(QStringLiteral("inflight-elsewhere"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','neu');"));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "Backup " + QByteArray::number(k)));
+        const QString inFlight = HNXSafeFile::keptPreviousPath(diary);
+        auto plant = [&] {
+            if (left == QLatin1String("a line of text")) {
+                QVERIFY(writeFile(inFlight, "nur eine Zeile\n"));
+            } else if (left == QLatin1String("a damaged diary")) {
+                QVERIFY(QFile::copy(diary, inFlight));
+                QVERIFY(QFile::resize(inFlight, QFileInfo(inFlight).size() / 2));
+            } else if (left == QLatin1String("a second name of the diary elsewhere")) {
+                const QString other = makeDiary(elsewhere, QStringLiteral("INSERT INTO meta VALUES('stand','fremd');"));
+                QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(inFlight).constData()), 0);
+            } else {
+                QVERIFY(QFile::copy(diary, inFlight));
+                QCOMPARE(query(inFlight, "UPDATE meta SET value = 'vorher' WHERE key = 'stand'; SELECT 1;"),
+                         QStringLiteral("1"));
+            }
+        };
+        const bool saved = left == QLatin1String("a diary of this user");
+        if (when == QLatin1String("open"))
+            plant();
+        QByteArray planted = readFile(inFlight);
+        QVERIFY(m_document->open(diary, nullptr));
+        QByteArrayList expected{"Backup 0", "Backup 1", "Backup 2"};
+        if (when == QLatin1String("save")) {
+            plant();
+            planted = readFile(inFlight);
+            setMeta(QStringLiteral("stand"), QStringLiteral("neuer"));
+            QCOMPARE(m_document->save(QString()), 0);
+            QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neuer"));
+            // The first save of an opening moves the backups up by design; the former diary is backup 0.
+            expected = QByteArrayList{"<diary>", "Backup 0", "Backup 1"};
+        }
+        // A former diary the save left becomes the newest backup before the save's own.
+        if (saved)
+            expected.insert(when == QLatin1String("save") ? 1 : 0, planted);
+        for (int k = 0; k < 3; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            if (expected.at(k) == "<diary>")
+                QCOMPARE(metaValue(backup, QStringLiteral("stand")), QStringLiteral("neu"));
+            else
+                QCOMPARE(readFile(backup), expected.at(k));
+        }
+        QVERIFY(!QFileInfo::exists(inFlight));
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.text(i);
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("*unerwartete-Datei*")}, QDir::Files);
+        if (saved) {
+            QVERIFY(kept.isEmpty());
+            return;
+        }
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readFile(folder + QLatin1Char('/') + kept.first()), planted);
+        QVERIFY2(told.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("beiseitegelegt als\n") + folder + QLatin1Char('/') + kept.first()),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+    }
+
+    void anotherUsersFilesAmongTheBackups_data()
+    {
+        QTest::addColumn<QStringList>("theirs"); // the names under which another user's file lies
+        QTest::newRow("the in-flight name") << QStringList{"Projekt.mf2.mfsave-backup"};
+        QTest::newRow("backup 0") << QStringList{"Projekt.mf2.bak"};
+        QTest::newRow("backup 1") << QStringList{"Projekt.mf2.01.bak"};
+        QTest::newRow("the in-flight name and every backup name")
+            << QStringList{"Projekt.mf2.mfsave-backup", "Projekt.mf2.bak", "Projekt.mf2.01.bak", "Projekt.mf2.02.bak"};
+    }
+
+    // Two users on a sticky folder, where neither may move or remove the other's files. The user
+    // opens the diary and saves it three times (three backups kept) while another user's files lie
+    // under the save's in-flight name and backup names: those files are never moved or changed and
+    // are named, they cost the user no backup (with one under the in-flight name or backup 0 no
+    // backup is made and every one stays; past one under backup 1 the chain stops there and backup
+    // 2 stays), and every save goes through.
+    void anotherUsersFilesAmongTheBackups()
+    {
+        QFETCH(QStringList, theirs);
+        if (!secondUserAvailable())
+            return;
+        const uid_t user = 65534;
+        QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/merkfolio-sticky-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        const QString home = shared.filePath(QStringLiteral("home"));
+        const QString settings = home + QStringLiteral("/.config/Velquist - Software/Merkfolio.conf");
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QVERIFY(writeFile(settings, "[file]\nNumberOfBackups=3\n"));
+        for (const QString &mine :
+             {home, home + QStringLiteral("/.config"), QFileInfo(settings).absolutePath(), settings})
+            QCOMPARE(::chown(QFile::encodeName(mine).constData(), user, user), 0);
+        QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
+
+        const QString diary = makeDiary(shared.path());
+        QCOMPARE(::chown(QFile::encodeName(diary).constData(), user, user), 0);
+        QMap<QString, QByteArray> expected; // name: what it holds at the end; "<saved>": a state of the diary
+        for (int k = 0; k < 3; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            if (theirs.contains(QFileInfo(backup).fileName()))
+                continue;
+            QVERIFY(writeFile(backup, "Backup " + QByteArray::number(k)));
+            QCOMPARE(::chown(QFile::encodeName(backup).constData(), user, user), 0);
+            expected[QFileInfo(backup).fileName()] = "Backup " + QByteArray::number(k);
+        }
+        QMap<QString, quint64> planted;
+        for (const QString &name : theirs) {
+            const QString file = shared.filePath(name);
+            QVERIFY(writeFile(file, "gehört einem anderen: " + name.toUtf8()));
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+            expected[name] = "gehört einem anderen: " + name.toUtf8();
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
+            planted[name] = quint64(st.st_ino);
+        }
+        // Past another's file under backup 1 the chain stops: backup 0 takes each save's former
+        // diary, and backup 2 stays.
+        if (theirs == QStringList{QStringLiteral("Projekt.mf2.01.bak")})
+            expected[QStringLiteral("Projekt.mf2.bak")] = "<saved>";
+
+        QString told;
+        const RouteRun opened = runRoute(QStringLiteral("openclose"), diary, true, home);
+        QCOMPARE(opened.out, QByteArray("result 1"));
+        told += opened.boxes;
+        for (int save = 0; save < 3; ++save) {
+            const RouteRun saved = runRoute(QStringLiteral("saveonce"), diary, true, home);
+            QVERIFY2(saved.out == "result 0", qPrintable(saved.out + '\n' + saved.boxes));
+            told += saved.boxes;
+        }
+        QCOMPARE(metaValue(diary, QStringLiteral("counter")), QStringLiteral("1"));
+        QStringList names =
+            QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.removeAll(QStringLiteral("home"));
+        QStringList expectedNames = expected.keys() + QStringList{QStringLiteral("Projekt.mf2")};
+        expectedNames.sort();
+        QCOMPARE(names, expectedNames);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (it.value() == "<saved>")
+                QCOMPARE(metaValue(shared.filePath(it.key()), QStringLiteral("counter")), QStringLiteral("1"));
+            else
+                QCOMPARE(readFile(shared.filePath(it.key())), it.value());
+        }
+        for (auto it = planted.cbegin(); it != planted.cend(); ++it) {
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(shared.filePath(it.key())).constData(), &st), 0);
+            QCOMPARE(quint64(st.st_ino), it.value());
+        }
+        // The file that stopped the backups is named (those past it were never reached).
+        QVERIFY2(told.contains(QLatin1Char('\n') + shared.filePath(theirs.first()) + QLatin1Char('\n')),
+                 qPrintable(told));
+    }
+
+    void leftoversOfOtherSavesTidied_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("when");     // found by the "open" of a diary in that folder, or its "save"
+        QTest::addColumn<bool>("copyRemoved"); // the half-written copy "Neu.mf2.mfsave-Xy12Ab"
+        QTest::addColumn<bool>("lockRemoved"); // the lock file "Neu.udf"
+        const QList<std::tuple<const char *, bool, bool>> situations{
+            {"a save as cut off before its file came", true, true},
+            {"the lock file names another user", true, false},
+            {"the file of the lock file is there", true, false},
+            {"another instance holds that file", false, false},
+            {"a second name under the copy's name", false, true}};
+        for (const auto &situation : situations)
+            for (const char *when : {"open", "save"})
+                QTest::addRow("%s, %s", std::get<0>(situation), when)
+                    << QString::fromLatin1(std::get<0>(situation)) << QString::fromLatin1(when)
+                    << std::get<1>(situation) << std::get<2>(situation);
+    }
+
+    // A save as that was cut off (a crash, a killed program) leaves its half-written copy and the
+    // lock file it took for its target in the folder. The next open or save of a diary in that
+    // folder tidies both when they are the user's own regular files that nobody holds: the copy
+    // once no instance holds its target, the lock file when it names this user on this computer
+    // and no file of its diary lies beside it. Anything else stays as it is.
+    void leftoversOfOtherSavesTidied()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, when);
+        QFETCH(bool, copyRemoved);
+        QFETCH(bool, lockRemoved);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("othersaves"));
+        const QString elsewhere = freshFolder(QStringLiteral("othersaves-elsewhere"));
+        const QString diary = makeDiary(folder);
+        const QString target = folder + QStringLiteral("/Neu.mf2");
+        const QString copy = target + QStringLiteral(".mfsave-Xy12Ab");
+        const QString lock = HNXLockFile::pathFor(target);
+        std::unique_ptr<SecondInstance> holder;
+        if (situation.startsWith(QLatin1String("the file of")) ||
+            situation.startsWith(QLatin1String("another instance")))
+            makeDiary(folder, QString(), QStringLiteral("Neu.mf2"));
+        if (situation.startsWith(QLatin1String("another instance"))) {
+            holder = std::make_unique<SecondInstance>(QStringLiteral("openhold"), target);
+            QCOMPARE(holder->firstLine(), QByteArray("opened"));
+        } else {
+            const QByteArray who = situation.contains(QLatin1String("another user"))
+                                       ? QByteArray("eva\nbaubuero\n")
+                                       : (HNXLockFile::userLine() + '\n' + HNXLockFile::computerLine() + '\n').toUtf8();
+            QVERIFY(writeFile(lock, who + "01.02.24\n09:10\n"));
+        }
+        auto plant = [&] {
+            if (situation.startsWith(QLatin1String("a second name"))) {
+                QVERIFY(writeFile(elsewhere + QStringLiteral("/Angebot.odt"), "Angebot"));
+                QCOMPARE(::link(QFile::encodeName(elsewhere + QStringLiteral("/Angebot.odt")).constData(),
+                                QFile::encodeName(copy).constData()),
+                         0);
+            } else {
+                QVERIFY(writeFile(copy, QByteArray(100000, 'h')));
+            }
+        };
+        if (when == QLatin1String("open"))
+            plant();
+        QVERIFY(m_document->open(diary, nullptr));
+        if (when == QLatin1String("save")) {
+            plant();
+            setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+            QCOMPARE(m_document->save(QString()), 0);
+        }
+        QCOMPARE(QFileInfo::exists(copy), !copyRemoved);
+        QCOMPARE(QFileInfo::exists(lock), !lockRemoved);
+        if (!copyRemoved && situation.startsWith(QLatin1String("a second name")))
+            QCOMPARE(readFile(elsewhere + QStringLiteral("/Angebot.odt")), QByteArray("Angebot"));
+        QVERIFY(QFileInfo::exists(diary) && QFileInfo::exists(HNXLockFile::pathFor(diary)));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
     // A former diary whose diary is gone is the only copy of its work: no clean-up removes it,
     // whatever the backup count.
     void formerDiaryWithoutDiaryIsKept()
@@ -2627,7 +3201,9 @@ private slots:
         QVERIFY(shell.settingsFiles.at(0).endsWith(QStringLiteral("/MFO-Settings.01.sxf")));
         QCOMPARE(prompt.messages().size(), 0);
         // Another program instance finds the saved diary in use right away, before any edit.
-        QCOMPARE(int(HNXWorkingCopy::probe(m_document->filepathWorkingCopy(), nullptr)), int(HNXWorkingCopy::InUse));
+        QVERIFY(heldForRoutes(diary));
+        SecondInstance other(QStringLiteral("openhold"), diary);
+        QCOMPARE(other.firstLine(), QByteArray("failed"));
     }
 
     void compactionOffer_data()
@@ -2764,7 +3340,7 @@ private slots:
         QCOMPARE(metaValue(target, QStringLiteral("alt")), QString());
         QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(target));
         QCOMPARE(m_document->filepathWorkingCopy(), HNXDiaryOwner::workingCopyFor(target));
-        QVERIFY(HNXDiaryOwner::isHeld(target) && !HNXDiaryOwner::isHeld(diary));
+        QVERIFY(heldForRoutes(target) && !heldForRoutes(diary));
         QVERIFY(m_document->close());
         QCOMPARE(filesIn(folder), (QStringList{"Neu.mf2", "Projekt.mf2"}));
     }
@@ -3016,6 +3592,112 @@ private slots:
         g_documentModified = false;
     }
 
+    void oddFileInThePrivateFolder_data()
+    {
+        QTest::addColumn<QString>("side"); // the name beside the working copy
+        QTest::addColumn<QString>("kind");
+        for (const char *side : {"-journal", "-wal"})
+            for (const char *kind : {"folder", "fifo", "link"})
+                QTest::addRow("%s, %s", kind, side) << QString::fromLatin1(side) << QString::fromLatin1(kind);
+    }
+
+    // Something that is no file of SQLite's under the name of the working copy's journal or log in
+    // the private folder (a folder, a pipe, a link) is met by our own look before SQLite meets it:
+    // it is kept aside and named with the words for an odd file, the diary opens, edits and saves
+    // as usual, and nothing is written through it.
+    void oddFileInThePrivateFolder()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, kind);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Datei öffnen"));
+        const QString folder = freshFolder(QStringLiteral("oddprivate"));
+        const QString elsewhere = freshFolder(QStringLiteral("oddprivate-elsewhere"));
+        const QString diary = makeDiary(folder);
+        const QString odd = HNXDiaryOwner::workingCopyFor(diary) + side;
+        QDir(HNXDiaryOwner::privateFolderFor(diary)).removeRecursively();
+        QVERIFY(QDir().mkpath(HNXDiaryOwner::privateFolderFor(diary)));
+        QCOMPARE(::chmod(QFile::encodeName(HNXDiaryOwner::privateFolderFor(diary)).constData(), 0700), 0);
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        QVERIFY(writeFile(victim, "Angebot"));
+        QVERIFY(makeOddFile(odd, kind, victim));
+        PipeUnblocker unblocker({odd}, int(hnxtest::hangGuard()));
+
+        const bool opened = m_document->open(diary, nullptr);
+        QVERIFY2(!unblocker.unblockedReader(), "a pipe was waited on");
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.title(i) + QStringLiteral(": ") + prompt.text(i);
+        QVERIFY2(opened, qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY2(told.join(QLatin1Char('\n')).contains(QStringLiteral("Unter dem Namen\n") + odd + QLatin1Char('\n')) &&
+                     told.join(QLatin1Char('\n')).contains(QStringLiteral("beiseitegelegt als\n")),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        // Under the name lies at most SQLite's own journal now.
+        struct stat now;
+        QVERIFY(::lstat(QFile::encodeName(odd).constData(), &now) != 0 || S_ISREG(now.st_mode));
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+        QCOMPARE(readFile(victim), QByteArray("Angebot"));
+        QVERIFY(m_document->close());
+    }
+
+    // A crash in the middle of a write leaves the working copy with its journal in the private
+    // folder, and the home disk is full: what SQLite makes of the two cannot be put in place, and
+    // the copy is neither taken over nor kept aside as unreadable. The open is refused with the
+    // reason, the copy stays as it is, and once there is room the next open takes it over.
+    void crashedCopyOnAFullHomeDisk()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        ScriptedPrompt prompt;
+        const QString base =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/workingcopies");
+        QDir(base).removeRecursively();
+        QVERIFY(QDir().mkpath(base));
+        TmpfsMount tmpfs(base, QStringLiteral("3m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        QCOMPARE(::chmod(QFile::encodeName(base).constData(), 0700), 0);
+        const QString folder = freshFolder(QStringLiteral("fullhome"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(600000));"));
+        {
+            QProcess crashing;
+            crashing.start(helperPath(), {QStringLiteral("crash"), diary});
+            QVERIFY(crashing.waitForFinished(hnxtest::hangGuard()));
+            QCOMPARE(crashing.readAllStandardOutput().trimmed(), QByteArray("changed"));
+        }
+        // As a write cut off leaves it: a journal that, played back, gives the copy as it is.
+        const QString wc = HNXDiaryOwner::workingCopyFor(diary);
+        const QByteArray left = readFile(wc);
+        quint32 pageSize = 0, pageCount = 0;
+        QVERIFY(craftedjournal::pageLayout(wc, &pageSize, &pageCount));
+        QVERIFY(writeFile(wc + QStringLiteral("-journal"), craftedjournal::restoring(left, pageSize)));
+        const QByteArray journal = readFile(wc + QStringLiteral("-journal"));
+        QVERIFY(fillDisk(base));
+
+        bool report = true;
+        QVERIFY(!m_document->open(diary, &report));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("lässt sich jetzt nicht übernehmen: Auf dem Datenträger ist "
+                                                        "nicht genug Platz frei.")) &&
+                     prompt.text(0).contains(QStringLiteral("unverändert unter\n") + wc) &&
+                     prompt.text(0).contains(QStringLiteral("wieder angeboten")),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(wc), left);
+        QCOMPARE(readFile(wc + QStringLiteral("-journal")), journal);
+        QCOMPARE(QDir(HNXDiaryOwner::keptFolder()).entryList(QDir::Files), QStringList());
+
+        QVERIFY(QFile::remove(base + QStringLiteral("/filler")));
+        prompt.clear();
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")), qPrintable(prompt.text(0)));
+        QSqlQuery q(HNXDocument::database());
+        QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'geschrieben'")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ja"));
+        g_documentModified = false;
+    }
+
     // A crashed run's working copy whose diary is no longer where it was (its folder renamed) is
     // kept aside at the next start, never removed, and the notice says where it lies now and
     // which diary it was; the copy of a diary that is still there stays for its next open.
@@ -3145,17 +3827,35 @@ private slots:
     void nameSwappedAfterTheOpen_data()
     {
         QTest::addColumn<QString>("swap");
-        QTest::newRow("a link to another file") << "link";
-        QTest::newRow("another file") << "file";
-        QTest::newRow("the link the diary was opened by now leads elsewhere") << "opened by link";
+        QTest::addColumn<QString>("said"); // what the box says lies under the name now
+        QTest::newRow("a link to another file") << "link"
+                                                << "eine Verknüpfung auf\n";
+        QTest::newRow("a link to nowhere") << "link to nowhere"
+                                           << "eine Verknüpfung auf eine Datei, die es nicht gibt";
+        QTest::newRow("a pipe") << "pipe"
+                                << "jetzt eine Pipe.";
+        QTest::newRow("a folder") << "folder"
+                                  << "jetzt ein Ordner.";
+        QTest::newRow("another user's file") << "another user's"
+                                             << "eine Datei des Benutzers nobody.";
+        QTest::newRow("a larger file") << "file"
+                                       << "jetzt eine andere Datei (";
+        QTest::newRow("moved away") << "moved"
+                                    << "Unter ihrem Namen liegt nichts mehr.";
+        QTest::newRow("the link the diary was opened by now leads elsewhere")
+            << "opened by link"
+            << "Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.";
     }
 
     // The open resolves the diary once; a save writes that file and refuses, keeping the work in
-    // the working copy, once the name no longer leads there. The file the name leads to now is
-    // not touched.
+    // the working copy, once the name no longer leads there, and the box says that the file was
+    // replaced or moved, and by what. The file the name leads to now is not touched.
     void nameSwappedAfterTheOpen()
     {
         QFETCH(QString, swap);
+        QFETCH(QString, said);
+        if (swap == QLatin1String("another user's") && !secondUserAvailable())
+            return;
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("swapped"));
         const QString diary = makeDiary(folder);
@@ -3169,33 +3869,53 @@ private slots:
         QVERIFY(m_document->open(opened, nullptr));
         setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
         const QByteArray diaryBefore = readFile(diary);
-        if (swap == QLatin1String("link")) {
-            QVERIFY(QFile::rename(diary, diary + QStringLiteral(".weg")));
-            QVERIFY(QFile::link(victim, diary));
-        } else if (swap == QLatin1String("file")) {
-            QVERIFY(QFile::rename(diary, diary + QStringLiteral(".weg")));
-            QVERIFY(QFile::copy(victim, diary));
-        } else {
+        if (swap == QLatin1String("opened by link")) {
             QVERIFY(QFile::remove(opened));
             QVERIFY(QFile::link(victim, opened));
+        } else {
+            QVERIFY(QFile::rename(diary, diary + QStringLiteral(".weg")));
+            const QByteArray name = QFile::encodeName(diary);
+            if (swap == QLatin1String("link"))
+                QVERIFY(QFile::link(victim, diary));
+            else if (swap == QLatin1String("link to nowhere"))
+                QVERIFY(QFile::link(folder + QStringLiteral("/nirgends"), diary));
+            else if (swap == QLatin1String("pipe"))
+                QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            else if (swap == QLatin1String("folder"))
+                QVERIFY(QDir().mkdir(diary));
+            else if (swap == QLatin1String("file") || swap == QLatin1String("another user's"))
+                QVERIFY(writeFile(diary, QByteArray(swap == QLatin1String("file") ? 20 << 20 : 100, 'x')));
+            if (swap == QLatin1String("another user's"))
+                QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
         }
+        struct stat before = {};
+        ::lstat(QFile::encodeName(diary).constData(), &before);
         const QByteArray victimBefore = readFile(victim);
-        QCOMPARE(m_document->save(QString()), 2);
+        QCOMPARE(m_document->save(QString()), 1);
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("wurde nicht gespeichert")), qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("wurde nicht gespeichert: Sie wurde ersetzt oder verschoben")),
+                 qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(said), qPrintable(prompt.text(0)));
+        QVERIFY2(!prompt.text(0).contains(QStringLiteral("Schreibrechte")), qPrintable(prompt.text(0)));
         QCOMPARE(readFile(victim), victimBefore);
+        struct stat after = {};
+        ::lstat(QFile::encodeName(diary).constData(), &after);
+        QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+        QCOMPARE(qint64(after.st_size), qint64(before.st_size));
         if (swap == QLatin1String("opened by link"))
             QCOMPARE(readFile(diary), diaryBefore);
-        else
-            QCOMPARE(readFile(diary), victimBefore);
         QVERIFY(!QFileInfo::exists(victim + QStringLiteral(".bak")));
         QVERIFY(!QFileInfo::exists(diary + QStringLiteral(".bak")));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList());
         // The work is still there, open.
         QVERIFY(m_document->isValid());
         QSqlQuery q(HNXDocument::database());
         QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'stand'")) && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("neu"));
+        m_document->close();
+        QDir(folder).removeRecursively();
     }
 
     // A later save of a run that finds no room fails, keeps every backup (the state at the open

@@ -1,5 +1,7 @@
 #include "craftedjournal.h"
+#include "hnxcontenthash.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
@@ -28,6 +30,7 @@
 #include <QTranslator>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -169,76 +172,10 @@ private slots:
             QDir().mkpath(lock);
         else if (!content.isNull())
             QVERIFY(writeFile(lock, content));
-        QCOMPARE(int(HNXWorkingCopy::staleAction(lock, user, computer)), action);
-    }
-
-    void probe_data()
-    {
-        QTest::addColumn<QString>("sql");  // empty: not a database
-        QTest::addColumn<QString>("side"); // what lies beside it: "", "hot journal", "spent journal", "log"
-        QTest::addColumn<int>("result");
-        const QString meta = QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);");
-        QTest::newRow("left behind, nobody holds it") << meta << "" << int(HNXWorkingCopy::Free);
-        QTest::newRow("dummy row of a killed run left in it") << meta + "INSERT INTO meta VALUES('dummy','dummy');"
-                                                              << "" << int(HNXWorkingCopy::Free);
-        // SQLite does not open it for the look: what its tables are is judged on the private copy
-        // a taking over makes.
-        QTest::newRow("no meta table") << "CREATE TABLE x(a);"
-                                       << "" << int(HNXWorkingCopy::Free);
-        QTest::newRow("a link") << "link"
-                                << "" << int(HNXWorkingCopy::Unusable);
-        QTest::newRow("not a database") << ""
-                                        << "" << int(HNXWorkingCopy::Unusable);
-        QTest::newRow("journal with a header beside it") << meta << "hot journal" << int(HNXWorkingCopy::SideFile);
-        QTest::newRow("journal naming another file") << meta << "super journal" << int(HNXWorkingCopy::SideFile);
-        QTest::newRow("journal whose header SQLite cleared") << meta << "spent journal" << int(HNXWorkingCopy::Free);
-        QTest::newRow("log beside it") << meta << "log" << int(HNXWorkingCopy::SideFile);
-    }
-
-    // The probe tells whether another instance holds the working copy without writing into it;
-    // a journal or log beside it that SQLite would act on is found by our own reading, and the
-    // copy is then not opened at all.
-    void probe()
-    {
-        QFETCH(QString, sql);
-        QFETCH(QString, side);
-        QFETCH(int, result);
-        const QString wc = path(QStringLiteral("probe.mf2.workingcopy"));
-        for (const QString &file : {wc, wc + "-journal", wc + "-wal", path(QStringLiteral("named"))})
-            QFile::remove(file);
-        if (sql.isEmpty()) {
-            QVERIFY(writeFile(wc, QByteArray(4096, 'x')));
-        } else if (sql == QLatin1String("link")) {
-            const QString target = path(QStringLiteral("linked.db"));
-            QFile::remove(target);
-            QCOMPARE(build(target, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT);")),
-                     QString());
-            QVERIFY(QFile::link(target, wc));
-        } else {
-            QCOMPARE(build(wc, {}, sql), QString());
-        }
-        QVERIFY(writeFile(path(QStringLiteral("named")), "named"));
-        if (side == QLatin1String("hot journal") || side == QLatin1String("spent journal"))
-            QVERIFY(craftedjournal::writeBeside(wc, QString()));
-        if (side == QLatin1String("super journal"))
-            QVERIFY(craftedjournal::writeBeside(wc, path(QStringLiteral("named"))));
-        if (side == QLatin1String("spent journal")) {
-            QFile journal(wc + "-journal");
-            QVERIFY(journal.open(QIODevice::ReadWrite) && journal.write(QByteArray(28, '\0')) == 28);
-        }
-        if (side == QLatin1String("log"))
-            QVERIFY(writeFile(wc + "-wal", QByteArray(32, '\0')));
-        const QByteArray before = readFile(wc), journal = readFile(wc + "-journal"), log = readFile(wc + "-wal");
-        QString error;
-        QCOMPARE(int(HNXWorkingCopy::probe(wc, &error)), result);
-        QCOMPARE(readFile(wc), before);
-        if (result == HNXWorkingCopy::SideFile) {
-            QCOMPARE(readFile(wc + "-journal"), journal);
-            QCOMPARE(readFile(wc + "-wal"), log);
-            QVERIFY(!QFileInfo::exists(wc + "-shm"));
-        }
-        QCOMPARE(readFile(path(QStringLiteral("named"))), QByteArray("named"));
-        QVERIFY(!QSqlDatabase::contains(QStringLiteral("MFOLOCK")));
+        // As the owner reads the lock file it finds before it judges a working copy.
+        QStringList lines;
+        const HNXLockFile::Reading reading = HNXLockFile::look(lock, &lines);
+        QCOMPARE(int(HNXWorkingCopy::staleAction(reading != HNXLockFile::Missing, lines, user, computer)), action);
     }
 
     // A working copy that another program instance holds answers "in use" at once, without
@@ -253,10 +190,10 @@ private slots:
             QCOMPARE(holder.firstLine(), QByteArray("held"));
             QElapsedTimer timer;
             timer.start();
-            QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::InUse));
+            QVERIFY(HNXWorkingCopy::heldByEarlierVersion(wc));
             QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         }
-        QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::Free));
+        QVERIFY(!HNXWorkingCopy::heldByEarlierVersion(wc));
     }
 
     // While that instance writes, its journal lies beside its working copy: the copy is in use,
@@ -269,7 +206,7 @@ private slots:
         SecondInstance holder(QStringLiteral("holdwriting"), wc);
         QCOMPARE(holder.firstLine(), QByteArray("held"));
         QVERIFY(QFileInfo::exists(wc + QStringLiteral("-journal")));
-        QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::InUse));
+        QVERIFY(HNXWorkingCopy::heldByEarlierVersion(wc));
         QVERIFY(QFileInfo::exists(wc));
         QVERIFY(QFileInfo::exists(wc + QStringLiteral("-journal")));
     }
@@ -355,6 +292,8 @@ private slots:
         QCOMPARE(HNXDiaryFile::isCompleteDatabase(file), complete);
     }
 
+    // The new file beside the target gets the permissions of the file it replaces; a missing
+    // source leaves the target as it was and nothing beside it.
     void replaceWithCopy()
     {
         const QString folder = freshFolder(QStringLiteral("replace"));
@@ -362,12 +301,14 @@ private slots:
         QVERIFY(writeFile(target, "old"));
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
         QVERIFY(writeFile(path(QStringLiteral("new.bin")), "new"));
-        QVERIFY(HNXSafeFile::replaceWithCopy(path(QStringLiteral("new.bin")), target));
+        HNXDiaryReplace::Request request;
+        request.target = target;
+        request.judge = HNXDiaryReplace::Judge::None;
+        QVERIFY(HNXDiaryReplace::replaceWithCopyOf(path(QStringLiteral("new.bin")), request).ok());
         QCOMPARE(readFile(target), QByteArray("new"));
         QCOMPARE(QFileInfo(target).permissions() & 0x7777,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
-        // A missing source leaves the target as it was and nothing beside it.
-        QVERIFY(!HNXSafeFile::replaceWithCopy(path(QStringLiteral("nothing.bin")), target));
+        QVERIFY(!HNXDiaryReplace::replaceWithCopyOf(path(QStringLiteral("nothing.bin")), request).ok());
         QCOMPARE(readFile(target), QByteArray("new"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"});
     }
@@ -380,7 +321,7 @@ private slots:
         QTest::addColumn<bool>("beside");
         const qint64 piece = HNXSafeFile::WriteBehindChunk;
         for (bool beside : {false, true}) {
-            const char *how = beside ? "temporary beside the target" : "copy";
+            const char *how = beside ? "temporary beside the target" : "from a descriptor, hashed as copied";
             QTest::addRow("%s, empty", how) << qint64(0) << beside;
             QTest::addRow("%s, short of one piece", how) << piece - 1 << beside;
             QTest::addRow("%s, two and a half pieces", how) << 2 * piece + piece / 2 + 4093 << beside;
@@ -403,11 +344,22 @@ private slots:
         QVERIFY(writeFile(source, content));
         const QString target = folder + QStringLiteral("/Bau.mf2");
         QString copied = target;
+        QFile in(source);
+        QVERIFY(in.open(QIODevice::ReadOnly));
         if (beside) {
-            copied = HNXSafeFile::copyToTemporary(source, target);
+            const HNXDiaryFolder door(folder);
+            copied = door.filePath(HNXSafeFile::copyFromDescriptor(in.handle(), door, QStringLiteral("Bau.mf2")));
             QVERIFY(copied.startsWith(HNXSafeFile::temporaryPrefix(target)));
         } else {
-            QVERIFY(HNXSafeFile::copy(source, target, true));
+            // As a working copy is made: the bytes pass through the program to be hashed.
+            const HNXDiaryFolder door(folder);
+            HNXContentHash hash;
+            copied = door.filePath(HNXSafeFile::copyFromDescriptor(in.handle(), door, QStringLiteral("Bau.mf2"),
+                                                                   nullptr, nullptr, &hash, true));
+            QVERIFY(copied.startsWith(HNXSafeFile::temporaryPrefix(target)));
+            HNXContentHash expected;
+            expected.addData(content);
+            QCOMPARE(hash.result(), expected.result());
         }
         QCOMPARE(QFileInfo(copied).size(), size);
         QVERIFY(readFile(copied) == content);
@@ -544,17 +496,128 @@ private slots:
         QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(diary, 5)));
     }
 
-    // Leftovers of a save that was cut off are cleared by the next save; other files stay.
-    void leftoversRemoved()
+    void rotationThatCannotCompleteKeepsEveryBackup_data()
     {
-        const QString folder = freshFolder(QStringLiteral("leftovers"));
+        QTest::addColumn<QString>("blocked"); // the name that can be neither renamed nor removed
+        QTest::newRow("the oldest backup") << "Bau.mf2.02.bak";
+        QTest::newRow("backup 1") << "Bau.mf2.01.bak";
+        QTest::newRow("backup 0") << "Bau.mf2.bak";
+        QTest::newRow("the in-flight name") << "Bau.mf2.mfsave-backup";
+    }
+
+    // A name of the rotation's that can be neither renamed nor removed (here a file mounted on
+    // itself) stops the rotation part way: every backup is back where it was and none is dropped,
+    // the former diary is kept rather than lost (or, where the in-flight name is blocked, no backup
+    // of it is made), and the save of the new diary goes through and says so, naming the name.
+    void rotationThatCannotCompleteKeepsEveryBackup()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        QFETCH(QString, blocked);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        const QString folder = freshFolder(QStringLiteral("blocked"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
         QVERIFY(writeFile(diary, "D0"));
-        QVERIFY(writeFile(diary + QStringLiteral(".mfsave-Ab12Cd"), "half"));
+        for (int k = 0; k < 3; ++k)
+            if (QFileInfo(HNXDiaryWriter::backupPath(diary, k)).fileName() != blocked)
+                QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "Backup " + QByteArray::number(k)));
+        const QString fixed = folder + QLatin1Char('/') + blocked;
+        QVERIFY(writeFile(fixed, "fest"));
+        TestMount readOnly(TestMount::ReadOnly, fixed);
+        QVERIFY2(readOnly.isMounted(), qPrintable(readOnly.error()));
+        const QString wc = path(QStringLiteral("blocked.workingcopy"));
+        QVERIFY(writeFile(wc, "W1"));
+
+        QVERIFY(HNXDiaryWriter::save(wc, diary, 3, true));
+        QCOMPARE(readFile(diary), QByteArray("W1"));
+        for (int k = 0; k < 3; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            QCOMPARE(readFile(backup),
+                     QFileInfo(backup).fileName() == blocked ? QByteArray("fest") : "Backup " + QByteArray::number(k));
+        }
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.text(i);
+        QVERIFY2(told.join(QLatin1Char('\n')).contains(QLatin1Char('\n') + fixed + QLatin1Char('\n')),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        const QStringList former = QDir(folder).entryList({QStringLiteral("Bau.vorheriger-Stand-*")}, QDir::Files);
+        if (blocked.endsWith(QLatin1String("mfsave-backup"))) {
+            QVERIFY(former.isEmpty());
+            QVERIFY2(told.join(QLatin1Char('\n')).contains(QStringLiteral("keine Backup-Datei angelegt")),
+                     qPrintable(told.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(former.size(), 1);
+            QCOMPARE(readFile(folder + QLatin1Char('/') + former.first()), QByteArray("D0"));
+            QVERIFY2(told.join(QLatin1Char('\n')).contains(folder + QLatin1Char('/') + former.first()),
+                     qPrintable(told.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden),
+                 blocked.contains(QLatin1String("mfsave")) ? QStringList{blocked} : QStringList());
+    }
+
+    void leftoversRemoved_data()
+    {
+        QTest::addColumn<QString>("left"); // what lies under a name of the save's half-written copies
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("this user's half copy") << "mine" << true;
+        QTest::newRow("a second name of a file elsewhere") << "second name" << false;
+        QTest::newRow("a copy another program still writes") << "open" << false;
+        QTest::newRow("another user's file") << "another user's" << false;
+    }
+
+    // Leftovers of a save that was cut off are cleared by the next save when they are regular
+    // files of the user's with one name that nobody has open; anything else under such a name
+    // stays as it is, and so do other files.
+    void leftoversRemoved()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, removed);
+        if (left == QLatin1String("another user's") && ::geteuid() != 0) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("CI must run the suite as root: only root can make another user's file");
+            qInfo("not checked: making another user's file takes root");
+            return;
+        }
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("leftovers"));
+        const QString elsewhere = freshFolder(QStringLiteral("leftovers-elsewhere"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        const QString leftover = diary + QStringLiteral(".mfsave-Ab12Cd");
+        QVERIFY(writeFile(diary, "D0"));
         QVERIFY(writeFile(diary + QStringLiteral(".backup"), "mine"));
+        QProcess writer;
+        if (left == QLatin1String("second name")) {
+            QVERIFY(writeFile(elsewhere + QStringLiteral("/Angebot.odt"), "half"));
+            QCOMPARE(::link(QFile::encodeName(elsewhere + QStringLiteral("/Angebot.odt")).constData(),
+                            QFile::encodeName(leftover).constData()),
+                     0);
+        } else {
+            QVERIFY(writeFile(leftover, "half"));
+        }
+        if (left == QLatin1String("open")) {
+            writer.setStandardInputFile(leftover);
+            writer.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+            QVERIFY(writer.waitForStarted());
+        }
+        if (left == QLatin1String("another user's"))
+            QCOMPARE(::chown(QFile::encodeName(leftover).constData(), 65534, 65534), 0);
+        struct stat before;
+        QCOMPARE(::lstat(QFile::encodeName(leftover).constData(), &before), 0);
         QVERIFY(writeFile(path(QStringLiteral("w.workingcopy")), "W1"));
         QVERIFY(HNXDiaryWriter::save(path(QStringLiteral("w.workingcopy")), diary, 0, true));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.backup"}));
+        writer.kill();
+        writer.waitForFinished(int(hnxtest::hangGuard()));
+        QStringList expected{"Bau.mf2", "Bau.mf2.backup"};
+        if (!removed) {
+            expected << QFileInfo(leftover).fileName();
+            struct stat after;
+            QCOMPARE(::lstat(QFile::encodeName(leftover).constData(), &after), 0);
+            QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+            QCOMPARE(readFile(leftover), QByteArray("half"));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), expected);
+        QCOMPARE(prompt.messages().size(), 0);
     }
 
     // Files kept aside in the same second never share a name, side files included: a name whose
@@ -582,7 +645,7 @@ private slots:
             QVERIFY(writeFile(diary, "alt" + QByteArray::number(round)));
             QVERIFY(writeFile(diary + QStringLiteral("-journal"), "J" + QByteArray::number(round)));
             QVERIFY(writeFile(diary + QStringLiteral("-wal"), "W" + QByteArray::number(round)));
-            const QString staged = HNXDiaryReplace::stagingFile(diary);
+            const QString staged = HNXDiaryReplace::stagingFile(HNXDiaryFolder::place(diary));
             QVERIFY(writeFile(staged, "neu"));
             HNXDiaryReplace::Request request;
             request.target = diary;
@@ -643,17 +706,28 @@ private slots:
         const QStringList names{"Bau.mf2.bak",     "Bau.mf2.02.bak",        "Bau.mf2.mfsave-backup",
                                 "Bau.mf2-journal", "Bau.mf2.mfsave-Ab12Cd", "Bau.mf2.workingcopy",
                                 "Bau.udf"};
-        const QStringList routes{"open", "save", "save twice", "save as"};
+        const QStringList routes{"open", "start", "save", "save twice", "save as"};
         for (const QString &name : names)
             for (const QString &kind : oddfiles::kinds())
                 for (const QString &route : routes)
                     QTest::newRow(qPrintable(name + ", " + kind + ", " + route)) << name << kind << route;
+        // The names the program writes as a route's target beside the diary.
+        const QList<QPair<QString, QString>> targets{{"Neu.mf2", "save as target"},
+                                                     {"Bau.mdd", "master-data file"},
+                                                     {"Folge.mf2", "successor"},
+                                                     {"Firmen.csv", "company list"}};
+        for (const auto &target : targets)
+            for (const QString &kind : oddfiles::kinds())
+                QTest::newRow(qPrintable(target.first + ", " + kind + ", " + target.second))
+                    << target.first << kind << target.second;
     }
 
     // Whatever lies under a name the program uses beside a diary (a pipe, a link, a folder, a
-    // second name of a file elsewhere) costs no hang, no write through it, no backup, and no kept
-    // file that the open dialog would list as a diary; where it no longer lies under its name, the
-    // user was told where it went. Each route runs in a second program instance.
+    // second name of a file elsewhere), or under the name a route writes as its target (save as,
+    // the master-data file, the successor, the company list), costs no hang, no write through
+    // it, no backup, and no kept file that the open dialog would list as a diary; where it no
+    // longer lies under its name, the user was told where it went. Each route runs in a second
+    // program instance; "start" is what the program's start does with the diary named at start.
     void oddFileUnderEveryName()
     {
         QFETCH(QString, name);
@@ -664,7 +738,11 @@ private slots:
         const QString folder = freshFolder(QStringLiteral("odd"));
         const QString elsewhere = freshFolder(QStringLiteral("odd-elsewhere"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
-        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');")), QString());
+        // A successor carries its diary's file version: without one it would be refused as no diary.
+        const QString version = route == QLatin1String("successor")
+                                    ? QStringLiteral("INSERT INTO meta VALUES('fileversion','0.3');")
+                                    : QString();
+        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');") + version), QString());
         QList<QByteArray> backups;
         for (int k = 0; k < 3; ++k) {
             const QString backup = HNXDiaryWriter::backupPath(diary, k);
@@ -674,7 +752,7 @@ private slots:
             QVERIFY(writeFile(backup, backups.last()));
         }
         // A save drops the oldest backup by design; an open or a save as drops none.
-        if (route.startsWith(QLatin1String("save")) && route != QLatin1String("save as") &&
+        if ((route == QLatin1String("save") || route == QLatin1String("save twice")) &&
             name != QLatin1String("Bau.mf2.02.bak"))
             backups.removeLast();
         const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
@@ -689,11 +767,17 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess helper;
         helper.setProcessEnvironment(environment);
-        const QString mode = route == QLatin1String("open")         ? QStringLiteral("openclose")
-                             : route == QLatin1String("save")       ? QStringLiteral("saveonce")
-                             : route == QLatin1String("save twice") ? QStringLiteral("savetwice")
-                                                                    : QStringLiteral("saveas");
-        helper.start(helperPath(), {mode, diary});
+        const QString target = folder + QLatin1Char('/') + name;
+        const QMap<QString, QStringList> arguments{{"open", {"openclose", diary}},
+                                                   {"start", {"start", diary}},
+                                                   {"save", {"saveonce", diary}},
+                                                   {"save twice", {"savetwice", diary}},
+                                                   {"save as", {"saveas", diary}},
+                                                   {"save as target", {"saveas", target}},
+                                                   {"master-data file", {"masterdata", diary, target}},
+                                                   {"successor", {"successor", diary, target}},
+                                                   {"company list", {"companylist", diary, target}}};
+        helper.start(helperPath(), arguments.value(route));
         const bool ended = helper.waitForFinished(int(hnxtest::hangGuard(1000)));
         if (!ended) {
             helper.kill();
@@ -711,9 +795,12 @@ private slots:
         for (const QByteArray &backup : qAsConst(backups))
             QVERIFY2(contents.contains(backup), qPrintable(backup + " is gone: " + here.join(u' ') + "\n" + said));
         for (const QString &entry : here)
-            QVERIFY2(entry == diary || !entry.endsWith(QLatin1String(".mf2")),
+            QVERIFY2(entry == diary || entry == target || !entry.endsWith(QLatin1String(".mf2")),
                      qPrintable(entry + " would be listed as a diary"));
-        const QString unnamed = oddfiles::unnamedMove(odd, planted, here, boxes);
+        // A second name under a route's target is not dropped by replacing it either.
+        const bool targetRoute =
+            QStringList{"save as target", "master-data file", "successor", "company list"}.contains(route);
+        const QString unnamed = oddfiles::unnamedMove(odd, planted, here, boxes, !targetRoute);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed));
     }
 
@@ -888,7 +975,7 @@ private slots:
             holder.reset(new SecondInstance(QStringLiteral("hold"), theirCopy));
             QCOMPARE(holder->firstLine(), QByteArray("held"));
         }
-        QVERIFY(!HNXDiaryWriter::saveAs(wc, target, nullptr));
+        QVERIFY(!HNXDiaryWriter::saveAs(wc, target));
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.text(0), text);
         QCOMPARE(readFile(wc), QByteArray("W1"));
@@ -980,6 +1067,56 @@ private slots:
                                      .arg(wc));
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
+        QFile::remove(wc);
+    }
+
+    void droppedBackupThatFreesNothing_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("another program holds it open") << "open";
+        QTest::newRow("it has a second name") << "link";
+    }
+
+    // On a full disk, a backup whose room dropping it would not free (another program holds it
+    // open, it has a second name) is not dropped for room: the save fails, and the box that says
+    // the file and all its backups stayed as they were is true.
+    void droppedBackupThatFreesNothing()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        QFETCH(QString, why);
+        const QString mount = freshFolder(QStringLiteral("frees-nothing"));
+        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        ScriptedPrompt prompt;
+        const QString diary = mount + QStringLiteral("/Bau.mf2");
+        const QString backup = HNXDiaryWriter::backupPath(diary, 0);
+        QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));
+        QVERIFY(writeFile(backup, QByteArray(1000000, 'b')));
+        QProcess holder;
+        if (why == QLatin1String("open")) {
+            holder.setStandardInputFile(backup);
+            holder.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+            QVERIFY(holder.waitForStarted());
+        } else {
+            QCOMPARE(::link(QFile::encodeName(backup).constData(),
+                            QFile::encodeName(mount + QStringLiteral("/Zweitname")).constData()),
+                     0);
+        }
+        QVERIFY(fillDisk(mount));
+        const QString wc = path(QStringLiteral("frees-nothing.workingcopy"));
+        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
+
+        QVERIFY(!HNXDiaryWriter::save(wc, diary, 1, true));
+        holder.kill();
+        holder.waitForFinished(int(hnxtest::hangGuard()));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\nAuf dem Datenträger ist "
+                                                "nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien "
+                                                "blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.")
+                                     .arg(wc));
+        QCOMPARE(readFile(diary), QByteArray(1000000, 'a'));
+        QCOMPARE(readFile(backup), QByteArray(1000000, 'b'));
         QFile::remove(wc);
     }
 

@@ -55,7 +55,8 @@ QByteArrayList contents(const QStringList &paths)
     return found;
 }
 
-QString unnamedMove(const QString &path, const struct stat &planted, const QStringList &paths, const QString &told)
+QString unnamedMove(const QString &path, const struct stat &planted, const QStringList &paths, const QString &told,
+                    bool mayDrop)
 {
     auto holdsPlanted = [&planted](const QString &candidate) {
         struct stat now;
@@ -77,7 +78,7 @@ QString unnamedMove(const QString &path, const struct stat &planted, const QStri
     const bool named =
         !whereNow.isEmpty() && (told.contains(whereNow) || (told.contains(name) && told.contains(keptWith)));
     // A second name of a file elsewhere may only be dropped (the file itself stays).
-    const bool secondNameDropped = whereNow.isEmpty() && planted.st_nlink > 1;
+    const bool secondNameDropped = mayDrop && whereNow.isEmpty() && planted.st_nlink > 1;
     // A regular file under a backup name is a backup to the rotation, which only renames it.
     static const QRegularExpression backupName(QStringLiteral("^Bau\\.mf2(\\.[0-9]+)?\\.bak$"));
     const bool rotated =

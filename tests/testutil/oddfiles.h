@@ -23,7 +23,8 @@ QStringList entries(const QStringList &folders);
 QByteArrayList contents(const QStringList &paths);
 
 // Empty when the planted file still lies under path, or the user was told where it went (told:
-// the texts of the boxes), or it was a second name that was only dropped, or a regular file
-// under a backup name that the rotation moved on; else what is wrong.
-QString unnamedMove(const QString &path, const struct stat &planted, const QStringList &paths, const QString &told);
+// the texts of the boxes), or it was a second name that was only dropped (where mayDrop), or a
+// regular file under a backup name that the rotation moved on; else what is wrong.
+QString unnamedMove(const QString &path, const struct stat &planted, const QStringList &paths, const QString &told,
+                    bool mayDrop = true);
 } // namespace oddfiles

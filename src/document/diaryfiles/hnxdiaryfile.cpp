@@ -1,5 +1,7 @@
 #include "hnxdiaryfile.h"
 
+#include "hnxdiaryfolder.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -90,10 +92,12 @@ QStringList HNXDiaryFile::sideFiles(const QString &path)
 
 bool HNXDiaryFile::removeSideFiles(const QString &path)
 {
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(path, &name);
     bool removed = true;
-    for (const QString &file : sideFiles(path)) {
-        const QFileInfo info(file);
-        if ((info.exists() || info.isSymLink()) && !QFile::remove(file))
+    for (const char *ending : {"-journal", "-wal", "-shm"}) {
+        const QString side = name + QLatin1String(ending);
+        if (folder.look(side).exists && !folder.remove(side))
             removed = false;
     }
     return removed;

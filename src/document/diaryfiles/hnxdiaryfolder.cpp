@@ -1,5 +1,7 @@
 #include "hnxdiaryfolder.h"
 
+#include "hnxlockfile.h"
+#include "hnxregularfile.h"
 #include "hnxsafefile.h"
 
 #include <QDateTime>
@@ -10,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,11 +28,6 @@ struct HNXDiaryFolder::Handle {
 
 namespace
 {
-QByteArray encoded(const QString &name)
-{
-    return QFile::encodeName(name);
-}
-
 const char *const SideEndings[] = {"-journal", "-wal", "-shm"};
 
 // The labels of kept files, translated into the user's language for the file name.
@@ -40,12 +39,27 @@ const char *const KeptLabels[] = {
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-einer-frueheren-Sitzung"),
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-anderer-Benutzer-oder-Computer"),
     QT_TRANSLATE_NOOP("HNXDiaryGate", "unerwartete-Datei"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "vorheriger-Stand"),
 };
 
-bool clearNonBlocking(int fd)
+// A name the door reaches is one entry of its folder: a path, "." or ".." would reach past it.
+bool validName(const QString &name)
 {
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool invalidName()
+{
+    errno = EINVAL;
+    return false;
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 } // namespace
 
@@ -81,13 +95,24 @@ HNXDiaryFolder::HNXDiaryFolder(const QString &folder)
     m_path = real;
     auto handle = std::make_shared<Handle>();
     // Read access lets the folder be synced; a folder one may only pass through is still a door.
-    handle->fd = ::open(encoded(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    handle->fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (handle->fd < 0 && errno == EACCES)
-        handle->fd = ::open(encoded(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        handle->fd = ::open(QFile::encodeName(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (handle->fd < 0) {
         m_error = errno;
         return;
     }
+    m_handle = std::move(handle);
+}
+
+HNXDiaryFolder::HNXDiaryFolder(int fd, const QString &path) : m_path(path)
+{
+    if (fd < 0) {
+        m_error = errno;
+        return;
+    }
+    auto handle = std::make_shared<Handle>();
+    handle->fd = fd;
     m_handle = std::move(handle);
 }
 
@@ -97,6 +122,87 @@ HNXDiaryFolder HNXDiaryFolder::of(const QString &file, QString *name)
     if (name)
         *name = info.fileName();
     return HNXDiaryFolder(info.absolutePath());
+}
+
+HNXDiaryFolder::Place HNXDiaryFolder::place(const QString &path)
+{
+    Place found;
+    found.folder = of(path, &found.name);
+    found.seen = found.folder.look(found.name);
+    return found;
+}
+
+bool HNXDiaryFolder::Place::unchanged() const
+{
+    const Look now = folder.look(name);
+    if (now.error || seen.error)
+        return false;
+    if (!now.exists || !seen.exists)
+        return now.exists == seen.exists;
+    return now.sameFile(seen) && (now.st.st_mode & S_IFMT) == (seen.st.st_mode & S_IFMT);
+}
+
+HNXDiaryFolder HNXDiaryFolder::made(const QString &path, mode_t mode)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Each missing folder is made beneath the one before, held by its descriptor; links on the
+    // way that are there already are followed, as for any folder the user names.
+    int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; current >= 0 && i < parts.size(); ++i) {
+        const QByteArray part = QFile::encodeName(parts.at(i));
+        int next = ::openat(current, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT &&
+            (::mkdirat(current, part.constData(), i + 1 == parts.size() ? mode : 0777) == 0 || errno == EEXIST))
+            next = ::openat(current, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int code = errno;
+        ::close(current);
+        errno = code;
+        current = next;
+    }
+    if (current < 0)
+        return HNXDiaryFolder(-1, absolute);
+    ::close(current);
+    return HNXDiaryFolder(absolute);
+}
+
+HNXDiaryFolder HNXDiaryFolder::subfolder(const QString &name, bool make, mode_t mode) const
+{
+    if (!isOpen() || !validName(name)) {
+        errno = isOpen() ? EINVAL : (m_error ? m_error : EBADF);
+        return HNXDiaryFolder(-1, filePath(name));
+    }
+    if (make && ::mkdirat(descriptor(), QFile::encodeName(name).constData(), mode) != 0 && errno != EEXIST)
+        return HNXDiaryFolder(-1, filePath(name));
+    const QByteArray relative = QFile::encodeName(name);
+    int fd = HNXRegularFile::openBeneath(descriptor(), relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd < 0 && errno == EACCES)
+        fd = HNXRegularFile::openBeneath(descriptor(), relative, O_PATH | O_DIRECTORY | O_NOFOLLOW);
+    return HNXDiaryFolder(fd, filePath(name));
+}
+
+HNXDiaryFolder::Look HNXDiaryFolder::self() const
+{
+    if (!isOpen()) {
+        Look none;
+        none.error = m_error ? m_error : EBADF;
+        return none;
+    }
+    return lookAt(descriptor());
+}
+
+bool HNXDiaryFolder::writableByOthers() const
+{
+    const Look folder = self();
+    if (!folder.folder())
+        return true;
+    const bool ownedWell = folder.st.st_uid == ::geteuid() || folder.st.st_uid == 0;
+    return !ownedWell || (folder.st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool HNXDiaryFolder::restrict(mode_t mode) const
+{
+    return isOpen() && ::fchmod(descriptor(), mode) == 0;
 }
 
 bool HNXDiaryFolder::isOpen() const
@@ -121,7 +227,11 @@ HNXDiaryFolder::Look HNXDiaryFolder::look(const QString &name) const
         found.error = m_error ? m_error : EBADF;
         return found;
     }
-    if (::fstatat(descriptor(), encoded(name).constData(), &found.st, AT_SYMLINK_NOFOLLOW) == 0)
+    if (!validName(name)) {
+        found.error = EINVAL;
+        return found;
+    }
+    if (::fstatat(descriptor(), QFile::encodeName(name).constData(), &found.st, AT_SYMLINK_NOFOLLOW) == 0)
         found.exists = true;
     else if (errno != ENOENT)
         found.error = errno;
@@ -144,7 +254,12 @@ int HNXDiaryFolder::open(const QString &name, int flags, mode_t mode) const
         errno = m_error ? m_error : EBADF;
         return -1;
     }
-    return ::openat(descriptor(), encoded(name).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    if (!validName(name)) {
+        errno = EINVAL;
+        return -1;
+    }
+    // The walk beneath the folder refuses a link, the last name's too: no second flag for it here.
+    return HNXRegularFile::openBeneath(descriptor(), QFile::encodeName(name), flags | O_NONBLOCK, int(mode));
 }
 
 int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool ownerOnly) const
@@ -167,7 +282,7 @@ int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool o
     // Truncation only once the file is known to be one the caller may write.
     if (!refusal && (flags & O_TRUNC) && ::ftruncate(fd, 0) != 0)
         refusal = errno;
-    if (!refusal && !clearNonBlocking(fd))
+    if (!refusal && !HNXRegularFile::clearNonBlocking(fd))
         refusal = errno;
     if (refusal) {
         ::close(fd);
@@ -182,7 +297,7 @@ int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool o
 int HNXDiaryFolder::createExclusive(const QString &name, mode_t mode, int flags) const
 {
     const int fd = open(name, flags | O_CREAT | O_EXCL, mode);
-    if (fd >= 0 && !clearNonBlocking(fd)) {
+    if (fd >= 0 && !HNXRegularFile::clearNonBlocking(fd)) {
         const int code = errno;
         ::close(fd);
         remove(name);
@@ -211,6 +326,53 @@ int HNXDiaryFolder::createFresh(const QString &prefix, QString *name, mode_t mod
     return -1;
 }
 
+int HNXDiaryFolder::createStaging(const QString &target, QString *name) const
+{
+    const Look former = look(target);
+    const mode_t mode = former.plain() ? (former.st.st_mode & 07777) : (0666 & ~currentUmask());
+    const int fd = createFresh(HNXSafeFile::temporaryPrefix(target), name, mode);
+    // The mode exactly, whatever the umask took from it.
+    if (fd >= 0 && ::fchmod(fd, mode) != 0) {
+        const int code = errno;
+        ::close(fd);
+        remove(*name);
+        errno = code;
+        return -1;
+    }
+    return fd;
+}
+
+QStringList HNXDiaryFolder::names() const
+{
+    QStringList found;
+    const int fd = isOpen() ? ::openat(descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return found;
+    }
+    while (const struct dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            found << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    return found;
+}
+
+QString HNXDiaryFolder::linkTarget(const QString &name) const
+{
+    if (!isOpen() || !validName(name))
+        return QString();
+    QByteArray buffer(4096, Qt::Uninitialized);
+    const ssize_t n =
+        ::readlinkat(descriptor(), QFile::encodeName(name).constData(), buffer.data(), size_t(buffer.size()));
+    if (n <= 0 || n >= buffer.size())
+        return QString();
+    buffer.truncate(int(n));
+    return QFile::decodeName(buffer);
+}
+
 bool HNXDiaryFolder::rename(const QString &from, const QString &to, bool replace) const
 {
     return renameInto(from, *this, to, replace);
@@ -223,8 +385,10 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
         errno = EBADF;
         return false;
     }
-    const QByteArray a = encoded(from);
-    const QByteArray b = encoded(to);
+    if (!validName(from) || !validName(to))
+        return invalidName();
+    const QByteArray a = QFile::encodeName(from);
+    const QByteArray b = QFile::encodeName(to);
     if (replace)
         return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
     if (::renameat2(descriptor(), a.constData(), target.descriptor(), b.constData(), RENAME_NOREPLACE) == 0)
@@ -250,7 +414,10 @@ bool HNXDiaryFolder::link(const QString &existing, const QString &name) const
         errno = EBADF;
         return false;
     }
-    return ::linkat(descriptor(), encoded(existing).constData(), descriptor(), encoded(name).constData(), 0) == 0;
+    if (!validName(existing) || !validName(name))
+        return invalidName();
+    return ::linkat(descriptor(), QFile::encodeName(existing).constData(), descriptor(),
+                    QFile::encodeName(name).constData(), 0) == 0;
 }
 
 bool HNXDiaryFolder::secondName(const QString &existing, const QString &name) const
@@ -284,7 +451,44 @@ bool HNXDiaryFolder::remove(const QString &name) const
         errno = EBADF;
         return false;
     }
-    return ::unlinkat(descriptor(), encoded(name).constData(), 0) == 0;
+    if (!validName(name))
+        return invalidName();
+    return ::unlinkat(descriptor(), QFile::encodeName(name).constData(), 0) == 0;
+}
+
+bool HNXDiaryFolder::removeAt(const QString &path)
+{
+    QString name;
+    return of(path, &name).remove(name);
+}
+
+namespace
+{
+// A plain file's descriptor kept so that its blocks are freed only later; whatever else lies
+// under the name has no blocks worth keeping and is not opened beyond the look.
+void holdForLater(const HNXDiaryFolder &folder, const QString &name)
+{
+    if (!folder.look(name).regular())
+        return;
+    const int fd = folder.open(name, O_RDONLY);
+    if (fd >= 0 && !HNXDiaryFolder::lookAt(fd).regular()) {
+        ::close(fd);
+        return;
+    }
+    HNXSafeFile::holdUntilRelease(fd);
+}
+} // namespace
+
+bool HNXDiaryFolder::replaceLater(const QString &from, const QString &to) const
+{
+    holdForLater(*this, to);
+    return rename(from, to, true);
+}
+
+bool HNXDiaryFolder::removeLater(const QString &name) const
+{
+    holdForLater(*this, name);
+    return remove(name);
 }
 
 bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
@@ -296,13 +500,34 @@ bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
     return remove(name);
 }
 
+bool HNXDiaryFolder::removeLeftover(const QString &name) const
+{
+    Look seen;
+    const int fd = openPlain(name, O_RDONLY, &seen, true);
+    if (fd < 0)
+        return false;
+    const bool unused = openedOnlyHere(fd);
+    ::close(fd);
+    return unused && removeIfSame(name, seen);
+}
+
+bool HNXDiaryFolder::openedOnlyHere(int fd)
+{
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) != 0)
+        return false;
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return true;
+}
+
 bool HNXDiaryFolder::removeFolder(const QString &name) const
 {
     if (!isOpen()) {
         errno = EBADF;
         return false;
     }
-    return ::unlinkat(descriptor(), encoded(name).constData(), AT_REMOVEDIR) == 0;
+    if (!validName(name))
+        return invalidName();
+    return ::unlinkat(descriptor(), QFile::encodeName(name).constData(), AT_REMOVEDIR) == 0;
 }
 
 bool HNXDiaryFolder::sync() const
@@ -430,6 +655,13 @@ QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Asi
     return into.filePath(kept);
 }
 
+QString HNXDiaryFolder::openKeptText()
+{
+    return tr("Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu "
+              "öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name "
+              "auf .mf2 endet.");
+}
+
 QString HNXDiaryFolder::oddFileText(const QString &path, const Look &found, const QString &kept)
 {
     const QString head = tr("Unter dem Namen\n%1\nlag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat "
@@ -438,4 +670,103 @@ QString HNXDiaryFolder::oddFileText(const QString &path, const Look &found, cons
     if (kept.isEmpty())
         return head + QLatin1Char(' ') + tr("Der Vorgang wurde deshalb nicht ausgeführt.");
     return head + QLatin1Char(' ') + tr("Sie wurde beiseitegelegt als\n%1").arg(QDir::toNativeSeparators(kept));
+}
+
+QString HNXDiaryFolder::foreignFileText(const QString &path, const Look &found, const QString &kept)
+{
+    const QString head = tr("Die Datei\n%1\ngehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.")
+                             .arg(QDir::toNativeSeparators(path), HNXLockFile::ownerName(found.st.st_uid));
+    if (kept.isEmpty())
+        return head + QLatin1Char(' ') + tr("Der Vorgang wurde deshalb nicht ausgeführt.");
+    return head + QLatin1Char(' ') + tr("Sie wurde beiseitegelegt als\n%1").arg(QDir::toNativeSeparators(kept));
+}
+
+QString HNXDiaryFolder::refusalText(const QString &path, const Look &found, const QString &kept, bool ownOnly)
+{
+    if (!found.exists || found.own() || (found.plain() && !ownOnly))
+        return QString();
+    if (!found.plain())
+        return oddFileText(path, found, kept);
+    return foreignFileText(path, found, kept);
+}
+
+bool HNXDiaryFolder::writeWhole(const QString &name, const QByteArray &content, QString *why) const
+{
+    auto failed = [why](int code) {
+        if (why)
+            *why = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    };
+    const Look found = look(name);
+    if (found.error)
+        return failed(found.error);
+    const QString refusal = refusalText(filePath(name), found);
+    if (!refusal.isEmpty()) {
+        if (why)
+            *why = refusal;
+        return false;
+    }
+    QString staged;
+    const int fd = createStaging(name, &staged);
+    if (fd < 0)
+        return failed(errno);
+    const char *data = content.constData();
+    qint64 left = content.size();
+    int code = 0;
+    while (left > 0 && !code) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno != EINTR)
+            code = errno;
+        if (n > 0) {
+            data += n;
+            left -= n;
+        }
+    }
+    if (!code && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && !code)
+        code = errno;
+    // Only what was judged is replaced: a file put there meanwhile stays (the rename that must
+    // not overwrite refuses), and one that was there must still be the same.
+    if (!code && found.exists && !look(name).sameFile(found))
+        code = EEXIST;
+    if (!code && !rename(staged, name, found.exists))
+        code = errno;
+    if (code) {
+        remove(staged);
+        return failed(code);
+    }
+    sync();
+    return true;
+}
+
+HNXDiaryFolder::Place HNXDiaryFolder::followTrusted(const Place &link, QString *why)
+{
+    auto refuse = [&](const QString &text) {
+        if (why)
+            *why = oddFileText(link.path(), link.seen, QString()) + QStringLiteral("\n\n") + text;
+        return Place();
+    };
+    if (!link.seen.link())
+        return refuse(QString());
+    if (link.seen.st.st_uid != ::geteuid() || link.folder.writableByOthers())
+        return refuse(tr("Einer Verknüpfung folgt Merkfolio nur, wenn sie Ihnen gehört und in einem Ordner liegt, in "
+                         "den niemand sonst schreiben darf."));
+    const QString target = link.folder.linkTarget(link.name);
+    Place far;
+    if (!target.isEmpty())
+        far = place(QDir::isAbsolutePath(target) ? target : link.folder.filePath(target));
+    bool diary = false;
+    if (far.isValid() && far.seen.own()) {
+        const int fd = far.folder.openPlain(far.name, O_RDONLY, nullptr, true);
+        char header[16] = {};
+        diary = fd >= 0 && ::pread(fd, header, sizeof header, 0) == qint64(sizeof header) &&
+                std::memcmp(header, "SQLite format 3", sizeof header) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (!diary)
+        return refuse(tr("Sie zeigt auf\n%1\nund das ist keine Merkfolio-Datei, die Ihnen gehört.")
+                          .arg(QDir::toNativeSeparators(far.path())));
+    return far;
 }

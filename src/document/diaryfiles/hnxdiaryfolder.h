@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // The one door to the files beside a diary, in a diary's private working-copy folder and in the
 // shared folder. The folder is resolved once and held open by a descriptor; every name in it is
@@ -21,6 +22,11 @@
 // that names and moves files aside: "<name>.<label>-<date>-<time>.<ending>-kept", where ending is
 // the file's own (mf2 for a diary, mdd for a master-data file), so that no kept file shows among
 // the diaries of the open dialog and no two kept files share a name.
+//
+// Names are plain names of the folder (no "/", no "." or ".."); the walk to a name is the one
+// the platform layer makes beneath a folder (HNXRegularFile::openBeneath), so no link is
+// followed on the way. No other code creates, writes, renames or removes a file by its path in
+// the diary-file, owner and synchronisation code: a check in the suite looks for such calls.
 class HNXDiaryFolder
 {
     Q_DECLARE_TR_FUNCTIONS(HNXDiaryFolder)
@@ -37,6 +43,8 @@ public:
         bool folder() const { return exists && S_ISDIR(st.st_mode); }
         // A regular file with no other name: the only kind of file a route reads or writes.
         bool plain() const { return regular() && st.st_nlink == 1; }
+        // A plain file of this user: the only kind a route replaces by a file of its own.
+        bool own() const { return plain() && st.st_uid == ::geteuid(); }
         bool sameFile(const Look &other) const
         {
             return exists && other.exists && st.st_dev == other.st.st_dev && st.st_ino == other.st.st_ino;
@@ -45,11 +53,30 @@ public:
         QString kind() const;
     };
 
+    // A name judged once: the door of its folder, the name in it, and what lay there then. The
+    // routes carry it on instead of the path, so that nothing resolves the name again.
+    struct Place;
+
     HNXDiaryFolder() = default;
     // Opens folder (resolved once; a link in its path is followed here and never again).
     explicit HNXDiaryFolder(const QString &folder);
     // The folder a file lies in, and the file's name in it.
     static HNXDiaryFolder of(const QString &file, QString *name = nullptr);
+    // The folder of path and what lies under its name, looked at without following a link.
+    static Place place(const QString &path);
+    // The folder at path, made with what is missing of its path (as mkpath would, the last
+    // component with mode).
+    static HNXDiaryFolder made(const QString &path, mode_t mode = 0777);
+    // A folder beneath this one, reached without following a link; made with mode when missing
+    // and make is set. Only a folder is opened.
+    HNXDiaryFolder subfolder(const QString &name, bool make = false, mode_t mode = 0700) const;
+    // What the folder itself is (fstat of the descriptor).
+    Look self() const;
+    // Whether nobody but this user may put a name into the folder (it is this user's or the
+    // system's, and neither its group nor others may write it).
+    bool writableByOthers() const;
+    // Gives the folder mode (a private folder that came with wider rights).
+    bool restrict(mode_t mode) const;
 
     bool isOpen() const;
     int error() const { return m_error; }
@@ -61,8 +88,8 @@ public:
     Look look(const QString &name) const;
     static Look lookAt(int fd);
 
-    // Opens name without following a link or waiting on a pipe (O_NOFOLLOW|O_NONBLOCK|O_CLOEXEC
-    // are added); -1 with errno.
+    // Opens name without following a link (the walk beneath the folder refuses one) or waiting on
+    // a pipe (O_NONBLOCK is added); -1 with errno.
     int open(const QString &name, int flags, mode_t mode = 0600) const;
     // The same, kept only when the opened file is a regular file with one name (and, with
     // ownerOnly, of this user); otherwise -1 with errno ELOOP (a link), EISDIR (a folder), EMLINK
@@ -72,6 +99,13 @@ public:
     int createExclusive(const QString &name, mode_t mode = 0600, int flags = O_RDWR) const;
     // Creates a new file under prefix followed by six free characters; its name comes back.
     int createFresh(const QString &prefix, QString *name, mode_t mode = 0600) const;
+    // A new file for what is to take target's place, beside it (HNXSafeFile::temporaryPrefix),
+    // with the permissions the plain file under target has, or a new file gets.
+    int createStaging(const QString &target, QString *name) const;
+    // The names in the folder, read through its descriptor.
+    QStringList names() const;
+    // Where the link under name points; empty when name is no link.
+    QString linkTarget(const QString &name) const;
 
     // Renames within the folder, or into another; replace false: an existing target is never
     // overwritten (EEXIST).
@@ -82,11 +116,42 @@ public:
     // The same, or a complete copy under name where the file system has no second names.
     bool secondName(const QString &existing, const QString &name) const;
     bool remove(const QString &name) const;
+    // Removes the name at path through the door of its folder (a link goes as a link).
+    static bool removeAt(const QString &path);
+    // Renames from over to (replacing it); the blocks of a plain file replaced there, or of one
+    // removed by removeLater, are freed only by HNXSafeFile::releaseHeldFiles.
+    bool replaceLater(const QString &from, const QString &to) const;
+    bool removeLater(const QString &name) const;
     // Removes name only while it is still the file seen.
     bool removeIfSame(const QString &name, const Look &seen) const;
+    // Removes a leftover of the program's own under name: only a regular file of this user with
+    // one name that nobody has open (a writer still at work keeps it); anything else stays.
+    bool removeLeftover(const QString &name) const;
+    // Removes the empty folder under name.
     bool removeFolder(const QString &name) const;
+    // Whether fd is the only open descriptor of its file, in this process or any other (a write
+    // lease is granted only then); false when that cannot be told.
+    static bool openedOnlyHere(int fd);
     // Flushes the folder's entries (renames, new names) to disk.
     bool sync() const;
+
+    // Writes content whole under name, where there is nothing yet or a plain file: a new file
+    // beside it, flushed, renamed over it. Anything else there (a link, which is never written
+    // through, a pipe, a folder, a second name of another file) is neither written nor replaced;
+    // why tells the user (also the system's error).
+    bool writeWhole(const QString &name, const QByteArray &content, QString *why) const;
+    // The words for a name that holds something a route does not replace: oddFileText for what
+    // is no plain file, with ownOnly foreignFileText for another user's file; empty for nothing or
+    // a plain file (of this user, with ownOnly). kept: where it was kept aside (empty: the route
+    // was not carried out).
+    static QString refusalText(const QString &path, const Look &found, const QString &kept = QString(),
+                               bool ownOnly = false);
+    static QString foreignFileText(const QString &path, const Look &found, const QString &kept);
+    // The far end of the link at link, judged through its own folder's door, when the user may
+    // rely on the link: it is the user's own, lies in a folder no one else may write, and leads
+    // (directly) to a plain file of the user that starts as an SQLite database does. Otherwise
+    // an invalid place and why not, for the user.
+    static Place followTrusted(const Place &link, QString *why);
 
     // A free name for a file kept aside (see the class comment); taken names count as used.
     QString keptName(const QString &namedAfter, const QString &label, const QStringList &taken = {}) const;
@@ -106,12 +171,26 @@ public:
     // kept aside (kept) or could not be (kept empty).
     static QString oddFileText(const QString &path, const Look &found, const QString &kept);
 
+    // How the user opens a kept file, which the open dialog does not list among the diaries.
+    static QString openKeptText();
+
     // Labels of kept files (translated into the user's language for the file name).
     static QString keptLabel(const QString &label);
 
 private:
+    explicit HNXDiaryFolder(int fd, const QString &path);
     struct Handle;
     std::shared_ptr<Handle> m_handle;
     QString m_path;
     int m_error = 0;
+};
+
+struct HNXDiaryFolder::Place {
+    HNXDiaryFolder folder;
+    QString name;
+    Look seen;
+    bool isValid() const { return folder.isOpen() && !name.isEmpty(); }
+    QString path() const { return folder.filePath(name); }
+    // Whether the name still holds what was seen (the same file, or still nothing).
+    bool unchanged() const;
 };

@@ -104,10 +104,18 @@ bool copyRegular(const QString &source, const QString &target, qint64 limit, boo
                  HNXFileAsRead::Reading *reading = nullptr)
 {
     QFile in(source);
-    QFile out(target);
-    if (!HNXRegularFile::openForReading(in, limit, followLinks) ||
-        !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!HNXRegularFile::openForReading(in, limit, followLinks))
         return false;
+    // A new file of the private folder, made through its door.
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &name);
+    const int fd = folder.createExclusive(name, 0600, O_WRONLY);
+    QFile out;
+    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
     if (reading)
         reading->begin(in.handle());
     qint64 total = 0;

@@ -4,6 +4,7 @@
 #include "hnxdiaryfile.h"
 #include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
 #include "hnxlogging.h"
@@ -20,9 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTime>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -35,11 +38,6 @@
 
 namespace
 {
-
-QByteArray encoded(const QString &path)
-{
-    return QFile::encodeName(path);
-}
 
 QString native(const QString &path)
 {
@@ -58,7 +56,7 @@ std::set<std::pair<dev_t, ino_t>> &heldLocks()
 bool heldHere(const QString &lockPath)
 {
     struct stat st;
-    return ::lstat(encoded(lockPath).constData(), &st) == 0 && heldLocks().count({st.st_dev, st.st_ino}) > 0;
+    return ::lstat(QFile::encodeName(lockPath).constData(), &st) == 0 && heldLocks().count({st.st_dev, st.st_ino}) > 0;
 }
 
 QString workingCopiesBase()
@@ -66,25 +64,90 @@ QString workingCopiesBase()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/workingcopies");
 }
 
-// A folder of this user that nobody else can read or write into; made when missing.
-bool privateFolder(const QString &folder, QString *error)
+// A folder of this user beneath parent that nobody else can read or write into; made when missing.
+HNXDiaryFolder privateFolderIn(const HNXDiaryFolder &parent, const QString &name, QString *error)
 {
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    const QByteArray name = encoded(folder);
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+    const HNXDiaryFolder door = parent.subfolder(name, true, 0700);
+    if (!door.isOpen()) {
+        *error = QString::fromLocal8Bit(std::strerror(door.error() ? door.error() : errno));
+        return door;
     }
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-        *error = QStringLiteral("%1 is no folder of this user").arg(folder);
-        return false;
+    const HNXDiaryFolder::Look self = door.self();
+    if (!self.folder() || self.st.st_uid != ::geteuid()) {
+        *error = QStringLiteral("%1 is no folder of this user").arg(door.path());
+        return HNXDiaryFolder();
     }
-    if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0) {
+    if ((self.st.st_mode & 077) != 0 && !door.restrict(0700)) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
+        return HNXDiaryFolder();
+    }
+    return door;
+}
+
+// The private folder that holds every working copy, made when missing.
+HNXDiaryFolder workingCopiesDoor(QString *error)
+{
+    const QString base = workingCopiesBase();
+    const HNXDiaryFolder parent = HNXDiaryFolder::made(QFileInfo(base).absolutePath());
+    if (!parent.isOpen()) {
+        *error = QString::fromLocal8Bit(std::strerror(parent.error()));
+        return parent;
+    }
+    return privateFolderIn(parent, QFileInfo(base).fileName(), error);
+}
+
+// A private folder (path) beneath the working copies' folder, made when missing.
+bool privateFolder(const QString &folder, QString *error, HNXDiaryFolder *door = nullptr)
+{
+    const HNXDiaryFolder base = workingCopiesDoor(error);
+    if (!base.isOpen())
+        return false;
+    const HNXDiaryFolder made = privateFolderIn(base, QFileInfo(folder).fileName(), error);
+    if (door)
+        *door = made;
+    return made.isOpen();
+}
+
+// Removes the file (or, folder set, the empty folder) at path through its folder's door.
+bool removeThroughDoor(const QString &path, bool folder = false)
+{
+    QString name;
+    const HNXDiaryFolder door = HNXDiaryFolder::of(path, &name);
+    return folder ? door.removeFolder(name) : door.remove(name);
+}
+
+// A complete copy of in (open and judged by the caller) takes the place of path: written beside
+// it through its folder's door, synced, checked by accept (when given), renamed over it.
+bool replaceFromDescriptor(int in, const QString &path, QString *error, HNXContentHash *hash = nullptr,
+                           bool hashAsCopied = false, const std::function<bool(const QString &)> &accept = {})
+{
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(path, &name);
+    const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, name, error, nullptr, hash, hashAsCopied);
+    if (staged.isEmpty())
+        return false;
+    if ((accept && !accept(folder.filePath(staged))) || !folder.rename(staged, name, true)) {
+        if (error && error->isEmpty())
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        folder.remove(staged);
         return false;
     }
     return true;
+}
+
+// The same from the regular file at source (read without following a link).
+bool replaceFromFile(const QString &source, const QString &path, QString *error)
+{
+    QString name;
+    const int in = HNXDiaryFolder::of(source, &name).openPlain(name);
+    if (in < 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const bool replaced = replaceFromDescriptor(in, path, error);
+    ::close(in);
+    return replaced;
 }
 
 const char *const RecordName = "origin";
@@ -129,7 +192,7 @@ Record readRecord(const QString &folder, QStringList *lines)
 // when it cannot be read.
 QByteArray hashOfFile(const QString &path)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     struct stat st;
@@ -157,9 +220,11 @@ QString openedNow()
 constexpr off_t DiaryLockByte = off_t(1) << 62;
 
 // Whether another open file description, of this process or any other, holds a lock on fd's
-// file that a write lock at start/length would meet, or (probeFlock) an flock, by which earlier
-// versions hold their lock file. A probe that fails counts as held; only a file system that has
-// no flock at all is not held by one.
+// file that a write lock at start/length would meet (an OFD or POSIX lock, shared or exclusive),
+// or (probeFlock) an flock of any kind, by which earlier versions and other programs hold a file.
+// The flock probe asks for an exclusive flock, which another's shared one refuses too; fd must
+// hold no flock of its own. A probe that fails counts as held; only a file system that has no
+// flock at all is not held by one.
 bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
 {
     struct flock probe = {};
@@ -171,7 +236,12 @@ bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
         return true;
     if (!probeFlock)
         return false;
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+    int taken = ::flock(fd, LOCK_EX | LOCK_NB);
+    // Where flock is made of fcntl locks (NFS), an exclusive one needs a descriptor to write; the
+    // others' locks were seen by the probe above then, and a shared flock still meets a writer's.
+    if (taken != 0 && errno == EBADF)
+        taken = ::flock(fd, LOCK_SH | LOCK_NB);
+    if (taken != 0)
         return errno != ENOLCK && errno != EOPNOTSUPP;
     ::flock(fd, LOCK_UN);
     return false;
@@ -204,8 +274,8 @@ bool takeLock(int fd, bool writable)
 }
 
 // Takes the byte lock of the diary file open at fd: a read lock (whoever may read the diary can
-// hold it), given back when another's stands beside it, so that of two instances at most one
-// keeps it.
+// hold it), given back when another lock of any kind stands on the file, so that of two
+// instances at most one keeps it.
 bool lockDiaryByte(int fd)
 {
     struct flock lock = {};
@@ -215,7 +285,8 @@ bool lockDiaryByte(int fd)
     lock.l_len = 1;
     if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
         return false;
-    if (!lockedElsewhere(fd, DiaryLockByte, 1, false))
+    // Any other lock on the diary, wherever in the file and of whatever kind, is someone's hold.
+    if (!lockedElsewhere(fd, 0, 0, true))
         return true;
     lock.l_type = F_UNLCK;
     ::fcntl(fd, F_OFD_SETLK, &lock);
@@ -224,26 +295,38 @@ bool lockDiaryByte(int fd)
 
 // Opens the file at path for the diary's byte lock and takes it: the descriptor, or -1 with held
 // set when another instance holds it or it cannot be opened or locked. Nothing there (or no
-// regular file, which no route takes for a diary) is -1 and not held.
+// regular file, which no route takes for a diary) is -1 and not held. The lock counts only while
+// it is on the file under the name: a holder's save may put its new file there between the open
+// and the lock, and the file locked then is the former diary, which nobody holds any more.
 int lockDiary(const QString &path, bool *held)
 {
-    *held = false;
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *held = errno != ENOENT && errno != ENOTDIR;
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        *held = false;
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            *held = errno != ENOENT && errno != ENOTDIR;
+            return -1;
+        }
+        struct stat st;
+        const bool looked = ::fstat(fd, &st) == 0;
+        if (looked && S_ISREG(st.st_mode) && lockDiaryByte(fd)) {
+            struct stat named;
+            if (::lstat(name.constData(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+                return fd;
+            ::close(fd);
+            continue;
+        }
+        *held = !looked || S_ISREG(st.st_mode);
+        ::close(fd);
         return -1;
     }
-    struct stat st;
-    const bool looked = ::fstat(fd, &st) == 0;
-    if (looked && S_ISREG(st.st_mode) && lockDiaryByte(fd))
-        return fd;
-    *held = !looked || S_ISREG(st.st_mode);
-    ::close(fd);
+    // A name that keeps changing under the look is someone's save in progress.
+    *held = true;
     return -1;
 }
 
 enum State {
-    LockMissing,   // no lock file
     LockFree,      // a lock file nobody holds: stale
     LockHeld,      // held by a running instance
     LockUnreadable // cannot be opened, read or probed: held by someone it cannot name
@@ -266,52 +349,43 @@ State lockFileStateOf(int fd, QStringList *lines)
     return readable ? LockFree : LockUnreadable;
 }
 
-// The state of the lock file at path, looked at before it is opened (no link is followed, no
-// FIFO waited on).
-State lockFileState(const QString &path)
-{
-    const QByteArray name = encoded(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT ? LockMissing : LockUnreadable;
-    if (!S_ISREG(st.st_mode) || st.st_size > HNXLockFile::MaxBytes)
-        return LockUnreadable;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? LockMissing : LockUnreadable;
-    QStringList lines;
-    const State state = lockFileStateOf(fd, &lines);
-    ::close(fd);
-    return state;
-}
-
 // Whether this user may put a new file in the place of the file at path (seen): the folder lets
 // it write there, and a sticky folder only for the file's or the folder's owner.
 bool mayReplace(const QString &path, const struct stat &seen)
 {
     if (::geteuid() == 0)
         return true;
-    const QByteArray folder = encoded(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     struct stat st;
     if (::stat(folder.constData(), &st) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
         return false;
     return !(st.st_mode & S_ISVTX) || seen.st_uid == ::geteuid() || st.st_uid == ::geteuid();
 }
 
-// Whether another instance holds its lock on the diary file, or it cannot be told (the file
-// cannot be opened or probed). Never opens a file this process holds.
+// Whether anyone holds a lock of any kind on the diary file (another instance's byte lock, a
+// program writing it), or it cannot be told (the file cannot be opened or probed). Never opens
+// a file this process holds. A save puts its new file, locked, in the diary's place and only then
+// lets the former file go: a former file found free counts only while the name still leads to it.
 bool diaryLockedElsewhere(const QString &diary)
 {
     if (heldHere(diary))
         return true;
-    const int fd = ::open(encoded(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno != ENOENT && errno != ENOTDIR;
-    struct stat st;
-    const bool looked = ::fstat(fd, &st) == 0;
-    const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, DiaryLockByte, 1, false));
-    ::close(fd);
-    return locked;
+    const QByteArray name = QFile::encodeName(diary);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return errno != ENOENT && errno != ENOTDIR;
+        struct stat st;
+        const bool looked = ::fstat(fd, &st) == 0;
+        const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, 0, 0, true));
+        ::close(fd);
+        if (locked)
+            return true;
+        struct stat now;
+        if (::lstat(name.constData(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -337,30 +411,6 @@ QString HNXDiaryOwner::resolve(const QString &diaryPath)
     return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
 }
 
-bool HNXDiaryOwner::isHeld(const QString &diaryPath)
-{
-    const QString diary = resolve(diaryPath);
-    const QString lock = HNXLockFile::pathFor(diary);
-    if (heldHere(lock) || heldHere(diary))
-        return true;
-    switch (lockFileState(lock)) {
-    case LockFree:
-    case LockMissing:
-        break;
-    case LockHeld:
-    case LockUnreadable:
-        return true;
-    }
-    // The diary itself carries the holder's lock too, which stays when its lock file was removed.
-    if (diaryLockedElsewhere(diary))
-        return true;
-    // An earlier program version keeps its working copy beside the diary, locked by SQLite.
-    for (const QString &name : {diary, QFileInfo(diaryPath).absoluteFilePath()})
-        if (HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(name)))
-            return true;
-    return false;
-}
-
 HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
 {
     const QString diary = resolve(diaryPath);
@@ -370,29 +420,31 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
         m_inUseText = HNXLockFile::inUseText(QStringList(), false);
         return;
     }
-    const QByteArray lock = encoded(lockPath);
+    QString lockName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(lockPath, &lockName);
     QStringList lines;
     bool named = false;
     for (int attempt = 0; attempt < 8 && m_lockFd < 0; ++attempt) {
-        struct stat seen;
-        if (::lstat(lock.constData(), &seen) != 0) {
-            if (errno == ENOENT || errno == ENOTDIR)
+        const HNXDiaryFolder::Look found = folder.look(lockName);
+        if (!found.exists) {
+            if (!found.error || found.error == ENOENT || found.error == ENOTDIR)
                 break;
             m_inUseText = HNXLockFile::unreadableText(lockPath);
             return;
         }
+        const struct stat &seen = found.st;
         if (!S_ISREG(seen.st_mode) || seen.st_size > HNXLockFile::MaxBytes) {
             m_inUseText = HNXLockFile::unreadableText(lockPath);
             return;
         }
-        int fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = folder.open(lockName, O_RDWR);
         const bool writable = fd >= 0;
         bool ownable = true;
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
             // Another user's lock file this user could not replace at an open (a sticky folder)
             // keeps the diary theirs for every route alike.
             ownable = errno == EROFS || mayReplace(lockPath, seen);
-            fd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            fd = folder.open(lockName, O_RDONLY);
         }
         if (fd < 0 && errno == ENOENT)
             continue;
@@ -413,9 +465,7 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
             return;
         }
         // Judged once locked: a lock file put under the name meanwhile is looked at anew.
-        struct stat held;
-        if (::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &seen) == 0 && held.st_dev == seen.st_dev &&
-            held.st_ino == seen.st_ino)
+        if (HNXDiaryFolder::lookAt(fd).sameFile(folder.look(lockName)))
             m_lockFd = fd;
         else
             ::close(fd);
@@ -457,7 +507,7 @@ QString HNXDiaryOwner::leftCopyOf(const QString &diaryPath)
     for (const QString &copy : {workingCopyFor(diary), HNXWorkingCopy::pathFor(diary),
                                 HNXWorkingCopy::pathFor(QFileInfo(diaryPath).absoluteFilePath())}) {
         struct stat st;
-        if (::lstat(encoded(copy).constData(), &st) == 0 || errno != ENOENT)
+        if (::lstat(QFile::encodeName(copy).constData(), &st) == 0 || errno != ENOENT)
             return copy;
     }
     return QString();
@@ -475,7 +525,7 @@ void HNXDiaryOwner::setWorkingCopy(const QString &path)
     m_workingCopyHeld = false;
     m_workingCopy = path;
     struct stat st;
-    if (!path.isEmpty() && ::stat(encoded(path).constData(), &st) == 0) {
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0) {
         m_workingCopyDevice = st.st_dev;
         m_workingCopyInode = st.st_ino;
         m_workingCopyHeld = true;
@@ -498,14 +548,21 @@ QString HNXDiaryOwner::workingCopyFor(const QString &diaryPath)
 
 HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inUseText, QString *error)
 {
+    return claim(HNXDiaryFolder::place(resolve(diaryPath)), inUseText, error);
+}
+
+HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QString *inUseText, QString *error)
+{
     letGo(false);
-    m_diary = resolve(diaryPath);
-    m_lockPath = HNXLockFile::pathFor(m_diary);
+    m_folder = diary.folder;
+    m_diaryName = diary.name;
+    m_lockName = HNXLockFile::pathFor(diary.name);
+    m_diary = diary.path();
+    m_lockPath = m_folder.filePath(m_lockName);
     setWorkingCopy(QString());
     m_formerLines.clear();
     m_formerExisted = false;
     m_madeWorkingCopy = false;
-    const QByteArray lock = encoded(m_lockPath);
     auto inUse = [&](const QStringList &lines, bool readable) {
         if (inUseText)
             *inUseText = HNXLockFile::inUseText(lines, readable);
@@ -517,20 +574,24 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
             *inUseText = HNXLockFile::unreadableText(m_lockPath);
         return InUse;
     };
+    if (!m_folder.isOpen()) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(m_folder.error() ? m_folder.error() : EBADF));
+        return Unlockable;
+    }
     // A lock file that was replaced or removed between our open and our lock is not the one
     // another instance looks at: such a race is lost by trying again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         bool created = false;
-        struct stat named = {};
-        if (::lstat(lock.constData(), &named) == 0 &&
-            (!S_ISREG(named.st_mode) || named.st_size > HNXLockFile::MaxBytes))
+        const HNXDiaryFolder::Look named = m_folder.look(m_lockName);
+        if (named.exists && (!named.regular() || named.st.st_size > HNXLockFile::MaxBytes))
             return unreadable();
-        int fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = m_folder.open(m_lockName, O_RDWR);
         if (fd < 0 && errno == ENOENT) {
             // The lock of a holder whose lock file was removed stays on the diary.
             if (diaryLockedElsewhere(m_diary))
                 return inUse({}, false);
-            fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            fd = m_folder.createExclusive(m_lockName, 0600, O_RDWR | O_NONBLOCK);
             created = fd >= 0;
             if (fd < 0 && errno == EEXIST)
                 continue;
@@ -544,29 +605,27 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
             // Another user's lock file, or one in a folder only to read: held when it is locked or
             // cannot be read; a stale one is replaced where the folder allows it.
             const int openError = errno;
-            const int readFd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            const int readFd = m_folder.open(m_lockName, O_RDONLY);
             if (readFd < 0)
                 return unreadable();
-            struct stat seen;
             QStringList lines;
             const State state = lockFileStateOf(readFd, &lines);
-            const bool looked = ::fstat(readFd, &seen) == 0;
+            const HNXDiaryFolder::Look seen = HNXDiaryFolder::lookAt(readFd);
             ::close(readFd);
             if (state == LockHeld)
                 return inUse(lines, true);
-            if (state != LockFree || !looked)
+            if (state != LockFree || !seen.exists)
                 return unreadable();
-            if (::lstat(lock.constData(), &named) == 0 && named.st_dev == seen.st_dev && named.st_ino == seen.st_ino &&
-                ::unlink(lock.constData()) == 0)
+            if (m_folder.look(m_lockName).sameFile(seen) && m_folder.remove(m_lockName))
                 continue;
             // A file system only to read, or this user's own lock file in a folder only to read:
             // nobody can hold the diary here.
-            if (openError == EROFS || errno == EROFS || seen.st_uid == ::geteuid())
+            if (openError == EROFS || errno == EROFS || seen.st.st_uid == ::geteuid())
                 return Unlockable;
             // Another user's lock file that this user may not replace (a sticky folder): it stays
             // theirs, and so does the diary.
             if (inUseText)
-                *inUseText = HNXLockFile::unremovableText(m_lockPath, lines, HNXLockFile::ownerName(seen.st_uid));
+                *inUseText = HNXLockFile::unremovableText(m_lockPath, lines, HNXLockFile::ownerName(seen.st.st_uid));
             return InUse;
         } else if (fd < 0) {
             return unreadable();
@@ -585,17 +644,15 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
         }
         // Judged only now that it is locked: a file put under the name since the open is the one
         // another instance looks at, not this.
-        struct stat held;
-        const bool same = ::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &named) == 0 &&
-                          held.st_dev == named.st_dev && held.st_ino == named.st_ino && S_ISREG(held.st_mode);
-        if (!same) {
+        const HNXDiaryFolder::Look held = HNXDiaryFolder::lookAt(fd);
+        if (!held.regular() || !held.sameFile(m_folder.look(m_lockName))) {
             ::close(fd);
             continue;
         }
-        if (held.st_nlink != 1) {
+        if (held.st.st_nlink != 1) {
             // A second name of another file (writing the lines would write into that file): this
             // name is dropped and made anew.
-            ::unlink(lock.constData());
+            m_folder.remove(m_lockName);
             ::close(fd);
             continue;
         }
@@ -604,7 +661,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
             m_formerLines = lines;
         }
         m_fd = fd;
-        heldLocks().insert({held.st_dev, held.st_ino});
+        heldLocks().insert({held.st.st_dev, held.st.st_ino});
         // The diary's own lock is taken, not probed: of two instances that both found the lock
         // file free (one of them after it was removed by hand), one keeps it.
         bool diaryHeld = false;
@@ -641,7 +698,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
 
 bool HNXDiaryOwner::ensurePrivateFolder(const QString &folder, QString *error) const
 {
-    return privateFolder(workingCopiesBase(), error) && privateFolder(folder, error);
+    return privateFolder(folder, error);
 }
 
 bool HNXDiaryOwner::writeLines(const QByteArray &lines)
@@ -731,14 +788,12 @@ void HNXDiaryOwner::letGo(bool removeLockFile)
     unlockDiaryFile();
     if (m_fd < 0)
         return;
-    struct stat held, named;
-    const bool ours = ::fstat(m_fd, &held) == 0;
+    const HNXDiaryFolder::Look held = HNXDiaryFolder::lookAt(m_fd);
     // Only the file this run holds is removed, never one that took its name since.
-    if (removeLockFile && ours && ::lstat(encoded(m_lockPath).constData(), &named) == 0 &&
-        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-        ::unlink(encoded(m_lockPath).constData());
-    if (ours)
-        heldLocks().erase({held.st_dev, held.st_ino});
+    if (removeLockFile && held.sameFile(m_folder.look(m_lockName)))
+        m_folder.remove(m_lockName);
+    if (held.exists)
+        heldLocks().erase({held.st.st_dev, held.st.st_ino});
     ::close(m_fd);
     m_fd = -1;
 }
@@ -789,27 +844,56 @@ bool HNXDiaryOwner::diaryUnchangedSinceRecord(QString *openedAt) const
 void HNXDiaryOwner::noteDiary()
 {
     struct stat st;
-    m_diaryKnown = ::lstat(encoded(m_diary).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    m_diaryKnown = ::lstat(QFile::encodeName(m_diary).constData(), &st) == 0 && S_ISREG(st.st_mode);
     m_diaryDevice = m_diaryKnown ? st.st_dev : 0;
     m_diaryInode = m_diaryKnown ? st.st_ino : 0;
 }
 
 QString HNXDiaryOwner::whyNotTheDiary() const
 {
-    struct stat st;
-    if (::lstat(encoded(m_diary).constData(), &st) != 0) {
-        if (errno != ENOENT)
-            return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    } else if (S_ISLNK(st.st_mode)) {
-        return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung.");
-    } else if (!S_ISREG(st.st_mode)) {
-        return tr("Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.");
-    } else if (m_diaryKnown && (quint64(st.st_dev) != m_diaryDevice || quint64(st.st_ino) != m_diaryInode)) {
-        return tr("Unter ihrem Namen liegt jetzt eine andere Datei.");
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(m_diary, &name);
+    const HNXDiaryFolder::Look now = folder.look(name);
+    const int error = folder.isOpen() ? now.error : folder.error();
+    if (!now.exists && error != 0 && error != ENOENT && error != ENOTDIR)
+        return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(error)));
+    if (!now.exists) {
+        if (m_diaryKnown)
+            return tr("Unter ihrem Namen liegt nichts mehr.");
+    } else if (now.link()) {
+        const QFileInfo link(m_diary);
+        if (!link.exists())
+            return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung auf eine Datei, die es nicht gibt:\n%1")
+                .arg(native(link.symLinkTarget()));
+        return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung auf\n%1").arg(native(link.symLinkTarget()));
+    } else if (!now.regular()) {
+        return tr("Unter ihrem Namen liegt jetzt %1.").arg(now.kind());
+    } else if (m_diaryKnown && (quint64(now.st.st_dev) != m_diaryDevice || quint64(now.st.st_ino) != m_diaryInode)) {
+        if (now.st.st_uid != ::geteuid())
+            return tr("Unter ihrem Namen liegt jetzt eine Datei des Benutzers %1.")
+                .arg(HNXLockFile::ownerName(now.st.st_uid));
+        return tr("Unter ihrem Namen liegt jetzt eine andere Datei (%1).")
+            .arg(QLocale().formattedDataSize(qint64(now.st.st_size)));
     }
     if (!m_userPath.isEmpty() && resolve(m_userPath) != m_diary)
         return tr("Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.");
     return QString();
+}
+
+bool HNXDiaryOwner::refuseReplaced(const std::function<void()> &beforeMessage) const
+{
+    const QString why = whyNotTheDiary();
+    if (why.isEmpty())
+        return false;
+    if (beforeMessage)
+        beforeMessage();
+    HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                        tr("Die Datei\n%1\nwurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie "
+                           "geöffnet wurde. %2\n\nWas jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre "
+                           "Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern "
+                           "unter', um sie unter einem anderen Namen zu sichern.")
+                            .arg(native(m_userPath.isEmpty() ? m_diary : m_userPath), why));
+    return true;
 }
 
 QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
@@ -827,7 +911,7 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
         const bool known = readRecord(folder, &lines) == Record::Read;
         const QString diary = known ? lines.at(0) : QString();
         struct stat st;
-        if (known && ::lstat(encoded(diary).constData(), &st) == 0)
+        if (known && ::lstat(QFile::encodeName(diary).constData(), &st) == 0)
             continue;
         if (known && errno != ENOENT && errno != ENOTDIR)
             continue;
@@ -848,24 +932,87 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
                 continue;
             }
             removeRecord(folder);
-            QDir().rmdir(folder);
+            removeThroughDoor(folder, true);
             if (known)
                 notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei\n%1\n"
                               "die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht "
                               "erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde "
-                              "aufbewahrt als\n%2\n\nSie können sie über Datei → Öffnen ansehen und, was Sie daraus "
-                              "brauchen, übernehmen.")
-                               .arg(native(diary), native(target));
+                              "aufbewahrt als\n%2\n\n%3 Was Sie daraus brauchen, übernehmen Sie von dort.")
+                               .arg(native(diary), native(target), HNXDiaryFolder::openKeptText());
             else
                 notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der "
                               "Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre "
                               "Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die "
-                              "nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\nSie "
-                              "können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.")
-                               .arg(stem, native(target));
+                              "nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\n%3 Was Sie "
+                              "daraus brauchen, übernehmen Sie von dort.")
+                               .arg(stem, native(target), HNXDiaryFolder::openKeptText());
         }
     }
     return notices;
+}
+
+void HNXDiaryOwner::tidyFolderOf(const QString &diaryPath)
+{
+    QString diaryName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(resolve(diaryPath), &diaryName);
+    static const QRegularExpression staging(QStringLiteral("^(.+)\\.mfsave-([A-Za-z0-9]{6})$"));
+    const auto entries = [&folder] { return folder.names(); };
+    // A copy is left over only once nobody holds the file it was for: an instance's save or save
+    // as in progress holds its file. The diary's own and its save's in-flight name are its own
+    // open's and save's to settle.
+    for (const QString &name : entries()) {
+        const QRegularExpressionMatch match = staging.match(name);
+        if (!match.hasMatch() || match.captured(2) == QLatin1String("backup") || match.captured(1) == diaryName)
+            continue;
+        const Hold hold(folder.filePath(match.captured(1)));
+        if (hold.isTaken())
+            folder.removeLeftover(name);
+    }
+    // A lock file with no file of its diary beside it is what a save as left that was cut off
+    // before its file took the name; a file of that name, or a kept one, keeps it for its open.
+    const QStringList names = entries();
+    for (const QString &name : names) {
+        if (!name.endsWith(QLatin1String(".udf")))
+            continue;
+        const QString stem = name.left(name.size() - 3);
+        const bool alone = std::none_of(names.cbegin(), names.cend(), [&](const QString &other) {
+            return other != name && other.startsWith(stem) && !staging.match(other).hasMatch();
+        });
+        if (!alone)
+            continue;
+        HNXDiaryFolder::Look seen;
+        const int fd = folder.openPlain(name, O_RDONLY, &seen, true);
+        if (fd < 0)
+            continue;
+        QStringList lines;
+        const bool stale = lockFileStateOf(fd, &lines) == LockFree && lines.size() >= 2 &&
+                           lines.at(0) == HNXLockFile::userLine() && lines.at(1) == HNXLockFile::computerLine();
+        ::close(fd);
+        if (stale)
+            folder.removeIfSame(name, seen);
+    }
+}
+
+bool HNXDiaryOwner::clearPrivateSideFiles(QStringList *notices) const
+{
+    const HNXDiaryFolder folder(privateFolderFor(m_diary));
+    bool clear = true;
+    for (const QString &side : HNXDiaryFile::sideFiles(QFileInfo(workingCopyFor(m_diary)).fileName())) {
+        const HNXDiaryFolder::Look found = folder.look(side);
+        if (!found.exists || (found.plain() && found.st.st_uid == ::geteuid() && folder.remove(side)))
+            continue;
+        // Anything else there would stop SQLite or be played into the working copy: it goes
+        // into the folder of kept files, and the user learns where.
+        QString error;
+        HNXDiaryFolder kept;
+        const QString where =
+            privateFolder(keptFolder(), &error, &kept)
+                ? folder.keepAside(side, QStringLiteral("unerwartete-Datei"), HNXDiaryFolder::Aside::Move, side, &kept)
+                : QString();
+        *notices << HNXDiaryFolder::oddFileText(folder.filePath(side), found, where);
+        clear = clear && !where.isEmpty();
+    }
+    return clear;
 }
 
 QString HNXDiaryOwner::keptFolder()
@@ -902,9 +1049,10 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
 {
     const QString wc = workingCopyFor(m_diary);
     struct stat st;
-    if (::lstat(encoded(wc).constData(), &st) != 0) {
+    if (::lstat(QFile::encodeName(wc).constData(), &st) != 0) {
         // Side files whose main file is gone hold nothing to play into anything.
-        HNXDiaryFile::removeSideFiles(wc);
+        if (!clearPrivateSideFiles(&found->notices))
+            found->failure = found->notices.takeLast();
         return;
     }
     auto keep = [&](const QString &label, const QString &why) {
@@ -914,10 +1062,10 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
             return;
         }
         found->notices << tr("Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1\n\nSie "
-                             "wurde mit den Änderungen jener Sitzung aufbewahrt als\n%2\n\nSie können sie über "
-                             "Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem "
-                             "zuletzt gespeicherten Stand geöffnet.")
-                              .arg(why, native(kept));
+                             "wurde mit den Änderungen jener Sitzung aufbewahrt als\n%2\n\n%3 Was Sie daraus "
+                             "brauchen, übernehmen Sie von dort. Die Datei wird in ihrem zuletzt gespeicherten Stand "
+                             "geöffnet.")
+                              .arg(why, native(kept), HNXDiaryFolder::openKeptText());
     };
     if (!ownSingleFile(st))
         return keep(QStringLiteral("fremde-Arbeitskopie"),
@@ -935,12 +1083,28 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
     if (!HNXDiaryGate::presentSideFiles(wc).isEmpty()) {
         const HNXDiaryGate::Recovery recovery = HNXDiaryGate::recoverOnCopy(wc);
         QString error;
-        if (recovery.state != HNXDiaryGate::Recovery::Recovered ||
-            !HNXSafeFile::replaceWithCopy(recovery.copy, wc, &error))
-            return keep(QStringLiteral("unlesbare-Arbeitskopie"),
-                        tr("Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen "
-                           "ließ. %1")
-                            .arg(recovery.reason));
+        const bool recovered = recovery.state == HNXDiaryGate::Recovery::Recovered;
+        if (recovery.state == HNXDiaryGate::Recovery::NoCopy ||
+            (recovered && !replaceFromFile(recovery.copy, wc, &error))) {
+            // Not the copy's fault but the system's (a full disk): it stays as it is, for the
+            // next open to offer once that is put right.
+            const int code = recovered ? HNXSafeFile::lastErrorNumber() : 0;
+            const QString why = code == ENOSPC || code == EDQUOT ? tr("Auf dem Datenträger ist nicht genug Platz frei.")
+                                : recovered                      ? error
+                                                                 : recovery.reason;
+            found->failure = tr("Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen "
+                                "enthalten kann, lässt sich jetzt nicht übernehmen: %1\n\nSie blieb unverändert "
+                                "unter\n%2\n\nÖffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen "
+                                "wieder angeboten.")
+                                 .arg(why, native(wc));
+            return;
+        }
+        if (!recovered)
+            return keep(
+                QStringLiteral("unlesbare-Arbeitskopie"),
+                tr("Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen "
+                   "ließ. %1")
+                    .arg(recovery.reason.isEmpty() ? tr("Sie ist unvollständig oder beschädigt.") : recovery.reason));
         HNXDiaryFile::removeSideFiles(wc);
     }
     if (!HNXDiaryFile::isCompleteDatabase(wc) || !HNXDiaryGate::schemaFault(wc).isEmpty())
@@ -954,7 +1118,7 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
 void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
 {
     struct stat st;
-    if (!found->failure.isEmpty() || ::lstat(encoded(legacy).constData(), &st) != 0)
+    if (!found->failure.isEmpty() || ::lstat(QFile::encodeName(legacy).constData(), &st) != 0)
         return;
     if (S_ISREG(st.st_mode) && HNXWorkingCopy::heldByEarlierVersion(legacy)) {
         found->heldByOlder = true;
@@ -970,9 +1134,9 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
         }
         found->notices << tr("Neben der Datei\n%1\nlag %2").arg(native(m_diary), why) + QLatin1Char(' ') +
                               tr("Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                                 "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\nDie Datei "
+                                 "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\n%2 Die Datei "
                                  "wird in ihrem zuletzt gespeicherten Stand geöffnet.")
-                                  .arg(native(kept));
+                                  .arg(native(kept), HNXDiaryFolder::openKeptText());
     };
     if (!ownSingleFile(st))
         return keep(QStringLiteral("fremde-Arbeitskopie"),
@@ -1020,7 +1184,7 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
         // Its content is this run's working copy now; the names beside the diary go (a spent
         // journal or index beside it is only unlinked, never written).
         HNXDiaryFile::removeSideFiles(legacy);
-        QFile::remove(legacy);
+        removeThroughDoor(legacy);
         return;
     }
     case HNXWorkingCopy::KeepAsideUnknown:
@@ -1037,30 +1201,25 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
 bool HNXDiaryOwner::adoptThroughCopy(const QString &legacy, QString *error)
 {
     const QString wc = workingCopyFor(m_diary);
-    QString staged;
-    {
-        // Judged on the descriptor that is read: a name swapped for a link after the look is not followed.
-        const int in = ::open(encoded(legacy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (in < 0) {
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-        struct stat st;
-        if (::fstat(in, &st) != 0 || !ownSingleFile(st)) {
-            ::close(in);
-            *error = QStringLiteral("no regular file of this user");
-            return false;
-        }
-        staged = HNXSafeFile::copyFromDescriptor(in, wc, error);
+    // Judged on the descriptor that is read: a name swapped for a link after the look is not followed.
+    QString legacyName;
+    const int in = HNXDiaryFolder::of(legacy, &legacyName).open(legacyName, O_RDONLY);
+    if (in < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !ownSingleFile(st)) {
         ::close(in);
-    }
-    if (staged.isEmpty())
-        return false;
-    if (!HNXDiaryFile::isCompleteDatabase(staged) || !HNXDiaryGate::schemaFault(staged).isEmpty() ||
-        !HNXSafeFile::renameOver(staged, wc, error)) {
-        QFile::remove(staged);
+        *error = QStringLiteral("no regular file of this user");
         return false;
     }
+    const bool adopted = replaceFromDescriptor(in, wc, error, nullptr, false, [](const QString &staged) {
+        return HNXDiaryFile::isCompleteDatabase(staged) && HNXDiaryGate::schemaFault(staged).isEmpty();
+    });
+    ::close(in);
+    if (!adopted)
+        return false;
     setWorkingCopy(wc);
     return true;
 }
@@ -1070,29 +1229,30 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     const QString wc = workingCopyFor(m_diary);
     if (!ensurePrivateFolder(privateFolderFor(m_diary), error))
         return false;
-    const int in = ::open(encoded(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    QString sourceName;
+    const int in = HNXDiaryFolder::of(source, &sourceName).open(sourceName, O_RDONLY);
     if (in < 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     struct stat st;
-    QString staged;
     // What the diary held is hashed as it is copied: a later open proves by it that the diary is
     // still the file this copy was made from.
     HNXContentHash hash;
     const bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
-    if (regular)
-        staged = HNXSafeFile::copyFromDescriptor(in, wc, error, nullptr, &hash, true);
-    else
+    if (!regular)
         *error = QStringLiteral("%1 is no regular file").arg(source);
+    const bool made = regular && replaceFromDescriptor(in, wc, error, &hash, true, [this, error](const QString &) {
+                          // Nothing SQLite left beside a former copy is played into this one.
+                          QStringList odd;
+                          if (clearPrivateSideFiles(&odd))
+                              return true;
+                          *error = odd.join(QLatin1Char('\n'));
+                          return false;
+                      });
     ::close(in);
-    if (staged.isEmpty())
+    if (!made)
         return false;
-    HNXDiaryFile::removeSideFiles(wc);
-    if (!HNXSafeFile::renameOver(staged, wc, error)) {
-        QFile::remove(staged);
-        return false;
-    }
     setWorkingCopy(wc);
     m_madeWorkingCopy = true;
     if (source == m_diary) {
@@ -1109,7 +1269,7 @@ void HNXDiaryOwner::discardWorkingCopy()
     if (!m_madeWorkingCopy)
         return;
     HNXDiaryFile::removeSideFiles(m_workingCopy);
-    QFile::remove(m_workingCopy);
+    removeThroughDoor(m_workingCopy);
     removeRecord(privateFolderFor(m_diary));
     setWorkingCopy(QString());
     m_madeWorkingCopy = false;
@@ -1117,22 +1277,14 @@ void HNXDiaryOwner::discardWorkingCopy()
 
 bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage)
 {
-    const QString why = whyNotTheDiary();
-    if (!why.isEmpty()) {
-        if (beforeMessage)
-            beforeMessage();
-        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                            tr("Die Datei\n%1\nwurde nicht gespeichert: %2\n\nSie ist nicht mehr die Datei, die "
-                               "geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: "
-                               "Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem "
-                               "anderen Namen zu sichern.")
-                                .arg(native(m_userPath.isEmpty() ? m_diary : m_userPath), why));
+    if (refuseReplaced(beforeMessage))
         return false;
-    }
+    tidyFolderOf(m_diary);
     QByteArray written;
     // The new file carries the diary's lock before it takes the diary's name: no other instance
     // finds the diary unlocked in between.
-    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage, &written, false,
+    const HNXDiaryFolder::Place diary{m_folder, m_diaryName, m_folder.look(m_diaryName)};
+    if (!HNXDiaryWriter::save(m_workingCopy, diary, numberOfBackups, rotate, beforeMessage, &written,
                               incomingLocker())) {
         dropIncoming();
         return false;
@@ -1150,7 +1302,22 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tr("Fehler beim Kopieren der Working Copy Datei."));
         return SaveAsFailed;
     };
-    const QString file = resolve(target);
+    // The target is looked at once, through its folder's door; every step after acts on that
+    // place, never on the name resolved again. A link is followed only where the user may rely
+    // on it; anything else under the name (a link of another's, a pipe, a folder, a second name,
+    // another user's file) refuses the save as, and nothing is written.
+    HNXDiaryReplace::Request judging;
+    judging.target = target;
+    judging.kind = HNXDiaryReplace::Target::SaveAs;
+    HNXDiaryReplace::Result refused;
+    const HNXDiaryFolder::Place place = HNXDiaryReplace::judgeTarget(judging, &refused);
+    if (!place.isValid()) {
+        if (refused.reason.isEmpty())
+            return copyFailed();
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), HNXDiaryReplace::refusedText(target, refused));
+        return SaveAsFailed;
+    }
+    const QString file = place.path();
     // A name that is its own lock file's (it ends in "udf") cannot be a diary and its lock at once.
     if (HNXLockFile::pathFor(file) == file) {
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
@@ -1162,7 +1329,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     }
     if (m_fd >= 0 && file == m_diary) {
         QByteArray written;
-        if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false, incomingLocker())) {
+        if (!HNXDiaryWriter::saveAs(workingCopy, place, &written, incomingLocker())) {
             dropIncoming();
             return SaveAsFailed;
         }
@@ -1186,6 +1353,9 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
             return TargetInUse;
         }
         next.holdDiaryFile(fd);
+        next.m_folder = place.folder;
+        next.m_diaryName = place.name;
+        next.m_lockName = HNXLockFile::pathFor(place.name);
         next.m_diary = file;
         next.m_lockPath = m_lockPath;
         if (!next.ensurePrivateFolder(privateFolderFor(file), &error)) {
@@ -1193,7 +1363,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
             return copyFailed();
         }
     } else {
-        switch (next.claim(file, inUseText, &error)) {
+        switch (next.claim(place, inUseText, &error)) {
         case InUse:
             return TargetInUse;
         case Failed:
@@ -1215,8 +1385,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     }
     // A working copy that a crashed run of this user left for the target may hold unsaved work.
     const QString movedCopy = workingCopyFor(file);
-    struct stat st;
-    if (::lstat(encoded(movedCopy).constData(), &st) == 0) {
+    if (HNXDiaryFolder::place(movedCopy).seen.exists) {
         const QString kept = next.keepAsidePrivate(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"));
         if (kept.isEmpty()) {
             next.letGo(!next.m_formerExisted);
@@ -1225,29 +1394,32 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         HNXPrompt::warning(hnxMessageParent(), tr("Speichern unter"),
                            tr("Für die Datei\n%1\nlag die Arbeitskopie einer früheren Sitzung, die nicht regulär "
                               "beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                              "überschrieben, sondern aufbewahrt als\n%2")
-                               .arg(native(target), native(kept)));
+                              "überschrieben, sondern aufbewahrt als\n%2\n\n%3")
+                               .arg(native(target), native(kept), HNXDiaryFolder::openKeptText()));
     }
     QByteArray written;
-    if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false, next.incomingLocker())) {
+    if (!HNXDiaryWriter::saveAs(workingCopy, place, &written, next.incomingLocker())) {
         next.letGo(!next.m_formerExisted);
         return SaveAsFailed;
     }
     // The working copy follows the diary into its private folder (a new diary's comes from the
     // temporary folder, maybe another file system).
     QString moveError;
-    if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &moveError)) {
-        if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &moveError)) {
+    QString fromName;
+    QString toName;
+    const HNXDiaryFolder from = HNXDiaryFolder::of(workingCopy, &fromName);
+    if (!from.renameInto(fromName, HNXDiaryFolder::of(movedCopy, &toName), toName, true)) {
+        if (!replaceFromFile(workingCopy, movedCopy, &moveError)) {
             qCDebug(lcDocument) << "moving the working copy failed:" << moveError;
             next.letGo(!next.m_formerExisted);
             return copyFailed();
         }
-        QFile::remove(workingCopy);
+        from.remove(fromName);
     }
     // The former diary is no longer held by this run.
     if (m_fd >= 0) {
         removeRecord(privateFolderFor(m_diary));
-        QDir().rmdir(privateFolderFor(m_diary));
+        removeThroughDoor(privateFolderFor(m_diary), true);
     }
     next.incomingInPlace();
     if (sharedLock) {
@@ -1256,7 +1428,10 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     } else {
         letGo(true);
         std::swap(m_fd, next.m_fd);
+        m_lockName = next.m_lockName;
     }
+    m_folder = next.m_folder;
+    m_diaryName = next.m_diaryName;
     // The new diary's lock, taken on its file before it took the name, is this run's now.
     std::swap(m_diaryFd, next.m_diaryFd);
     std::swap(m_lockedDiaryDevice, next.m_lockedDiaryDevice);
@@ -1277,12 +1452,12 @@ bool HNXDiaryOwner::release(bool keepWorkingCopy)
 {
     bool removed = true;
     if (!keepWorkingCopy && !m_workingCopy.isEmpty()) {
-        removed = !QFileInfo::exists(m_workingCopy) || QFile::remove(m_workingCopy);
+        removed = !HNXDiaryFolder::place(m_workingCopy).seen.exists || removeThroughDoor(m_workingCopy);
         if (removed) {
             // Its journal and log go with it; they lie in the private folder, where only this run writes.
             HNXDiaryFile::removeSideFiles(m_workingCopy);
             removeRecord(privateFolderFor(m_diary));
-            QDir().rmdir(privateFolderFor(m_diary));
+            removeThroughDoor(privateFolderFor(m_diary), true);
             setWorkingCopy(QString());
         }
     }

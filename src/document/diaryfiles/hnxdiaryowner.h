@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxdiaryfolder.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -40,10 +42,6 @@ public:
     // The file a diary path stands for: a symbolic link resolved to the real file (once, at
     // open; everything after uses this), else the absolute path.
     static QString resolve(const QString &diaryPath);
-    // Whether a running program instance, this one included, holds the diary (its lock file or the
-    // diary is locked, its lock file cannot be read, or an earlier version holds a working copy
-    // beside it). Opens nothing SQLite holds.
-    static bool isHeld(const QString &diaryPath);
     // Whether path names a file this process holds as a diary's lock file or working copy: such
     // a file must not be opened for a look (closing that descriptor would drop SQLite's locks).
     static bool heldByThisProcess(const QString &path);
@@ -91,6 +89,8 @@ public:
     // lock file; formerLockLines are those an earlier run left (formerLockExisted: there was a
     // lock file). A second instance gets InUse with the holder's lines in inUseText.
     Claim claim(const QString &diaryPath, QString *inUseText, QString *error);
+    // The same for a diary judged through its folder's door (the name is not resolved again).
+    Claim claim(const HNXDiaryFolder::Place &diary, QString *inUseText, QString *error);
     bool isClaimed() const { return m_fd >= 0; }
     QString diary() const { return m_diary; }
     QString lockPath() const { return m_lockPath; }
@@ -110,6 +110,12 @@ public:
     // path) and adopts or keeps aside what it finds. Call after claim. userPath is the name the
     // user opened the diary by; later saves refuse once it no longer leads to the diary.
     Leftovers takeLeftovers(const QString &userPath);
+
+    // Tidies what saves and saves as of other files in the diary's folder left when they were cut
+    // off: their half-written copies once nobody holds their file, and the lock file of a save as
+    // whose file never came, where it is this user's on this computer and nobody holds it. Only
+    // regular files of this user are removed; anything else stays as it is.
+    static void tidyFolderOf(const QString &diaryPath);
 
     // The working copies of crashed runs whose diary is gone from where it was (renamed, moved,
     // its drive elsewhere): each is kept aside in the private "kept" folder, never removed, and
@@ -137,6 +143,13 @@ public:
     // name no longer leads there (a link or another file put in its place, the name the user
     // opened now leading elsewhere), nothing is written and the user is told.
     bool save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage);
+    // Why the diary's name no longer leads to the file this run holds: what lies there now (a
+    // pipe, a link and where it leads, a folder, another user's or another file, nothing); empty
+    // while it does.
+    QString whyNotTheDiary() const;
+    // When the diary was replaced or moved since it was opened, tells the user so and that it is
+    // not saved over (beforeMessage runs first), and returns true.
+    bool refuseReplaced(const std::function<void()> &beforeMessage = {}) const;
     enum SaveAs { SavedAs, TargetInUse, SaveAsFailed };
     // Saves workingCopy (the document's: this run's, or a new diary's) as target: takes the
     // target's lock first (a target another run holds is refused, inUseText says who), writes
@@ -159,10 +172,13 @@ private:
     bool diaryUnchangedSinceRecord(QString *openedAt) const;
     QString keepAsidePrivate(const QString &label);
     void noteDiary();
-    QString whyNotTheDiary() const;
     bool adoptThroughCopy(const QString &legacy, QString *error);
     void handleLegacy(const QString &legacy, Leftovers *found);
     void handlePrivate(Leftovers *found);
+    // What lies in the private folder under the names of the working copy's journal and log when
+    // the copy itself is gone: regular files of this user are removed, anything else is kept
+    // aside and named in notices. False when something stays that SQLite would meet.
+    bool clearPrivateSideFiles(QStringList *notices) const;
     void letGo(bool removeLockFile);
     void holdDiaryFile(int fd);
     bool lockIncoming(const QString &staged);
@@ -171,6 +187,10 @@ private:
     bool writeLines(const QByteArray &lines);
 
     int m_fd = -1;
+    // The door of the diary's folder, and the names of the diary and its lock file in it.
+    HNXDiaryFolder m_folder;
+    QString m_diaryName;
+    QString m_lockName;
     // The diary file, held open for its lock while the lock file is held.
     int m_diaryFd = -1;
     // The file about to become the diary, locked before its rename.

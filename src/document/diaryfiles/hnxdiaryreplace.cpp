@@ -50,22 +50,27 @@ QString oddLabel()
     return QStringLiteral("unerwartete-Datei");
 }
 
-// Finds what lies beside a target and keeps it aside through the door of its folder; what was
-// moved can be taken back while the target is still the former file.
+QString errorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Finds what lies beside a target in its folder and keeps it aside through that folder's door;
+// what was moved can be taken back while the target is still the former file.
 class KeepAside
 {
 public:
-    explicit KeepAside(HNXDiaryReplace::Result *result) : m_result(result) {}
+    KeepAside(const HNXDiaryFolder &folder, HNXDiaryReplace::Result *result) : m_folder(folder), m_result(result) {}
 
-    QStringList spent;       // spent journals to remove once the new file is in place
+    QStringList spent;       // spent journals (names) to remove once the new file is in place
     QStringList loneIndexes; // a log's index without its log: removed with them
 
     // A working copy an earlier run left beside diary, and what SQLite left beside it.
     void planWorkingCopy(const QString &diary, const QString &ownWorkingCopy)
     {
         const QString copy = HNXWorkingCopy::pathFor(diary);
-        const HNXDiaryFolder::Look look = lookAt(copy);
-        if (look.exists && (copy == ownWorkingCopy || look.sameFile(lookAt(ownWorkingCopy))))
+        const HNXDiaryFolder::Look look = m_folder.look(copy);
+        if (look.exists && (m_folder.filePath(copy) == ownWorkingCopy || look.sameFile(lookAt(ownWorkingCopy))))
             return;
         QStringList sides = sortSides(copy);
         if (sides.isEmpty() && !look.exists)
@@ -80,22 +85,20 @@ public:
         const QStringList sides = sortSides(file);
         if (sides.isEmpty())
             return;
-        const HNXDiaryFolder::Look look = lookAt(file);
+        const HNXDiaryFolder::Look look = m_folder.look(file);
         m_steps << Step{look.exists ? Step::Pair : Step::Stray, file, sides, look, QString()};
     }
 
     bool run()
     {
         for (Step &step : m_steps) {
-            QString name;
-            const HNXDiaryFolder folder = HNXDiaryFolder::of(step.file, &name);
             const QString label = step.kind == Step::Move ? workingCopyLabel() : pairLabel();
             // A working copy is named after its diary.
-            QString namedAfter = name;
+            QString namedAfter = step.file;
             if (step.kind == Step::Move && namedAfter.endsWith(QLatin1String(".workingcopy")))
                 namedAfter.chop(int(qstrlen(".workingcopy")));
-            step.kept = folder.keepAside(
-                name, label, step.kind == Step::Pair ? HNXDiaryFolder::Aside::Copy : HNXDiaryFolder::Aside::Move,
+            step.kept = m_folder.keepAside(
+                step.file, label, step.kind == Step::Pair ? HNXDiaryFolder::Aside::Copy : HNXDiaryFolder::Aside::Move,
                 namedAfter);
             if (step.kept.isEmpty()) {
                 m_failed = step;
@@ -111,7 +114,7 @@ public:
             case Step::Pair:
                 if (m_result->pair.isEmpty()) {
                     m_result->pair = step.kept;
-                    m_result->sideFile = step.sides.first();
+                    m_result->sideFile = m_folder.filePath(step.sides.first());
                 } else {
                     m_result->strays << firstSide;
                 }
@@ -129,36 +132,36 @@ public:
     {
         for (int i = m_done.size() - 1; i >= 0; --i) {
             const Step &step = m_done.at(i);
-            QString name;
-            const HNXDiaryFolder folder = HNXDiaryFolder::of(step.file, &name);
             const QString kept = QFileInfo(step.kept).fileName();
             for (const char *ending : {"-journal", "-wal", "-shm"})
-                if (folder.look(kept + QLatin1String(ending)).exists)
-                    folder.rename(kept + QLatin1String(ending), name + QLatin1String(ending), false);
+                if (m_folder.look(kept + QLatin1String(ending)).exists)
+                    m_folder.rename(kept + QLatin1String(ending), step.file + QLatin1String(ending), false);
             if (step.kind == Step::Pair)
-                folder.remove(kept);
+                m_folder.remove(kept);
             else if (step.kind != Step::Stray)
-                folder.rename(kept, name, false);
+                m_folder.rename(kept, step.file, false);
         }
         m_done.clear();
     }
+
+    bool failed() const { return !m_failed.file.isEmpty(); }
 
     QString failedText() const
     {
         if (m_failed.kind == Step::Move)
             return HNXDiaryGate::tr("Die Arbeitskopie\n%1\nlässt sich nicht beiseitelegen.")
-                .arg(QDir::toNativeSeparators(m_failed.file));
+                .arg(QDir::toNativeSeparators(m_folder.filePath(m_failed.file)));
         return HNXDiaryGate::tr("Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.")
-            .arg(QFileInfo(m_failed.sides.value(0, m_failed.file)).fileName());
+            .arg(m_failed.sides.value(0, m_failed.file));
     }
 
 private:
     struct Step {
         enum Kind { Move, Pair, Stray } kind = Move;
-        QString file; // the file moved, or the file whose side files go
+        QString file; // the name moved, or the name whose side files go
         QStringList sides;
         HNXDiaryFolder::Look look;
-        QString kept; // the name they are kept under
+        QString kept; // the path they are kept under
     };
 
     // The side files of file that must go: a spent journal (nothing to play) of one name is only
@@ -166,11 +169,11 @@ private:
     QStringList sortSides(const QString &file)
     {
         QStringList sides;
-        for (const QString &side : HNXDiaryFile::sideFiles(file))
-            if (lookAt(side).exists)
-                sides << side;
+        for (const char *ending : {"-journal", "-wal", "-shm"})
+            if (m_folder.look(file + QLatin1String(ending)).exists)
+                sides << file + QLatin1String(ending);
         const QString journal = file + QStringLiteral("-journal");
-        if (sides.contains(journal) && HNXDiaryGate::isSpentJournal(journal)) {
+        if (sides.contains(journal) && HNXDiaryGate::isSpentJournal(m_folder.filePath(journal))) {
             sides.removeAll(journal);
             spent << journal;
         }
@@ -182,18 +185,19 @@ private:
         return sides;
     }
 
+    HNXDiaryFolder m_folder;
     HNXDiaryReplace::Result *m_result;
     QList<Step> m_steps;
     QList<Step> m_done;
     Step m_failed;
 };
 
-// Whether the caller is the owner that holds the target's lock, as it says (see Request).
-bool callerHoldsTarget(const HNXDiaryReplace::Request &request)
+// Whether the caller is the owner that holds the diary at real's lock, as it says (see Request).
+bool callerHoldsTarget(const HNXDiaryReplace::Request &request, const QString &real)
 {
     if (!request.callerHolds)
         return false;
-    const QString resolved = HNXDiaryOwner::resolve(request.target);
+    const QString resolved = HNXDiaryOwner::resolve(real);
     return HNXDiaryOwner::heldByThisProcess(HNXLockFile::pathFor(resolved)) ||
            HNXDiaryOwner::heldByThisProcess(resolved);
 }
@@ -201,13 +205,6 @@ bool callerHoldsTarget(const HNXDiaryReplace::Request &request)
 QString inUseReason()
 {
     return HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet.");
-}
-
-// Removes a file the replace left or no longer needs, by its folder's door.
-void removeName(const QString &path)
-{
-    QString name;
-    HNXDiaryFolder::of(path, &name).remove(name);
 }
 } // namespace
 
@@ -225,9 +222,89 @@ QString HNXDiaryReplace::realFile(const QString &target)
     return real.isEmpty() ? target : real;
 }
 
-QString HNXDiaryReplace::stagingFile(const QString &target, QString *error)
+HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Result *result)
 {
-    return HNXSafeFile::createTemporary(realFile(target), error);
+    auto refuse = [result](Result::Status status, const QString &reason) {
+        result->status = status;
+        result->reason = reason;
+        return HNXDiaryFolder::Place();
+    };
+    HNXDiaryFolder::Place place = request.place.isValid() ? request.place : HNXDiaryFolder::place(request.target);
+    if (!place.folder.isOpen()) {
+        result->status = Result::Failed;
+        result->errorNumber = place.folder.error() ? place.folder.error() : EBADF;
+        result->errorText = errorText(result->errorNumber);
+        return HNXDiaryFolder::Place();
+    }
+    const HNXDiaryFolder::Look &seen = place.seen;
+    if (seen.error) {
+        result->status = Result::Failed;
+        result->errorNumber = seen.error;
+        result->errorText = errorText(seen.error);
+        return HNXDiaryFolder::Place();
+    }
+    if (seen.folder() && request.kind == Target::Diary) {
+        result->status = Result::Failed;
+        result->errorNumber = EISDIR;
+        result->errorText = errorText(EISDIR);
+        return HNXDiaryFolder::Place();
+    }
+    // A link that leads nowhere is no target: what would be made there is nobody's to say.
+    if (seen.link() && request.kind != Target::KeepAside) {
+        const QString to = place.folder.linkTarget(place.name);
+        const HNXDiaryFolder::Place far =
+            HNXDiaryFolder::place(QDir::isAbsolutePath(to) ? to : place.folder.filePath(to));
+        if (to.isEmpty() || (!far.seen.exists && !far.seen.error))
+            return refuse(Result::NotKeptAside,
+                          tr("Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde "
+                             "nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt."));
+    }
+    switch (request.kind) {
+    case Target::Diary:
+    case Target::SaveAs:
+        if (seen.link()) {
+            QString why;
+            const HNXDiaryFolder::Place far = HNXDiaryFolder::followTrusted(place, &why);
+            if (!far.isValid())
+                return refuse(Result::NotKeptAside, why);
+            return far;
+        }
+        if (request.kind == Target::SaveAs)
+            break;
+        if (seen.exists && !seen.regular())
+            return refuse(Result::NotKeptAside, HNXDiaryFolder::oddFileText(place.path(), seen, QString()));
+        return place;
+    case Target::OwnFile:
+        break;
+    case Target::KeepAside: {
+        if (HNXDiaryFolder::refusalText(place.path(), seen, QString(), true).isEmpty())
+            return place;
+        // Moved by a rename, which neither opens nor follows what it moves.
+        const QString kept = place.folder.keepAside(place.name, oddLabel());
+        if (kept.isEmpty())
+            return refuse(Result::NotKeptAside, HNXDiaryFolder::refusalText(place.path(), seen, QString(), true));
+        result->oddFiles << HNXDiaryFolder::refusalText(place.path(), seen, kept, true);
+        place.seen = place.folder.look(place.name);
+        return place;
+    }
+    }
+    const QString refusal = HNXDiaryFolder::refusalText(place.path(), seen);
+    if (!refusal.isEmpty())
+        return refuse(Result::NotKeptAside, refusal);
+    return place;
+}
+
+QString HNXDiaryReplace::stagingFile(const HNXDiaryFolder::Place &place, QString *error)
+{
+    QString name;
+    const int fd = place.isValid() ? place.folder.createStaging(place.name, &name) : -1;
+    if (fd < 0) {
+        if (error)
+            *error = errorText(place.isValid() ? errno : EBADF);
+        return QString();
+    }
+    ::close(fd);
+    return place.folder.filePath(name);
 }
 
 bool HNXDiaryReplace::heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy)
@@ -253,9 +330,28 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     auto fail = [&result](int code) {
         result.status = Result::Failed;
         result.errorNumber = code;
-        result.errorText = QString::fromLocal8Bit(std::strerror(code));
+        result.errorText = errorText(code);
         return result;
     };
+    // The target is judged once; the copy is made beside it and the replace acts on that place.
+    Request judged = request;
+    judged.place = judgeTarget(request, &result);
+    if (!judged.place.isValid())
+        return result;
+    // A diary another instance holds is refused before anything is written beside it: a copy
+    // staged there would be that instance's to tidy away at its next save, and the refusal would
+    // come out as a failed copy. Held from here until the replace is done.
+    const QString real = judged.place.path();
+    std::unique_ptr<HNXDiaryOwner::Hold> hold;
+    if (!callerHoldsTarget(request, real)) {
+        hold = std::make_unique<HNXDiaryOwner::Hold>(real);
+        if (!hold->isTaken() || heldByRunningInstance(real, request.ownWorkingCopy)) {
+            result.status = Result::InUse;
+            result.reason = inUseReason();
+            return result;
+        }
+        judged.callerHolds = true;
+    }
     // The source as the caller named it, read only when it is a regular file (no pipe waited on);
     // one in the shared folder only as the plain file under its name.
     QString sourceName;
@@ -269,44 +365,29 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
         ::close(in);
         return fail(info.folder() ? EISDIR : EINVAL);
     }
-    // A diary another instance holds is refused before anything is written beside it: a copy
-    // staged there would be that instance's to tidy away at its next save, and the refusal would
-    // come out as a failed copy. Held from here until the replace is done.
-    Request held = request;
-    std::unique_ptr<HNXDiaryOwner::Hold> hold;
-    if (request.checkHeld && !callerHoldsTarget(request)) {
-        hold = std::make_unique<HNXDiaryOwner::Hold>(request.target);
-        if (!hold->isTaken() || heldByRunningInstance(request.target, request.ownWorkingCopy)) {
-            ::close(in);
-            result.status = Result::InUse;
-            result.reason = inUseReason();
-            return result;
-        }
-        held.callerHolds = true;
-    }
     HNXContentHash hash;
-    const QString staged =
-        HNXSafeFile::copyFromDescriptor(in, request.followLink ? realFile(request.target) : request.target, nullptr,
-                                        noRoom, request.hashContent ? &hash : nullptr);
+    const HNXDiaryFolder &folder = judged.place.folder;
+    const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, judged.place.name, nullptr, noRoom,
+                                                           request.hashContent ? &hash : nullptr);
     ::close(in);
     if (staged.isEmpty())
         return fail(HNXSafeFile::lastErrorNumber() ? HNXSafeFile::lastErrorNumber() : EIO);
     const QByteArray written = request.hashContent ? hash.result() : QByteArray();
     if (request.keepTime) {
-        QString name;
-        const HNXDiaryFolder folder = HNXDiaryFolder::of(staged, &name);
-        const int out = folder.openPlain(name, O_WRONLY);
+        const int out = folder.openPlain(staged, O_WRONLY);
         const struct timespec times[2] = {info.st.st_atim, info.st.st_mtim};
         const bool timed = out >= 0 && ::futimens(out, times) == 0;
         const int code = errno;
         if (out >= 0)
             ::close(out);
         if (!timed) {
-            folder.remove(name);
+            folder.remove(staged);
             return fail(code);
         }
     }
-    Result replaced = replace(staged, held);
+    const QStringList kept = result.oddFiles;
+    Result replaced = replace(folder.filePath(staged), judged);
+    replaced.oddFiles = kept + replaced.oddFiles;
     if (replaced.ok())
         replaced.contentHash = written;
     return replaced;
@@ -315,29 +396,40 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
 HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Request &request)
 {
     Result result;
-    const QString real = request.followLink ? realFile(request.target) : request.target;
+    const QString stagedName = QFileInfo(staged).fileName();
+    const HNXDiaryFolder::Place place = request.place.isValid() ? request.place : judgeTarget(request, &result);
+    auto removeStaged = [&] {
+        if (place.isValid())
+            place.folder.remove(stagedName);
+        else
+            HNXDiaryFolder::of(staged).remove(stagedName);
+    };
+    if (!place.isValid()) {
+        removeStaged();
+        return result;
+    }
+    const HNXDiaryFolder &folder = place.folder;
+    const QString &name = place.name;
+    const QString real = place.path();
     auto refuse = [&](Result::Status status, const QString &reason) {
-        removeName(staged);
+        removeStaged();
         result.status = status;
         result.reason = reason;
         return result;
     };
-    // A link that leads nowhere is no target: what would be made there is nobody's to say.
-    if (request.followLink && real == request.target && lookAt(real).link())
-        return refuse(Result::NotKeptAside,
-                      tr("Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde "
-                         "nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt."));
-    QString name;
-    const HNXDiaryFolder folder = HNXDiaryFolder::of(real, &name);
-    QString stagedName;
+    auto failed = [&](int code, const QString &text) {
+        removeStaged();
+        Result failure;
+        failure.errorNumber = code;
+        failure.errorText = text.isEmpty() ? errorText(code) : text;
+        return failure;
+    };
     // The staged file lies beside the target, where the door of its folder reaches it.
-    if (!folder.isOpen() || HNXDiaryFolder::of(staged, &stagedName).path() != folder.path() ||
-        !folder.look(stagedName).plain()) {
-        result.errorNumber = folder.isOpen() ? EXDEV : folder.error();
-        result.errorText = QString::fromLocal8Bit(std::strerror(result.errorNumber));
-        removeName(staged);
-        return result;
-    }
+    if (QFileInfo(staged).absolutePath() != folder.path() || !folder.look(stagedName).plain())
+        return failed(EXDEV, QString());
+    // What lies under the name is still what was judged.
+    if (!place.unchanged())
+        return failed(ESTALE, QString());
     if (request.judge == Judge::WholeDiary) {
         QString reason;
         if (!HNXDiaryGate::isWholeDiary(staged, &reason))
@@ -346,96 +438,96 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     // A run holds its diary by the lock file's lock; only the owner holding it may replace it.
     // Another's diary is held by this replace for as long as it acts, not only probed before.
     std::unique_ptr<HNXDiaryOwner::Hold> hold;
-    if (request.checkHeld && !callerHoldsTarget(request))
-        hold = std::make_unique<HNXDiaryOwner::Hold>(request.target);
-    if ((hold && !hold->isTaken()) || heldByRunningInstance(request.target, request.ownWorkingCopy))
+    if (!callerHoldsTarget(request, real))
+        hold = std::make_unique<HNXDiaryOwner::Hold>(real);
+    if ((hold && !hold->isTaken()) || heldByRunningInstance(real, request.ownWorkingCopy))
         return refuse(Result::InUse, inUseReason());
 
-    // Every name an open may meet the diary by, and every backup name the rotation fills.
-    QStringList names{request.target};
-    if (real != request.target && QFileInfo(real).absoluteFilePath() != QFileInfo(request.target).absoluteFilePath())
-        names << real;
     const int backups = qMax(0, request.backups);
-    // The target itself is a regular file or nothing: anything else under its name is no diary
-    // to replace, nor anything to write through.
     const HNXDiaryFolder::Look target = folder.look(name);
-    if (target.folder()) {
-        removeName(staged);
-        result.errorNumber = EISDIR;
-        result.errorText = QString::fromLocal8Bit(std::strerror(EISDIR));
-        return result;
-    }
+    if (target.folder())
+        return failed(EISDIR, QString());
     if (target.exists && !target.regular())
         return refuse(Result::NotKeptAside, HNXDiaryFolder::oddFileText(real, target, QString()));
-    KeepAside keep(&result);
-    for (const QString &each : names)
-        keep.planWorkingCopy(each, request.ownWorkingCopy);
-    for (const QString &each : names)
-        keep.planSides(each);
+    // Every name an open may meet the diary by (the link the user relies on as well as the file
+    // it leads to), and every backup name the rotation fills.
+    KeepAside keep(folder, &result);
+    const HNXDiaryFolder::Place named = HNXDiaryFolder::place(request.target);
+    const bool viaLink = named.isValid() && named.seen.link() && named.path() != real;
+    KeepAside besideLink(named.folder, &result);
+    if (viaLink) {
+        besideLink.planWorkingCopy(named.name, request.ownWorkingCopy);
+        besideLink.planSides(named.name);
+    }
+    keep.planWorkingCopy(name, request.ownWorkingCopy);
+    keep.planSides(name);
     for (int k = 0; k < backups; ++k)
-        keep.planSides(HNXDiaryWriter::backupPath(real, k));
-    if (!keep.run()) {
+        keep.planSides(HNXDiaryWriter::backupPath(name, k));
+    const auto undoAll = [&] {
         keep.undo();
+        besideLink.undo();
+    };
+    if (!besideLink.run() || !keep.run()) {
+        const QString failure = keep.failed() ? keep.failedText() : besideLink.failedText();
+        undoAll();
         result = Result();
-        return refuse(Result::NotKeptAside, keep.failedText());
+        return refuse(Result::NotKeptAside, failure);
     }
 
+    // A failure from here on puts back what lay beside the target and keeps what was already
+    // told: what lay under the save's own names and was kept aside stays kept aside.
+    auto failedAfterKeep = [&](int code, const QString &text) {
+        undoAll();
+        Result failure = failed(code, text);
+        failure.oddFiles = result.oddFiles + result.backupFailures;
+        return failure;
+    };
     // The former file keeps a second name while the new one takes its place; it joins the
-    // backups only once the new file is in place. A name of the save's own that holds anything
-    // else was put aside by the tidying before every save (HNXDiaryWriter::recoverInterruptedSave).
-    const QString previousName = QFileInfo(HNXSafeFile::keptPreviousPath(real)).fileName();
+    // backups only once the new file is in place. What a cut-off save left under that name is
+    // settled first (a former diary of the user's becomes a backup, anything else is kept
+    // aside), and so is what lies under the backup names.
+    const QString previousName = HNXSafeFile::keptPreviousPath(name);
     QString previous;
+    int reach = 0;
     if (backups > 0 && folder.look(name).regular()) {
-        const HNXDiaryFolder::Look left = folder.look(previousName);
-        if (left.exists && !left.plain())
-            result.oddFiles << HNXDiaryFolder::oddFileText(folder.filePath(previousName), left,
-                                                           folder.keepAside(previousName, oddLabel()));
-        else if (left.exists)
-            folder.remove(previousName);
-        if (folder.secondName(name, previousName)) {
+        const HNXDiaryWriter::FormerDiary former = HNXDiaryWriter::settleFormerDiary(folder, name, backups);
+        result.backupFailures << former.notices;
+        if (former.free) {
+            const HNXDiaryWriter::BackupNames names =
+                HNXDiaryWriter::clearBackupNames(folder, name, backups, request.rotate);
+            result.backupFailures << names.notices;
+            reach = names.reach;
+        }
+        if (reach > 0 && folder.secondName(name, previousName)) {
             previous = folder.filePath(previousName);
         } else {
-            const QString failure = HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0));
-            if (request.backupRequired) {
-                const int code = errno;
-                keep.undo();
-                removeName(staged);
-                Result failed;
-                failed.errorNumber = code;
-                failed.errorText = failure;
-                return failed;
-            }
+            const QString failure = reach > 0 ? HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0))
+                                              : HNXDiaryWriter::noBackupText(request.target);
+            if (request.backupRequired)
+                return failedAfterKeep(reach > 0 ? errno : EEXIST, failure);
             result.backupFailures << failure;
         }
     }
     if (request.beforeRename && !request.beforeRename(staged)) {
-        keep.undo();
-        removeName(staged);
         if (!previous.isEmpty())
             folder.remove(previousName);
-        Result failed;
-        failed.errorNumber = ENOLCK;
-        failed.errorText = QString::fromLocal8Bit(std::strerror(ENOLCK));
-        return failed;
+        return failedAfterKeep(ENOLCK, QString());
     }
     // The replaced file's blocks are freed in the background, as a save does.
-    if (!HNXSafeFile::renameOverLater(staged, real, &result.errorText)) {
-        result.errorNumber = HNXSafeFile::lastErrorNumber();
-        qCDebug(lcDocument) << "replacing" << real << "failed:" << result.errorText;
-        keep.undo();
-        removeName(staged);
+    if (!folder.replaceLater(stagedName, name)) {
+        const int code = errno;
+        qCDebug(lcDocument) << "replacing" << real << "failed:" << errorText(code);
         if (!previous.isEmpty())
             folder.remove(previousName);
-        Result failed;
-        failed.errorNumber = result.errorNumber;
-        failed.errorText = result.errorText;
-        return failed;
+        return failedAfterKeep(code, QString());
     }
     folder.sync();
     for (const QString &each : qAsConst(keep.spent) + keep.loneIndexes)
-        removeName(each);
+        folder.remove(each);
+    for (const QString &each : qAsConst(besideLink.spent) + besideLink.loneIndexes)
+        named.folder.remove(each);
     if (!previous.isEmpty())
-        result.backupFailures += HNXDiaryWriter::placeBackup(real, previous, backups, request.rotate);
+        result.backupFailures += HNXDiaryWriter::placeBackup(folder, name, previousName, reach, request.rotate);
     result.status = Result::Replaced;
     return result;
 }
@@ -453,8 +545,9 @@ QString HNXDiaryReplace::keptText(const QString &target, const Result &result)
     for (const QString &copy : result.workingCopies)
         parts << tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte "
                     "Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht "
-                    "gelöscht, sondern aufbewahrt als\n%2\nSie können sie mit Datei → Öffnen öffnen.")
-                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(copy));
+                    "gelöscht, sondern aufbewahrt als\n%2\n\n%3")
+                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(copy),
+                          HNXDiaryFolder::openKeptText());
     parts << result.oddFiles;
     for (const QString &stray : result.strays)
         parts << tr("Neben der Datei\n%1\nlagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxdiaryfolder.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -20,8 +22,8 @@
 // target's place in one rename, and only then do the backups move one number up. Any refusal or
 // failure before that rename undoes what was moved: the target's folder is as it was.
 //
-// A target that is a symbolic link is replaced where the link points, as the open reads it;
-// what lies beside either name is looked at, as an open of either name would meet it.
+// The target is judged once, through the door of its folder (HNXDiaryFolder), and every step
+// after acts on that folder's descriptor and the name in it: no route writes through a link.
 class HNXDiaryReplace
 {
     Q_DECLARE_TR_FUNCTIONS(HNXDiaryReplace)
@@ -32,20 +34,29 @@ public:
         None        // the program wrote it in this run (a working copy, a master-data file) or keeps it as it is
     };
 
+    // What may lie under the target's name.
+    enum class Target {
+        Diary,    // a diary the user opened or registered: a regular file; a link only where the user
+                  // may rely on it (HNXDiaryFolder::followTrusted), replaced at its far end
+        SaveAs,   // nothing or a plain file, or the far end of a link the user may rely on; anything
+                  // else refuses the replace
+        OwnFile,  // nothing or a plain file (a name the user chose); anything else refuses the replace
+        KeepAside // nothing or a plain file of this user (a name in the shared folder); anything else is
+                  // kept aside, named, and the replace goes on
+    };
+
     struct Request {
-        QString target; // the name the route replaces (may be a link)
+        QString target; // the name the route replaces
+        // The target as the caller judged it (its folder's door and the name in it); when not
+        // valid, target is judged here, once.
+        HNXDiaryFolder::Place place;
+        Target kind = Target::OwnFile;
         Judge judge = Judge::WholeDiary;
         QString ownWorkingCopy;      // the caller's own working copy: left where it is
         int backups = 0;             // the former file becomes backup 0 of so many (none for 0)
         bool rotate = false;         // every backup first moves one number up
         bool keepTime = false;       // a copy keeps the modification time of its source
         bool backupRequired = false; // no replace without the former file as backup 0
-        // Refuse a target a running instance holds by its lock file; off only where the target is
-        // no diary (a master-data file).
-        bool checkHeld = true;
-        // A target that is a symbolic link is replaced where it points; off for a diary resolved
-        // once at its open (HNXDiaryOwner), whose name is then replaced, never followed.
-        bool followLink = true;
         // The source a copy reads is followed where it is a symbolic link; off for a source in
         // the shared folder, which is read only as the plain file under its name.
         bool followSourceLink = true;
@@ -83,25 +94,27 @@ public:
         QString why() const;
     };
 
-    // The file a target stands for: where a symbolic link points, else the target itself. A link
-    // to nothing stands for itself: no route creates a file where such a link points.
+    // The file a target stands for: where a symbolic link points, else the target itself (a
+    // look for messages and comparisons; no route writes there by it).
     static QString realFile(const QString &target);
-    // A fresh empty file beside the real file of target, for a writer (SQLite) to fill before
-    // replace; empty on failure (error).
-    static QString stagingFile(const QString &target, QString *error = nullptr);
-    // A complete, synced copy of source beside the real file of target (with the source's time
-    // when asked), then replace. A target another instance holds is refused before the copy is
-    // made, and held from then on until the replace is done. noRoom: the copy failed for want of
-    // room.
+    // The target judged once as request.kind says: the place to act on, or an invalid place with
+    // the refusal (the user's words) in result; a name kept aside is named in result.oddFiles.
+    static HNXDiaryFolder::Place judgeTarget(const Request &request, Result *result);
+    // A fresh empty file beside place, made through its folder's descriptor, for a writer
+    // (SQLite) to fill before replace; its path, empty on failure (error).
+    static QString stagingFile(const HNXDiaryFolder::Place &place, QString *error = nullptr);
+    // A complete, synced copy of source beside the target (with the source's time when asked),
+    // then replace. A target another instance holds is refused before the copy is made, and held
+    // from then on until the replace is done. noRoom: the copy failed for want of room.
     static Result replaceWithCopyOf(const QString &source, const Request &request, bool *noRoom = nullptr);
-    // staged (beside the real file of target, from stagingFile or a copy) takes target's place;
-    // it is gone afterwards either way. Blocks of replaced files are freed by
+    // staged (beside the target, from stagingFile or a copy) takes target's place; it is gone
+    // afterwards either way. Blocks of replaced files are freed by
     // HNXSafeFile::releaseHeldFiles, which the caller runs once done.
     static Result replace(const QString &staged, const Request &request);
 
     // Whether a running instance of an earlier program version holds the diary by a working copy
-    // beside it (ownWorkingCopy, the caller's, aside). The lock file's flock, by which this version
-    // holds a diary (this run's own included), is HNXDiaryOwner::isHeld.
+    // beside it (ownWorkingCopy, the caller's, aside). The lock by which this version holds a
+    // diary (this run's own included) is taken by HNXDiaryOwner::Hold.
     static bool heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy = QString());
 
     // The sentences that tell what was kept aside and where; empty when nothing was.

@@ -4,6 +4,7 @@
 #include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryreplace.h"
+#include "hnxlockfile.h"
 #include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
@@ -21,6 +22,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace
 {
@@ -34,19 +36,68 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Whether a copy of source fits once the blocks of dropped are free: only then is a backup given
-// up for room, and a save that would still fail keeps it.
-bool fitsWithRoomOf(const QString &source, const QString &dropped)
+QString owned(const HNXDiaryFolder::Look &found)
 {
-    struct stat in, old;
-    struct statvfs fs;
-    if (::stat(QFile::encodeName(source).constData(), &in) != 0 ||
-        ::lstat(QFile::encodeName(dropped).constData(), &old) != 0 || !S_ISREG(old.st_mode) || old.st_nlink != 1 ||
-        ::statvfs(QFile::encodeName(HNXSafeFile::directoryOf(dropped)).constData(), &fs) != 0)
+    return DocumentText::tr("eine Datei des Benutzers %1").arg(HNXLockFile::ownerName(found.st.st_uid));
+}
+
+// Whether what lies under a backup name is a backup of this user's: a regular file of this user,
+// which the rotation moves by renames only, writing nothing into it (a backup kept with its
+// journal has a second name).
+bool ownBackup(const HNXDiaryFolder::Look &found)
+{
+    return found.regular() && found.st.st_uid == ::geteuid();
+}
+
+// The former diary a save left under the save's in-flight name, judged before it may become a
+// backup: a regular file of this user with no other name that is a whole diary of this program.
+// The descriptor of what was judged, or -1 with what it is instead (what).
+int judgeFormerDiary(const HNXDiaryFolder &folder, const QString &name, QString *what)
+{
+    HNXDiaryFolder::Look found = folder.look(name);
+    if (!found.plain()) {
+        *what = found.kind();
+        return -1;
+    }
+    if (found.st.st_uid != ::geteuid()) {
+        *what = owned(found);
+        return -1;
+    }
+    const int fd = folder.openPlain(name, O_RDONLY, &found, true);
+    if (fd < 0) {
+        *what = folder.look(name).kind();
+        return -1;
+    }
+    QString reason;
+    // Judged by its name, and counted only while the name still holds the file judged.
+    if (!HNXDiaryGate::isWholeDiary(folder.filePath(name), &reason) || !folder.look(name).sameFile(found)) {
+        ::close(fd);
+        *what = DocumentText::tr("eine Datei, die kein vollständiges Merkfolio ist (%1)").arg(reason);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether dropping the backup name would give the new diary, a copy of source, room: only a
+// backup of this user's with no other name that no one else holds open (its blocks stay taken
+// for as long as anyone does), and whose blocks, added to what is free, hold the copy.
+bool droppingMakesRoom(const HNXDiaryFolder &folder, const QString &name, const QString &source)
+{
+    HNXDiaryFolder::Look dropped;
+    const int fd = folder.openPlain(name, O_RDONLY, &dropped, true);
+    if (fd < 0)
         return false;
-    const qint64 block = qMax<qint64>(1, qint64(fs.f_frsize));
-    const qint64 free = qint64(fs.f_bavail) * block + qint64(old.st_blocks) * 512;
-    return free >= (qint64(in.st_size) + block - 1) / block * block;
+    const bool alone = HNXDiaryFolder::openedOnlyHere(fd);
+    struct stat in;
+    struct statvfs fs;
+    bool fits = false;
+    if (alone && ::stat(QFile::encodeName(source).constData(), &in) == 0 && ::fstatvfs(fd, &fs) == 0) {
+        const qint64 block = qMax<qint64>(1, qint64(fs.f_frsize));
+        const qint64 free = qint64(fs.f_bavail) * block + qint64(dropped.st.st_blocks) * 512;
+        fits = free >= (qint64(in.st_size) + block - 1) / block * block;
+    }
+    ::close(fd);
+    return fits;
 }
 
 } // namespace
@@ -70,88 +121,194 @@ QString HNXDiaryWriter::renameFailureText(const QString &backup)
     return DocumentText::tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(backup));
 }
 
-QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups,
-                                        bool rotate)
+QString HNXDiaryWriter::notSavedText(const QString &path, const QString &what, const QString &kept,
+                                     const QString &staying)
+{
+    const QString head =
+        DocumentText::tr("Unter dem Namen\n%1\nlag %2 und damit kein Merkfolio, das Sie gespeichert haben. "
+                         "Merkfolio hat daran nichts verändert und daraus keine Backup-Datei "
+                         "gemacht.")
+            .arg(native(path), what);
+    if (!kept.isEmpty())
+        return head + QLatin1Char(' ') +
+               DocumentText::tr("Was dort lag, wurde beiseitegelegt als\n%1").arg(native(kept));
+    return head + QLatin1Char(' ') +
+           DocumentText::tr("Was dort liegt, lässt sich nicht verschieben und blieb, wo es ist.") +
+           (staying.isEmpty() ? QString() : QLatin1Char(' ') + staying);
+}
+
+QString HNXDiaryWriter::noBackupText(const QString &diaryPath)
+{
+    return DocumentText::tr("Vom vorigen Stand der Datei\n%1\nwurde keine Backup-Datei angelegt. Die vorhandenen "
+                            "Backup-Dateien blieben, wie sie waren.")
+        .arg(native(diaryPath));
+}
+
+HNXDiaryWriter::BackupNames HNXDiaryWriter::clearBackupNames(const HNXDiaryFolder &folder, const QString &diaryName,
+                                                             int numberOfBackups, bool rotate)
+{
+    BackupNames names;
+    names.reach = numberOfBackups <= 0 ? 0 : rotate ? numberOfBackups : 1;
+    for (int k = 0; k < names.reach; ++k) {
+        const QString name = backupPath(diaryName, k);
+        const HNXDiaryFolder::Look found = folder.look(name);
+        if (!found.exists || ownBackup(found))
+            continue;
+        // Another user's file, a link, a pipe, a folder, a device: never opened, written,
+        // followed, rotated or dropped; kept aside, and told where.
+        const QString kept = folder.keepAside(name, QStringLiteral("unerwartete-Datei"));
+        if (kept.isEmpty()) {
+            names.notices << notSavedText(folder.filePath(name), found.regular() ? owned(found) : found.kind(),
+                                          QString(),
+                                          DocumentText::tr("Die Backup-Dateien ab dieser Nummer blieben, wie sie "
+                                                           "waren."));
+            names.reach = k;
+            break;
+        }
+        names.notices << (found.regular() ? notSavedText(folder.filePath(name), owned(found), kept)
+                                          : HNXDiaryFolder::oddFileText(folder.filePath(name), found, kept));
+    }
+    return names;
+}
+
+QStringList HNXDiaryWriter::placeBackup(const HNXDiaryFolder &folder, const QString &diaryName,
+                                        const QString &previousName, int names, bool rotate)
 {
     QStringList failures;
-    QString diaryName;
-    const HNXDiaryFolder folder = HNXDiaryFolder::of(diaryPath, &diaryName);
     auto backupName = [&diaryName](int k) { return backupPath(diaryName, k); };
-    const QString previousName = QFileInfo(previous).fileName();
-    // What lies under a backup name and is no regular file (a pipe, a folder, a link) is never
-    // opened, written, followed or rotated: it is kept aside, and the user told where. A regular
-    // file moves on by renames only, which write nothing into it (a backup kept with its journal
-    // has a second name).
-    for (int k = rotate ? numberOfBackups - 1 : 0; k >= 0; --k) {
-        const HNXDiaryFolder::Look found = folder.look(backupName(k));
-        if (!found.exists || found.regular())
+    // What lay under the names was kept aside before (clearBackupNames); the rotation moves
+    // regular files by renames only and never onto a name that is taken.
+    const int oldest = rotate ? names - 1 : 0;
+    // The oldest backup is set aside first and dropped only once the newest is in place; a
+    // failure on the way puts every backup back where it was.
+    const QString aside = QFileInfo(HNXSafeFile::droppedBackupPath(diaryName)).fileName();
+    // One a cut-off save left is its leftover, dropped as that save meant to.
+    const HNXDiaryFolder::Look leftAside = folder.look(aside);
+    if (leftAside.exists && !folder.removeLeftover(aside))
+        failures << HNXDiaryFolder::oddFileText(folder.filePath(aside), leftAside,
+                                                folder.keepAside(aside, QStringLiteral("unerwartete-Datei")));
+    QString failed;
+    const bool setAside = folder.look(backupName(oldest)).exists;
+    const bool asideFailed = setAside && !folder.rename(backupName(oldest), aside, false);
+    if (asideFailed)
+        failed = backupName(oldest);
+    QList<QPair<QString, QString>> moved; // from, to; in the order done
+    for (int k = oldest; k >= 1 && failed.isEmpty(); --k) {
+        if (!folder.look(backupName(k - 1)).exists)
             continue;
-        const QString kept = folder.keepAside(backupName(k), QStringLiteral("unerwartete-Datei"));
-        failures << HNXDiaryFolder::oddFileText(folder.filePath(backupName(k)), found, kept);
-        if (kept.isEmpty()) {
-            failures << DocumentText::tr("Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei "
-                                         "liegt unter\n%1")
-                            .arg(native(previous));
-            return failures;
-        }
+        if (folder.rename(backupName(k - 1), backupName(k), false))
+            moved << qMakePair(backupName(k - 1), backupName(k));
+        else
+            failed = backupName(k - 1);
     }
-    if (rotate) {
-        // The oldest is replaced by the rename below; it is only freed in the background.
-        const QString dropped = backupName(numberOfBackups - 1);
-        if (folder.look(dropped).exists && !HNXSafeFile::removeLater(folder.filePath(dropped)))
+    if (failed.isEmpty() && !folder.rename(previousName, backupName(0), false))
+        failed = backupName(0);
+    if (failed.isEmpty()) {
+        if (setAside && !folder.removeLater(aside))
             failures << DocumentText::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
-                            .arg(native(folder.filePath(dropped)));
-        for (int k = numberOfBackups - 1; k >= 1; --k) {
-            const QString from = backupName(k - 1);
-            if (folder.look(from).exists && !folder.rename(from, backupName(k), true))
-                failures << renameFailureText(folder.filePath(from));
-        }
+                            .arg(native(folder.filePath(aside)));
+        folder.sync();
+        return failures;
     }
-    const QString newest = backupName(0);
-    if (!HNXSafeFile::renameOverLater(folder.filePath(previousName), folder.filePath(newest))) {
-        folder.remove(previousName);
-        failures << renameFailureText(folder.filePath(newest));
-    }
+    // Every backup back under its former name, the last moved first, so that each finds it free.
+    for (int i = moved.size() - 1; i >= 0; --i)
+        folder.rename(moved.at(i).second, moved.at(i).first, false);
+    if (setAside && !asideFailed)
+        folder.rename(aside, backupName(oldest), false);
+    folder.sync();
+    // The former diary is the save's state before this one: kept aside, never dropped.
+    const QString kept =
+        folder.keepAside(previousName, QStringLiteral("vorheriger-Stand"), HNXDiaryFolder::Aside::Move, diaryName);
+    QString text = renameFailureText(folder.filePath(failed)) + QStringLiteral("\n\n") +
+                   DocumentText::tr("Die Backup-Dateien blieben, wie sie waren.");
+    if (!kept.isEmpty())
+        text += QLatin1Char(' ') + DocumentText::tr("Der vorige Stand der Datei wurde aufbewahrt als\n%1\n\n%2")
+                                       .arg(native(kept), HNXDiaryFolder::openKeptText());
+    failures << text;
     return failures;
+}
+
+HNXDiaryWriter::FormerDiary HNXDiaryWriter::settleFormerDiary(const HNXDiaryFolder &folder, const QString &diaryName,
+                                                              int numberOfBackups)
+{
+    FormerDiary former;
+    numberOfBackups = qBound(0, numberOfBackups, HNXSettingKeys::numberOfBackups.maximum());
+    const QString previousName = QFileInfo(HNXSafeFile::keptPreviousPath(diaryName)).fileName();
+    const HNXDiaryFolder::Look previous = folder.look(previousName);
+    const HNXDiaryFolder::Look current = folder.look(diaryName);
+    if (!previous.exists)
+        return former;
+    if (previous.sameFile(current)) {
+        // Cut off before the new diary took its place: the second name is the diary itself.
+        former.free = folder.remove(previousName);
+        return former;
+    }
+    QString what;
+    const int fd = judgeFormerDiary(folder, previousName, &what);
+    if (fd < 0) {
+        // No diary this user saved: whatever it is is neither followed, written nor rotated,
+        // and costs no backup.
+        const QString kept = folder.keepAside(previousName, QStringLiteral("unerwartete-Datei"));
+        former.notices << (!previous.regular() && !kept.isEmpty()
+                               ? HNXDiaryFolder::oddFileText(folder.filePath(previousName), previous, kept)
+                               : notSavedText(folder.filePath(previousName), what, kept,
+                                              DocumentText::tr("Solange es dort liegt, wird beim Speichern keine "
+                                                               "Backup-Datei angelegt.")));
+        former.free = !kept.isEmpty();
+        return former;
+    }
+    const HNXDiaryFolder::Look judged = HNXDiaryFolder::lookAt(fd);
+    ::close(fd);
+    // Without the diary beside it the former diary may be the only copy left: it stays as it is.
+    if (!current.regular()) {
+        former.free = false;
+        return former;
+    }
+    if (numberOfBackups <= 0) {
+        former.free = folder.removeIfSame(previousName, judged);
+        return former;
+    }
+    const BackupNames names = clearBackupNames(folder, diaryName, numberOfBackups, true);
+    former.notices << names.notices;
+    if (names.reach > 0) {
+        former.notices << placeBackup(folder, diaryName, previousName, names.reach, true);
+    } else {
+        const QString kept =
+            folder.keepAside(previousName, QStringLiteral("vorheriger-Stand"), HNXDiaryFolder::Aside::Move, diaryName);
+        former.notices << noBackupText(folder.filePath(diaryName)) +
+                              (kept.isEmpty()
+                                   ? QString()
+                                   : QLatin1Char(' ') +
+                                         DocumentText::tr("Der vorige Stand der Datei wurde aufbewahrt als\n%1\n\n%2")
+                                             .arg(native(kept), HNXDiaryFolder::openKeptText()));
+    }
+    former.free = !folder.look(previousName).exists;
+    HNXSafeFile::releaseHeldFiles();
+    return former;
 }
 
 QStringList HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int numberOfBackups)
 {
     const QString diary = resolvedPath(diaryPath);
+    HNXSafeFile::removeLeftovers(diary);
+    // The copy of the diary that a copy from the Dropbox folder keeps as backup 0.
+    HNXSafeFile::removeLeftovers(backupPath(diary, 0));
     QString diaryName;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(diary, &diaryName);
-    const QString previousName = QFileInfo(HNXSafeFile::keptPreviousPath(diary)).fileName();
-    const HNXDiaryFolder::Look previous = folder.look(previousName);
-    const HNXDiaryFolder::Look current = folder.look(diaryName);
-    QStringList notices;
-    if (previous.sameFile(current)) {
-        // Cut off before the new diary took its place: the second name is the diary itself.
-        folder.remove(previousName);
-    } else if (previous.exists && !previous.plain()) {
-        // Not the former diary of a save: whatever it is (a link, a pipe, a second name of
-        // another file) is neither followed nor rotated into the backups.
-        notices << HNXDiaryFolder::oddFileText(folder.filePath(previousName), previous,
-                                               folder.keepAside(previousName, QStringLiteral("unerwartete-Datei")));
-    } else if (previous.exists && current.regular()) {
-        // Without the diary beside it the former diary may be the only copy left: it stays as it is.
-        if (numberOfBackups > 0)
-            notices = placeBackup(diary, folder.filePath(previousName),
-                                  qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true);
-        else
-            folder.remove(previousName);
-        HNXSafeFile::releaseHeldFiles();
-    }
-    notices << HNXSafeFile::removeLeftovers(diary);
-    // The copy of the diary that a copy from the Dropbox folder keeps as backup 0.
-    notices << HNXSafeFile::removeLeftovers(backupPath(diary, 0));
-    return notices;
+    return settleFormerDiary(folder, diaryName, numberOfBackups).notices;
 }
 
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
-                          const std::function<void()> &beforeMessage, QByteArray *writtenHash, bool followLink,
+                          const std::function<void()> &beforeMessage)
+{
+    return save(workingCopy, HNXDiaryFolder::place(diaryPath), numberOfBackups, rotate, beforeMessage);
+}
+
+bool HNXDiaryWriter::save(const QString &workingCopy, const HNXDiaryFolder::Place &place, int numberOfBackups,
+                          bool rotate, const std::function<void()> &beforeMessage, QByteArray *writtenHash,
                           const std::function<bool(const QString &)> &beforeRename)
 {
-    const QString diary = followLink ? resolvedPath(diaryPath) : diaryPath;
+    const QString diary = place.path();
     // The count drives the rotation below; whoever called, it stays within what the dialog offers.
     numberOfBackups = qBound(0, numberOfBackups, HNXSettingKeys::numberOfBackups.maximum());
     HNXSafeFile::releaseHeldFiles();
@@ -163,37 +320,58 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     for (const QString &notice : recoverInterruptedSave(diary, numberOfBackups))
         tell(DocumentText::tr("Dateifehler"), notice);
     HNXDiaryReplace::Request request;
-    request.target = diaryPath;
+    request.target = diary;
+    request.place = place;
+    request.kind = HNXDiaryReplace::Target::Diary;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
     request.callerHolds = true;
     request.backups = numberOfBackups;
     request.rotate = rotate;
-    request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
     request.beforeRename = beforeRename;
     // The complete new diary beside the old one first: when that fails, nothing has changed.
     bool noRoom = false;
     HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
-    // On a full disk the room of the backup this save drops serves the new diary, but only when
-    // the new diary then fits: a save that fails keeps every backup.
-    const QString dropped = backupPath(diary, rotate ? numberOfBackups - 1 : 0);
-    QString droppedName;
-    if (!result.ok() && noRoom && numberOfBackups > 0 && fitsWithRoomOf(workingCopy, dropped) &&
-        HNXDiaryFolder::of(dropped, &droppedName).remove(droppedName))
-        result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
+    // On a full disk the room of the backup this save drops anyway serves the new diary, but only
+    // when dropping it frees that room (nobody else holds it open, it has no other name) and the
+    // new diary then fits; a backup among its names that is not the user's keeps the chain as it is.
+    QString droppedForRoom;
+    if (!result.ok() && noRoom && numberOfBackups > 0) {
+        const HNXDiaryFolder &folder = place.folder;
+        const QString &diaryName = place.name;
+        const int oldest = rotate ? numberOfBackups - 1 : 0;
+        bool ownChain = true;
+        for (int k = 0; k <= oldest; ++k) {
+            const HNXDiaryFolder::Look found = folder.look(backupPath(diaryName, k));
+            ownChain = ownChain && (!found.exists || ownBackup(found));
+        }
+        const QString dropped = backupPath(diaryName, oldest);
+        if (ownChain && droppingMakesRoom(folder, dropped, workingCopy) && folder.remove(dropped)) {
+            droppedForRoom = folder.filePath(dropped);
+            result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
+        }
+    }
     // What lay beside the diary (a journal or log that came since it was opened) is no part of
     // this save: it was kept aside with the old diary, untouched, and the user is told where.
-    const QString kept = HNXDiaryReplace::keptText(diaryPath, result);
+    const QString kept = HNXDiaryReplace::keptText(diary, result);
     if (!result.ok()) {
         qCDebug(lcDocument) << "writing the diary failed:" << result.why();
         QString text = DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
         if (!result.reason.isEmpty())
             text += QStringLiteral("\n\n") + result.reason;
-        if (noRoom)
+        if (!droppedForRoom.isEmpty())
+            text += QStringLiteral("\n\n") +
+                    DocumentText::tr("Um Platz zu schaffen, wurde die älteste Backup-Datei\n%1\ngelöscht; das "
+                                     "genügte nicht. Die Datei und ihre übrigen Backup-Dateien blieben, wie sie "
+                                     "waren; Ihre Änderungen sind nicht gespeichert.")
+                        .arg(native(droppedForRoom));
+        else if (noRoom)
             text += QStringLiteral("\n\n") +
                     DocumentText::tr("Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre "
                                      "Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.");
+        if (!kept.isEmpty())
+            text += QStringLiteral("\n\n") + kept;
         tell(DocumentText::tr("Dateifehler"), text);
         return false;
     }
@@ -206,19 +384,24 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     return true;
 }
 
-bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash, bool followLink,
+bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target)
+{
+    return saveAs(workingCopy, HNXDiaryFolder::place(target));
+}
+
+bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Place &place, QByteArray *writtenHash,
                             const std::function<bool(const QString &)> &beforeRename)
 {
-    // What lay beside the target (a journal, a working copy an earlier run left, which may hold
-    // unsaved work) is kept aside.
-    const QStringList odd = HNXSafeFile::removeLeftovers(followLink ? resolvedPath(target) : target);
-    if (!odd.isEmpty())
-        HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"), odd.join(QStringLiteral("\n\n")));
+    const QString target = place.path();
+    // Half-written copies of an earlier save to the target go; what lay beside the target (a
+    // journal, a working copy an earlier run left, which may hold unsaved work) is kept aside.
+    HNXSafeFile::removeLeftovers(place.folder, place.name);
     HNXDiaryReplace::Request request;
     request.target = target;
+    request.place = place;
+    request.kind = HNXDiaryReplace::Target::SaveAs;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
-    request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
     request.callerHolds = true;
     request.beforeRename = beforeRename;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "hnxdiaryfolder.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 // Writes the working copy of an open diary back to a diary file. The diary file is replaced in
 // one step by a complete, flushed copy, so an interrupted or failed save always leaves either
 // the old or the new diary; backups are taken from the old file and moved only once the new one
-// is in place, so a failed save leaves every backup as it was. A diary reached through a
-// symbolic link is written where the link points (the link stays), unless followLink is off: the
-// owner of an open diary passes the file its open resolved, whose name is then replaced, never
-// followed. Problems are told to the user
+// is in place, so a failed save leaves every backup as it was. The diary is a place its folder's
+// door reaches (HNXDiaryFolder::Place), judged once by the caller; a path is judged here once
+// (a link only where the user may rely on it, HNXDiaryFolder::followTrusted). Problems are told to the user
 // (message boxes with the document's texts; beforeMessage runs before each, so that the caller
 // can take its wait cursor down); the caller only learns whether the diary was written.
 class HNXDiaryWriter
@@ -27,26 +29,61 @@ public:
     // HNXSafeFile::releaseHeldFiles, which the caller runs once its save is complete.
     // writtenHash receives the content hash of what was written; beforeRename runs on the new
     // file just before it takes the diary's name (HNXDiaryReplace::Request).
-    static bool save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
+    static bool save(const QString &workingCopy, const HNXDiaryFolder::Place &diary, int numberOfBackups, bool rotate,
                      const std::function<void()> &beforeMessage = {}, QByteArray *writtenHash = nullptr,
-                     bool followLink = true, const std::function<bool(const QString &)> &beforeRename = {});
+                     const std::function<bool(const QString &)> &beforeRename = {});
+    static bool save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
+                     const std::function<void()> &beforeMessage = {});
 
     // Tidies up after a save or copy of the diary that was cut off (a crash, a killed process):
-    // the former diary a save kept aside becomes the newest backup (moving the others up; it is
-    // dropped when no backups are kept), and half-written temporary copies are removed. Returns
-    // what the user is to be told (what lay under a backup name and was kept aside, and where).
+    // the former diary a save kept aside becomes the newest backup (settleFormerDiary), and
+    // half-written temporary copies of this user's are removed. Returns what the user is to be
+    // told (what lay under a name of the save's and was kept aside, and where).
     static QStringList recoverInterruptedSave(const QString &diaryPath, int numberOfBackups);
+
+    // What lies under the save's in-flight name (HNXSafeFile::keptPreviousPath): only a whole
+    // diary that is a regular file of this user with no other name is a former diary a save left,
+    // and becomes the newest backup (moving the others up; dropped when no backups are kept, kept
+    // where it is while the diary is missing). Anything else costs no backup: it is kept aside, or
+    // stays where it cannot be moved. free: the name is free for the next save.
+    struct FormerDiary {
+        bool free = true;
+        QStringList notices;
+    };
+    static FormerDiary settleFormerDiary(const HNXDiaryFolder &folder, const QString &diaryName, int numberOfBackups);
 
     // Saves as target (replacing an existing file only when the new one is complete); keeps no
     // backups. The working copy stays where it is.
     // beforeRename as for save: run on the new file before it takes the diary's name.
-    static bool saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash = nullptr,
-                       bool followLink = true, const std::function<bool(const QString &)> &beforeRename = {});
+    static bool saveAs(const QString &workingCopy, const HNXDiaryFolder::Place &target,
+                       QByteArray *writtenHash = nullptr,
+                       const std::function<bool(const QString &)> &beforeRename = {});
+    static bool saveAs(const QString &workingCopy, const QString &target);
 
     // "Renaming the backup file ... failed", the text a backup that could not take its place is told with.
     static QString renameFailureText(const QString &backup);
-    // Makes previous (the former diary under a second name) backup 0, first moving every backup
-    // one number up when rotating; the names that could not take their place come back. What lay
-    // beside the backup names was kept aside before (HNXDiaryReplace).
-    static QStringList placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups, bool rotate);
+    // That no backup was made of the diary's former state, and that the earlier ones stayed.
+    static QString noBackupText(const QString &diaryPath);
+    // What lay under a name of the save's own (a backup name, the in-flight name) and is no diary
+    // the user saved (what it is: "eine Pipe", "eine Datei des Benutzers ..."): kept aside as kept,
+    // or, kept empty, it stays, with what follows from that (staying).
+    static QString notSavedText(const QString &path, const QString &what, const QString &kept,
+                                const QString &staying = QString());
+
+    // The backup names a replace is going to fill (0 to numberOfBackups - 1 when rotating, else
+    // backup 0): anything under them that is not a regular file of this user is kept aside; what
+    // cannot be moved stays and ends the chain there. reach: how many names from backup 0 on the
+    // backups may use; notices: what was kept aside or stays.
+    struct BackupNames {
+        int reach = 0;
+        QStringList notices;
+    };
+    static BackupNames clearBackupNames(const HNXDiaryFolder &folder, const QString &diaryName, int numberOfBackups,
+                                        bool rotate);
+    // Makes previousName (the former diary under a second name in folder) backup 0, first moving the backups in
+    // the first names names one number up when rotating (clearBackupNames said how many). The
+    // oldest is dropped only once the newest is in place; when one cannot take its place, every
+    // backup is put back and previous is kept aside. What the user is to be told comes back.
+    static QStringList placeBackup(const HNXDiaryFolder &folder, const QString &diaryName, const QString &previousName,
+                                   int names, bool rotate);
 };

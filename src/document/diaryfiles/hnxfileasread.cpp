@@ -1,5 +1,7 @@
 #include "hnxfileasread.h"
 
+#include "hnxdiaryfolder.h"
+
 #include "hnxcontenthash.h"
 
 #include <QFile>
@@ -172,7 +174,9 @@ bool HNXFileAsRead::removeIfAsRead(const QString &path)
     if (changedSinceRead(path))
         return false;
     forget(path);
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(path, &name);
+    return !folder.look(name).exists || folder.remove(name);
 }
 
 void HNXFileAsRead::forget(const QString &path)

@@ -143,23 +143,6 @@ bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash 
     }
 }
 
-// An open descriptor keeps a file's blocks after its last name is gone; closing it frees them.
-// Only a regular file is held, looked at first and opened without following a link or waiting
-// on a pipe: whatever else lies under the name has no blocks worth keeping.
-int holdOpen(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 std::vector<int> &heldFiles()
 {
     static std::vector<int> files;
@@ -170,13 +153,6 @@ void hold(int fd)
 {
     if (fd >= 0)
         heldFiles().push_back(fd);
-}
-
-mode_t currentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
 }
 
 } // namespace
@@ -191,27 +167,28 @@ QString HNXSafeFile::keptPreviousPath(const QString &target)
     return temporaryPrefix(target) + QStringLiteral("backup");
 }
 
-QStringList HNXSafeFile::removeLeftovers(const QString &target)
+QString HNXSafeFile::droppedBackupPath(const QString &target)
+{
+    return temporaryPrefix(target) + QStringLiteral("oldest");
+}
+
+void HNXSafeFile::removeLeftovers(const QString &target)
 {
     QString targetName;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &targetName);
+    removeLeftovers(folder, targetName);
+}
+
+void HNXSafeFile::removeLeftovers(const HNXDiaryFolder &folder, const QString &targetName)
+{
     const QString prefix = QFileInfo(temporaryPrefix(targetName)).fileName();
     const QString kept = QFileInfo(keptPreviousPath(targetName)).fileName();
-    QStringList notices;
     // Compared as they are: a file name may hold characters that a wildcard pattern would read.
-    const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix) || name == kept)
-            continue;
-        // Only a file of our own kind goes; anything else under such a name is kept aside.
-        const HNXDiaryFolder::Look found = folder.look(name);
-        if (found.plain())
-            folder.remove(name);
-        else if (found.exists)
-            notices << HNXDiaryFolder::oddFileText(folder.filePath(name), found,
-                                                   folder.keepAside(name, QStringLiteral("unerwartete-Datei")));
+    for (const QString &name : folder.names()) {
+        // Only a file of our own kind goes; anything else under such a name stays as it is.
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && name != kept)
+            folder.removeLeftover(name);
     }
-    return notices;
 }
 
 QString HNXSafeFile::directoryOf(const QString &path)
@@ -219,71 +196,30 @@ QString HNXSafeFile::directoryOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, QString *error)
-{
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return setError(error, errno);
-    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
-        const int code = errno;
-        ::close(in);
-        return setError(error, code);
-    }
-    bool ok = copyData(in, out, sync, error);
-    if (ok && sync && syncToDisk(out) != 0)
-        ok = setError(error, errno);
-    if (::close(out) != 0 && ok)
-        ok = setError(error, errno);
-    ::close(in);
-    return ok;
-}
-
-QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error, bool *noRoom,
-                                     HNXContentHash *hash)
+QString HNXSafeFile::copyFromDescriptor(int in, const HNXDiaryFolder &folder, const QString &target, QString *error,
+                                        bool *noRoom, HNXContentHash *hash, bool hashAsCopied)
 {
     lastErrorCode = 0;
     if (noRoom)
         *noRoom = false;
-    // A pipe or device under the source's name is refused, not waited on.
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) {
+    QString name;
+    const int out = folder.createStaging(target, &name);
+    if (out < 0) {
         setError(error, errno);
         return QString();
     }
-    struct stat st = {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        setError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-        return QString();
-    }
-    const QString copied = copyFromDescriptor(in, targetBeside, error, noRoom, hash);
-    ::close(in);
-    return copied;
-}
-
-QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QString *error, bool *noRoom,
-                                        HNXContentHash *hash, bool hashAsCopied)
-{
-    lastErrorCode = 0;
-    if (noRoom)
-        *noRoom = false;
-    QByteArray name;
-    const int out = openTemporaryBeside(targetBeside, &name, error);
-    if (out < 0)
-        return QString();
     bool ok = copyData(in, out, true, error, hash, hashAsCopied);
     if (ok && syncToDisk(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
         ok = setError(error, errno);
     if (!ok) {
-        ::unlink(name.constData());
+        folder.remove(name);
         if (noRoom)
             *noRoom = lastErrorCode == ENOSPC || lastErrorCode == EDQUOT;
         return QString();
     }
-    return QFile::decodeName(name);
+    return name;
 }
 
 bool HNXSafeFile::copyBetween(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash,
@@ -293,71 +229,9 @@ bool HNXSafeFile::copyBetween(int in, int out, bool writeBehind, QString *error,
     return copyData(in, out, writeBehind, error, hash, hashAsCopied);
 }
 
-bool HNXSafeFile::replaceWithCopy(const QString &source, const QString &target, QString *error)
+void HNXSafeFile::holdUntilRelease(int fd)
 {
-    const QString temporary = copyToTemporary(source, target, error);
-    if (temporary.isEmpty())
-        return false;
-    if (!renameOver(temporary, target, error)) {
-        QFile::remove(temporary);
-        return false;
-    }
-    syncDirectory(directoryOf(target));
-    return true;
-}
-
-QString HNXSafeFile::createTemporary(const QString &targetBeside, QString *error)
-{
-    QByteArray name;
-    const int out = openTemporaryBeside(targetBeside, &name, error);
-    if (out < 0)
-        return QString();
-    ::close(out);
-    return QFile::decodeName(name);
-}
-
-int HNXSafeFile::openTemporaryBeside(const QString &targetBeside, QByteArray *name, QString *error)
-{
-    *name = QFile::encodeName(temporaryPrefix(targetBeside)) + "XXXXXX";
-    const int out = ::mkostemp(name->data(), O_CLOEXEC);
-    if (out < 0) {
-        setError(error, errno);
-        return -1;
-    }
-    // The new file gets the permissions of the one it replaces, or those of a new file.
-    struct stat old;
-    const mode_t mode = ::stat(QFile::encodeName(targetBeside).constData(), &old) == 0 ? (old.st_mode & 07777)
-                                                                                       : (0666 & ~currentUmask());
-    if (::fchmod(out, mode) != 0) {
-        setError(error, errno);
-        ::close(out);
-        ::unlink(name->constData());
-        return -1;
-    }
-    return out;
-}
-
-bool HNXSafeFile::renameOver(const QString &from, const QString &to, QString *error)
-{
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return setError(error, errno);
-    return true;
-}
-
-bool HNXSafeFile::removeLater(const QString &path)
-{
-    const int fd = holdOpen(path);
-    const bool removed = ::unlink(QFile::encodeName(path).constData()) == 0;
     hold(fd);
-    return removed;
-}
-
-bool HNXSafeFile::renameOverLater(const QString &from, const QString &to, QString *error)
-{
-    const int fd = holdOpen(to);
-    const bool renamed = renameOver(from, to, error);
-    hold(fd);
-    return renamed;
 }
 
 void HNXSafeFile::releaseHeldFiles()
@@ -370,25 +244,6 @@ void HNXSafeFile::releaseHeldFiles()
         for (int fd : files)
             ::close(fd);
     }).detach();
-}
-
-bool HNXSafeFile::linkOrCopy(const QString &existing, const QString &newPath, QString *error)
-{
-    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(newPath).constData()) == 0)
-        return true;
-    if (errno == EEXIST)
-        return setError(error, errno);
-    return replaceWithCopy(existing, newPath, error);
-}
-
-bool HNXSafeFile::syncDirectory(const QString &directory)
-{
-    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = syncToDisk(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 quint64 HNXSafeFile::diskSyncCalls()

@@ -1,12 +1,9 @@
 #include "hnxworkingcopy.h"
 
-#include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryowner.h"
-#include "hnxlockfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
@@ -47,47 +44,6 @@ QString HNXWorkingCopy::pathFor(const QString &diaryPath)
     return diaryPath + QStringLiteral(".workingcopy");
 }
 
-HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QString *errorText)
-{
-    auto say = [errorText](const QString &text) {
-        if (errorText)
-            *errorText = text;
-    };
-    // This run's own working copy is in use; it is not opened for the look.
-    if (HNXDiaryOwner::heldByThisProcess(workingCopyPath)) {
-        say(QStringLiteral("held by this program"));
-        return InUse;
-    }
-    struct stat st;
-    if (::lstat(QFile::encodeName(workingCopyPath).constData(), &st) != 0) {
-        say(QStringLiteral("missing"));
-        return ProbeFailed;
-    }
-    // A link or anything but a plain file is never opened as a database.
-    if (!S_ISREG(st.st_mode)) {
-        say(QStringLiteral("no regular file"));
-        return Unusable;
-    }
-    // A running instance of an earlier version keeps its journal beside its working copy during
-    // every write: that copy is in use, not a crash's.
-    if (heldByEarlierVersion(workingCopyPath)) {
-        say(QStringLiteral("locked"));
-        return InUse;
-    }
-    // A journal or log beside the copy would be played into it by SQLite's first read, and a
-    // journal may name a file SQLite then deletes: such a copy is not opened at all.
-    const QString side = HNXDiaryGate::sideFileThatActs(workingCopyPath);
-    if (!side.isEmpty()) {
-        say(QFileInfo(side).fileName());
-        return SideFile;
-    }
-    if (!HNXDiaryFile::isCompleteDatabase(workingCopyPath)) {
-        say(QStringLiteral("no complete database"));
-        return Unusable;
-    }
-    return Free;
-}
-
 QString HNXWorkingCopy::setAside(const QString &workingCopyPath, const QString &label)
 {
     QString diary = workingCopyPath;
@@ -95,16 +51,6 @@ QString HNXWorkingCopy::setAside(const QString &workingCopyPath, const QString &
     if (diary.endsWith(suffix))
         diary.chop(suffix.size());
     return HNXDiaryGate::keepAside(workingCopyPath, diary, label);
-}
-
-HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(const QString &lockPath, const QString &user,
-                                                        const QString &computer)
-{
-    QStringList lines;
-    const bool exists = QFileInfo::exists(lockPath);
-    if (exists && !HNXLockFile::read(lockPath, &lines))
-        return KeepAsideUnknown;
-    return staleAction(exists, lines, user, computer);
 }
 
 HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(bool lockExisted, const QStringList &lines, const QString &user,

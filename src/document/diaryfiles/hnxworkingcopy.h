@@ -11,17 +11,6 @@ class HNXWorkingCopy
 public:
     static QString pathFor(const QString &diaryPath);
 
-    enum Probe {
-        Free,        // nobody holds it
-        InUse,       // a running instance holds it locked
-        Unusable,    // nobody holds it, but it is no usable diary (not a database, damaged, no meta)
-        ProbeFailed, // it could not be tested; errorText says why
-        SideFile     // a journal or log lies beside it that SQLite would act on; not opened (errorText names it)
-    };
-    // Looks at the working copy without SQLite and without following a link: the lock an
-    // earlier version's run holds on it, what lies beside it, whether it is a whole database.
-    // Never waits for a lock.
-    static Probe probe(const QString &workingCopyPath, QString *errorText);
     // Whether another process holds one of SQLite's locks on the file (a running instance of an
     // earlier version on its working copy). Locks of this process are not seen; this process
     // never holds one on a file beside a diary. A copy that cannot be probed counts as held.
@@ -39,9 +28,8 @@ public:
         KeepAsideUnknown, // no lock file, or none that can be read, says whose it is
         KeepAsideOthers   // left by another user or computer (its lock file goes)
     };
-    // What to do with a working copy that nobody holds, from its lock file and who we are.
-    static StaleAction staleAction(const QString &lockPath, const QString &user, const QString &computer);
-    // The same from the lock file's lines as they were found (lockExisted: there was one).
+    // What to do with a working copy that nobody holds, from its lock file's lines as they were
+    // found (lockExisted: there was one) and who we are.
     static StaleAction staleAction(bool lockExisted, const QStringList &lines, const QString &user,
                                    const QString &computer);
 };
