@@ -2,6 +2,7 @@
 
 #include "hnxcompleterlists.h"
 #include "hnxdesktop.h"
+#include "hnxdiaryfolder.h"
 #include "hnxfonts.h"
 #include "hnxmainwindow.h"
 #include "hnxmemory.h"
@@ -197,7 +198,7 @@ QString HNXStartup::userDictionaryFolder()
     if (folder.isNull())
         return folder;
     folder += QStringLiteral("/Dictionaries");
-    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+    if (!HNXDiaryFolder::made(folder, 0700).isOpen())
         HNXPrompt::critical(
             nullptr, Main::tr("Fehler"),
             Main::tr("Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!").arg(folder));

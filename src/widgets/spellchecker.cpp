@@ -1,5 +1,6 @@
 #include "spellchecker.h"
 
+#include "hnxdiaryfolder.h"
 #include "hnxlogging.h"
 #include "hnxprompt.h"
 
@@ -14,7 +15,34 @@
 
 #include <hunspell/hunspell.hxx>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 SpellChecker *g_spellChecker = nullptr;
+
+namespace
+{
+
+// The user dictionary lies in the user's private data folder and is opened there through the
+// folder's door: only a plain file of the user's with one name, never through a link, a pipe or a
+// second name of another file; a missing one is made anew. -1 with why for the user (empty
+// where the system's error says it).
+int openUserDictionary(const QString &path, int flags, QString *why)
+{
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(path, &name);
+    if (!folder.isOpen())
+        return -1;
+    int fd = folder.openPlain(name, flags, nullptr, true);
+    if (fd < 0 && errno == ENOENT)
+        fd = folder.createExclusive(name, 0600, flags);
+    if (fd < 0 && why)
+        *why = HNXDiaryFolder::refusalText(path, folder.look(name), QString(), true);
+    return fd;
+}
+
+} // namespace
 
 SpellChecker::SpellChecker(const QString &userDictionaryPath) : userDictionaryPath(userDictionaryPath) {}
 
@@ -30,7 +58,7 @@ QString SpellChecker::userDictionaryFile(const QString &fileName)
 {
     const QString dir =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Dictionaries");
-    QDir().mkpath(dir);
+    HNXDiaryFolder::made(dir, 0700);
     return dir + QLatin1Char('/') + fileName;
 }
 
@@ -78,16 +106,18 @@ bool SpellChecker::load(const QString &dictionaryBase)
 
 void SpellChecker::readUserDictionary()
 {
-    QFile file(userDictionaryPath);
-    const QFileInfo info(userDictionaryPath);
     // A missing user dictionary is created empty. Only a plain file is read: a device or pipe
     // could deliver lines without end.
-    const bool opened = !info.exists() ? file.open(QIODevice::ReadWrite | QIODevice::Text)
-                                       : info.isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (!opened) {
-        HNXPrompt::warning(
-            nullptr, QObject::tr("Dateifehler"),
-            QObject::tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(userDictionaryPath));
+    QString why;
+    const int fd = openUserDictionary(userDictionaryPath, O_RDONLY, &why);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        QString text = QObject::tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(userDictionaryPath);
+        if (!why.isEmpty())
+            text += QStringLiteral("\n\n") + why;
+        HNXPrompt::warning(nullptr, QObject::tr("Dateifehler"), text);
         return;
     }
     QTextStream stream(&file);
@@ -172,8 +202,12 @@ void SpellChecker::addToUserDictionary(const QString &word)
         qCDebug(lcSpelling) << "User dictionary not set.";
         return;
     }
-    QFile file(userDictionaryPath);
-    bool written = file.open(QIODevice::Append | QIODevice::Text);
+    QString why;
+    const int fd = openUserDictionary(userDictionaryPath, O_WRONLY | O_APPEND, &why);
+    QFile file;
+    bool written = fd >= 0 && file.open(fd, QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle);
+    if (!written && fd >= 0)
+        ::close(fd);
     if (written) {
         QTextStream stream(&file);
         stream << word << "\n";
@@ -181,9 +215,12 @@ void SpellChecker::addToUserDictionary(const QString &word)
         // A full disk shows only now; the word must not seem stored when it is not.
         written = stream.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
     }
-    if (!written)
-        HNXPrompt::warning(nullptr, QObject::tr("Dateifehler"),
-                           QObject::tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
-                                       "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
-                               .arg(userDictionaryPath));
+    if (!written) {
+        QString text = QObject::tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
+                                   "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
+                           .arg(userDictionaryPath);
+        if (!why.isEmpty())
+            text += QStringLiteral("\n\n") + why;
+        HNXPrompt::warning(nullptr, QObject::tr("Dateifehler"), text);
+    }
 }

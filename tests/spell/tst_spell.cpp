@@ -1,6 +1,7 @@
 // Spell checking: the Hunspell service with the real German dictionary and a tiny Latin-1 one,
 // the highlighter's marks, the editors' context menus and the interactive check.
 #include "hnxtest.h"
+#include "oddfiles.h"
 
 #include "hnxpaths.h"
 #include "hnxspellcheckercompletertextedit.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +32,7 @@
 
 #include <functional>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Range = QPair<int, int>; // start, length
@@ -162,6 +165,8 @@ private slots:
     void userDictionaryReadOnly();
     void userDictionaryCannotOpen();
     void userDictionaryIsDevice();
+    void userDictionaryNeverWrittenThrough_data();
+    void userDictionaryNeverWrittenThrough();
     void ignoreWordStaysInMemory();
     void answersAsTheDictionaryGivesThem();
     void answerTableBounds();
@@ -341,10 +346,9 @@ void TestSpell::userDictionaryReadOnly()
     }
     QCOMPARE(prompt.messages().size(), 1);
     QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
-    QCOMPARE(prompt.text(0),
-             QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
-                            "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
-                 .arg(m_userDict));
+    QCOMPARE(prompt.text(0), QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
+                                            "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
+                                 .arg(m_userDict));
     QVERIFY(prompt.messages().at(0).parent == nullptr);
     QVERIFY(checker.spell(QStringLiteral("Fugenbnd"))); // accepted for this run all the same
     QCOMPARE(readFile(m_userDict), QByteArray("Estrichleger\n"));
@@ -360,7 +364,7 @@ void TestSpell::userDictionaryCannotOpen()
     SpellChecker checker(path);
     QVERIFY(checker.load(germanBase()));
     QVERIFY(prompt.sawTexts(
-             QStringList{QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(path)}));
+        QStringList{QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(path)}));
     QVERIFY(checker.spell(QStringLiteral("Baustelle")));
 }
 
@@ -370,12 +374,52 @@ void TestSpell::userDictionaryIsDevice()
     ScriptedPrompt prompt;
     SpellChecker checker(QStringLiteral("/dev/full"));
     QVERIFY(checker.load(germanBase()));
-    QVERIFY(prompt.sawTexts(
-             QStringList{QStringLiteral("Anwender-Wörterbuch in /dev/full konnte nicht geöffnet werden")}));
+    QCOMPARE(prompt.messages().size(), 1);
+    QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Anwender-Wörterbuch in /dev/full konnte nicht geöffnet werden")),
+             qPrintable(prompt.text(0)));
     checker.addToUserDictionary(QStringLiteral("Fugenbnd"));
     QCOMPARE(prompt.messages().size(), 2);
     QVERIFY(prompt.text(1).contains(QStringLiteral("Hinzufügen des Wortes nicht möglich!")));
     QVERIFY(checker.spell(QStringLiteral("Fugenbnd")));
+}
+
+void TestSpell::userDictionaryNeverWrittenThrough_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : oddfiles::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Anything but a plain file of the user's under the user dictionary's name (a link, one to
+// nowhere, a pipe, a folder, a second name of a file elsewhere) is neither read nor written
+// through, nor is anything made where it leads: the word is known for the run and the boxes say
+// the dictionary could not be used.
+void TestSpell::userDictionaryNeverWrittenThrough()
+{
+    QFETCH(QString, kind);
+    const QString folder = m_dir->filePath(QStringLiteral("odd-") + QString(kind).replace(QLatin1Char(' '), '-'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString victim = folder + QStringLiteral("-fremd.txt");
+    writeFile(victim, "fremd\n");
+    const QString nowhere = folder + QStringLiteral("-nirgends.txt");
+    const QString path = folder + QStringLiteral("/hnx_userDict_DE.txt");
+    struct stat planted;
+    QVERIFY(oddfiles::plant(kind, path, victim, nowhere, &planted));
+    ScriptedPrompt prompt;
+    {
+        SpellChecker checker(path);
+        QVERIFY(checker.load(germanBase()));
+        checker.addToUserDictionary(QStringLiteral("Fugenbnd"));
+        QVERIFY(checker.spell(QStringLiteral("Fugenbnd")));
+    }
+    QCOMPARE(readFile(victim), QByteArray("fremd\n"));
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QCOMPARE(prompt.messages().size(), 2);
+    QVERIFY2(
+        prompt.text(0).startsWith(QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(path)),
+        qPrintable(prompt.text(0)));
+    QVERIFY2(prompt.text(1).contains(QStringLiteral("Hinzufügen des Wortes nicht möglich!")),
+             qPrintable(prompt.text(1)));
 }
 
 void TestSpell::ignoreWordStaysInMemory()

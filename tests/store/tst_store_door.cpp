@@ -248,7 +248,7 @@ private slots:
     }
 
     // No code of the diary files, the owner, the synchronisation and the shared-folder pass (nor
-    // the successor and the company list export) creates, writes, renames or removes a file by its
+    // the successor, the company list export and the user dictionary) creates, writes, renames or removes a file by its
     // path: all of it goes through the door.
     void pathCallsOnlyInTheDoor()
     {
@@ -264,7 +264,8 @@ private slots:
              it.hasNext();)
             files << it.next();
         files << root + QStringLiteral("/src/document/hnxsuccessordiary.cpp")
-              << root + QStringLiteral("/src/addresses/hnxexportoptionsdialog.cpp");
+              << root + QStringLiteral("/src/addresses/hnxexportoptionsdialog.cpp")
+              << root + QStringLiteral("/src/widgets/spellchecker.cpp");
         QVERIFY(files.size() > 20);
         const QString door = QStringLiteral("/src/document/diaryfiles/hnxdiaryfolder.cpp");
 
