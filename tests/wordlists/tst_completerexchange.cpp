@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 
 // Elements of a list in a file, by their number.
@@ -293,8 +294,10 @@ void TestCompleterExchange::deepNestingReadsInLinearTime_data()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("part");
-    QTest::newRow("named groups") << "Baustoffe_und_Geräte" << "Baustoffe und Geräte";
-    QTest::newRow("array indices") << "value_17" << "17";
+    QTest::newRow("named groups") << "Baustoffe_und_Geräte"
+                                  << "Baustoffe und Geräte";
+    QTest::newRow("array indices") << "value_17"
+                                   << "17";
 }
 
 // A file nested many levels deep (as a damaged or hostile file may be) is read in time that grows
@@ -308,30 +311,36 @@ void TestCompleterExchange::deepNestingReadsInLinearTime()
     auto nested = [&](int depth) {
         const QByteArray open = "<" + element.toUtf8() + ">";
         const QByteArray close = "</" + element.toUtf8() + ">";
-        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Settings>") + open.repeated(depth) +
-               "Wort" + close.repeated(depth) + "</Settings>";
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Settings>") + open.repeated(depth) + "Wort" +
+               close.repeated(depth) + "</Settings>";
+    };
+    // The work is measured as this thread's processor time, which time spent waiting for a core
+    // on a busy machine does not add to.
+    auto cpuTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     };
     for (const int depth : {10000, 40000}) {
         const QByteArray content = nested(depth);
-        // The best of three runs each, so that a busy machine does not decide.
+        // The best of three runs each, so that caches and page faults do not decide.
         qint64 parse = std::numeric_limits<qint64>::max();
         qint64 read = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
-            QElapsedTimer timer;
-            timer.start();
+            qint64 start = cpuTime();
             QXmlStreamReader parser(content);
             while (!parser.atEnd())
                 parser.readNext();
-            parse = qMin(parse, timer.nsecsElapsed());
+            parse = qMin(parse, cpuTime() - start);
             QVERIFY(!parser.hasError());
 
             QBuffer buffer;
             buffer.setData(content);
             QVERIFY(buffer.open(QIODevice::ReadOnly));
             QSettings::SettingsMap map;
-            timer.restart();
+            start = cpuTime();
             QVERIFY2(readXmlSettings(buffer, map), qPrintable(g_xmlSettingsError));
-            read = qMin(read, timer.nsecsElapsed());
+            read = qMin(read, cpuTime() - start);
             QCOMPARE(map.size(), 1);
             QCOMPARE(map.firstKey().count(QLatin1Char('/')), depth - 1);
             QVERIFY(map.firstKey().startsWith(part + QLatin1Char('/')));
@@ -508,12 +517,12 @@ void TestCompleterExchange::malformedFileChangesNothing()
     QCOMPARE(message.kind, HNXMessageRequest::Critical);
     QCOMPARE(prompt.title(0), QStringLiteral("Fehler bei Synchronisation der Autovervollständigen-Texte"));
     QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Fehler beim Lesen der Austausch-Datei für "
-                                                    "Autovervollständigen-Texte\n") +
-                                     path(m_folder) + QStringLiteral(":\n")),
+                                                      "Autovervollständigen-Texte\n") +
+                                       path(m_folder) + QStringLiteral(":\n")),
              qPrintable(prompt.text(0)));
     QVERIFY2(prompt.text(0).contains(where), qPrintable(prompt.text(0)));
     QVERIFY(prompt.text(0).endsWith(QStringLiteral("\n\nDie Autovervollständigen-Texte konnten nicht synchronisiert "
-                                                 "werden.")));
+                                                   "werden.")));
     // The file, the lists, the last exchange and the pending change are all as they were.
     QCOMPARE(fileContent(m_folder), content);
     QCOMPARE(localList(QStringLiteral("Baustoffe/Einheit")), QStringList{QStringLiteral("m")});
@@ -656,8 +665,7 @@ void TestCompleterExchange::claimedSizesAreBounded_data()
                                      << Elements{{1, QStringLiteral("Sand")}, {150000000, QStringLiteral("Kies")}}
                                      << QStringList{"Sand"} << "1";
     QTest::newRow("more claimed than present") << QStringList() << "4" << two << QStringList{"Sand", "Kies"} << "2";
-    QTest::newRow("elements past the size stay out")
-        << QStringList() << "1" << two << QStringList{"Sand"} << "1";
+    QTest::newRow("elements past the size stay out") << QStringList() << "1" << two << QStringList{"Sand"} << "1";
 }
 
 // A list size in the app's file is a claim: the import reads only the elements present and
@@ -698,8 +706,8 @@ void TestCompleterExchange::storedSizesHeal_data()
     QTest::newRow("huge") << German << "200000000" << QStringList{"Sand", "Kies"} << "2";
     QTest::newRow("other language") << QStringLiteral("completer_31") << "2000000000" << QStringList{"Sand", "Kies"}
                                     << "2";
-    QTest::newRow("above the limit of a list") << German << QString::number(MaxCompleterEntries + 1)
-                                               << QStringList{"Sand", "Kies"} << "2";
+    QTest::newRow("above the limit of a list")
+        << German << QString::number(MaxCompleterEntries + 1) << QStringList{"Sand", "Kies"} << "2";
     QTest::newRow("fitting size stays") << German << "1" << QStringList{"Sand"} << "1";
 }
 
