@@ -4,11 +4,11 @@
 #include "hnxsafefile.h"
 #include "hnxtest.h"
 #include "oddfiles.h"
+#include "pathwrites.h"
 #include "storefixture.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QRegularExpression>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -67,60 +67,351 @@ QList<Entry> listing(const QString &folder)
     return entries;
 }
 
-// Statements of a source file, comments left out, each on one line.
-QStringList statements(const QString &source)
+// Places outside the door that create, write, rename or remove files by path, each with why that
+// is safe. A form names a call ("QFile::copy") or a class, whose calls it all allows ("QSaveFile").
+struct Allowed {
+    const char *source; // relative to the source folder; "*": every source
+    QStringList forms;
+    const char *why;
+};
+const QList<Allowed> &allowedPathWrites()
 {
-    QString text = source;
-    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
-    text.remove(QRegularExpression(QStringLiteral("//[^\\n]*")));
-    text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    return text.split(QRegularExpression(QStringLiteral("[;{}]")));
-}
-// The calls in source that create, write, rename or remove a file by its path.
-QStringList pathCalls(const QString &source)
-{
-    static const QList<QRegularExpression> always{
-        QRegularExpression(QStringLiteral("\\b(QSaveFile|QTemporaryFile|QLockFile)\\b")),
-        QRegularExpression(QStringLiteral("\\bQFile::(remove|rename|copy|link|setPermissions|resize)\\s*\\(")),
-        QRegularExpression(QStringLiteral(
-            "\\bQDir\\s*\\([^)]*\\)\\s*\\.\\s*(remove|rename|mkpath|mkdir|rmdir|removeRecursively)\\s*\\(")),
-        QRegularExpression(QStringLiteral("\\bQFile\\s*\\([^)]*\\)\\s*\\.\\s*open\\s*\\(")),
-        QRegularExpression(
-            QStringLiteral("::(rename|renameat2?|unlink|unlinkat|remove|link|linkat|symlink|symlinkat|mkdir|mkdirat|"
-                           "rmdir|truncate|chmod|fchmodat|chown|lchown|fchownat|mkfifo|mkfifoat|mknod|mknodat|creat|"
-                           "mkstemp|mkostemp|mkdtemp|utimensat|utimes?)\\s*\\(")),
-        QRegularExpression(QStringLiteral("\\bstd::(remove|rename)\\s*\\(|\\bstd::(ofstream|fstream)\\b")),
-        QRegularExpression(QStringLiteral("\\bstd::filesystem::\\w*(remove|rename|copy|create|resize|permissions)")),
-        QRegularExpression(QStringLiteral("\\bfopen\\s*\\([^,]*,\\s*\"[^\"]*[wa+]")),
+    static const QList<Allowed> list{
+        // Everywhere.
+        {"*",
+         {"QSettings::QSettings"},
+         "the program's settings at QSettings' default place, the user's own configuration folder"},
+        {"*",
+         {"QTemporaryDir::QTemporaryDir"},
+         "a new folder under a random name, made exclusively with mode 0700: nothing is followed and nobody else "
+         "can put a name into it"},
+        // The door, and the platform layer's opens beneath a folder.
+        {"src/document/diaryfiles/hnxdiaryfolder.cpp",
+         {"linkat", "mkdirat", "renameat", "renameat2", "unlinkat"},
+         "the door: every name is reached relative to the folder's descriptor"},
+        {"src/platform/hnxregularfile.cpp",
+         {"open", "openat", "syscall"},
+         "openBeneath resolves beneath a folder's descriptor (openat2, or a walk that follows no link); its open "
+         "by name is a form of its own, judged where it is called"},
+        // Only the program's own private folders.
+        {"src/document/hnxdocument.cpp",
+         {"QSqlDatabase::setDatabaseName", "QFile::remove", "QDir::mkpath", "QDir::rmdir"},
+         "the working copy and the temporary files of the open diary, all in its private temporary folder"},
+        {"src/document/hnxdocument_open.cpp",
+         {"QSqlDatabase::setDatabaseName", "QFile::remove", "QFile::setPermissions", "QDir::mkpath"},
+         "the working copy and the temporary folder of the open diary, in its private temporary folder"},
+        {"src/app/hnxmainwindow_document.cpp",
+         {"QFile::copy", "QFile::setPermissions"},
+         "the sample diary is copied into a private temporary folder and opened there"},
+        {"src/media/hnxaudioplayer.cpp",
+         {"QFile::remove"},
+         "removes the copy of a recording it made in the diary's private temporary folder"},
+        {"src/album/hnxftphandler.cpp",
+         {"QFile::remove"},
+         "removes the album pages it sent, which the layout's run left in the diary's private temporary folder"},
+        {"src/platform/hnxhelpwindow.cpp",
+         {"QFile::copy", "QHelpEngine::QHelpEngine"},
+         "the help collection is copied into a private temporary folder, where the help engine may write"},
+        {"src/platform/hnxmaillauncher.cpp",
+         {"QFile::copy"},
+         "attachments are copied into a private temporary folder for the mail program"},
+        {"src/platform/hnxdesktop.cpp",
+         {"QProcess::setStandardOutputFile", "QProcess::setStandardErrorFile"},
+         "the opener's output goes to the null device"},
+        {"src/updater/freshcheck.cpp",
+         {"QSaveFile", "QFile::remove", "QDir::mkdir", "QDir::mkpath"},
+         "the update checker's own files in the user's data folder (where none can be made, the program's folder, "
+         "which only its installer writes)"},
+        {"src/script/hnxscriptrunfolder.cpp",
+         {"mkdtemp", "open", "unlinkat"},
+         "the runner's run folder: made by mkdtemp (mode 0700) and emptied through its descriptor"},
+        {"src/script/hnxscriptconfinement.cpp",
+         {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
+         "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
+         "exclusively)"},
+        {"src/script/hnxscriptioapi.cpp",
+         {"open"},
+         "a layout's files, in the confined helper: opened beneath its folders' descriptors with no link followed, "
+         "or the file the user picked in the run's dialog, with O_NOFOLLOW"},
+        {"src/script/hnxscriptenv.cpp",
+         {"QSaveFile", "QDir::mkpath", "QPicture::save"},
+         "the font script in the user's cache folder; the layout's output folder and pictures among the diary's "
+         "private temporary files"},
+        // Read only: SQLite makes and writes no file for a connection opened read-only.
+        {"src/addresses/hnxcompanyimportmfodialog.cpp",
+         {"QSqlDatabase::setDatabaseName"},
+         "the other diary is opened read-only (QSQLITE_OPEN_READONLY)"},
+        {"src/document/diaryfiles/hnxdiaryfile.cpp",
+         {"QSqlDatabase::setDatabaseName"},
+         "a diary's meta data is read read-only (QSQLITE_OPEN_READONLY)"},
+        // Tools of the build and of the developers, not part of the program.
+        {"src/app/sample/hnxsamplediary.cpp",
+         {"QFile::remove", "SQL VACUUM INTO or ATTACH"},
+         "builds the sample diary into the build tree"},
+        {"src/app/screenshot/hnxshot.cpp",
+         {"QImage::save", "QPixmap::save", "QDir::mkpath", "QFile::open"},
+         "the developers' screenshot tool, writing into the folder it is given"},
+        {"src/app/screenshot/hnxcourseshots.cpp",
+         {"QImage::save", "QDir::mkpath"},
+         "the developers' screenshot tool, writing into the folder it is given"},
+
+        // NOT SAFE YET, left as they are on this branch: a layout's PDF goes by path to the name
+        // the user chose, and its pages are moved out of the album folder by path; both belong on
+        // the printouts' PDF route through the door once that is merged.
+        {"src/script/hnxscriptenv.cpp",
+         {"QPrinter::setOutputFileName", "QFile::rename"},
+         "to go through the door with the printouts' PDF output"},
+
+        // WAITING FOR THE BRANCHES THAT ROUTE THESE THROUGH THE DOOR: removed when they are merged.
+        {"src/widgets/hnxfilelineedit.cpp",
+         {"QFile::copy", "QFile::open", "QSaveFile", "QDir::mkpath", "QIODevice::open (virtual)"},
+         "attachments and their counter"},
+        {"src/printout/cmfprintout.cpp",
+         {"QFile::remove", "QPrinter::setOutputFileName", "QImage::save", "rename"},
+         "PDF output and its part file"},
+        {"src/printout/cmfprintpreview.cpp", {"QFile::remove"}, "PDF output"},
+        {"src/printout/report/pdfreadertimer.cpp", {"QFile::rename"}, "PDF output"},
+        {"src/document/hnxdocument_images.cpp", {"QSaveFile", "QFile::open", "QFile::remove"}, "photo export"},
+        {"src/media/hnxdictationstore.cpp", {"QFile::open", "QFile::remove"}, "recording export"},
+        {"src/media/hnxentryselectorwidget4audio.cpp", {"QSaveFile", "QTemporaryFile"}, "recording export"},
+        {"src/sync/hnxmasterdatafile.cpp", {"QSqlDatabase::setDatabaseName"}, "the master-data file"},
+        {"src/document/hnxsuccessordiary.cpp", {"QSqlDatabase::setDatabaseName"}, "the successor diary"},
+        {"src/document/diaryfiles/hnxdiarygate.cpp", {"QSqlDatabase::setDatabaseName"}, "the gate's copies"},
+        {"src/document/hnxsettingsfile.cpp", {"QFile::open"}, "the settings exchange file"},
+        {"src/sync/hnxexchangefile.cpp", {"QSqlDatabase::setDatabaseName"}, "the exchange file"},
     };
-    static const QRegularExpression openCall(QStringLiteral("(^|[^\\w.>])::open(at|64)?\\s*\\("));
-    static const QRegularExpression writeFlags(QStringLiteral("\\bO_(CREAT|WRONLY|RDWR|TRUNC|APPEND|TMPFILE)\\b"));
-    static const QRegularExpression fileVariable(QStringLiteral("\\b(QFile|QDir)\\s+(\\w+)\\s*(\\(|=|$)"));
-    const QStringList all = statements(source);
-    // The names of QFile and QDir objects, whose changing calls count too.
-    QList<QRegularExpression> checks = always;
-    for (const QString &statement : all) {
-        for (auto it = fileVariable.globalMatch(statement); it.hasNext();) {
-            const QString variable = it.next().captured(2);
-            checks << QRegularExpression(
-                QStringLiteral("\\b%1\\s*\\.\\s*(remove|rename|copy|link|resize|setPermissions|mkpath|mkdir|rmdir|"
-                               "removeRecursively)\\s*\\(")
-                    .arg(variable));
-            checks << QRegularExpression(
-                QStringLiteral(
-                    "\\b%1\\s*\\.\\s*open\\s*\\(\\s*(QIODevice|QFile|QFileDevice)::.*(WriteOnly|ReadWrite|Append)")
-                    .arg(variable));
-        }
+    return list;
+}
+
+bool allows(const Allowed &allowed, const QString &source, const QString &form)
+{
+    if (QLatin1String(allowed.source) != QLatin1String("*") && QLatin1String(allowed.source) != source)
+        return false;
+    return std::any_of(allowed.forms.begin(), allowed.forms.end(), [&form](const QString &f) {
+        return form == f || form.startsWith(f + QStringLiteral("::")) || form.startsWith(f + QStringLiteral(" "));
+    });
+}
+
+// Samples of code, each compiled on its own as the program's sources are.
+struct Sample {
+    const char *tag;
+    const char *headers; // what the code includes, separated by blanks
+    const char *code;
+    const char *form; // the call the check must name; empty: the sample writes no file by path
+};
+const QList<Sample> &samples()
+{
+    static const QList<Sample> list{
+        {"QFile::remove", "QFile", "void f(const QString &path) { QFile::remove(path); }", "QFile::remove"},
+        {"QFile object removed", "QFile", "void f(const QString &path) { QFile file(path); file.remove(); }",
+         "QFile::remove"},
+        {"QFile::copy", "QFile", "void f(const QString &a, const QString &b) { QFile::copy(a, b); }", "QFile::copy"},
+        {"QFile::rename", "QFile cstdio", "void f(const QString &a, const QString &b) { QFile(a).rename(b); }",
+         "QFile::rename"},
+        {"QFile::link", "QFile unistd.h", "void f(const QString &a, const QString &b) { QFile::link(a, b); }",
+         "QFile::link"},
+        {"QFile::resize", "QFile", "void f(const QString &a) { QFile::resize(a, 0); }", "QFile::resize"},
+        {"QFile::setPermissions", "QFile", "void f(const QString &a) { QFile::setPermissions(a, QFile::ReadOwner); }",
+         "QFile::setPermissions"},
+        {"QDir().rmdir", "QDir unistd.h", "void f(const QString &folder) { QDir().rmdir(folder); }", "QDir::rmdir"},
+        {"QDir object", "QDir",
+         "void f(const QString &path, const QString &name) { QDir folder(path); folder.remove(name); }",
+         "QDir::remove"},
+        {"QDir::mkpath", "QDir", "void f(const QString &path) { QDir().mkpath(path); }", "QDir::mkpath"},
+        {"QDir::mkdir", "QDir sys/stat.h", "void f(const QString &path) { QDir(path).mkdir(\"a\"); }", "QDir::mkdir"},
+        {"QDir::rename", "QDir cstdio", "void f(const QString &a) { QDir().rename(a, a + \"x\"); }", "QDir::rename"},
+        {"QDir::removeRecursively", "QDir", "void f(const QString &a) { QDir(a).removeRecursively(); }",
+         "QDir::removeRecursively"},
+        {"QSaveFile", "QFile QSaveFile fcntl.h",
+         "void f(const QString &path) { QSaveFile file(path); file.open(QIODevice::WriteOnly); "
+         "file.commit(); }",
+         "QSaveFile::QSaveFile"},
+        {"QTemporaryFile", "QTemporaryFile fcntl.h",
+         "void f(const QString &t) { QTemporaryFile file(t); file.open(); }", "QTemporaryFile::open"},
+        {"QTemporaryDir", "QTemporaryDir", "bool f(const QString &t) { QTemporaryDir dir(t); return dir.isValid(); }",
+         "QTemporaryDir::QTemporaryDir"},
+        {"QLockFile", "QLockFile", "bool f(const QString &path) { QLockFile lock(path); return lock.tryLock(); }",
+         "QLockFile::QLockFile"},
+        {"QImage::save", "QImage", "bool f(const QImage &image, const QString &path) { return image.save(path); }",
+         "QImage::save"},
+        {"QPixmap::save", "QPixmap", "bool f(const QPixmap &p, const QString &path) { return p.save(path, \"PNG\"); }",
+         "QPixmap::save"},
+        {"QImageWriter", "QImage QImageWriter",
+         "bool f(const QImage &i, const QString &path) { QImageWriter w(path); return w.write(i); }",
+         "QImageWriter::QImageWriter"},
+        {"QPdfWriter", "QPdfWriter", "void f(const QString &path) { QPdfWriter writer(path); }",
+         "QPdfWriter::QPdfWriter"},
+        {"QPrinter::setOutputFileName", "QPrinter",
+         "void f(QPrinter &p, const QString &path) { p.setOutputFileName(path); }", "QPrinter::setOutputFileName"},
+        {"QSettings with a file", "QSettings",
+         "void f(const QString &path) { QSettings s(path, QSettings::IniFormat); s.setValue(\"a\", 1); }",
+         "QSettings::QSettings(file)"},
+        {"SQL that writes a file", "QSqlQuery QVariant",
+         "void f(QSqlQuery &q, const QString &path) { q.prepare(\"vacuum into ?\"); q.addBindValue(path); q.exec(); }",
+         "SQL VACUUM INTO or ATTACH"},
+        {"QProcess output to a file", "QProcess",
+         "void f(QProcess &p, const QString &path) { p.setStandardOutputFile(path); }",
+         "QProcess::setStandardOutputFile"},
+        {"setDatabaseName", "QSqlDatabase fcntl.h",
+         "void f(QSqlDatabase &db, const QString &path) { db.setDatabaseName(path); db.open(); }",
+         "QSqlDatabase::setDatabaseName"},
+        {"sqlite3_open_v2", "sqlite3.h",
+         "int f(const char *path, sqlite3 **db) { return sqlite3_open_v2(path, db, SQLITE_OPEN_READWRITE, "
+         "nullptr); }",
+         "sqlite3_open_v2"},
+        {"QFile opened for writing", "QFile fcntl.h",
+         "bool f(const QString &p) { QFile file(p); return file.open(QIODevice::WriteOnly); }", "QFile::open"},
+        {"QFile object read and appended", "QFile fcntl.h",
+         "bool f(const QString &p) { QFile out(p); return out.open(QIODevice::ReadOnly | QIODevice::Append); }",
+         "QFile::open"},
+        {"mode held in a variable", "QFile fcntl.h",
+         "bool f(const QString &p) { QIODevice::OpenMode m = QIODevice::WriteOnly; QFile file(p); return "
+         "file.open(m); }",
+         "QFile::open"},
+        {"mode computed", "QFile fcntl.h",
+         "bool f(const QString &p, bool more) { QIODevice::OpenMode m = QIODevice::ReadOnly; if (more) m |= "
+         "QIODevice::ReadWrite; QFile file(p); return file.open(m); }",
+         "QFile::open"},
+        {"mode as a number", "QFile fcntl.h",
+         "bool f(const QString &p) { QFile file(p); return file.open(QIODevice::OpenMode(0x2)); }", "QFile::open"},
+        {"mode by an alias", "QFile fcntl.h",
+         "using IO = QIODevice; bool f(const QString &p) { QFile file(p); return "
+         "file.open(IO::Truncate | IO::ReadOnly); }",
+         "QFile::open"},
+        {"call over lines", "QFile fcntl.h",
+         "bool f(const QString &p)\n{\n    QFile file(p);\n    return file\n        .open(\n"
+         "            QIODevice::\n            WriteOnly);\n}\n",
+         "QFile::open"},
+        {"QFile member opened later", "QFile fcntl.h",
+         "struct Log { QFile file; void name(const QString &p) { file.setFileName(p); } bool start(); };\n"
+         "bool Log::start() { return file.open(QIODevice::Append); }\n"
+         "void f(Log &log, const QString &p) { log.name(p); }",
+         "QFile::open"},
+        {"QFile through a reference", "QFile fcntl.h",
+         "bool g(QFile &file) { return file.open(QIODevice::WriteOnly); }\n"
+         "bool f(const QString &p) { QFile file(p); return g(file); }",
+         "QIODevice::open (virtual)"},
+        {"in a lambda", "QFile fcntl.h",
+         "bool f(const QString &p) { auto start = [](QFile &f) { return f.open(QIODevice::NewOnly); }; QFile "
+         "file(p); return start(file); }",
+         "QFile::open"},
+        {"the platform layer's open by name", "QFile fcntl.h hnxregularfile.h",
+         "bool f(QFile &file) { return HNXRegularFile::open(file, QIODevice::WriteOnly); }", "HNXRegularFile::open"},
+        {"open to create", "fcntl.h", "int f(const char *name) { return ::open(name, O_RDWR | O_CREAT, 0600); }",
+         "open"},
+        {"open, flags held in a variable", "fcntl.h",
+         "int f(const char *name, bool append) { int flags = O_WRONLY; if (append) flags |= O_APPEND; return "
+         "open(name, flags, 0600); }",
+         "open"},
+        {"open, flags as a number", "fcntl.h", "int f(const char *name) { return ::open(name, 01101, 0600); }", "open"},
+        {"openat to create", "fcntl.h",
+         "int f(int dir, const char *name) { return ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL, 0600); }",
+         "openat"},
+        {"open through a pointer", "fcntl.h",
+         "int (*const opener)(const char *, int, ...) = ::open; int f(const char *name) { return opener(name, "
+         "O_WRONLY); }",
+         "open"},
+        {"creat", "fcntl.h", "int f(const char *name) { return creat(name, 0600); }", "creat"},
+        {"fopen", "cstdio", "FILE *f(const char *name) { return fopen(name, \"w\"); }", "fopen"},
+        {"fopen, mode held in a variable", "cstdio",
+         "FILE *f(const char *name, bool more) { const char *mode = more ? \"a\" : \"r\"; return fopen(name, mode); }",
+         "fopen"},
+        {"freopen", "cstdio", "FILE *f(const char *name) { return freopen(name, \"a\", stdout); }", "freopen"},
+        {"rename", "cstdio", "int f(const char *a, const char *b) { return ::rename(a, b); }", "rename"},
+        {"renameat2", "cstdio", "int f(int d, const char *a) { return ::renameat2(d, a, d, \"b\", RENAME_NOREPLACE); }",
+         "renameat2"},
+        {"unlink", "QByteArray unistd.h", "int f(const QByteArray &name) { return ::unlink(name.constData()); }",
+         "unlink"},
+        {"unlinkat", "unistd.h", "int f(int d, const char *a) { return unlinkat(d, a, 0); }", "unlinkat"},
+        {"mkdir", "sys/stat.h", "int f(const char *a) { return mkdir(a, 0700); }", "mkdir"},
+        {"rmdir", "unistd.h", "int f(const char *a) { return rmdir(a); }", "rmdir"},
+        {"link", "unistd.h", "int f(const char *a, const char *b) { return link(a, b); }", "link"},
+        {"symlink", "unistd.h", "int f(const char *a, const char *b) { return symlink(a, b); }", "symlink"},
+        {"truncate", "unistd.h", "int f(const char *a) { return truncate(a, 0); }", "truncate"},
+        {"mkstemp", "cstdlib", "int f(char *t) { return mkstemp(t); }", "mkstemp"},
+        {"syscall unlinkat", "unistd.h sys/syscall.h",
+         "long f(int d, const char *a) { return syscall(SYS_unlinkat, d, a, 0); }", "syscall"},
+        {"std::ofstream", "fstream", "void f(const std::string &name) { std::ofstream out(name); out << 1; }",
+         "std::basic_ofstream"},
+        {"std::fstream", "fstream", "void f(const std::string &name) { std::fstream out(name); out << 1; }",
+         "std::basic_fstream"},
+        {"std::filesystem::remove", "filesystem",
+         "bool f(const std::string &name) { return std::filesystem::remove(name); }", "std::filesystem::remove"},
+        // What goes through the door, reads, or changes no file, is no path write.
+        {"reads, or writes through the door", "QFile QImage QSettings fcntl.h cstdio hnxdiaryfolder.h QBuffer",
+         "int f(const QString &path, const QString &name, const HNXDiaryFolder &door, int fd, const char *c) {\n"
+         "    QBuffer buffer;\n    buffer.open(QIODevice::WriteOnly);\n"
+         "    QString text = path; text.remove(QStringLiteral(\".mf2\"));\n    door.remove(name);\n"
+         "    QFile in(path);\n    in.open(QIODevice::ReadOnly);\n"
+         "    QFile out;\n    out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);\n"
+         "    QImage image; image.save(&out, \"PNG\");\n    QSettings s(path, QSettings::IniFormat); "
+         "s.value(\"key\");\n"
+         "    FILE *file = fopen(c, \"r\"); if (file) fclose(file);\n"
+         "    return ::open(c, O_RDONLY | O_NOFOLLOW) + door.openPlain(name, O_RDWR);\n}\n",
+         ""},
+    };
+    return list;
+}
+
+// Compiles every sample (a few at a time) and judges its object:
+// the findings of each sample by index; key -1 holds what could not be done.
+QMap<int, QStringList> judgeSamples()
+{
+    QMap<int, QStringList> result;
+    QTemporaryDir dir;
+    QStringList flags = QString::fromUtf8(readFile(QStringLiteral(HNX_SAMPLE_FLAGS))).split(QLatin1Char('\n'));
+    flags.removeAll(QString());
+    flags.removeAll(QStringLiteral("-I"));
+    flags.removeAll(QStringLiteral("-D"));
+    if (!dir.isValid() || flags.isEmpty()) {
+        result[-1] << QStringLiteral("no folder or no compiler flags");
+        return result;
     }
-    QStringList found;
-    for (const QString &statement : all) {
-        bool hit = openCall.match(statement).hasMatch() && writeFlags.match(statement).hasMatch();
-        for (const QRegularExpression &check : qAsConst(checks))
-            hit = hit || check.match(statement).hasMatch();
-        if (hit)
-            found << statement.trimmed();
+    const QString compiler = flags.takeFirst();
+    flags << QStringLiteral("-w");
+    QMap<QString, QString> objects;
+    QMap<QString, QString> sources;
+    QList<QProcess *> running;
+    const auto finish = [&](QProcess *process) {
+        process->waitForFinished(int(hnxtest::hangGuard()) * 30);
+        const int index = process->property("index").toInt();
+        if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+            result[index] << QStringLiteral("(not compiled)") << QString::fromLocal8Bit(process->readAll());
+        delete process;
+    };
+    for (int i = 0; i < samples().size(); ++i) {
+        const QString name = QStringLiteral("sample%1").arg(i);
+        QByteArray code;
+        for (const QByteArray &header : QByteArray(samples().at(i).headers).split(' '))
+            code += (header.endsWith(".h") && header.startsWith("hnx") ? "#include \"" + header + "\"\n"
+                                                                       : "#include <" + header + ">\n");
+        code += samples().at(i).code + QByteArray("\n");
+        writeFile(dir.filePath(name + QStringLiteral(".cpp")), code);
+        objects.insert(QString::number(i), dir.filePath(name + QStringLiteral(".o")));
+        sources.insert(QString::number(i), QString::fromUtf8(code));
+        auto *process = new QProcess;
+        process->setProperty("index", i);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setWorkingDirectory(dir.path());
+        process->start(compiler, flags + QStringList{QStringLiteral("-c"), name + QStringLiteral(".cpp"),
+                                                     QStringLiteral("-o"), name + QStringLiteral(".o")});
+        running << process;
+        // Three at a time: the machine is shared with builds.
+        if (running.size() == 3)
+            finish(running.takeFirst());
     }
-    return found;
+    while (!running.isEmpty())
+        finish(running.takeFirst());
+    for (auto it = result.begin(); it != result.end(); ++it)
+        objects.remove(QString::number(it.key()));
+    QString error;
+    const QMap<QString, QList<pathwrites::Finding>> found = pathwrites::judge(objects, sources, &error);
+    if (!error.isEmpty())
+        result[-1] << error;
+    for (auto it = found.begin(); it != found.end(); ++it)
+        for (const pathwrites::Finding &finding : it.value())
+            result[it.key().toInt()] << finding.toString();
+    return result;
 }
 } // namespace
 
@@ -247,66 +538,77 @@ private slots:
         QVERIFY(listing(folder) == before);
     }
 
-    // No code of the diary files, the owner, the synchronisation and the shared-folder pass (nor
-    // the successor, the company list export and the user dictionary) creates, writes, renames or removes a file by its
-    // path: all of it goes through the door.
-    void pathCallsOnlyInTheDoor()
+    // No code under src/ (every library and program) creates, writes, renames or removes a file by
+    // its path but the door and the places named in allowedPathWrites, judged by what the
+    // compiled objects of the build call; and every place named there still does.
+    void pathWritesOnlyInTheDoor()
     {
-        const QString root = hnxtest::sourceDir();
-        QStringList files;
-        for (const QString &folder : {QStringLiteral("src/document/diaryfiles"), QStringLiteral("src/sync")})
-            for (QDirIterator it(root + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                                 QDir::Files);
-                 it.hasNext();)
-                files << it.next();
-        for (QDirIterator it(root + QStringLiteral("/src/app"), {QStringLiteral("hnxmainwindow_dropbox*.cpp")},
-                             QDir::Files);
-             it.hasNext();)
-            files << it.next();
-        files << root + QStringLiteral("/src/document/hnxsuccessordiary.cpp")
-              << root + QStringLiteral("/src/addresses/hnxexportoptionsdialog.cpp")
-              << root + QStringLiteral("/src/widgets/spellchecker.cpp");
-        QVERIFY(files.size() > 20);
-        const QString door = QStringLiteral("/src/document/diaryfiles/hnxdiaryfolder.cpp");
+        QString error;
+        QStringList missing;
+        const QMap<QString, QString> objects =
+            pathwrites::objectsOfSources(QStringLiteral(HNX_BUILD_DIR), hnxtest::sourceDir(), &missing, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not built, so not judged: ") + missing.join(", ")));
+        QVERIFY(objects.size() > 250);
+        QMap<QString, QString> sources;
+        for (auto it = objects.begin(); it != objects.end(); ++it)
+            sources.insert(it.key(), QString::fromUtf8(readFile(hnxtest::sourceDir() + QLatin1Char('/') + it.key())));
+        const QMap<QString, QList<pathwrites::Finding>> found = pathwrites::judge(objects, sources, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        QStringList found;
-        for (const QString &file : qAsConst(files)) {
-            if (file.endsWith(door))
-                continue;
-            QFile source(file);
-            QVERIFY(source.open(QIODevice::ReadOnly));
-            for (const QString &call : pathCalls(QString::fromUtf8(source.readAll())))
-                found << file.mid(root.size() + 1) + QStringLiteral(": ") + call;
+        QStringList unallowed;
+        QSet<QString> used; // "<entry>\n<form>" of the allow-list that something needed
+        for (auto it = found.begin(); it != found.end(); ++it) {
+            for (const pathwrites::Finding &finding : it.value()) {
+                bool allowed = false;
+                for (const Allowed &entry : allowedPathWrites()) {
+                    for (const QString &form : entry.forms) {
+                        if (allows(Allowed{entry.source, {form}, entry.why}, it.key(), finding.form)) {
+                            allowed = true;
+                            used << QLatin1String(entry.source) + QLatin1Char('\n') + form;
+                        }
+                    }
+                }
+                if (!allowed)
+                    unallowed << it.key() + QStringLiteral(": ") + finding.toString();
+            }
         }
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        QStringList stale;
+        for (const Allowed &entry : allowedPathWrites())
+            for (const QString &form : entry.forms)
+                if (!used.contains(QLatin1String(entry.source) + QLatin1Char('\n') + form))
+                    stale << QLatin1String(entry.source) + QStringLiteral(": ") + form;
+        // One line each: a failure's message is cut short.
+        for (const QString &line : qAsConst(unallowed))
+            qWarning("writes by path outside the door: %s", qPrintable(line));
+        for (const QString &line : qAsConst(stale))
+            qWarning("allowed, but no longer done there: %s", qPrintable(line));
+        QVERIFY2(unallowed.isEmpty(), "writes by path outside the door (listed above)");
+        QVERIFY2(stale.isEmpty(), "allowed, but no longer done there (listed above)");
     }
 
-    // The check finds what it looks for: a path call of each kind in a file outside the door.
-    void pathCallCheckFindsEachKind_data()
+    // The check finds each form of writing by path however it is spelt, in a sample compiled as
+    // the program's sources are; what reads or goes through the door it passes over.
+    void pathWriteCheckFindsEachForm_data()
     {
-        QTest::addColumn<QString>("call");
-        QTest::newRow("QFile::remove") << "QFile::remove(path);";
-        QTest::newRow("QSaveFile") << "QSaveFile file(path);";
-        QTest::newRow("QDir().rmdir") << "QDir().rmdir(folder);";
-        QTest::newRow("QDir object") << "QDir folder(path); folder.remove(name);";
-        QTest::newRow("QFile object") << "QFile out(path); out.open(QIODevice::ReadOnly | QIODevice::Append);";
-        QTest::newRow("open to create") << "const int fd = ::open(name, O_RDWR | O_CREAT, 0600);";
-        QTest::newRow("rename") << "::rename(a, b);";
-        QTest::newRow("unlink") << "::unlink(name.constData());";
-        QTest::newRow("std::ofstream") << "std::ofstream out(name);";
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < samples().size(); ++i)
+            QTest::newRow(samples().at(i).tag) << i;
     }
 
-    void pathCallCheckFindsEachKind()
+    void pathWriteCheckFindsEachForm()
     {
-        QFETCH(QString, call);
-        QCOMPARE(pathCalls(QStringLiteral("void f()\n{\n    ") + call + QStringLiteral("\n}\n")).size(), 1);
-        // What goes through the door, reads, or changes no file, is no path call.
-        QCOMPARE(pathCalls(QStringLiteral(
-                     "void f()\n{\n    QBuffer buffer;\n    buffer.open(QIODevice::WriteOnly);\n"
-                     "    text.remove(QStringLiteral(\".mf2\"));\n    door.remove(name); // QFile::remove\n"
-                     "    QFile out;\n    out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);\n"
-                     "    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW);\n}\n")),
-                 QStringList());
+        QFETCH(int, index);
+        static const QMap<int, QStringList> judged = judgeSamples();
+        QVERIFY2(!judged.contains(-1), qPrintable(judged.value(-1).join(QLatin1Char('\n'))));
+        const QStringList forms = judged.value(index);
+        QVERIFY2(!forms.contains(QStringLiteral("(not compiled)")), qPrintable(forms.join(QLatin1Char('\n'))));
+        const QString expected = QString::fromLatin1(samples().at(index).form);
+        if (expected.isEmpty())
+            QVERIFY2(forms.isEmpty(), qPrintable(forms.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(std::any_of(forms.begin(), forms.end(), [&](const QString &f) { return f.startsWith(expected); }),
+                     qPrintable(QStringLiteral("found: ") + forms.join(QStringLiteral("; "))));
     }
 };
 
