@@ -463,8 +463,8 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
         const QStringList &used = it.value();
         const QString text = withoutComments(sources.value(key));
         QList<Finding> &found = result[key];
-        const auto add = [&found](const QString &form, const QString &function) {
-            const Finding finding{form, function};
+        const auto add = [&found](const QString &form, const QString &function, bool computed = false) {
+            const Finding finding{form, function, computed};
             for (const Finding &f : qAsConst(found))
                 if (f.form == finding.form && f.function == finding.function)
                     return;
@@ -498,7 +498,7 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
                 }
             }
             if (unknown && sourceNamesWriting(kind, target, text))
-                add(name, QStringLiteral("(a mode the code computes)"));
+                add(name, QStringLiteral("(a mode the code computes)"), true);
         };
         for (const QString &symbol : used) {
             for (const Form &form : forms()) {

@@ -13,8 +13,9 @@
 namespace pathwrites
 {
 struct Finding {
-    QString form;     // the function called, e.g. "QFile::copy"
-    QString function; // the function of the object that calls it, where the machine code tells
+    QString form;              // the function called, e.g. "QFile::copy"
+    QString function;          // the function of the object that calls it, where the machine code tells
+    bool computedMode = false; // judged by the source, as the code passes a mode it computes
     QString toString() const;
 };
 

@@ -569,15 +569,27 @@ private slots:
                         }
                     }
                 }
-                if (!allowed)
-                    unallowed << it.key() + QStringLiteral(": ") + finding.toString();
+                if (allowed)
+                    continue;
+#ifdef HNX_SANITIZED_BUILD
+                // A sanitizer's code keeps even a constant mode in memory: what it opens by name is
+                // judged by the ordinary build.
+                if (finding.computedMode) {
+                    qWarning("not judged in a sanitizer build: %s: %s", qPrintable(it.key()),
+                             qPrintable(finding.toString()));
+                    continue;
+                }
+#endif
+                unallowed << it.key() + QStringLiteral(": ") + finding.toString();
             }
         }
         QStringList stale;
+#ifndef HNX_SANITIZED_BUILD
         for (const Allowed &entry : allowedPathWrites())
             for (const QString &form : entry.forms)
                 if (!used.contains(QLatin1String(entry.source) + QLatin1Char('\n') + form))
                     stale << QLatin1String(entry.source) + QStringLiteral(": ") + form;
+#endif
         // One line each: a failure's message is cut short.
         for (const QString &line : qAsConst(unallowed))
             qWarning("writes by path outside the door: %s", qPrintable(line));

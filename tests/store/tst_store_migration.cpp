@@ -103,15 +103,31 @@ private:
                     double timeHours = h;
                     QString type = rowTypes.at(k);
                     switch (next(30)) {
-                    case 0: persons = 2; break;
-                    case 1: timeHours += 0.0004; break;
-                    case 2: timeHours += 0.5; break;
-                    case 3: type = QStringLiteral("Kranführer"); break;
-                    case 4: target = 5000 + next(3); break;
-                    case 5: timeEntry = 1 + next(40); break;
-                    case 6: target = 1 + next(workforceId); break;
-                    case 7: continue; // lost
-                    default: break;
+                    case 0:
+                        persons = 2;
+                        break;
+                    case 1:
+                        timeHours += 0.0004;
+                        break;
+                    case 2:
+                        timeHours += 0.5;
+                        break;
+                    case 3:
+                        type = QStringLiteral("Kranführer");
+                        break;
+                    case 4:
+                        target = 5000 + next(3);
+                        break;
+                    case 5:
+                        timeEntry = 1 + next(40);
+                        break;
+                    case 6:
+                        target = 1 + next(workforceId);
+                        break;
+                    case 7:
+                        continue; // lost
+                    default:
+                        break;
                     }
                     times << QStringLiteral("(%1, %2, %3, %4, '%5', %6, %7)")
                                  .arg(++timeId)
@@ -422,9 +438,8 @@ private slots:
             {"two free rows fit one group",
              wf + "(80, 9, 3, '', 1, 'Maurer', 8, 1), (81, 9, 4, '', 1, 'Maurer', 8, 2);" + tr +
                  "(800, 9, 88, 1, 'Maurer', 8, 1);"},
-            {"two groups fit one free row",
-             wf + "(90, 10, 3, '', 1, 'Maurer', 8, 1);" + tr +
-                 "(900, 10, 98, 1, 'Maurer', 8, 1), (901, 10, 99, 1, 'Maurer', 8, 2);"},
+            {"two groups fit one free row", wf + "(90, 10, 3, '', 1, 'Maurer', 8, 1);" + tr +
+                                                "(900, 10, 98, 1, 'Maurer', 8, 1), (901, 10, 99, 1, 'Maurer', 8, 2);"},
             {"lost rows without types go to a row without types",
              wf + "(95, 11, 3, '', 2, '', 16, 1);" + tr + "(950, 11, 55, 2, '', 16, 1), (951, 11, 55, 0, '', 0, 2);"},
             {"hours missing on both sides",
@@ -466,7 +481,8 @@ private slots:
                 allExpected << expected.value(i);
         }
         QTest::newRow("every kind in one diary") << all << allExpected.join(QLatin1Char('\n'));
-        QTest::newRow("generated diary") << generatedTimeRecording() << QStringLiteral("md5:65065fea4b9332c28ab69dd60ffa3322");
+        QTest::newRow("generated diary") << generatedTimeRecording()
+                                         << QStringLiteral("md5:65065fea4b9332c28ab69dd60ffa3322");
     }
 
     void timeRecordingRepairResult()
