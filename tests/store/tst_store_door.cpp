@@ -134,9 +134,13 @@ const QList<Allowed> &allowedPathWrites()
          "a layout's files, in the confined helper: opened beneath its folders' descriptors with no link followed, "
          "or the file the user picked in the run's dialog, with O_NOFOLLOW"},
         {"src/script/hnxscriptenv.cpp",
-         {"QSaveFile", "QDir::mkpath", "QPicture::save"},
-         "the font script in the user's cache folder; the layout's output folder and pictures among the diary's "
-         "private temporary files"},
+         {"QSaveFile", "QDir::mkpath", "QPicture::save", "QFile::rename"},
+         "the font script in the user's cache folder; the layout's output folder, pictures and pages (moved in by "
+         "a rename, which follows no link) among the diary's private temporary files"},
+        {"src/script/hnxscriptenv.cpp",
+         {"QPrinter::setOutputFileName"},
+         "a layout printed to a PDF by name: no route of the program asks for it (the program prints a layout "
+         "only to pictures); one that does must go through the door"},
         // Read only: SQLite makes and writes no file for a connection opened read-only.
         {"src/addresses/hnxcompanyimportmfodialog.cpp",
          {"QSqlDatabase::setDatabaseName"},
@@ -154,13 +158,6 @@ const QList<Allowed> &allowedPathWrites()
         {"src/app/screenshot/hnxcourseshots.cpp",
          {"QImage::save", "QDir::mkpath"},
          "the developers' screenshot tool, writing into the folder it is given"},
-
-        // NOT SAFE YET, left as they are on this branch: a layout's PDF goes by path to the name
-        // the user chose, and its pages are moved out of the album folder by path; both belong on
-        // the printouts' PDF route through the door once that is merged.
-        {"src/script/hnxscriptenv.cpp",
-         {"QPrinter::setOutputFileName", "QFile::rename"},
-         "to go through the door with the printouts' PDF output"},
 
         // WAITING FOR THE BRANCHES THAT ROUTE THESE THROUGH THE DOOR: removed when they are merged.
         {"src/widgets/hnxfilelineedit.cpp",
