@@ -413,8 +413,8 @@ QMap<int, QStringList> judgeSamples()
 } // namespace
 
 // The door to a diary's files (HNXDiaryFolder) on its own: what it refuses, whatever the routes
-// above it look at first, and that no other code of the diary files, the owner and the
-// synchronisation reaches those names by path.
+// above it look at first, and that no other code under src/ writes a file by its path but the
+// few places named with why.
 class TestStoreDoor : public QObject
 {
     Q_OBJECT
