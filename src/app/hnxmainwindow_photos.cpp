@@ -5,6 +5,7 @@
 #include "hnxhelpers.h"
 #include "hnximageexportname.h"
 #include "hnximageexportselectordialog.h"
+#include "hnxoutputfile.h"
 #include "hnxphotomanagerwidget.h"
 #include "hnxprompt.h"
 
@@ -141,7 +142,7 @@ int HNXMainWindow::exportImages(const QList<int> &entryIds, const QBitArray &cat
             progress.setValue(progress.value() + 1);
             continue;
         }
-        if (!replaceAll && QFileInfo::exists(path)) {
+        if (!replaceAll && HNXOutputFile(path).holdsOwnFile()) {
             if (keepAll)
                 continue;
             HNXFileExistsDialog question(
@@ -156,8 +157,9 @@ int HNXMainWindow::exportImages(const QList<int> &entryIds, const QBitArray &cat
             }
         }
         const QVariant imageId = photos.value(5);
-        if (document->saveImageToFile(imageId.isNull() ? -1 : imageId.toInt(), path) != 0)
-            HNXPrompt::critical(this, tr("Bilder Export"), tr("Fehler beim Export der Datei\n%1").arg(path));
+        QString why;
+        if (document->saveImageToFile(imageId.isNull() ? -1 : imageId.toInt(), path, &why) != 0)
+            HNXPrompt::critical(this, tr("Bilder Export"), HNXPhotoManagerWidget::exportErrorText(path, why));
         else
             ++exported;
         progress.setValue(progress.value() + 1);

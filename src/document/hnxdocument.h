@@ -270,7 +270,8 @@ public:
     // EXIF DateTimeOriginal of a picture file; invalid when the file has none.
     static QDateTime exifDateTimeOriginal(const QString &path);
     int replaceImage(int id, const QPixmap &pixmap, bool scale);
-    int saveImageToFile(int id, const QString &path);
+    // 0 written, 1 no picture, 2 not written (why: the words for the user).
+    int saveImageToFile(int id, const QString &path, QString *why = nullptr);
     QByteArray imageData(int id) const;
     QByteArray thumbnailData(int id) const;
     QList<int> imageIds() const;

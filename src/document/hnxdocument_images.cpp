@@ -1,5 +1,6 @@
 #include "cmfconfig.h"
 #include "hnxdocument.h"
+#include "hnxoutputfile.h"
 #include "hnxsettingkeys.h"
 #include "hnxsqlnames.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -256,24 +256,27 @@ int HNXDocument::replaceImage(int id, const QPixmap &pixmap, bool scale)
     return query.numRowsAffected() > 0 ? 0 : -1;
 }
 
-int HNXDocument::saveImageToFile(int id, const QString &path)
+int HNXDocument::saveImageToFile(int id, const QString &path, QString *why)
 {
     // A stored picture may have come from the mobile app unchecked: decoded within the bounds of
     // any outside picture.
     const QImage image = HNXPictureReader::readData(imageData(id)).image;
     if (image.isNull())
         return 1;
-    // The suffix chooses the encoder; written beside the target and renamed over it, so that a
-    // failed export leaves no broken file and an existing one as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 2;
-    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    // The suffix chooses the encoder. The file is written through its folder's door: a plain file
+    // of the user's is replaced (the caller has asked), a link or anything else there is left
+    // alone, and a failed export leaves no broken file.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
     if (!writer.write(image)) {
-        file.cancelWriting();
+        if (why)
+            *why = writer.errorString();
         return 2;
     }
-    return file.commit() ? 0 : 2;
+    buffer.close();
+    return HNXOutputFile(path).write(encoded, true, why) ? 0 : 2;
 }
 
 QByteArray HNXDocument::imageData(int id) const
@@ -338,7 +341,7 @@ QString HNXDocument::writeTempFile(int id, bool thumbnail)
     if (bytes.isNull())
         return QString();
     const QString path = tempFolder + QLatin1Char('/') + imageFileName(id, thumbnail);
-    QFile file(path);
+    QFile file(path); // the diary's private temporary folder
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
     if (file.write(bytes) != bytes.size() || !file.flush()) {

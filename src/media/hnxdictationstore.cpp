@@ -208,7 +208,7 @@ qint64 HNXDictationStore::writeToNewFile(int audioId, const QString &path, QStri
     const qint64 size = blob ? sqlite3_blob_bytes(blob.get()) : whole.bytes.size();
     if (size == 0)
         return 0;
-    QFile file(path);
+    QFile file(path); // the diary's private temporary folder (the player's copy)
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return -1;
     bool copied = true;
@@ -250,7 +250,7 @@ HNXDictationStore::Recording HNXDictationStore::copyOut(int audioId, const QStri
     *written = writeToNewFile(audioId, path, copyError);
     const Recording recording = details(audioId);
     if (*written > 0 && (!recording.found || !recording.error.isEmpty()))
-        QFile::remove(path);
+        QFile::remove(path); // the player's copy in the private temporary folder
     return recording;
 }
 

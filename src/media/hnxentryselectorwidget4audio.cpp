@@ -2,12 +2,14 @@
 
 #include "hnxallentrytablemodel.h"
 #include "hnxdatabaseerror.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdictationstore.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
 #include "hnxfiledialogs.h"
 #include "hnxfileexistsdialog.h"
 #include "hnxhelpers.h"
+#include "hnxoutputfile.h"
 #include "hnxprompt.h"
 #include "hnxrecordingstatus.h"
 #include "hnxsettingkeys.h"
@@ -22,10 +24,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -58,8 +60,14 @@ QString padded(const QString &bound, int digits)
 // by the permission bits).
 bool canWriteInto(const QString &folder)
 {
-    QTemporaryFile probe(folder + QStringLiteral("/.diktate-XXXXXX"));
-    return QFileInfo(folder).isDir() && probe.open();
+    const HNXDiaryFolder door(folder);
+    QString probe;
+    const int fd = door.createFresh(QStringLiteral(".diktate-"), &probe);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    door.remove(probe);
+    return true;
 }
 
 } // namespace
@@ -281,7 +289,10 @@ void HNXEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
         if (written.contains(name))
             name.insert(name.length() - 4, QLatin1Char('_') + QString::number(entryId));
         const QString path = folder + QLatin1Char('/') + name;
-        if (!replaceAll && QFileInfo::exists(path)) {
+        const HNXOutputFile target(path);
+        // Only a file of the user's own is offered for replacing; anything else under the name is
+        // refused by the write below with words of its own.
+        if (!replaceAll && target.holdsOwnFile()) {
             if (keepAll)
                 continue;
             restoreCursor();
@@ -297,14 +308,15 @@ void HNXEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
             }
             replaceAll = applyToAll;
         }
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(recording.bytes) == recording.bytes.size() && file.commit()) {
+        QString why;
+        if (target.write(recording.bytes, true, &why)) {
             ++count;
             written.insert(name);
         } else {
             restoreCursor();
             HNXPrompt::critical(this, tr("Diktate exportieren"),
-                                tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
+                                tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)) +
+                                    QStringLiteral("\n\n") + why);
             setWaitCursor();
         }
     }

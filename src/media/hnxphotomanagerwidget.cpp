@@ -10,6 +10,7 @@
 #include "hnximageexportname.h"
 #include "hnximagefileformatdialog.h"
 #include "hnxlogging.h"
+#include "hnxoutputfile.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -18,6 +19,7 @@
 #include "overridecursorguard.h"
 
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -26,17 +28,16 @@
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QDate>
 #include <QHeaderView>
-#include <QLocale>
-#include <QStyle>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QToolButton>
 #include <QTransform>
 
@@ -940,7 +941,9 @@ QString HNXPhotoManagerWidget::completeExportFileName(const QString &fileName, c
         if (QFileInfo(fileName).suffix() == suffix)
             return fileName;
         const QString completed = fileName + QLatin1Char('.') + suffix;
-        if (!QFileInfo::exists(completed))
+        // Only a file of the user's own is offered for replacing; anything else under the name
+        // (a link, even one to nothing) is refused by the export with words of its own.
+        if (!HNXOutputFile(completed).holdsOwnFile())
             return completed;
         const int answer = HNXPrompt::custom(this, QMessageBox::Warning, tr("Bilder Export"),
                                              tr("Die Datei\n%1\nexistiert bereits.\n").arg(completed),
@@ -948,6 +951,12 @@ QString HNXPhotoManagerWidget::completeExportFileName(const QString &fileName, c
         return answer == 0 ? completed : QString();
     }
     return fileName;
+}
+
+QString HNXPhotoManagerWidget::exportErrorText(const QString &file, const QString &why)
+{
+    const QString head = tr("Fehler beim Export der Datei\n%1").arg(file);
+    return why.isEmpty() ? head : head + QStringLiteral("\n\n") + why;
 }
 
 void HNXPhotoManagerWidget::on_toolButtonExportImages_clicked()
@@ -974,8 +983,9 @@ void HNXPhotoManagerWidget::on_toolButtonExportImages_clicked()
         if (file.isEmpty())
             return;
         writeExportFolder(QFileInfo(file).absolutePath());
-        if (m_document->saveImageToFile(photoImageId(row), file) != 0)
-            HNXPrompt::critical(this, tr("Bilder Export"), tr("Fehler beim Export der Datei\n%1").arg(file));
+        QString why;
+        if (m_document->saveImageToFile(photoImageId(row), file, &why) != 0)
+            HNXPrompt::critical(this, tr("Bilder Export"), exportErrorText(file, why));
         return;
     }
 
@@ -1004,7 +1014,7 @@ void HNXPhotoManagerWidget::on_toolButtonExportImages_clicked()
             setWaitCursor();
             continue;
         }
-        if (!replaceAll && QFileInfo::exists(target)) {
+        if (!replaceAll && HNXOutputFile(target).holdsOwnFile()) {
             if (keepAll)
                 continue;
             restoreCursor();
@@ -1020,9 +1030,10 @@ void HNXPhotoManagerWidget::on_toolButtonExportImages_clicked()
                 continue;
             }
         }
-        if (m_document->saveImageToFile(photoImageId(row), target) != 0) {
+        QString why;
+        if (m_document->saveImageToFile(photoImageId(row), target, &why) != 0) {
             restoreCursor();
-            HNXPrompt::critical(this, tr("Bilder Export"), tr("Fehler beim Export der Datei\n%1").arg(target));
+            HNXPrompt::critical(this, tr("Bilder Export"), exportErrorText(target, why));
             setWaitCursor();
             continue;
         }

@@ -43,6 +43,8 @@ public:
     // The name completed by the extension of the chosen filter; empty when an overwrite is declined.
     QString completeExportFileName(const QString &fileName, const QString &selectedFilter);
     static QString readExportFolder(const QString &defaultFolder);
+    // The box text of an export that wrote nothing under file; why: what lay in the way.
+    static QString exportErrorText(const QString &file, const QString &why);
     static void writeExportFolder(const QString &folder);
     static QDateTime exifDateTimeOriginal(const QString &path);
 

@@ -7,6 +7,7 @@
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlongestfit.h"
+#include "hnxoutputfile.h"
 #include "hnxpicturereader.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
@@ -218,8 +219,9 @@ bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
         if (file.isEmpty())
             return false;
         file = withPdfSuffix(file);
-        if (!fileCanBeReplaced(file)) {
-            showFileError(file);
+        const QString refused = pdfRefusal(file);
+        if (!refused.isEmpty()) {
+            showFileError(refused);
             return false;
         }
         return preparePdfFile(file);
@@ -272,9 +274,10 @@ bool CMfPrintout::setupPdfOutput(const QString &fileName, bool askUser, int pdfD
             if (file.isEmpty())
                 return false;
             file = withPdfSuffix(file);
-            if (fileCanBeReplaced(file))
+            const QString refused = pdfRefusal(file);
+            if (refused.isEmpty())
                 break;
-            showFileError(file);
+            showFileError(refused);
             start = QDir::toNativeSeparators(file);
         }
         if (key)
@@ -284,8 +287,9 @@ bool CMfPrintout::setupPdfOutput(const QString &fileName, bool askUser, int pdfD
         if (fileName.isEmpty())
             return false;
         file = withPdfSuffix(QFileInfo(fileName).absoluteFilePath());
-        if (!fileCanBeReplaced(file)) {
-            showFileError(file);
+        const QString refused = pdfRefusal(file);
+        if (!refused.isEmpty()) {
+            showFileError(refused);
             return false;
         }
     }
@@ -298,31 +302,34 @@ bool CMfPrintout::beginOutput(int mode, const QString &fileName, bool askUser)
     return createPrinter() && setupOutput(fileName, askUser);
 }
 
-bool CMfPrintout::fileCanBeReplaced(const QString &file) const
+QString CMfPrintout::pdfRefusal(const QString &file) const
 {
     const QFileInfo info(file);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir() || !folder.isWritable())
-        return false;
     if (!fileNameFits(info.fileName()))
-        return false;
-    // A folder of that name cannot be replaced by a file; a file we may not write stays too.
-    return !info.exists() || (info.isFile() && info.isWritable());
+        return tr("Der Dateiname\n%1\nist zu lang. Bitte wählen Sie einen kürzeren Namen.").arg(info.fileName());
+    const QString exists = tr("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
+                              "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
+                               .arg(QDir::toNativeSeparators(file));
+    // What lies under the name is looked at without following it: a link, a pipe or another
+    // user's file is named as what it is and left alone.
+    const HNXOutputFile target(file);
+    const QString refused = target.refusal();
+    if (!refused.isEmpty())
+        return target.taken() ? exists + QStringLiteral("\n\n") + refused : refused;
+    const QFileInfo folder(info.absolutePath());
+    if (folder.isDir() && folder.isWritable() && (!target.taken() || info.isWritable()))
+        return QString();
+    if (target.taken())
+        return exists;
+    return tr("In den Ordner\n%1\nkann keine Datei geschrieben werden.\nÜberprüfen Sie Ihre Schreibrechte für den "
+              "Ordner.")
+        .arg(QDir::toNativeSeparators(info.absolutePath()));
 }
 
-void CMfPrintout::showFileError(const QString &file) const
+void CMfPrintout::showFileError(const QString &text) const
 {
     QWidget *parent = g_mainWindow ? g_mainWindow->shellWindow() : nullptr;
-    if (!fileNameFits(QFileInfo(file).fileName())) {
-        HNXPrompt::critical(parent, tr("Dateifehler"),
-                            tr("Der Dateiname\n%1\nist zu lang. Bitte wählen Sie einen kürzeren Namen.")
-                                .arg(QFileInfo(file).fileName()));
-        return;
-    }
-    HNXPrompt::critical(parent, tr("Dateifehler"),
-                        tr("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
-                           "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
-                            .arg(QDir::toNativeSeparators(file)));
+    HNXPrompt::critical(parent, tr("Dateifehler"), text);
 }
 
 bool CMfPrintout::preparePdfFile(const QString &file)
@@ -330,16 +337,18 @@ bool CMfPrintout::preparePdfFile(const QString &file)
     const QFileInfo info(file);
     pdfFolder = info.absolutePath();
     pdfFile = info.absoluteFilePath();
-    // Written under a name of its own beside the target and renamed over it only when the run
-    // has finished: a cancelled or failed run leaves the old file as it was.
-    // Its name is short, so that a target name of full length has one too.
-    pdfPartFile = QStringLiteral("%1/.%2-%3.pdf.part")
-                      .arg(pdfFolder)
-                      .arg(QCoreApplication::applicationPid())
-                      .arg(qHash(info.fileName()), 0, 16);
-    QFile::remove(pdfPartFile);
+    // The printer writes by name, so it writes only into a folder of this run in the program's
+    // private temporary folder; the finished PDF is copied to its target through the target
+    // folder's door, and a cancelled or failed run leaves the old file as it was.
+    pdfRunDir = std::make_unique<QTemporaryDir>(privateTempPath() + QStringLiteral("/pdf-XXXXXX"));
+    if (!pdfRunDir->isValid()) {
+        showFileError(tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden."));
+        pdfRunDir.reset();
+        return false;
+    }
+    pdfPartFile = pdfRunDir->filePath(QStringLiteral("Ausgabe.pdf"));
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdfPartFile);
+    printer->setOutputFileName(pdfPartFile); // private temporary folder
     printer->setResolution(150);
     applyPageFormat();
     computeMargins();
@@ -413,6 +422,7 @@ bool CMfPrintout::savePreviewPage()
         QPainter painter(&picture);
         painter.drawImage(borderX / 2, borderY / 2, scaled);
     }
+    // Both in this run's folder in the private temporary folder.
     QFile::remove(path);
     if (!picture.save(path)) {
         if (failedPreviewPage.isEmpty())
@@ -423,28 +433,25 @@ bool CMfPrintout::savePreviewPage()
     return true;
 }
 
-bool CMfPrintout::commitPdfFile()
+bool CMfPrintout::commitPdfFile(QString *why)
 {
-    const QFileInfo part(pdfPartFile);
-    if (!part.exists() || part.size() == 0)
-        return false;
-    // rename(2) replaces the old file in one step.
-    if (std::rename(QFile::encodeName(pdfPartFile).constData(), QFile::encodeName(pdfFile).constData()) != 0) {
-        QFile::remove(pdfPartFile);
-        return false;
-    }
+    QFile part(pdfPartFile);
+    const bool written = !pdfPartFile.isEmpty() && part.open(QIODevice::ReadOnly) && part.size() > 0;
+    // An own plain file under the target's name is replaced (the file dialog has asked, or the
+    // caller named it); anything else there is left alone and named.
+    const bool placed = written && HNXOutputFile(pdfFile).copyFrom(part.handle(), true, why);
+    part.close();
+    pdfRunDir.reset();
     pdfPartFile.clear();
-    return true;
+    return placed;
 }
 
 void CMfPrintout::discardOutput()
 {
     delete printer;
     printer = nullptr;
-    if (!pdfPartFile.isEmpty()) {
-        QFile::remove(pdfPartFile);
-        pdfPartFile.clear();
-    }
+    pdfRunDir.reset();
+    pdfPartFile.clear();
     previewDir.reset();
     pageFiles.clear();
     releaseWaitCursor();
@@ -470,18 +477,20 @@ void CMfPrintout::finishOutput()
     releaseWaitCursor();
 
     switch (outputMode) {
-    case OutputPdf:
-        if (printerFailed || !commitPdfFile()) {
-            if (!pdfPartFile.isEmpty())
-                QFile::remove(pdfPartFile);
+    case OutputPdf: {
+        QString why;
+        if (printerFailed || !commitPdfFile(&why)) {
+            pdfRunDir.reset();
             pdfPartFile.clear();
-            showFileError(pdfFile);
+            showFileError(tr("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(QDir::toNativeSeparators(pdfFile)) +
+                          (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
             return;
         }
         outputFinished = true;
         if (openPdfWhenDone && !pdfFile.isEmpty())
             HNXDesktop::openFile(pdfFile);
         break;
+    }
     case OutputPreview:
         if (previewPagePending)
             savePreviewPage();

@@ -219,10 +219,11 @@ public:
 private:
     bool preparePdfFile(const QString &file);
     void applyPageFormat();
-    bool fileCanBeReplaced(const QString &file) const;
-    void showFileError(const QString &file) const;
+    // Why no PDF can be written under file (the words for the user); empty when it can.
+    QString pdfRefusal(const QString &file) const;
+    void showFileError(const QString &text) const;
     void discardOutput();
-    bool commitPdfFile();
+    bool commitPdfFile(QString *why);
     void showPreview();
     void releaseWaitCursor();
 
@@ -235,6 +236,8 @@ private:
     // The first preview page that could not be written; the run then shows no preview.
     QString failedPreviewPage;
     bool waitCursorSet = false;
-    // The PDF is written beside its target under a temporary name and renamed when it is done.
+    // The PDF is written in a folder of the run in the private temporary folder and copied to its
+    // target when it is done.
+    std::unique_ptr<QTemporaryDir> pdfRunDir;
     QString pdfPartFile;
 };

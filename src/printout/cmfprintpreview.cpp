@@ -61,6 +61,7 @@ CMfPrintPreview::CMfPrintPreview(QWidget *parent, const QStringList &pageFiles)
 
 CMfPrintPreview::~CMfPrintPreview()
 {
+    // The pages lie in the printout's folder in the private temporary folder.
     for (const QString &file : qAsConst(pageFiles))
         QFile::remove(file);
 }

@@ -1,9 +1,13 @@
 #include "hnxfilelineedit.h"
 
 #include "hnxdesktop.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
+#include "hnxlockfile.h"
+#include "hnxoutputfile.h"
 #include "hnxprompt.h"
+#include "hnxregularfile.h"
 #include "hnxshell.h"
 
 #include <QDataStream>
@@ -11,14 +15,16 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStyle>
 #include <QToolButton>
+
+#include <unistd.h>
 
 namespace
 {
 const QString kCounterFile = QStringLiteral("counter.txt");
 const int kButtonWidth = 14;
+const qint64 kCounterBytes = 4096;
 } // namespace
 
 HNXFileLineEdit::HNXFileLineEdit(QWidget *parent, bool openOnly) : QLineEdit(parent)
@@ -125,35 +131,80 @@ void HNXFileLineEdit::resizeEvent(QResizeEvent *event)
     setTextMargins(margins);
 }
 
-int HNXFileLineEdit::readCounter(const QString &folder)
+HNXDiaryFolder HNXFileLineEdit::attachmentDoor(const QString &diaryPath)
 {
-    QFile file(folder + QDir::separator() + kCounterFile);
-    if (file.open(QIODevice::ReadOnly)) {
-        QDataStream stream(&file);
+    const QFileInfo diary(diaryPath);
+    const QString name = diary.completeBaseName() + QStringLiteral("_files");
+    const HNXDiaryFolder beside(diary.absolutePath());
+    const QString path = QDir::toNativeSeparators(beside.filePath(name));
+    HNXDiaryFolder folder = beside.subfolder(name, true, 0777);
+    const HNXDiaryFolder::Look there = beside.look(name);
+    // Another user's folder, or a link under its name, could lead the copies and the counter
+    // anywhere that user chooses: the documents are kept only in a folder of this user.
+    QString refusal;
+    if (there.exists && !there.folder())
+        refusal = tr("Unter dem Namen\n%1\nliegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und "
+                     "hat nichts daran geändert.")
+                      .arg(path, there.kind());
+    else if (folder.isOpen() && folder.self().st.st_uid != ::geteuid())
+        refusal = tr("Der Ordner\n%1\ngehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser "
+                     "Benutzer die Dateien darin austauschen könnte.")
+                      .arg(path, HNXLockFile::ownerName(folder.self().st.st_uid));
+    if (!refusal.isEmpty()) {
+        HNXPrompt::warning(this, tr("Fehler"), refusal);
+        return HNXDiaryFolder();
+    }
+    if (!folder.isOpen())
+        HNXPrompt::warning(this, tr("Fehler"),
+                           tr("Der Ordner für das Speichern der Dokumente konnte nicht erstellt werden."));
+    return folder;
+}
+
+int HNXFileLineEdit::readCounter(const HNXDiaryFolder &folder)
+{
+    // Neither a pipe (no wait) nor a link (no other file read) under the counter's name is opened.
+    HNXDiaryFolder::Look seen;
+    const int fd = folder.openPlain(kCounterFile, O_RDONLY, &seen);
+    if (fd >= 0) {
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return 0;
+        }
+        // A count is a few bytes; more is no counter of this program.
+        QByteArray bytes = file.read(kCounterBytes);
+        QDataStream stream(&bytes, QIODevice::ReadOnly);
         QString number;
         stream >> number;
         return number.toInt();
     }
-    if (file.exists()) {
-        HNXPrompt::warning(this, tr("Fehler"), tr("Der Zähler konnte nicht gelesen werden."));
+    const HNXDiaryFolder::Look there = folder.look(kCounterFile);
+    if (there.exists || there.error) {
+        const QString odd = HNXDiaryFolder::refusalText(folder.filePath(kCounterFile), there);
+        HNXPrompt::warning(this, tr("Fehler"),
+                           tr("Der Zähler konnte nicht gelesen werden.") +
+                               (odd.isEmpty() ? QString() : QStringLiteral("\n\n") + odd));
         return -1;
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const int made = folder.createExclusive(kCounterFile, 0666, O_WRONLY);
+    if (made < 0)
         return -1;
-    file.close();
+    ::close(made);
     return 0;
 }
 
-void HNXFileLineEdit::writeCounter(const QString &folder, int number)
+void HNXFileLineEdit::writeCounter(const HNXDiaryFolder &folder, int number)
 {
-    QSaveFile file(folder + QDir::separator() + kCounterFile);
-    if (file.open(QIODevice::WriteOnly)) {
-        QDataStream stream(&file);
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
         stream << QString::number(number);
-        if (file.commit())
-            return;
     }
-    HNXPrompt::warning(this, tr("Fehler"), tr("Der Zähler konnte nicht gespeichert werden."));
+    QString why;
+    if (folder.writeWhole(kCounterFile, bytes, &why))
+        return;
+    HNXPrompt::warning(this, tr("Fehler"),
+                       tr("Der Zähler konnte nicht gespeichert werden.") + QStringLiteral("\n\n") + why);
 }
 
 void HNXFileLineEdit::completer_clicked()
@@ -175,10 +226,8 @@ void HNXFileLineEdit::completer_clicked()
         focusBack();
         return;
     }
-    const QString folder = attachmentFolder(document->filepath());
-    if (!QDir().mkpath(folder)) {
-        HNXPrompt::warning(this, tr("Fehler"),
-                           tr("Der Ordner für das Speichern der Dokumente konnte nicht erstellt werden."));
+    const HNXDiaryFolder folder = attachmentDoor(document->filepath());
+    if (!folder.isOpen()) {
         focusBack();
         return;
     }
@@ -193,7 +242,15 @@ void HNXFileLineEdit::completer_clicked()
                              .arg(source.completeBaseName())
                              .arg(number, 5, 10, QLatin1Char('0'))
                              .arg(source.suffix());
-    if (QFile::copy(chosen, folder + QDir::separator() + name)) {
+    // The chosen file is read as a regular file only (a pipe would hold the copy); the copy is made
+    // under a fresh name in the folder and put in place without replacing anything.
+    QFile chosenFile(chosen);
+    QString why;
+    bool copied = false;
+    if (HNXRegularFile::openForReading(chosenFile))
+        copied = HNXOutputFile(folder, name).copyFrom(chosenFile.handle(), false, &why);
+    chosenFile.close();
+    if (copied) {
         writeCounter(folder, number);
         setText(name);
         showButtons();

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+class HNXDiaryFolder;
 class HNXDocument;
 class QToolButton;
 
@@ -40,8 +41,11 @@ private:
     // False (focus given back) without a document, a diary path or a text; else the file's path,
     // empty when the text is no plain name.
     bool attachedFile(QString *path);
-    int readCounter(const QString &folder);
-    void writeCounter(const QString &folder, int number);
+    // The attachment folder, made when missing, held by its door; a box says why when it cannot
+    // be used (an invalid door comes back).
+    HNXDiaryFolder attachmentDoor(const QString &diaryPath);
+    int readCounter(const HNXDiaryFolder &folder);
+    void writeCounter(const HNXDiaryFolder &folder, int number);
 
     QToolButton *chooseButton = nullptr;
     QToolButton *openButton = nullptr;

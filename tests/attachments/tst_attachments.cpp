@@ -7,9 +7,14 @@
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxtestcase.h"
+#include "oddfiles.h"
+#include "pipeunblocker.h"
 
 #include <QSettings>
 #include <QToolButton>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The attachment field of the document columns: copies into "<diary>_files" with a numbered
 // name and a counter file, opening and removing, on real diaries in temporary folders.
@@ -66,7 +71,7 @@ private slots:
         ScriptedPrompt prompt;
         field.completer_clicked();
         QVERIFY(prompt.sawTexts(QStringList{"Bitte speichern Sie zunächst das Projekt, anschließend können Sie "
-                                             "Dokumente hizufügen."}));
+                                            "Dokumente hizufügen."}));
         QVERIFY(prompt.fileRequests().isEmpty());
         QVERIFY(field.text().isEmpty());
     }
@@ -109,6 +114,90 @@ private slots:
         QVERIFY(copy.seek(0));
         QCOMPARE(copy.readAll(), QByteArray("plan"));
         QCOMPARE(counterBytes(), QByteArray("Unsinn"));
+    }
+
+    // What another user of a shared project folder may put under the counter's name: nothing of
+    // it is read, written or followed, the attaching stops with the box, and no pipe holds it.
+    void oddCounterIsNeitherReadNorWritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : oddfiles::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void oddCounterIsNeitherReadNorWritten()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(save());
+        QVERIFY(QDir().mkpath(folder()));
+        // Another diary of the user's: it must stay whole.
+        const QString victim = m_tmp.filePath("Anderes Projekt.mf2");
+        const QByteArray victimBytes = QByteArray(900, 'v');
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(victimBytes);
+        }
+        const QString nowhere = m_tmp.filePath("nirgends.txt");
+        const QString counter = folder() + "/counter.txt";
+        struct stat planted;
+        QVERIFY(oddfiles::plant(kind, counter, victim, nowhere, &planted));
+
+        HNXFileLineEdit field(nullptr, false);
+        ScriptedPrompt prompt;
+        prompt.answerFile("Dokument auswählen", makeFile("Plan EG.pdf", "plan"));
+        {
+            const PipeUnblocker unblocker(kind == "fifo" ? QStringList{counter} : QStringList(),
+                                          int(hnxtest::hangGuard()));
+            field.completer_clicked();
+            QVERIFY2(!unblocker.unblockedReader(), "the attaching waited on the pipe");
+        }
+        QVERIFY(prompt.saw("Der Zähler konnte nicht gelesen werden."));
+        QVERIFY(field.text().isEmpty());
+        QVERIFY(!QFile::exists(folder() + "/Plan EG_00001.pdf"));
+        QFile kept(victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), victimBytes);
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QVERIFY(oddfiles::unnamedMove(counter, planted, {}, QString(), false).isEmpty());
+    }
+
+    // A folder under the attachments' name that is a link, or another user's: no document goes
+    // there, and the box says why.
+    void foreignAttachmentFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("link to a folder") << "link"
+                                          << "eine Verknüpfung statt eines Ordners";
+        QTest::newRow("another user's folder") << "foreign"
+                                               << "gehört dem Benutzer";
+    }
+    void foreignAttachmentFolderIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        QVERIFY(save());
+        const QString elsewhere = m_tmp.filePath("anderswo");
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (kind == "link") {
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(folder()).constData()), 0);
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("another user's folder needs root to be made");
+            QVERIFY(QDir().mkpath(folder()));
+            QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+            QCOMPARE(::chown(QFile::encodeName(folder()).constData(), 65534, 65534), 0);
+        }
+        const QString target = kind == "link" ? elsewhere : folder();
+        HNXFileLineEdit field(nullptr, false);
+        ScriptedPrompt prompt;
+        prompt.answerFile("Dokument auswählen", makeFile("Plan EG.pdf", "plan"));
+        field.completer_clicked();
+        QVERIFY(prompt.saw(told));
+        QVERIFY(field.text().isEmpty());
+        QVERIFY(
+            QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+        QFile::remove(folder());
     }
 
     void openingAndRemovingStayInTheDiarysFolder()

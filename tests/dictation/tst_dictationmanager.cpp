@@ -132,7 +132,7 @@ private slots:
         m.dialog->on_pbExportDictations_clicked();
         m.dialog->on_pbDeleteDictations_clicked();
         QVERIFY(prompt.sawTexts(QStringList({QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!"),
-                                              QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")})));
+                                             QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")})));
         QVERIFY(prompt.fileRequests().isEmpty());
         QVERIFY(m.dialog->isVisible());
     }
@@ -281,15 +281,17 @@ private slots:
         Manager m;
         m.open(numbered({"001", "002"}));
         QTemporaryDir out;
-        // A folder in the place of the first file: that file fails, the next one is written.
+        // A folder in the place of the first file: that file fails, the next one is written. Only
+        // a file of the user's own is offered for replacing, so no question comes; the box says
+        // what lies there.
         QVERIFY(QDir(out.path()).mkdir(QStringLiteral("Bericht_001_Leistungsstand_Diktat.mp3")));
         m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
         ScriptedPrompt prompt;
         prompt.answerFile("Export-Ordner wählen", out.path());
-        prompt.answer("Es existiert bereits eine Datei", 0); // replace
         m.dialog->on_pbExportDictations_clicked();
-        QCOMPARE(prompt.texts().value(1), QStringLiteral("Fehler beim Export der Datei\n%1")
-                                              .arg(out.path() + "/Bericht_001_Leistungsstand_Diktat.mp3"));
+        QVERIFY(prompt.texts().value(0).startsWith(QStringLiteral("Fehler beim Export der Datei\n%1\n\n")
+                                                       .arg(out.path() + "/Bericht_001_Leistungsstand_Diktat.mp3")));
+        QVERIFY(prompt.texts().value(0).contains(QStringLiteral("lag ein Ordner")));
         QVERIFY(prompt.saw("Fehler beim Export der Datei"));
         QVERIFY(prompt.saw("Es wurden 1 Diktate exportiert."));
         QCOMPARE(prompt.texts().last(), QStringLiteral("Es wurden 1 Diktate exportiert."));
@@ -408,8 +410,7 @@ private slots:
         m.dialog->on_pbDeleteDictations_clicked();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("entry")),
-                 qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("entry")), qPrintable(prompt.text(0)));
         QVERIFY(m.dialog->isVisible());
         QVERIFY(shell.calls.isEmpty());
         QCOMPARE(m.remainingDictations(), QString());

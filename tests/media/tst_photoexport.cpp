@@ -8,7 +8,9 @@
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
+#include "oddfiles.h"
 #include "photofixtures.h"
+#include "pipeunblocker.h"
 
 #include <QBitArray>
 #include <QLineEdit>
@@ -16,6 +18,9 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The photo commands of the main window: the report editor's photo buttons, the export over
 // many reports and its selector dialog.
@@ -143,6 +148,80 @@ private slots:
         materials.setBit(4);
         QCOMPARE(w->exportImages(ids, materials, folder, 1), 0);
         QVERIFY(prompt.sawTexts(QStringList{"Die Auswahl enthielt keine Bilder."}));
+    }
+
+    // What another user of a shared export folder may put under an export name: no question
+    // (only a file of the user's own is offered for replacing), nothing written through it or
+    // where it points, and a box that says what lies there.
+    void exportNameHoldingSomethingElse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("link to nowhere") << "link to nowhere"
+                                         << "eine Verknüpfung";
+        QTest::newRow("link to a victim") << "link to a victim"
+                                          << "eine Verknüpfung";
+        QTest::newRow("fifo") << "fifo"
+                              << "eine Pipe";
+        QTest::newRow("another user's file") << "foreign"
+                                             << "gehört dem Benutzer";
+    }
+    void exportNameHoldingSomethingElse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        if (kind == "foreign" && ::geteuid() != 0)
+            QSKIP("another user's file needs root to be made");
+        auto w = makeWindow();
+        HNXDocument *doc = w->currentDocumentObject();
+        const QList<int> ids = addReports({"005"});
+        addPhoto(doc, 41, ids.at(0), 1);
+        const QString folder = m_tmp.filePath("geteilt " + QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        const QString victim = m_tmp.filePath("Eigenes Bild.jpg");
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("eigenes Bild");
+        }
+        const QString nowhere = m_tmp.filePath("nirgends.jpg");
+        QFile::remove(nowhere);
+        const QString target = folder + "/Bericht_005_Leistungsstand_0041.jpg";
+        struct stat planted;
+        if (kind == "foreign") {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("fremd");
+            f.close();
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+            QCOMPARE(::lstat(QFile::encodeName(target).constData(), &planted), 0);
+        } else {
+            QVERIFY(oddfiles::plant(kind, target, victim, nowhere, &planted));
+        }
+        QBitArray progressOnly(5);
+        progressOnly.setBit(0);
+
+        ScriptedPrompt prompt;
+        {
+            const PipeUnblocker unblocker(kind == "fifo" ? QStringList{target} : QStringList(),
+                                          int(hnxtest::hangGuard()));
+            QCOMPARE(w->exportImages(ids, progressOnly, folder, 2), 0);
+            QVERIFY2(!unblocker.unblockedReader(), "the export waited on the pipe");
+        }
+        QCOMPARE(prompt.messages().size(), 2);
+        QVERIFY(prompt.text(0).startsWith("Fehler beim Export der Datei\n" + target));
+        QVERIFY2(prompt.text(0).contains(told), qPrintable(prompt.text(0)));
+        QCOMPARE(prompt.text(1), QString("Es wurden keine Bilder exportiert."));
+        QVERIFY(prompt.sawTexts({prompt.text(0), prompt.text(1)}));
+        QVERIFY(oddfiles::unnamedMove(target, planted, {}, QString(), false).isEmpty());
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QFile kept(victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("eigenes Bild"));
+        // Nothing else was left in the folder.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+                 1);
     }
 
     void formatDialogReturnsTheChosenFormat()

@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 // The photo manager on real diaries: pictures made by ImageMagick and exiftool, stored pictures
 // taken out with sqlite3's writefile() and measured by identify.
@@ -763,6 +764,54 @@ private slots:
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.text(0), QString("Die Datei\n%1\nexistiert bereits.\n").arg(typed + ".png"));
         QCOMPARE(QFileInfo(typed + ".png").size(), 0);
+    }
+
+    // The completed name of a single export holds a link another user put there (to nowhere, or
+    // to a file of the user's): no question, nothing made or replaced where it points, and the
+    // box says what lies there.
+    void exportOneIntoALink_data()
+    {
+        QTest::addColumn<bool>("toNowhere");
+        QTest::newRow("link to nowhere") << true;
+        QTest::newRow("link to a file of the user's") << false;
+    }
+    void exportOneIntoALink()
+    {
+        QFETCH(bool, toNowhere);
+        const int id = m_doc.createImage(colouredPicture(64, 48, Qt::red));
+        addPhotoRow(1, 1, 1, id, "f1");
+        auto p = panel(1);
+        selectRows(*p, {0});
+        const QString pointed = m_tmp.filePath(toNowhere ? "nirgends.png" : "eigenes.png");
+        QFile::remove(pointed);
+        if (!toNowhere) {
+            QFile own(pointed);
+            QVERIFY(own.open(QIODevice::WriteOnly));
+            own.write("eigenes Bild");
+        }
+        const QString typed = m_tmp.filePath("verlinkt");
+        QFile::remove(typed + ".png");
+        QCOMPARE(::symlink(QFile::encodeName(pointed).constData(), QFile::encodeName(typed + ".png").constData()), 0);
+        ScriptedPrompt prompt;
+        HNXPrompt::setFileHandler([&](const HNXFileRequest &r) {
+            if (r.selectedFilterResult)
+                *r.selectedFilterResult = "Portable Network Graphics (*.png)";
+            return QStringList{typed};
+        });
+        p->on_toolButtonExportImages_clicked();
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY(prompt.text(0).startsWith("Fehler beim Export der Datei\n" + typed + ".png\n\n"));
+        QVERIFY(prompt.text(0).contains("eine Verknüpfung"));
+        QVERIFY(prompt.sawTexts({prompt.text(0)}));
+        QCOMPARE(QFileInfo(typed + ".png").symLinkTarget(), pointed);
+        if (toNowhere) {
+            QVERIFY(!QFileInfo::exists(pointed));
+        } else {
+            QFile own(pointed);
+            QVERIFY(own.open(QIODevice::ReadOnly));
+            QCOMPARE(own.readAll(), QByteArray("eigenes Bild"));
+        }
+        QVERIFY(QFile::remove(typed + ".png"));
     }
 
     void columnWidthsFollowTheDialogAndAreRemembered()

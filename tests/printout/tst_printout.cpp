@@ -7,6 +7,8 @@
 #include "hnxprinttextmodel.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "oddfiles.h"
+#include "pipeunblocker.h"
 #include "printtestutil.h"
 
 #include <QBuffer>
@@ -19,6 +21,9 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -440,10 +445,12 @@ private slots:
             QCOMPARE(prompt.messages().size(), 1);
             QCOMPARE(prompt.title(0), QString("Dateifehler"));
             QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-            QCOMPARE(prompt.text(0),
-                     QString("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
-                             "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
-                         .arg(blocked));
+            // The Part's words, then what lies there.
+            QVERIFY(prompt.text(0).startsWith(
+                QString("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
+                        "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.\n\n")
+                    .arg(blocked)));
+            QVERIFY(prompt.text(0).contains("lag ein Ordner"));
         }
         // Through the blank form with the dialog: refused, asked again, written to the second choice.
         prompt.clear();
@@ -471,6 +478,134 @@ private slots:
         QVERIFY(prompt.saw("existiert bereits"));
         QVERIFY(QFileInfo(blocked).isDir());
         QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // A shared folder (sticky and open to all) where another user put something under the PDF's
+    // name, before the run or while it paints: nothing is written through it or replaced, no pipe
+    // holds the run, and the box says what lies there.
+    void pdfTargetHoldingSomethingElse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("duringRun");
+        QTest::addColumn<QString>("told");
+        const QList<QPair<QString, QString>> kinds{{"fifo", "eine Pipe"},
+                                                   {"link to nowhere", "eine Verknüpfung"},
+                                                   {"link to a victim", "eine Verknüpfung"},
+                                                   {"folder", "ein Ordner"},
+                                                   {"hard link to a victim", "eine Datei mit weiteren Namen"},
+                                                   {"foreign", "gehört dem Benutzer"}};
+        for (const auto &kind : kinds)
+            for (bool during : {false, true})
+                QTest::newRow(qPrintable(kind.first + (during ? ", while the run paints" : ", before the run")))
+                    << kind.first << during << kind.second;
+    }
+    void pdfTargetHoldingSomethingElse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, duringRun);
+        QFETCH(QString, told);
+        if (kind == "foreign" && ::geteuid() != 0)
+            QSKIP("another user's file needs root to be made");
+        const QString folder = sharedFolder();
+        const QString victim = m_tmp->filePath("Eigenes.mf2");
+        writeBytes(victim, "eigene Datei");
+        const QString nowhere = m_tmp->filePath("nirgends.pdf");
+        const QString target = folder + "/Bericht.pdf";
+        struct stat planted;
+        auto plant = [&] {
+            if (kind != "foreign")
+                return oddfiles::plant(kind, target, victim, nowhere, &planted);
+            writeBytes(target, "fremd");
+            return ::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0 &&
+                   ::lstat(QFile::encodeName(target).constData(), &planted) == 0;
+        };
+        if (!duringRun)
+            QVERIFY(plant());
+
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        {
+            const PipeUnblocker unblocker(kind == "fifo" ? QStringList{target} : QStringList(),
+                                          int(hnxtest::hangGuard()));
+            CMfPrintout printout(nullptr, QString());
+            printout.setOutputMode(CMfPrintout::OutputPdf);
+            QVERIFY(printout.createPrinter());
+            const bool prepared = printout.setupPdfOutput(target, false, CMfPrintout::PdfDirEntry, QString());
+            if (duringRun) {
+                QVERIFY(prepared);
+                QPainter painter(printout.paintDevice());
+                painter.drawText(100, 100, "Inhalt");
+                painter.end();
+                QVERIFY(plant());
+                printout.finishOutput();
+                QVERIFY(!printout.outputFinished);
+            } else {
+                QVERIFY(!prepared);
+            }
+            QVERIFY2(!unblocker.unblockedReader(), "the print waited on the pipe");
+        }
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QString("Dateifehler"));
+        const QString head = duringRun ? QString("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(target)
+                                       : QString("Die Datei\n%1\nexistiert bereits").arg(target);
+        QVERIFY2(prompt.text(0).startsWith(head), qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(told), qPrintable(prompt.text(0)));
+        QVERIFY(oddfiles::unnamedMove(target, planted, {}, QString(), false).isEmpty());
+        QCOMPARE(readBytes(victim), QByteArray("eigene Datei"));
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"Bericht.pdf"});
+        QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // While the run paints, the shared folder holds no file of it under a name another user could
+    // know beforehand (from the process id and the target's name) and take: what lies under such
+    // a name is neither removed nor written through, and the PDF comes out whole.
+    void pdfRunPutsNoNameIntoTheFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"fifo", "link to a victim", "folder"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    void pdfRunPutsNoNameIntoTheFolder()
+    {
+        QFETCH(QString, kind);
+        const QString folder = sharedFolder();
+        const QString victim = m_tmp->filePath("Eigenes.mf2");
+        writeBytes(victim, "eigene Datei");
+        const QString predictable = QString("%1/.%2-%3.pdf.part")
+                                        .arg(folder)
+                                        .arg(QCoreApplication::applicationPid())
+                                        .arg(qHash(QString("Bericht.pdf")), 0, 16);
+        struct stat planted;
+        QVERIFY(oddfiles::plant(kind, predictable, victim, QString(), &planted));
+        const QStringList before =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        {
+            const PipeUnblocker unblocker(kind == "fifo" ? QStringList{predictable} : QStringList(),
+                                          int(hnxtest::hangGuard()));
+            CMfPrintout printout(nullptr, QString());
+            printout.setOutputMode(CMfPrintout::OutputPdf);
+            QVERIFY(printout.createPrinter());
+            QVERIFY(printout.setupPdfOutput(folder + "/Bericht.pdf", false, CMfPrintout::PdfDirEntry, QString()));
+            QPainter painter(printout.paintDevice());
+            painter.drawText(100, 100, "Inhalt");
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     before);
+            painter.end();
+            printout.finishOutput();
+            QVERIFY(printout.outputFinished);
+            QVERIFY2(!unblocker.unblockedReader(), "the print waited on the pipe");
+        }
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.text(0)));
+        QVERIFY(printtest::pdfText(folder + "/Bericht.pdf").contains("Inhalt"));
+        QVERIFY(oddfiles::unnamedMove(predictable, planted, {}, QString(), false).isEmpty());
+        QCOMPARE(readBytes(victim), QByteArray("eigene Datei"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 before + QStringList{"Bericht.pdf"});
     }
 
     // A run that did not finish writes nothing over the old file and opens nothing.
@@ -841,6 +976,27 @@ private slots:
 private:
     HNXDocument m_doc;
     std::unique_ptr<QTemporaryDir> m_tmp;
+    int m_shared = 0;
+
+    // A folder every user may put names into, as a project folder shared on one computer.
+    QString sharedFolder()
+    {
+        const QString folder = m_tmp->filePath(QString("geteilt %1").arg(++m_shared));
+        if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 01777) != 0)
+            return QString();
+        return folder;
+    }
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(bytes);
+    }
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
 };
 
 HNX_TEST_MAIN(TestPrintout)

@@ -28,7 +28,7 @@ void PDFReaderTimer::offerFolder()
         const QString candidate = printed.dir().filePath(QStringLiteral("Merkfolio-%1.pdf").arg(n));
         if (QFileInfo::exists(candidate))
             continue;
-        if (QFile::rename(path, candidate))
+        if (QFile::rename(path, candidate)) // within the private temporary folder
             kept = candidate;
         break;
     }

@@ -1,0 +1,151 @@
+#include "hnxoutputfile.h"
+
+#include "hnxsafefile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <unistd.h>
+
+namespace
+{
+QString systemWords(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+} // namespace
+
+HNXOutputFile::HNXOutputFile(const QString &path) : m_place(HNXDiaryFolder::place(path)) {}
+
+HNXOutputFile::HNXOutputFile(const HNXDiaryFolder &folder, const QString &name)
+{
+    m_place.folder = folder;
+    m_place.name = name;
+    m_place.seen = folder.look(name);
+}
+
+QString HNXOutputFile::refusal() const
+{
+    if (!m_place.folder.isOpen())
+        return tr("Der Ordner\n%1\nkann nicht geöffnet werden: %2")
+            .arg(QDir::toNativeSeparators(m_place.folder.path()), systemWords(m_place.folder.error()));
+    if (m_place.seen.error)
+        return tr("Unter dem Namen\n%1\nkann Merkfolio nicht nachsehen: %2")
+            .arg(QDir::toNativeSeparators(path()), systemWords(m_place.seen.error));
+    return HNXDiaryFolder::refusalText(path(), m_place.seen, QString(), true);
+}
+
+bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
+{
+    auto refuse = [why](const QString &words, int code) {
+        if (why)
+            *why = words;
+        errno = code;
+        return false;
+    };
+    const QString refused = refusal();
+    if (!refused.isEmpty())
+        return refuse(refused, m_place.seen.error ? m_place.seen.error : EEXIST);
+    const HNXDiaryFolder &folder = m_place.folder;
+    const HNXDiaryFolder::Look &seen = m_place.seen;
+    if (seen.exists && !replace)
+        return refuse(systemWords(EEXIST), EEXIST);
+
+    // Named after the target where the name leaves room, so that a leftover of a cut-off run is
+    // known for what it is; the six characters that follow are random.
+    QString prefix = HNXSafeFile::temporaryPrefix(m_place.name);
+    if (QFile::encodeName(prefix).size() + 6 > NAME_MAX)
+        prefix = QStringLiteral(".mfsave-");
+    const mode_t mode = seen.exists ? (seen.st.st_mode & 07777) : newFileMode();
+    QString staged;
+    const int fd = folder.createFresh(prefix, &staged, mode);
+    if (fd < 0)
+        return refuse(systemWords(errno), errno);
+    QString error;
+    int code = 0;
+    errno = 0;
+    if (::fchmod(fd, mode) != 0)
+        code = errno;
+    else if (!fill(fd, &error))
+        code = errno ? errno : EIO;
+    if (!code && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && !code)
+        code = errno;
+    if (!code) {
+        // Only what was judged is replaced; whatever came under the name meanwhile stays (the
+        // rename that must not overwrite refuses).
+        const HNXDiaryFolder::Look now = folder.look(m_place.name);
+        const bool same = seen.exists ? now.sameFile(seen) && now.own() : !now.exists && !now.error;
+        if (!same || !folder.rename(staged, m_place.name, seen.exists)) {
+            code = same ? errno : EEXIST;
+            if (code == EEXIST) {
+                const HNXDiaryFolder::Look there = folder.look(m_place.name);
+                QString words = HNXDiaryFolder::refusalText(path(), there, QString(), true);
+                if (words.isEmpty())
+                    words = tr("Unter dem Namen\n%1\nliegt inzwischen eine andere Datei. Merkfolio hat sie nicht "
+                               "ersetzt.")
+                                .arg(QDir::toNativeSeparators(path()));
+                folder.remove(staged);
+                return refuse(words, EEXIST);
+            }
+        }
+    }
+    if (code) {
+        folder.remove(staged);
+        return refuse(error.isEmpty() ? systemWords(code) : error, code);
+    }
+    folder.sync();
+    return true;
+}
+
+bool HNXOutputFile::write(const QByteArray &content, bool replace, QString *why) const
+{
+    return write(
+        [&content](int fd, QString *error) {
+            const char *data = content.constData();
+            qint64 left = content.size();
+            while (left > 0) {
+                const ssize_t n = ::write(fd, data, size_t(left));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    if (n == 0)
+                        errno = EIO;
+                    *error = systemWords(errno);
+                    return false;
+                }
+                data += n;
+                left -= n;
+            }
+            return true;
+        },
+        replace, why);
+}
+
+bool HNXOutputFile::copyFrom(int fd, bool replace, QString *why) const
+{
+    return write(
+        [fd](int out, QString *error) {
+            if (::lseek(fd, 0, SEEK_SET) != 0) {
+                *error = systemWords(errno);
+                return false;
+            }
+            if (HNXSafeFile::copyBetween(fd, out, false, error))
+                return true;
+            if (!errno)
+                errno = EIO;
+            return false;
+        },
+        replace, why);
+}

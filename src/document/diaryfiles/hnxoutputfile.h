@@ -1,0 +1,55 @@
+#pragma once
+
+#include "hnxdiaryfolder.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+
+// A file the program writes for the user into a folder that another user may write as well: a
+// PDF printout, an exported picture or dictation, an attachment copied beside the diary. The name
+// is judged once through its folder's door (HNXDiaryFolder); the content goes into a fresh file
+// beside it under a name nobody can predict (made exclusively, never through a link), is flushed
+// and renamed into place:
+// - nothing under the name: the file is made there by a rename that never overwrites;
+// - a plain file of this user: replaced only when the caller allows it (after asking as its
+//   command does), and only while it is still the file judged;
+// - anything else (a link, even one to nothing, a pipe, a folder, a second name of another file,
+//   another user's file) is neither opened, written through nor replaced.
+// This is the one way for such writes; a route that writes a diary's own files uses the diary
+// classes instead.
+class HNXOutputFile
+{
+    Q_DECLARE_TR_FUNCTIONS(HNXOutputFile)
+
+public:
+    // Writes the content into the open staging file; false with the system's words in error.
+    using Fill = std::function<bool(int fd, QString *error)>;
+
+    // Judges the name at path (the folder is resolved once, the name not followed).
+    explicit HNXOutputFile(const QString &path);
+    HNXOutputFile(const HNXDiaryFolder &folder, const QString &name);
+
+    QString path() const { return m_place.path(); }
+    // What lay under the name when it was judged.
+    const HNXDiaryFolder::Look &found() const { return m_place.seen; }
+    // Something lies under the name (a link to nothing too), or the look failed.
+    bool taken() const { return m_place.seen.exists || m_place.seen.error; }
+    // A plain file of this user lies under the name: the one thing a command asks to replace.
+    bool holdsOwnFile() const { return m_place.isValid() && m_place.seen.own(); }
+    // The words for the user why nothing may be written under the name (the folder cannot be
+    // opened, or what lies there is no plain file of this user); empty when it may be.
+    QString refusal() const;
+
+    // Writes through fill; replace: a plain file of this user under the name may be replaced.
+    // False with the words for the user in why (what lay in the way, or the system's error).
+    bool write(const Fill &fill, bool replace, QString *why) const;
+    bool write(const QByteArray &content, bool replace, QString *why) const;
+    // Copies what fd holds from its start.
+    bool copyFrom(int fd, bool replace, QString *why) const;
+
+private:
+    HNXDiaryFolder::Place m_place;
+};
