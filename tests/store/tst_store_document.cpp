@@ -255,18 +255,7 @@ private:
         return m_anyUser->path() + QStringLiteral("/tests/store_helper");
     }
 
-    // Becoming another user takes root; an ordinary user has no second one to become. Where the
-    // suite must check this (CI runs as root), not being root is a failure.
-    static bool secondUserAvailable()
-    {
-        if (::geteuid() == 0)
-            return true;
-        if (qEnvironmentVariableIsSet("CI"))
-            QTest::qFail("CI must run the suite as root: only root can act as a second user here", __FILE__, __LINE__);
-        else
-            qInfo("not checked: acting as a second user takes root");
-        return false;
-    }
+    static bool secondUserAvailable() { return hnxtest::secondUserAvailable(); }
 
     // What a route of the store helper said: its standard output and the boxes it showed.
     struct RouteRun {

@@ -159,18 +159,26 @@ const QList<Allowed> &allowedPathWrites()
          {"QImage::save", "QDir::mkpath"},
          "the developers' screenshot tool, writing into the folder it is given"},
 
-        // WAITING FOR THE BRANCHES THAT ROUTE THESE THROUGH THE DOOR: removed when they are merged.
-        {"src/widgets/hnxfilelineedit.cpp",
-         {"QFile::copy", "QFile::open", "QSaveFile", "QDir::mkpath", "QIODevice::open (virtual)"},
-         "attachments and their counter"},
+        // Files the printouts, pictures and recordings make for themselves, in private folders;
+        // what the user gets reaches its target through HNXOutputFile.
+        {"src/document/hnxdocument_images.cpp",
+         {"QFile::open", "QFile::remove"},
+         "picture files for the printouts and scripts, in the diary's private temporary folder (a QTemporaryDir)"},
+        {"src/media/hnxdictationstore.cpp",
+         {"QFile::open", "QFile::remove"},
+         "the player's copy of a recording, in the diary's private temporary folder"},
         {"src/printout/cmfprintout.cpp",
-         {"QFile::remove", "QPrinter::setOutputFileName", "QImage::save", "rename"},
-         "PDF output and its part file"},
-        {"src/printout/cmfprintpreview.cpp", {"QFile::remove"}, "PDF output"},
-        {"src/printout/report/pdfreadertimer.cpp", {"QFile::rename"}, "PDF output"},
-        {"src/document/hnxdocument_images.cpp", {"QSaveFile", "QFile::open", "QFile::remove"}, "photo export"},
-        {"src/media/hnxdictationstore.cpp", {"QFile::open", "QFile::remove"}, "recording export"},
-        {"src/media/hnxentryselectorwidget4audio.cpp", {"QSaveFile", "QTemporaryFile"}, "recording export"},
+         {"QFile::remove", "QPrinter::setOutputFileName", "QImage::save"},
+         "the PDF and the preview's pages are made in the printout's own folder inside a private QTemporaryDir"},
+        {"src/printout/cmfprintpreview.cpp", {"QFile::remove"}, "removes its pages from the printout's private folder"},
+        {"src/printout/report/pdfreadertimer.cpp",
+         {"QFile::rename"},
+         "names the viewer's PDF within the printout's private folder"},
+        {"src/widgets/hnxfilelineedit.cpp",
+         {"QIODevice::open (virtual)"},
+         "opens the file the user chose for reading only (HNXRegularFile::openForReading)"},
+
+        // WAITING FOR THE BRANCHES THAT ROUTE THESE THROUGH THE DOOR: removed when they are merged.
         {"src/sync/hnxmasterdatafile.cpp", {"QSqlDatabase::setDatabaseName"}, "the master-data file"},
         {"src/document/hnxsuccessordiary.cpp", {"QSqlDatabase::setDatabaseName"}, "the successor diary"},
         {"src/document/diaryfiles/hnxdiarygate.cpp", {"QSqlDatabase::setDatabaseName"}, "the gate's copies"},

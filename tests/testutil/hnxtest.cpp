@@ -1,5 +1,7 @@
 #include "hnxtest.h"
 
+#include <unistd.h>
+
 #include <QStyle>
 
 #include <QHeaderView>
@@ -433,4 +435,15 @@ void hnxtest::checkTestObject(const QObject *testObject)
             qFatal("%s declares %s: put its steps into setUp()/tearDown(), so that the common reset still runs",
                    meta->className(), slot);
     }
+}
+
+bool hnxtest::secondUserAvailable()
+{
+    if (::geteuid() == 0)
+        return true;
+    if (qEnvironmentVariableIsSet("CI"))
+        QTest::qFail("CI must run the suite as root: only root can act as a second user here", __FILE__, __LINE__);
+    else
+        qInfo("not checked: acting as a second user takes root");
+    return false;
 }

@@ -149,6 +149,10 @@ bool onXvfbScreen(const QSize &screen);
 // Stops the run when a test class built on the common reset declares its own init() or
 // cleanup() slot, which would silently take the reset's place.
 void checkTestObject(const QObject *testObject);
+// Becoming another user takes root; an ordinary user has no second one to become. Where the
+// suite must check this (CI runs as root), not being root is a failure; elsewhere the case is
+// passed over with a note.
+bool secondUserAvailable();
 } // namespace hnxtest
 
 #define HNX_TEST_MAIN(TestObject)                                                                                      \
