@@ -65,6 +65,7 @@ enum FilteredCall {
     NeitherTruncated,
     WriteTruncated,
     Openat2,
+    Openat2WithLandlock,
     TruncatedByName
 };
 
@@ -85,7 +86,8 @@ std::string underTheFilter(int call, const QByteArray &folder)
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return "no pipe";
     QString error;
-    if (!HNXSyscallFilter::restrictSelf(&error))
+    // Where Landlock holds truncation, openat2 stays.
+    if (!HNXSyscallFilter::restrictSelf(&error, call == Openat2WithLandlock))
         return "no filter: " + error.toStdString();
     const auto failed = [](long result) {
         return result >= 0 ? std::string("ok") : std::string(strerrorname_np(errno));
@@ -163,7 +165,8 @@ std::string underTheFilter(int call, const QByteArray &folder)
             return failed(-1);
         return failed(fd) + (st.st_size == 0 ? ", truncated" : "");
     }
-    case Openat2: {
+    case Openat2:
+    case Openat2WithLandlock: {
         open_how how{};
         how.flags = O_RDONLY | O_CLOEXEC;
         return failed(::syscall(SYS_openat2, AT_FDCWD, file.constData(), &how, sizeof how));
@@ -209,6 +212,7 @@ private slots:
         QTest::newRow("opened for neither, truncated") << int(NeitherTruncated) << "EACCES";
         QTest::newRow("opened to write, truncated") << int(WriteTruncated) << "ok, truncated";
         QTest::newRow("openat2, whose flags it cannot see") << int(Openat2) << "ENOSYS";
+        QTest::newRow("openat2, where Landlock holds truncation") << int(Openat2WithLandlock) << "ok";
         QTest::newRow("truncated by name") << int(TruncatedByName) << "EPERM";
     }
     void systemCallFilter()
