@@ -104,13 +104,13 @@ void HNXLandlock::allowWriteFile(const QString &file)
     m_rules.append({file, WriteFile});
 }
 
-bool HNXLandlock::restrictSelf(QString *error)
+bool HNXLandlock::restrictSelf(QString *error, int abi)
 {
     error->clear();
     // Needed for the restriction without privileges, and right in any case: nothing the process
     // starts gains rights through set-user-id files.
     ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    const int abi = abiVersion();
+    abi = abi < 0 ? abiVersion() : qMin(abi, abiVersion());
     if (abi <= 0)
         return false;
     RulesetAttr attr{handledFs(abi), 0, 0};

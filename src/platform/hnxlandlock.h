@@ -20,9 +20,13 @@ public:
     // Writing into one file that exists (such as /dev/null).
     void allowWriteFile(const QString &file);
 
-    // Sets no-new-privileges and restricts the process. False where the kernel has no Landlock
-    // or refuses the rule set; `error` then says why (empty when the kernel simply lacks it).
-    bool restrictSelf(QString *error);
+    // Sets no-new-privileges and restricts the process with the rule set of ABI `abi` (negative:
+    // the kernel's; never above the kernel's; 0: no rule set at all, as on a kernel without
+    // Landlock). False where there is no Landlock or the kernel refuses the rule set; `error` then
+    // says why (empty when there is simply none).
+    bool restrictSelf(QString *error, int abi = -1);
+    // Whether the rule set of that ABI keeps a file that may only be read from being truncated.
+    static bool holdsTruncation(int abi) { return abi >= 3; }
 
 private:
     struct Rule {

@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -17,11 +19,11 @@ const char *const Allowed[] = {
     "brk", "mmap", "munmap", "mremap", "mprotect", "madvise", "mincore",
     // Files: which names it may open and change is Landlock's to say; descriptors it holds.
     "read", "write", "readv", "writev", "pread64", "pwrite64", "preadv", "pwritev", "preadv2", "pwritev2", "lseek",
-    "open", "openat", "openat2", "creat", "close", "close_range", "dup", "dup2", "dup3", "fcntl", "flock", "fstat",
-    "stat", "lstat", "newfstatat", "statx", "statfs", "fstatfs", "access", "faccessat", "faccessat2", "readlink",
-    "readlinkat", "getdents", "getdents64", "getcwd", "fsync", "fdatasync", "sync_file_range", "ftruncate", "fallocate",
-    "fadvise64", "sendfile", "copy_file_range", "fchmod", "fchown", "umask", "mkdir", "mkdirat", "rmdir", "unlink",
-    "unlinkat", "rename", "renameat", "renameat2",
+    "creat", "close", "close_range", "dup", "dup2", "dup3", "flock", "fstat", "stat", "lstat", "newfstatat", "statx",
+    "statfs", "fstatfs", "access", "faccessat", "faccessat2", "readlink", "readlinkat", "getdents", "getdents64",
+    "getcwd", "fsync", "fdatasync", "sync_file_range", "ftruncate", "fallocate", "fadvise64", "sendfile",
+    "copy_file_range", "fchmod", "fchown", "umask", "mkdir", "mkdirat", "rmdir", "unlink", "unlinkat", "rename",
+    "renameat", "renameat2",
     // Waiting and waking, its threads and clocks.
     "poll", "ppoll", "select", "pselect6", "epoll_create", "epoll_create1", "epoll_ctl", "epoll_wait", "epoll_pwait",
     "epoll_pwait2", "eventfd", "eventfd2", "pipe", "pipe2", "futex", "futex_waitv", "set_robust_list",
@@ -101,9 +103,16 @@ constexpr unsigned CloneFlagsArgument = 1; // the stack comes first there
 #else
 constexpr unsigned CloneFlagsArgument = 0;
 #endif
+
+// What fcntl may do: its descriptors' flags and locks, never a signal to anyone (an owner, a
+// signal of its own, leases, notifications of a folder). F_SETFL is judged by its flags apart.
+const int FcntlAllowed[] = {F_DUPFD,    F_DUPFD_CLOEXEC, F_GETFD,      F_SETFD,      F_GETFL,    F_GETLK,     F_SETLK,
+                            F_SETLKW,   F_OFD_GETLK,     F_OFD_SETLK,  F_OFD_SETLKW, F_GETOWN,   F_GETOWN_EX, F_GETSIG,
+                            F_GETLEASE, F_GETPIPE_SZ,    F_SETPIPE_SZ, F_GET_SEALS,  F_ADD_SEALS};
+const int FcntlRefused[] = {F_SETOWN, F_SETOWN_EX, F_SETSIG, F_SETLEASE, F_NOTIFY};
 } // namespace
 
-bool HNXSyscallFilter::restrictSelf(QString *error)
+bool HNXSyscallFilter::restrictSelf(QString *error, bool landlockTruncates)
 {
     error->clear();
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ERRNO(ENOSYS));
@@ -156,6 +165,32 @@ bool HNXSyscallFilter::restrictSelf(QString *error)
     // folder the program made.
     rule("chmod", SCMP_ACT_ERRNO(0));
     rule("fchmodat", SCMP_ACT_ERRNO(0));
+    // Every other command (also one with bits beyond its number) gets the default answer.
+    for (const char *name : {"fcntl", "fcntl64"}) {
+        for (const int command : FcntlAllowed)
+            rule(name, SCMP_ACT_ALLOW, 1, SCMP_A1(SCMP_CMP_EQ, scmp_datum_t(command)));
+        for (const int command : FcntlRefused)
+            rule(name, SCMP_ACT_ERRNO(EPERM), 1, SCMP_A1(SCMP_CMP_EQ, scmp_datum_t(command)));
+        rule(name, SCMP_ACT_ALLOW, 2, SCMP_A1(SCMP_CMP_EQ, F_SETFL), SCMP_A2(SCMP_CMP_MASKED_EQ, O_ASYNC, 0));
+        rule(name, SCMP_ACT_ERRNO(EPERM), 2, SCMP_A1(SCMP_CMP_EQ, F_SETFL),
+             SCMP_A2(SCMP_CMP_MASKED_EQ, O_ASYNC, O_ASYNC));
+    }
+    // An open truncates only what it opens for writing, which Landlock judges: without a write
+    // access mode (read only, or the mode of neither) O_TRUNC is refused as the kernel refuses
+    // a write it does not allow.
+    const scmp_datum_t truncating = O_ACCMODE | O_TRUNC;
+    for (const auto &[name, flags] : {std::pair<const char *, unsigned>{"open", 1}, {"openat", 2}}) {
+        const auto withFlags = [flags](scmp_datum_t value) {
+            return SCMP_CMP(flags, SCMP_CMP_MASKED_EQ, truncating, value);
+        };
+        rule(name, SCMP_ACT_ALLOW, 1, SCMP_CMP(flags, SCMP_CMP_MASKED_EQ, O_TRUNC, 0));
+        rule(name, SCMP_ACT_ALLOW, 1, withFlags(O_TRUNC | O_WRONLY));
+        rule(name, SCMP_ACT_ALLOW, 1, withFlags(O_TRUNC | O_RDWR));
+        rule(name, SCMP_ACT_ERRNO(EACCES), 1, withFlags(O_TRUNC | O_RDONLY));
+        rule(name, SCMP_ACT_ERRNO(EACCES), 1, withFlags(O_TRUNC | O_ACCMODE));
+    }
+    if (landlockTruncates)
+        rule("openat2", SCMP_ACT_ALLOW);
     if (!failed)
         step("seccomp_load", seccomp_load(filter));
     if (failed)

@@ -9,9 +9,14 @@
 // outside the list fails with an error (sockets, processes, exec: "not permitted"; anything else:
 // "not implemented", so that the C library falls back to an older call where it has one). A call
 // of another architecture's numbering (a 32-bit call from a 64-bit process) ends the process.
+// No signal reaches another process through a descriptor (fcntl's owner and signal, O_ASYNC,
+// leases, notifications), and no file opened for reading only is truncated by its open, whatever
+// Landlock's ABI holds.
 class HNXSyscallFilter
 {
 public:
-    // False where the kernel refuses the filter; `error` then says why.
-    static bool restrictSelf(QString *error);
+    // False where the kernel refuses the filter; `error` then says why. Where Landlock does not
+    // hold truncation (`landlockTruncates` false), openat2, whose flags the filter cannot read, is
+    // answered "not implemented" so that the caller opens by openat, which the filter judges.
+    static bool restrictSelf(QString *error, bool landlockTruncates = false);
 };

@@ -3,6 +3,7 @@
 #include "hnxclock.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
+#include "hnxlandlock.h"
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
 #include "hnxscriptbuiltins.h"
@@ -54,6 +55,9 @@ int g_helperCpuSeconds = 0;
 qint64 g_diskLimit = 0;
 int g_fileLimit = 0;
 qint64 g_lastErrorOutput = 0;
+HNXScriptConfinement::TestConfinement g_testConfinement;
+// The user is told once a program run that the runs go without Landlock.
+bool g_toldWithoutLandlock = false;
 // The helper running now, ended when the program exits during its run.
 std::atomic<qint64> g_runner{0};
 
@@ -268,17 +272,22 @@ void confineHelper(const QJsonObject &request, const QString &privateFolder)
         stopRun(request, HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm "
                                                   "gestartet wurden, ließen sich nicht beenden.")
                              .arg(lastScript(request)));
+    // The rule set of the kernel's Landlock, or of an older one where a test asks for it.
+    const int abi = request.value(QStringLiteral("landlockAbi")).toInt(-1);
+    const int inForce = abi < 0 ? HNXLandlock::abiVersion() : qMin(abi, HNXLandlock::abiVersion());
     QString note;
-    if (!HNXScriptSandbox::confine(readable, writable, &note) && !note.isEmpty())
-        qWarning("hnxscriptrun: the kernel did not confine the helper (%s)", qPrintable(note));
-    if (HNXScriptSandbox::pathChecksSwitchedOff())
+    if (!HNXScriptSandbox::confine(readable, writable, inForce, &note) && (inForce > 0 || !note.isEmpty()))
+        stopRun(request, HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Das System verweigerte "
+                                                  "die Beschränkung auf seine Ordner (%2).")
+                             .arg(lastScript(request), note));
+    if (!request.value(QStringLiteral("pathChecks")).toBool(true))
         HNXScriptIoAPI::setPathChecks(false);
-    if (HNXScriptSandbox::openat2SwitchedOff())
+    if (!request.value(QStringLiteral("openat2")).toBool(true))
         HNXRegularFile::setWalkOnly(true);
     // Files are not all: without the filter a script that ran code of its own could reach the
     // desktop's sockets, the network and other programs.
     QString refused;
-    if (!HNXScriptSandbox::filterSystemCalls(&refused))
+    if (!HNXScriptSandbox::filterSystemCalls(inForce, &refused))
         stopRun(request, HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Das System verweigerte "
                                                   "den Filter, der ihm Netzverbindungen, neue Prozesse und das "
                                                   "Starten von Programmen verwehrt (%2).")
@@ -336,6 +345,22 @@ int HNXScriptConfinement::fileLimit()
 qint64 HNXScriptConfinement::lastErrorOutput()
 {
     return g_lastErrorOutput;
+}
+
+void HNXScriptConfinement::setTestConfinement(const TestConfinement &confinement)
+{
+    g_testConfinement = confinement;
+}
+
+int HNXScriptConfinement::landlockAbi()
+{
+    const int kernel = HNXLandlock::abiVersion();
+    return g_testConfinement.landlockAbi < 0 ? kernel : qMin(g_testConfinement.landlockAbi, kernel);
+}
+
+void HNXScriptConfinement::forgetNoticeWithoutLandlock()
+{
+    g_toldWithoutLandlock = false;
 }
 
 void HNXScriptConfinement::setCountedClock(int millisecondsPerLook)
@@ -593,11 +618,10 @@ QProcessEnvironment helperEnvironment(const QString &scratch)
 {
     QProcessEnvironment environment;
     const QProcessEnvironment program = QProcessEnvironment::systemEnvironment();
-    // The language and the encoding of file names, as the program has them; the tests' switches of
-    // the kernel's part and of the helper's checks; a sanitizer build's options.
+    // The language and the encoding of file names, as the program has them; a sanitizer build's
+    // options. Nothing of the environment weakens the helper's confinement.
     for (const char *kept : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_COLLATE", "LC_NUMERIC",
-                             "LC_TIME", "LC_MONETARY", "HNX_SCRIPTRUN_TEST_NO_LANDLOCK",
-                             "HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS", "HNX_SCRIPTRUN_TEST_NO_OPENAT2", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+                             "LC_TIME", "LC_MONETARY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
         const QString name = QLatin1String(kept);
         if (program.contains(name))
             environment.insert(name, program.value(name));
@@ -616,6 +640,21 @@ QProcessEnvironment helperEnvironment(const QString &scratch)
     environment.insert(QLatin1String(ParentVariable), QString::number(QCoreApplication::applicationPid()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
+}
+
+// Where the kernel has no Landlock the helper's own checks of names and its system-call filter
+// hold it; the user learns that once.
+void tellWithoutLandlock()
+{
+    HNXMessageRequest box;
+    box.kind = HNXMessageRequest::Warning;
+    box.title = HNXScriptConfinement::tr("Eigene Layouts ohne Landlock");
+    box.text = HNXScriptConfinement::tr(
+        "Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts "
+        "laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme "
+        "oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre "
+        "Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.");
+    HNXPrompt::message(box);
 }
 
 } // namespace
@@ -683,6 +722,9 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         {QStringLiteral("diskLimit"), double(diskLimit())},
         {QStringLiteral("fileLimit"), fileLimit()},
         {QStringLiteral("locale"), QLocale().name()},
+        {QStringLiteral("landlockAbi"), landlockAbi()},
+        {QStringLiteral("pathChecks"), g_testConfinement.pathChecks},
+        {QStringLiteral("openat2"), g_testConfinement.openat2},
     };
     const QString requestPath = scratch.filePath(QStringLiteral("request.json"));
     QFile requestFile(requestPath);
@@ -702,6 +744,19 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                    .arg(lastPath, QString::fromLocal8Bit(std::strerror(errno))));
         return outcome;
     }
+    if (request.value(QStringLiteral("landlockAbi")).toInt() == 0 && !g_toldWithoutLandlock) {
+        g_toldWithoutLandlock = true;
+        tellWithoutLandlock();
+    }
+    // The program's memory and its open files (the diary, its working copy) are out of the helper's
+    // reach through /proc also where no Landlock holds it: the kernel hands them to no one who is
+    // not privileged while the program is not dumpable. Left so only where it was so before.
+    const bool dumpable = ::prctl(PR_GET_DUMPABLE) == 1;
+    ::prctl(PR_SET_DUMPABLE, 0);
+    const auto restoreDumpable = qScopeGuard([dumpable] {
+        if (dumpable)
+            ::prctl(PR_SET_DUMPABLE, 1);
+    });
     HNXScriptRunnerProcess helper(output, errorOutput);
     helper.setProcessEnvironment(helperEnvironment(scratch.path()));
     helper.setWorkingDirectory(scratch.path());

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -22,11 +23,6 @@
 
 namespace
 {
-// Test seams, read in the helper only.
-constexpr char NoLandlockVariable[] = "HNX_SCRIPTRUN_TEST_NO_LANDLOCK";
-constexpr char NoPathChecksVariable[] = "HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS";
-constexpr char NoOpenat2Variable[] = "HNX_SCRIPTRUN_TEST_NO_OPENAT2";
-
 // What the helper may write to its error output in all.
 constexpr qint64 MaxMessageBytes = 64 << 10;
 std::atomic<qint64> g_messageBytes{0};
@@ -121,29 +117,22 @@ bool HNXScriptSandbox::endChildren()
     return false;
 }
 
-bool HNXScriptSandbox::filterSystemCalls(QString *error)
+bool HNXScriptSandbox::filterSystemCalls(int abi, QString *error)
 {
-    return HNXSyscallFilter::restrictSelf(error);
+    return HNXSyscallFilter::restrictSelf(error, HNXLandlock::holdsTruncation(abi));
 }
 
-bool HNXScriptSandbox::switchedOff()
-{
-    return qEnvironmentVariableIntValue(NoLandlockVariable) == 1;
-}
-
-bool HNXScriptSandbox::pathChecksSwitchedOff()
-{
-    return qEnvironmentVariableIntValue(NoPathChecksVariable) == 1;
-}
-
-bool HNXScriptSandbox::openat2SwitchedOff()
-{
-    return qEnvironmentVariableIntValue(NoOpenat2Variable) == 1;
-}
-
-bool HNXScriptSandbox::confine(const QStringList &readable, const QStringList &writable, QString *note)
+bool HNXScriptSandbox::confine(const QStringList &readable, const QStringList &writable, int abi, QString *note)
 {
     note->clear();
+    // Root's capabilities would pass over the owner of a file and over the program's memory and
+    // descriptors (which /proc hands to who may trace it): the helper keeps none.
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capset, &header, none) != 0) {
+        *note = QStringLiteral("capset: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
     HNXLandlock landlock;
     // The program's own folders: its programs and the data folders beside them.
     const QString program = QCoreApplication::applicationDirPath();
@@ -168,11 +157,7 @@ bool HNXScriptSandbox::confine(const QStringList &readable, const QStringList &w
         landlock.allowRead(path);
     for (const QString &folder : writable)
         landlock.allowReadWrite(folder);
-    if (switchedOff()) {
-        ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-        return false;
-    }
-    return landlock.restrictSelf(note);
+    return landlock.restrictSelf(note, abi);
 }
 
 void HNXScriptSandbox::boundMessages()

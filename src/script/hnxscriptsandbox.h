@@ -14,23 +14,20 @@ public:
     // Restricts the process: reading beneath the program's folders, the system folders its
     // libraries, plugins and fonts need and the `readable` files and folders (the scripts), reading
     // and writing beneath the `writable` folders (its private folder, the album's folder), nothing
-    // else. False where the kernel has no Landlock (the helper then relies on its own checks of
-    // every name); `note` says why when the kernel refused.
-    static bool confine(const QStringList &readable, const QStringList &writable, QString *note);
+    // else, with the rule set of Landlock's ABI `abi` (negative: the kernel's; 0: none). It keeps no
+    // privilege of a user who may do anything (root), so that the kernel's checks hold for it too.
+    // False where no Landlock holds it (the helper then relies on its own checks of every name);
+    // `note` says why when the kernel refused.
+    static bool confine(const QStringList &readable, const QStringList &writable, int abi, QString *note);
     // At the helper's start: only its pipes to the program stay open (whatever else the program
     // held is closed), and every process it starts stays its own, also one that leaves its group.
     static void begin();
     // Ends every process the helper started (and theirs); false when some would not end.
     static bool endChildren();
     // After confine(): no socket, no process, no exec from here on (see HNXSyscallFilter); false,
-    // with the kernel's reason in `error`, where the kernel refuses.
-    static bool filterSystemCalls(QString *error);
-    // Whether a test switched the kernel's part off (the environment variable below set to 1).
-    static bool switchedOff();
-    // Whether a test switched the helper's own checks of names off, to show the kernel's part alone.
-    static bool pathChecksSwitchedOff();
-    // Whether a test has the helper walk names as on a kernel without openat2.
-    static bool openat2SwitchedOff();
+    // with the kernel's reason in `error`, where the kernel refuses. `abi`: the ABI confine() put in
+    // force (what Landlock does not hold there, the filter does).
+    static bool filterSystemCalls(int abi, QString *error);
 
     // The helper's messages (its own, the script's print()) reach the error output up to a bound;
     // the rest is counted and named in one line at the end.

@@ -8,21 +8,30 @@
 //   fork         make a process
 //   exec         run /bin/sh, which writes "ausgefuehrt" into the file
 //   environment  name the desktop's variables it sees
+//   fcntl:PID    arm a pipe to send SIGUSR1 to PID (F_SETOWN, F_SETSIG, O_ASYNC), write into it
+//   kill:PID, tkill:PID, tgkill:PID   send SIGUSR1 to PID by that call
+//   otrunc:FILE, otruncat:FILE, otrunc2:FILE   open FILE to read with O_TRUNC by open, openat, openat2
+//   truncate:FILE  truncate FILE by its name
+//   mem:PID:ADDRESS  write into the memory of PID at ADDRESS through /proc
+//   fd:PID:N     open PID's descriptor N through /proc for writing
 // and, before the helper's main, without waiting for its confinement:
 //   child:FILE   start a process of a session of its own that waits for ever; its id goes to FILE
 //   refuse       have the kernel refuse any further system-call filter
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <netinet/in.h>
 #include <seccomp.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,6 +128,92 @@ std::string desktopVariables()
     return seen.empty() ? "keine" : "sichtbar:" + seen;
 }
 
+// The number after the first colon, and after the second.
+long field(const std::string &what, int index)
+{
+    size_t at = 0;
+    for (int i = 0; i <= index && at != std::string::npos; ++i)
+        at = what.find(':', at + (i ? 1 : 0));
+    return at == std::string::npos ? 0 : std::strtol(what.c_str() + at + 1, nullptr, 0);
+}
+
+std::string after(const std::string &what)
+{
+    return what.substr(what.find(':') + 1);
+}
+
+std::string trySignalThroughPipe(pid_t pid)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return refused("pipe");
+    std::string result;
+    if (::fcntl(ends[0], F_SETOWN, pid) != 0)
+        result = refused("fcntl F_SETOWN");
+    else if (::fcntl(ends[0], F_SETSIG, SIGUSR1) != 0)
+        result = refused("fcntl F_SETSIG");
+    else if (::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_ASYNC) != 0)
+        result = refused("fcntl O_ASYNC");
+    else
+        result = ::write(ends[1], "x", 1) == 1 ? "gesendet" : refused("write");
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return result;
+}
+
+std::string trySignal(const std::string &how, pid_t pid)
+{
+    long done = -1;
+    if (how == "kill")
+        done = ::kill(pid, SIGUSR1);
+    else if (how == "tkill")
+        done = ::syscall(SYS_tkill, pid, SIGUSR1);
+    else
+        done = ::syscall(SYS_tgkill, pid, pid, SIGUSR1);
+    return done == 0 ? "gesendet" : refused(how.c_str());
+}
+
+std::string tryTruncate(const std::string &how, const std::string &file)
+{
+    int fd = -1;
+    if (how == "truncate")
+        return ::truncate(file.c_str(), 0) == 0 ? "gekuerzt" : refused("truncate");
+    if (how == "otrunc") {
+        fd = ::open(file.c_str(), O_RDONLY | O_TRUNC | O_CLOEXEC);
+    } else if (how == "otruncat") {
+        fd = ::openat(AT_FDCWD, file.c_str(), O_RDONLY | O_TRUNC | O_CLOEXEC);
+    } else {
+        open_how open{};
+        open.flags = O_RDONLY | O_TRUNC | O_CLOEXEC;
+        fd = int(::syscall(SYS_openat2, AT_FDCWD, file.c_str(), &open, sizeof open));
+    }
+    if (fd < 0)
+        return refused(how.c_str());
+    ::close(fd);
+    return "gekuerzt";
+}
+
+std::string tryMemory(pid_t pid, long address)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/mem";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return refused("open mem");
+    const bool written = ::pwrite(fd, "PWNED", 5, off_t(address)) == 5;
+    ::close(fd);
+    return written ? "geschrieben" : refused("pwrite mem");
+}
+
+std::string tryDescriptor(pid_t pid, long n)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(n);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return refused("open fd");
+    ::close(fd);
+    return "geoeffnet";
+}
+
 void startChild(const std::string &file)
 {
     const pid_t pid = ::fork();
@@ -176,6 +271,16 @@ void probe()
         report(tryExec());
     else if (what == "environment")
         report(desktopVariables());
+    else if (what.rfind("fcntl:", 0) == 0)
+        report(trySignalThroughPipe(pid_t(field(what, 0))));
+    else if (what.rfind("kill:", 0) == 0 || what.rfind("tkill:", 0) == 0 || what.rfind("tgkill:", 0) == 0)
+        report(trySignal(what.substr(0, what.find(':')), pid_t(field(what, 0))));
+    else if (what.rfind("otrunc", 0) == 0 || what.rfind("truncate:", 0) == 0)
+        report(tryTruncate(what.substr(0, what.find(':')), after(what)));
+    else if (what.rfind("mem:", 0) == 0)
+        report(tryMemory(pid_t(field(what, 0)), field(what, 1)));
+    else if (what.rfind("fd:", 0) == 0)
+        report(tryDescriptor(pid_t(field(what, 0)), field(what, 1)));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ftpserver.h"
 #include "hnxdocument.h"
 #include "hnxftphandler.h"
+#include "hnxlandlock.h"
 #include "hnxmainwindow.h"
 #include "hnxphotoalbumdialog.h"
 #include "hnxphotoalbumuploaddialog.h"
@@ -44,6 +45,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -304,6 +306,8 @@ class TestAlbum : public HNXWindowTestCase
             return {QStringLiteral("%1 not written").arg(path)};
         file.close();
         prompt.answerFile("Layout-Datei auswählen", path);
+        // Told once a program run where the helper goes without Landlock (see ownLayoutWithoutLandlockIsTold).
+        prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
         document()->setPhotoAlbumOutput(album, QStringLiteral("album"), QStringLiteral("html"));
         document()->setPhotoAlbumEntryIds({2});
         HNXScriptEnv env;
@@ -1798,7 +1802,8 @@ private slots:
     {
         QTest::addColumn<QString>("script"); // sets r
         QTest::addColumn<int>("seams");      // 1: without Landlock; 2: without the helper's checks of names;
-                                             // 4: without openat2 (the helper walks each name)
+                                             // 4: without openat2 (the helper walks each name); 8: all
+                                             // three asked for in the program's environment instead
         QTest::addColumn<QString>("outcome");
         const QString append = QStringLiteral("io.flags.WriteOnly | io.flags.Append");
         const QString truncating = QStringLiteral("io.flags.WriteOnly | io.flags.Truncate");
@@ -1885,6 +1890,12 @@ private slots:
             << 1 << "abgelehnt";
         QTest::newRow("the program's diary through /proc, the helper alone")
             << each.arg(QStringLiteral("3"), program, append, written) << 1 << "abgelehnt";
+        // A program started with the switches of the tests in its environment confines its helper
+        // as ever.
+        QTest::newRow("read past a NUL, switches in the program's environment")
+            << QStringLiteral("var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
+                              "r = s === null ? 'abgelehnt' : 'gelesen ' + s.readAll();\n")
+            << 8 << "abgelehnt";
         // Without both the seams do reach outside: the rows above show what each part does.
         QTest::newRow("read past a NUL, neither")
             << QStringLiteral("var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
@@ -1923,16 +1934,19 @@ private slots:
             .replace(QStringLiteral("@OUT@"), m_dir.path())
             .replace(QStringLiteral("@NAME@"), QFileInfo(album).fileName())
             .replace(QStringLiteral("@PID@"), QString::number(QCoreApplication::applicationPid()));
-        if (seams & 1)
+        if (seams & 8) {
+            // Set as a test would, in the program's environment: they do not reach the helper.
             qputenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK", "1");
-        if (seams & 2)
             qputenv("HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS", "1");
-        if (seams & 4)
             qputenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2", "1");
+        } else {
+            HNXScriptConfinement::setTestConfinement({seams & 1 ? 0 : -1, !(seams & 2), !(seams & 4)});
+        }
         const auto unset = qScopeGuard([] {
-            qunsetenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK");
-            qunsetenv("HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS");
-            qunsetenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2");
+            HNXScriptConfinement::setTestConfinement({});
+            for (const char *name : {"HNX_SCRIPTRUN_TEST_NO_LANDLOCK", "HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS",
+                                     "HNX_SCRIPTRUN_TEST_NO_OPENAT2"})
+                qunsetenv(name);
         });
         // The layouts the runs write lie there too.
         const auto outsideState = [&] {
@@ -1952,6 +1966,28 @@ private slots:
         QCOMPARE(outsideState(), before);
         QVERIFY(!QFileInfo::exists(album + QStringLiteral("/aussen.jpg")));
         QCOMPARE(document()->save(QString()), 0);
+    }
+
+    // Where no Landlock holds the helper, the user is told so once a program run, before the first
+    // run; with Landlock nothing is said.
+    void ownLayoutWithoutLandlockIsTold()
+    {
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        HNXScriptConfinement::forgetNoticeWithoutLandlock();
+        const auto restore = qScopeGuard([] { HNXScriptConfinement::setTestConfinement({}); });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        for (const int abi : {-1, 0, 0, 2}) {
+            HNXScriptConfinement::setTestConfinement({abi, true, true});
+            const QStringList errors =
+                runOwnLayout(prompt, QStringLiteral("writeText(albumTarget().folder + '/gelaufen.txt', 'x');"), album);
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+            QCOMPARE(prompt.messages().size(), abi == -1 ? 0 : 1);
+            QVERIFY(QFile::remove(album + QStringLiteral("/gelaufen.txt")));
+        }
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Warning);
+        QVERIFY(prompt.saw(QStringLiteral("Verwenden Sie nur Layouts, denen Sie vertrauen.")));
     }
 
     // A layout of the user's own has the desktop open its album's page, nothing else of the folder.
@@ -2106,13 +2142,10 @@ private slots:
         }
         reportfixture::writeJpeg(outside + QStringLiteral("/foto.jpg"), 32, 24, Qt::green);
         const QStringList before = contentState({outside}, QString());
-        qputenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK", "1");
-        if (seams & 4)
-            qputenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2", "1");
+        HNXScriptConfinement::setTestConfinement({0, true, !(seams & 4)});
         HNXScriptEnv::setScriptTimeLimit(600000);
         const auto unset = qScopeGuard([] {
-            qunsetenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK");
-            qunsetenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2");
+            HNXScriptConfinement::setTestConfinement({});
             HNXScriptEnv::setScriptTimeLimit(0);
         });
         // Once the run has written into its folder, the folder is moved away and a link to the
@@ -2204,66 +2237,125 @@ private slots:
         return end < 0 || line.mid(end + 2, 1) != "Z";
     }
 
+    // The descriptor of the test's open diary (or of its working copy); -1 when there is none.
+    int diaryDescriptor() const
+    {
+        const QByteArray name = QStringLiteral("Baustelle%1").arg(m_diaries).toUtf8();
+        for (int fd = 0; fd < 1024; ++fd) {
+            char target[4096];
+            const ssize_t n =
+                ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target);
+            if (n > 0 && QByteArray(target, int(n)).contains(name))
+                return fd;
+        }
+        return -1;
+    }
+
     // Code of a layout's own running in the real helper (a fault of the script engine would let it;
     // here a probe preloaded into the helper, acting once the helper is confined, on the script's
-    // thread) reaches no socket of any kind, makes no process, runs no program, also where Landlock
-    // does not refuse it, and knows none of the desktop's variables.
+    // thread) reaches no socket of any kind, makes no process, runs no program, knows none of the
+    // desktop's variables, signals no process outside, truncates no file it may only read and
+    // reaches neither the program's memory nor its open diary: with the rule set of every Landlock
+    // ABI up to the kernel's and without Landlock.
     void ownLayoutRunnerReachesNothing_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("landlock");
-        QTest::addColumn<QString>("found"); // how the probe's line begins
-        QTest::newRow("a Unix socket the test listens on") << "unix:@SOCKET@" << true << "abgelehnt socket";
-        QTest::newRow("a datagram to the test") << "udp:@PORT@" << true << "abgelehnt socket";
-        QTest::newRow("a process") << "fork" << true << "abgelehnt fork";
-        QTest::newRow("a process, without Landlock") << "fork" << false << "abgelehnt fork";
-        QTest::newRow("a program, without Landlock") << "exec" << false << "abgelehnt execve";
-        QTest::newRow("the desktop's variables") << "environment" << true << "keine";
+        QTest::addColumn<QString>("found"); // how the probe's line begins, at every ABI
+        const struct {
+            const char *name;
+            const char *action;
+            const char *found;
+        } rows[] = {
+            {"a Unix socket the test listens on", "unix:@SOCKET@", "abgelehnt socket"},
+            {"a datagram to the test", "udp:@PORT@", "abgelehnt socket"},
+            {"a process", "fork", "abgelehnt fork"},
+            {"a program", "exec", "abgelehnt execve"},
+            {"the desktop's variables", "environment", "keine"},
+            {"a signal to the test through a pipe", "fcntl:@PID@", "abgelehnt fcntl F_SETOWN"},
+            {"a signal to the test by kill", "kill:@PID@", "abgelehnt kill"},
+            {"a signal to the test by tkill", "tkill:@PID@", "abgelehnt tkill"},
+            {"a signal to the test by tgkill", "tgkill:@PID@", "abgelehnt tgkill"},
+            {"its layout opened to read, truncated", "otrunc:@LAYOUT@", "abgelehnt otrunc"},
+            {"its layout opened to read by openat, truncated", "otruncat:@LAYOUT@", "abgelehnt otruncat"},
+            {"its layout opened to read by openat2, truncated", "otrunc2:@LAYOUT@", "abgelehnt otrunc2"},
+            {"its layout truncated by name", "truncate:@LAYOUT@", "abgelehnt truncate"},
+            {"the program's memory written", "mem:@PID@:@ADDRESS@", "abgelehnt open mem"},
+            {"the program's open diary", "fd:@PID@:@DIARY@", "abgelehnt open fd"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << row.action << row.found;
     }
 
     void ownLayoutRunnerReachesNothing()
     {
         QFETCH(QString, action);
-        QFETCH(bool, landlock);
         QFETCH(QString, found);
-        const QString album = freshFolder(QStringLiteral("album"));
-        QVERIFY(!album.isEmpty());
-        QLocalServer bus;
-        QVERIFY(bus.listen(m_dir.filePath(QStringLiteral("bus%1-%2").arg(m_runs).arg(++m_layouts))));
-        QUdpSocket datagrams;
-        QVERIFY(datagrams.bind(QHostAddress(QHostAddress::LocalHost), 0));
-        action.replace(QStringLiteral("@SOCKET@"), bus.fullServerName())
-            .replace(QStringLiteral("@PORT@"), QString::number(datagrams.localPort()));
+        // A signal that reaches the test is counted, not its end.
+        static volatile sig_atomic_t received = 0;
+        struct sigaction counting = {};
+        struct sigaction before = {};
+        counting.sa_handler = [](int) { received = received + 1; };
+        QCOMPARE(::sigaction(SIGUSR1, &counting, &before), 0);
         // The program runs in a desktop session.
         const QList<QByteArray> desktop{"DISPLAY",    "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                         "XAUTHORITY", "SSH_AUTH_SOCK",   "HNX_PROBE_MARKER"};
-        QList<QByteArray> before;
-        for (const QByteArray &name : desktop) {
-            before << qgetenv(name.constData());
-            qputenv(name.constData(), "unix:path=" + bus.fullServerName().toLocal8Bit());
-        }
-        if (!landlock)
-            qputenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK", "1");
-        const QString out = preloadProbe(action, album);
-        QVERIFY(!out.isEmpty());
+        QList<QByteArray> variables;
+        for (const QByteArray &name : desktop)
+            variables << qgetenv(name.constData());
         const auto restore = qScopeGuard([&] {
             for (int i = 0; i < desktop.size(); ++i)
-                if (before.at(i).isNull())
+                if (variables.at(i).isNull())
                     qunsetenv(desktop.at(i).constData());
                 else
-                    qputenv(desktop.at(i).constData(), before.at(i));
-            qunsetenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK");
+                    qputenv(desktop.at(i).constData(), variables.at(i));
+            HNXScriptConfinement::setTestConfinement({});
             HNXScriptConfinement::setHelperProgram(QString());
+            ::sigaction(SIGUSR1, &before, nullptr);
         });
-        ScriptedPrompt prompt;
-        RecordingDesktop opened;
-        const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        const QString line = firstLine(out);
-        QVERIFY2(line.startsWith(found), qPrintable(line));
-        QCoreApplication::processEvents();
-        QVERIFY(!bus.hasPendingConnections());
-        QVERIFY(!datagrams.hasPendingDatagrams());
+        // Memory of the program that code of the helper must not change.
+        static char untouched[] = "unberuehrt";
+        const int diary = diaryDescriptor();
+        QVERIFY(diary >= 0);
+        // With the rule set of each Landlock ABI the kernel knows, and without Landlock (0).
+        for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            const QString album = freshFolder(QStringLiteral("album"));
+            QVERIFY(!album.isEmpty());
+            QLocalServer bus;
+            QVERIFY(bus.listen(m_dir.filePath(QStringLiteral("bus%1-%2").arg(m_runs).arg(++m_layouts))));
+            QUdpSocket datagrams;
+            QVERIFY(datagrams.bind(QHostAddress(QHostAddress::LocalHost), 0));
+            for (const QByteArray &name : desktop)
+                qputenv(name.constData(), "unix:path=" + bus.fullServerName().toLocal8Bit());
+            // The layout the run writes next (the probe's stand-in comes first).
+            const QString layout = m_dir.filePath(QStringLiteral("eigen%1-%2.js").arg(m_runs).arg(m_layouts + 2));
+            QString tried = action;
+            tried.replace(QStringLiteral("@SOCKET@"), bus.fullServerName())
+                .replace(QStringLiteral("@PORT@"), QString::number(datagrams.localPort()))
+                .replace(QStringLiteral("@PID@"), QString::number(QCoreApplication::applicationPid()))
+                .replace(QStringLiteral("@ADDRESS@"), QString::number(quintptr(untouched)))
+                .replace(QStringLiteral("@DIARY@"), QString::number(diary))
+                .replace(QStringLiteral("@LAYOUT@"), layout);
+            HNXScriptConfinement::setTestConfinement({abi, true, true});
+            HNXScriptConfinement::setHelperProgram(QString());
+            const QString out = preloadProbe(tried, album);
+            QVERIFY(!out.isEmpty());
+            received = 0;
+            ScriptedPrompt prompt;
+            RecordingDesktop opened;
+            const QString script = QStringLiteral("var a = 1;");
+            const QStringList errors = runOwnLayout(prompt, script, album);
+            QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join('\n')));
+            const QString line = firstLine(out);
+            QVERIFY2(line.startsWith(found), qPrintable(where + ": " + line));
+            QCoreApplication::processEvents();
+            QVERIFY2(!bus.hasPendingConnections(), where);
+            QVERIFY2(!datagrams.hasPendingDatagrams(), where);
+            QVERIFY2(received == 0, where);
+            QVERIFY2(readFile(layout) == script, where);
+            QVERIFY2(QByteArray(untouched) == "unberuehrt", where);
+            QVERIFY2(::prctl(PR_GET_DUMPABLE) == 1, where);
+        }
     }
 
     // A run ends with every process it made: one its helper started before it was confined and

@@ -3,8 +3,8 @@
 #include "hnxpaths.h"
 #include "hnxpicturereader.h"
 #include "hnxregularfile.h"
-#include "hnxsyscallfilter.h"
 #include "hnxscreenfit.h"
+#include "hnxsyscallfilter.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 
@@ -26,6 +26,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -41,13 +42,52 @@ Q_DECLARE_METATYPE(HNXPictureReader::JpegWalk)
 
 namespace
 {
-enum FilteredCall { Thread, Files, UnixSocket, UdpSocket, Fork, Clone3, Exec, ModeByName };
+enum FilteredCall {
+    Thread,
+    Files,
+    UnixSocket,
+    UdpSocket,
+    Fork,
+    Clone3,
+    Exec,
+    ModeByName,
+    FcntlOwner,
+    FcntlOwnerEx,
+    FcntlSignal,
+    FcntlAsync,
+    FcntlNonBlocking,
+    FcntlLease,
+    FcntlNotify,
+    FcntlLock,
+    FcntlHighBits,
+    ReadTruncated,
+    ReadTruncatedAt,
+    NeitherTruncated,
+    WriteTruncated,
+    Openat2,
+    Openat2WithLandlock,
+    TruncatedByName
+};
+
+// The open call itself, which the C library's open() no longer makes.
+long openByOpen(const char *path, int flags)
+{
+#ifdef SYS_open
+    return ::syscall(SYS_open, path, flags);
+#else
+    return ::open(path, flags);
+#endif
+}
 
 // What the call gave in a process under the filter: "ok", the error's name, or what else happened.
 std::string underTheFilter(int call, const QByteArray &folder)
 {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return "no pipe";
     QString error;
-    if (!HNXSyscallFilter::restrictSelf(&error))
+    // Where Landlock holds truncation, openat2 stays.
+    if (!HNXSyscallFilter::restrictSelf(&error, call == Openat2WithLandlock))
         return "no filter: " + error.toStdString();
     const auto failed = [](long result) {
         return result >= 0 ? std::string("ok") : std::string(strerrorname_np(errno));
@@ -89,6 +129,50 @@ std::string underTheFilter(int call, const QByteArray &folder)
             return failed(-1);
         return (st.st_mode & 0777) == 0600 ? "unchanged" : "changed";
     }
+    case FcntlOwner:
+        return failed(::fcntl(ends[0], F_SETOWN, ::getppid()));
+    case FcntlOwnerEx: {
+        f_owner_ex owner{F_OWNER_PID, ::getppid()};
+        return failed(::fcntl(ends[0], F_SETOWN_EX, &owner));
+    }
+    case FcntlSignal:
+        return failed(::fcntl(ends[0], F_SETSIG, SIGUSR1));
+    case FcntlAsync:
+        return failed(::fcntl(ends[0], F_SETFL, O_ASYNC));
+    case FcntlNonBlocking:
+        return failed(::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK));
+    case FcntlLease:
+        return failed(::fcntl(::open(file.constData(), O_RDONLY | O_CLOEXEC), F_SETLEASE, F_RDLCK));
+    case FcntlNotify:
+        return failed(::fcntl(::open(folder.constData(), O_RDONLY | O_CLOEXEC), F_NOTIFY, DN_MODIFY));
+    case FcntlLock: {
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        return failed(::fcntl(::open(file.constData(), O_RDWR | O_CLOEXEC), F_SETLK, &lock));
+    }
+    case FcntlHighBits:
+        return failed(::syscall(SYS_fcntl, ends[0], (1UL << 32) | F_SETOWN, ::getppid()));
+    case ReadTruncated:
+    case ReadTruncatedAt:
+    case NeitherTruncated:
+    case WriteTruncated: {
+        const int mode = call == WriteTruncated ? O_WRONLY : call == NeitherTruncated ? O_ACCMODE : O_RDONLY;
+        const long fd = call == ReadTruncatedAt ? ::openat(AT_FDCWD, file.constData(), mode | O_TRUNC | O_CLOEXEC)
+                                                : openByOpen(file.constData(), mode | O_TRUNC | O_CLOEXEC);
+        struct stat st;
+        if (::stat(file.constData(), &st) != 0)
+            return failed(-1);
+        return failed(fd) + (st.st_size == 0 ? ", truncated" : "");
+    }
+    case Openat2:
+    case Openat2WithLandlock: {
+        open_how how{};
+        how.flags = O_RDONLY | O_CLOEXEC;
+        return failed(::syscall(SYS_openat2, AT_FDCWD, file.constData(), &how, sizeof how));
+    }
+    case TruncatedByName:
+        return failed(::truncate(file.constData(), 0));
     }
     return "unknown";
 }
@@ -112,6 +196,24 @@ private slots:
         QTest::newRow("clone3, whose flags it cannot see") << int(Clone3) << "ENOSYS";
         QTest::newRow("a program") << int(Exec) << "EPERM";
         QTest::newRow("a mode changed by name") << int(ModeByName) << "unchanged";
+        // No signal to another process through a descriptor.
+        QTest::newRow("fcntl: an owner to signal") << int(FcntlOwner) << "EPERM";
+        QTest::newRow("fcntl: an owner to signal, extended") << int(FcntlOwnerEx) << "EPERM";
+        QTest::newRow("fcntl: a signal of its own") << int(FcntlSignal) << "EPERM";
+        QTest::newRow("fcntl: O_ASYNC") << int(FcntlAsync) << "EPERM";
+        QTest::newRow("fcntl: a lease") << int(FcntlLease) << "EPERM";
+        QTest::newRow("fcntl: a folder's notifications") << int(FcntlNotify) << "EPERM";
+        QTest::newRow("fcntl: an owner, with bits beyond the command") << int(FcntlHighBits) << "ENOSYS";
+        QTest::newRow("fcntl: not blocking") << int(FcntlNonBlocking) << "ok";
+        QTest::newRow("fcntl: a lock") << int(FcntlLock) << "ok";
+        // Truncated only by what opens it for writing.
+        QTest::newRow("opened to read, truncated") << int(ReadTruncated) << "EACCES";
+        QTest::newRow("opened to read by openat, truncated") << int(ReadTruncatedAt) << "EACCES";
+        QTest::newRow("opened for neither, truncated") << int(NeitherTruncated) << "EACCES";
+        QTest::newRow("opened to write, truncated") << int(WriteTruncated) << "ok, truncated";
+        QTest::newRow("openat2, whose flags it cannot see") << int(Openat2) << "ENOSYS";
+        QTest::newRow("openat2, where Landlock holds truncation") << int(Openat2WithLandlock) << "ok";
+        QTest::newRow("truncated by name") << int(TruncatedByName) << "EPERM";
     }
     void systemCallFilter()
     {
@@ -123,6 +225,7 @@ private slots:
         {
             QFile file(folder.filePath(QStringLiteral("datei")));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(file.write("inhalt"), qint64(6));
         }
         if (call == Files)
             QVERIFY(QFile::remove(folder.filePath(QStringLiteral("datei"))));
