@@ -2,6 +2,7 @@
 
 #include "cmfcompanyidentity.h"
 #include "cmftexts.h"
+#include "hnxcompanycopyorigin.h"
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
@@ -65,6 +66,16 @@ void bindRange(QSqlQuery &query, QDate fromDate, QDate toDate)
     query.bindValue(QStringLiteral(":toDate"), toDate.toString(Qt::ISODate));
 }
 
+// Adds the hours of a row (or of a group of rows) to a firm's, widening its days.
+void addHours(CMfPrintoutTimeRecording::CompanyHours *record, double hours, QDate first, QDate last)
+{
+    record->hours += hours;
+    if (first.isValid() && (!record->firstDate.isValid() || first < record->firstDate))
+        record->firstDate = first;
+    if (last.isValid() && (!record->lastDate.isValid() || last > record->lastDate))
+        record->lastDate = last;
+}
+
 bool hasText(const QList<TextCell> &cells)
 {
     for (const TextCell &cell : cells)
@@ -81,9 +92,13 @@ CMfPrintoutTimeRecording::CMfPrintoutTimeRecording(QObject *parent, int currentE
 }
 
 bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, const QBitArray &sorting, bool dateFilter,
-                                     QDate fromDate, QDate toDate, const QList<int> &companyIds,
+                                     QDate fromDate, QDate toDate, const QList<int> &chosenCompanyIds,
                                      const int &companyOutput, QString fileName, QString startDir)
 {
+    // A chosen firm's locked reports name its frozen copies.
+    const QList<int> companyIds = selection.size() > 2 && selection.testBit(2)
+                                      ? CMfCompanyIdentity::withCopies(HNXDocument::database(), chosenCompanyIds)
+                                      : chosenCompanyIds;
     QList<Entry> entries;
     getEntries2Print(selection, sorting, dateFilter, fromDate, toDate, &entries);
     if (entries.isEmpty()) {
@@ -542,12 +557,17 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
                                                            QDate toDate, const QList<int> &companyIds,
                                                            QList<CompanyHours> *rows)
 {
+    // A firm's hours on locked reports stand on its frozen copies: the record of each copy's
+    // firm comes with the row, so that only the rows of the printed reports are read.
+    const bool recorded = HNXCompanyCopyOrigin::exists(HNXDocument::database());
     QString sql =
-        QStringLiteral("SELECT entry_workforce.entry_id, company.id, company.company, entry_time_recording.hours, "
-                       "entry.inspection_date FROM entry "
+        QStringLiteral("SELECT entry_time_recording.hours, entry.inspection_date, %1 FROM entry "
                        "INNER JOIN entry_workforce ON entry.id=entry_workforce.entry_id "
                        "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
-                       "LEFT JOIN company ON company.id=entry_workforce.company_id");
+                       "LEFT JOIN company ON company.id=entry_workforce.company_id")
+            .arg(CMfCompanyIdentity::columns(QStringLiteral("company"), recorded));
+    if (recorded)
+        sql += CMfCompanyIdentity::recordJoin(QStringLiteral("company"));
     const bool current = selection.size() > 0 && selection.testBit(0);
     bool condition = true;
     if (current)
@@ -559,14 +579,14 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
     if (selection.size() > 2 && selection.testBit(2))
         sql += companyFilter(condition ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "),
                              QStringLiteral("entry_workforce"), companyIds);
-    sql += QStringLiteral(" ORDER BY company.company ASC, company.id ASC");
 
-    // A firm's hours on locked reports stand on its frozen copies: they count with the firm.
-    CMfCompanyIdentity firms;
-    firms.read();
+    // First the hours of each row of the address lists, then of each firm.
     const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
-    QHash<int, int> recordOf; // firm id -> index in rows
+    CMfCompanyIdentity firms;
+    QList<CompanyHours> byRow;
+    QHash<int, int> rowOf; // company row id -> index in byRow
     QSqlQuery query(HNXDocument::database());
+    query.setForwardOnly(true);
     query.prepare(sql);
     if (current)
         query.bindValue(QStringLiteral(":id"), currentReportId);
@@ -574,32 +594,37 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
         bindRange(query, fromDate, toDate);
     if (query.exec()) {
         while (query.next()) {
-            if (!withoutCompany && query.isNull(1))
+            if (!withoutCompany && query.isNull(2))
                 continue;
-            const int companyId = firms.firmOf(query.value(1).toInt());
-            const double hours = query.value(3).toDouble();
+            const int companyId = query.value(2).toInt();
+            const double hours = query.value(0).toDouble();
             // The report's date comes with the row: a query per row would ask for it again and again.
-            const QDate date = QDate::fromString(query.value(4).toString().trimmed(), Qt::ISODate);
-            const auto known = recordOf.constFind(companyId);
-            if (known == recordOf.constEnd()) {
-                CompanyHours record;
-                record.companyId = companyId;
-                record.company = companyId == 0 ? QString() : firms.nameOf(companyId);
-                if (record.company.isEmpty())
-                    record.company = query.value(2).toString().trimmed();
-                record.hours = hours;
-                record.firstDate = record.lastDate = date;
-                recordOf.insert(companyId, rows->size());
-                rows->append(record);
+            const QDate date = QDate::fromString(query.value(1).toString().trimmed(), Qt::ISODate);
+            const auto known = rowOf.constFind(companyId);
+            if (known == rowOf.constEnd()) {
+                rowOf.insert(companyId, byRow.size());
+                byRow.append(CompanyHours{companyId, QString(), hours, date, date});
+                firms.addRow(query, 2);
                 continue;
             }
-            CompanyHours &record = (*rows)[*known];
-            record.hours += hours;
-            if (date.isValid() && (!record.firstDate.isValid() || date < record.firstDate))
-                record.firstDate = date;
-            if (date.isValid() && (!record.lastDate.isValid() || date > record.lastDate))
-                record.lastDate = date;
+            addHours(&byRow[*known], hours, date, date);
         }
+    }
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
+    firms.resolve(HNXDocument::database());
+    QHash<int, int> recordOf; // firm id -> index in rows
+    for (const CompanyHours &row : qAsConst(byRow)) {
+        const int firm = firms.firmOf(row.companyId);
+        const auto known = recordOf.constFind(firm);
+        if (known != recordOf.constEnd()) {
+            addHours(&(*rows)[*known], row.hours, row.firstDate, row.lastDate);
+            continue;
+        }
+        CompanyHours record = row;
+        record.companyId = firm;
+        record.company = firm == 0 ? QString() : firms.nameOf(firm);
+        recordOf.insert(firm, rows->size());
+        rows->append(record);
     }
     // By name; firms that only share a name as the list's order of days meets them first.
     const bool ascending = datesAscending;
@@ -616,7 +641,6 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
             return ascending == (aLast < bLast);
         return a.companyId < b.companyId;
     });
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
 }
 
 void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter, const QBitArray &selection, bool dateFilter,
