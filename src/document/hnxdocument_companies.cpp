@@ -111,14 +111,11 @@ int HNXDocument::copyCompany(int row, int list)
     for (auto it = source.cbegin(); it != source.cend(); ++it)
         ok = model->setValue(copy, it.key(), it.value(), Qt::EditRole) && ok;
     const int id = model->value(copy, QStringLiteral("id"), Qt::EditRole).toInt();
-    if (!ok || id <= 0 || !model->submitAllLogged()) {
+    // The record goes first: the copy, still pending, is dropped again when either fails.
+    if (!ok || id <= 0 || !HNXCompanyCopyOrigin::record(database(), id, sourceId) || !model->submitAllLogged() ||
+        !guard.commit()) {
         // A copy that did not reach the diary must not stay behind to be written half later.
         model->revertRow(copy);
-        return -1;
-    }
-    if (!HNXCompanyCopyOrigin::record(database(), id, sourceId) || !guard.commit()) {
-        guard.rollback();
-        model->select();
         return -1;
     }
     return id;
