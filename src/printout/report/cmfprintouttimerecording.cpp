@@ -128,14 +128,41 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
 
     headingWidth = 0;
     // A body too narrow for the columns in the chosen font: the list is set smaller, as the
-    // other lists are.
+    // other lists are, at the largest size whose columns fit. Words are about as much narrower as
+    // their font is smaller: the size the first measures call for is tried next and then the one
+    // above it, so that the reports are measured some three times, not once for every point.
     Widths widths;
+    int size = bodyFont.pointSize();
+    int estimate = size;
+    setListFontSize(&painter, size);
     bool lowered = false;
-    for (int size = bodyFont.pointSize();; --size) {
-        setListFontSize(&painter, size);
-        if (fitColumns(&painter, selection, companyIds, entries, &widths) || size <= SmallestFontSize)
-            break;
+    if (!fitColumns(&painter, selection, companyIds, entries, &widths, &estimate) && size > SmallestFontSize) {
         lowered = true;
+        int tooLarge = size;
+        size = qMax(SmallestFontSize, estimate);
+        for (;;) {
+            setListFontSize(&painter, size);
+            if (fitColumns(&painter, selection, companyIds, entries, &widths, &estimate))
+                break;
+            tooLarge = size;
+            if (size <= SmallestFontSize)
+                break;
+            size = qMax(SmallestFontSize, qMin(size - 1, estimate));
+        }
+        // The estimate may have gone lower than need be: the sizes above are tried up to the
+        // first one that does not fit.
+        while (size + 1 < tooLarge) {
+            const Widths fitted = widths;
+            const bool wrapped = wrapColumns;
+            setListFontSize(&painter, size + 1);
+            if (!fitColumns(&painter, selection, companyIds, entries, &widths)) {
+                setListFontSize(&painter, size);
+                widths = fitted;
+                wrapColumns = wrapped;
+                break;
+            }
+            ++size;
+        }
     }
     if (lowered)
         tellListSetSmaller();
@@ -352,7 +379,7 @@ void CMfPrintoutTimeRecording::measureColumns(QPainter *painter, const QBitArray
 }
 
 bool CMfPrintoutTimeRecording::fitColumns(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
-                                          const QList<Entry> &entries, Widths *widths)
+                                          const QList<Entry> &entries, Widths *widths, int *smaller)
 {
     Widths natural;
     Widths least;
@@ -368,6 +395,14 @@ bool CMfPrintoutTimeRecording::fitColumns(QPainter *painter, const QBitArray &se
     int fitted[6];
     const bool fits = fitCompanyColumns(bodyWidth - (int(4.2 * gap) + 1), 6, naturals, leasts, fitted, &wrapColumns);
     *widths = Widths{fitted[1], fitted[2], fitted[3], fitted[4], fitted[5], fitted[0]};
+    if (smaller) {
+        // The least the columns take with their gaps, all as wide as the font is large.
+        double needed = 4.2 * gap + leasts[0];
+        for (int k = 1; k < 6; ++k)
+            needed += qMin(naturals[k], leasts[k]);
+        const int size = bodyFont.pointSize();
+        *smaller = qBound(1, int(size * double(bodyWidth - 1) / qMax(1.0, needed)), size - 1);
+    }
     return fits;
 }
 
