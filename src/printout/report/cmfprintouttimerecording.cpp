@@ -168,6 +168,8 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
         tellListSetSmaller();
 
     totalsFollow = companyOutput != 0;
+    companyTotals.clear();
+    companyTotalsRead = false;
     datesAscending = sorting.size() > 1 && sorting.testBit(1);
     for (bool pass : {false, true}) {
         title = text(CMfTexts::TextStaffingLists);
@@ -683,10 +685,12 @@ void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter, const QBitA
 {
     title = text(CMfTexts::TextHoursByCompany);
     nextListPage(painter);
-    QList<CompanyHours> records;
-    getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &records);
+    if (!companyTotalsRead) {
+        getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &companyTotals);
+        companyTotalsRead = true;
+    }
     CellColumn names, periods, hours;
-    for (const CompanyHours &r : qAsConst(records)) {
+    for (const CompanyHours &r : qAsConst(companyTotals)) {
         names.append({TextCell(r.companyId == 0 ? text(CMfTexts::TextNoCompany) : r.company)});
         const QString first = QLocale().toString(r.firstDate, QLocale::ShortFormat);
         periods.append({TextCell(

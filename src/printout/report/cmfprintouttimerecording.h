@@ -121,4 +121,7 @@ private:
     bool datesAscending = true;
     // The day (with its day name) whose staffing table is being printed; empty between tables.
     QString continuedDay;
+    // The hours by firm, read by the measuring pass and drawn as read by the drawing pass.
+    QList<CompanyHours> companyTotals;
+    bool companyTotalsRead = false;
 };
