@@ -3,11 +3,13 @@
 // every line of text at its place and size as pdftotext finds it in the program's PDF, a rule
 // under every line that holds hours and the two column rules of each page. Generates the diary
 // first: every report with workforce rows of three firms and their time records. Each side runs
-// three times, alternating; the medians count.
+// three times, alternating; the medians count. A point size and a margin (all four sides, mm)
+// print the list at those settings instead of the defaults.
 //
-//   bench_printlists [reports (1000)] [time records per report (30)]
+//   bench_printlists [reports (1000)] [time records per report (30)] [points] [margin mm]
 
 #include "benchkit.h"
+#include "cmfconfig.h"
 #include "cmfprintouttimerecording.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
@@ -162,10 +164,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     const int records = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
-    if (reports < 1 || records < 1) {
-        std::fprintf(stderr, "usage: bench_printlists [reports >= 1] [time records per report >= 1]\n");
+    const int points = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
+    const int margin = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : -1;
+    if (reports < 1 || records < 1 || (argc > 3 && points < 1) || (argc > 4 && margin < 0)) {
+        std::fprintf(stderr, "usage: bench_printlists [reports >= 1] [time records per report >= 1] [points >= 1] "
+                             "[margin mm >= 0]\n");
         return 2;
     }
+    if (points > 0)
+        CMfConfig::instance()->bodyFont.setPointSize(points);
+    if (margin >= 0)
+        for (int *side : {&CMfConfig::instance()->leftMargin, &CMfConfig::instance()->rightMargin,
+                          &CMfConfig::instance()->topMargin, &CMfConfig::instance()->bottomMargin})
+            *side = margin;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("stunden.pdf"));
     // The save dialog and every message box are answered without a window.
@@ -224,8 +235,8 @@ int main(int argc, char *argv[])
         boundSeconds << timer.elapsed() / 1000.0;
     }
     const double list = BenchKit::median(listSeconds), bound = BenchKit::median(boundSeconds);
-    std::printf("hour list: %d pages, %d words, median %.2f s (%.2f, %.2f, %.2f)\n", int(pages.size()), words, list,
-                listSeconds.at(0), listSeconds.at(1), listSeconds.at(2));
+    std::printf("hour list: %d pages, %d words, median %.2f s (%.2f, %.2f, %.2f), %.2f ms a page\n", int(pages.size()),
+                words, list, listSeconds.at(0), listSeconds.at(1), listSeconds.at(2), 1000.0 * list / pages.size());
     std::printf("one joined query of %d rows (%.1f hours) and the same text and rules by QPdfWriter: median %.2f s "
                 "(%.2f, %.2f, %.2f)\n",
                 rows, hours, bound, boundSeconds.at(0), boundSeconds.at(1), boundSeconds.at(2));

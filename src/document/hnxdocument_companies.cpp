@@ -1,8 +1,10 @@
 // Rows of the two address lists (persons, companies) with their frozen copies, and of the
 // mail address lists.
 #include "hnxcompanycategory.h"
+#include "hnxcompanycopyorigin.h"
 #include "hnxdocument.h"
 #include "hnxsqltablemodel.h"
+#include "transactionguard.h"
 
 #include <QSqlRecord>
 
@@ -83,7 +85,14 @@ int HNXDocument::copyCompany(int row, int list)
     if (!model)
         return -1;
     model->fetchAll();
-    if (row < 0 || row >= model->rowCount() || model->value(row, QStringLiteral("id"), Qt::EditRole).toInt() <= 0)
+    if (row < 0 || row >= model->rowCount())
+        return -1;
+    const int sourceId = model->value(row, QStringLiteral("id"), Qt::EditRole).toInt();
+    if (sourceId <= 0)
+        return -1;
+    // The copy and the record of its firm are written together or not at all.
+    TransactionGuard guard(this);
+    if (!guard.isActive())
         return -1;
 
     QHash<QString, QVariant> source;
@@ -102,7 +111,9 @@ int HNXDocument::copyCompany(int row, int list)
     for (auto it = source.cbegin(); it != source.cend(); ++it)
         ok = model->setValue(copy, it.key(), it.value(), Qt::EditRole) && ok;
     const int id = model->value(copy, QStringLiteral("id"), Qt::EditRole).toInt();
-    if (!ok || id <= 0 || !model->submitAllLogged()) {
+    // The record goes first: the copy, still pending, is dropped again when either fails.
+    if (!ok || id <= 0 || !HNXCompanyCopyOrigin::record(database(), id, sourceId) || !model->submitAllLogged() ||
+        !guard.commit()) {
         // A copy that did not reach the diary must not stay behind to be written half later.
         model->revertRow(copy);
         return -1;

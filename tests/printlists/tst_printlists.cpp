@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -50,6 +51,63 @@ VALUES (3, 2, 3, 2, 'Trockenbauerinnen und Trockenbauer', '07:00', '12:00', 15, 
        (4, 2, 4, 1, 'Helfer', '00:00', '12:00', 30, NULL, 1),
        (5, 3, 5, 2, 'Monteur', '08:00', '', 0, NULL, 1);
 )";
+
+// Firms whose hours are followed through the lock of reports 10 and 11 (report 12 stays open):
+// a firm with trade and name only (21) beside the one other firm of its trade (20), a firm (22)
+// beside one of its trade and town (23), two crews of one company (24, 25), a firm that will
+// move (26) and one whose trade and name will change (27).
+const char *const FirmsSql = R"(
+INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile,
+                     email, pos)
+VALUES (20, 2, 'Elektroinstallation', '', '', 'Elektro Maier', 'Hauptstr. 5', '79100', 'Freiburg', '0761 1', '', '',
+        'info@maier.de', 10),
+       (21, 2, 'Elektroinstallation', '', '', 'Kabel Schulz', '', '', '', '', '', '', '', 11),
+       (22, 2, 'Trockenbau', '', '', 'Ausbau Kern', 'Ringstr. 2', '79100', 'Freiburg', '', '', '', '', 12),
+       (23, 2, 'Trockenbau', '', '', 'Putz Weber', 'Talweg 9', '79100', 'Freiburg', '', '', '', '', 13),
+       (24, 2, 'Lichttechnik', '', 'Kolonne Nord', 'Licht GmbH', 'Werkstr. 1', '79100', 'Freiburg', '0761 5', '', '',
+        '', 14),
+       (25, 2, 'Lichttechnik', '', 'Kolonne Süd', 'Licht GmbH', 'Werkstr. 1', '79100', 'Freiburg', '0761 5', '', '',
+        '', 15),
+       (26, 2, 'Gerüstbau', '', '', 'Gerüst Vogt', 'Alte Str. 1', '79098', 'Freiburg', '0761 7', '', '', '', 16),
+       (27, 2, 'Dach', '', '', 'Dach Huber', '', '', 'Staufen', '', '', '', '', 17);
+INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time,
+                   env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies,
+                   construction_material_sample, print_notice, print_telephone_notice)
+VALUES (10, 0, '20', '2015-04-01', '', '', '', '', '', '', '', '', '', '', 0, 0, 0),
+       (11, 0, '21', '2015-04-02', '', '', '', '', '', '', '', '', '', '', 0, 0, 0),
+       (12, 0, '22', '2015-04-03', '', '', '', '', '', '', '', '', '', '', 0, 0, 0);
+INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos)
+VALUES (100, 10, 20, '', 1, 'Monteur', 0, 1), (101, 10, 21, '', 1, 'Monteur', 0, 2),
+       (102, 10, 22, '', 1, 'Monteur', 0, 3), (103, 10, 23, '', 1, 'Monteur', 0, 4),
+       (104, 10, 24, '', 2, 'Monteur', 0, 5), (105, 10, 25, '', 2, 'Monteur', 0, 6),
+       (106, 10, 26, '', 4, 'Monteur', 0, 7), (107, 10, 27, '', 1, 'Monteur', 0, 8),
+       (110, 11, 25, '', 2, 'Monteur', 0, 1), (111, 11, 27, '', 1, 'Monteur', 0, 2),
+       (120, 12, 20, '', 1, 'Monteur', 0, 1), (121, 12, 23, '', 1, 'Monteur', 0, 2),
+       (122, 12, 25, '', 1, 'Monteur', 0, 3), (123, 12, 26, '', 8, 'Monteur', 0, 4),
+       (124, 12, 27, '', 1, 'Monteur', 0, 5);
+INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, time_from, time_to, breaks,
+                                  hours, pos)
+SELECT id, entry_id, id, person_count, 'Monteur', '07:00', '16:00', 30,
+       CASE id WHEN 100 THEN 4 WHEN 101 THEN 9.5 WHEN 102 THEN 7 WHEN 103 THEN 5 WHEN 104 THEN 19 WHEN 105 THEN 20
+               WHEN 106 THEN 33.5 WHEN 107 THEN 6 WHEN 110 THEN 13.5 WHEN 111 THEN 2.5 WHEN 120 THEN 8
+               WHEN 121 THEN 6 WHEN 122 THEN 12 WHEN 123 THEN 147.25 ELSE 4.25 END, 1
+FROM entry_workforce WHERE id >= 100;
+DELETE FROM id_generator WHERE id_table = 'company';
+INSERT INTO id_generator (id_table, id_counter) VALUES ('company', 50000);
+)";
+
+// A line of the hours by firm as the list prints it.
+QString totalsLine(const QString &name, QDate first, QDate last, double hours)
+{
+    const QLocale locale;
+    const QString from = locale.toString(first, QLocale::ShortFormat);
+    const QString period = first == last
+                               ? QStringLiteral("am ") + from
+                               : QStringLiteral("vom %1 bis %2").arg(from, locale.toString(last, QLocale::ShortFormat));
+    return name + QLatin1Char(' ') + period + QLatin1Char(' ') +
+           (hours == 0.0 ? QStringLiteral("keine Stunden erfasst")
+                         : locale.toString(hours, 'f', 2) + QStringLiteral(" Mannstunden"));
+}
 
 QBitArray bits(std::initializer_list<bool> values)
 {
@@ -136,6 +194,95 @@ private:
                           QStringLiteral("Stunden.pdf"), m_dir.path());
     }
     static QString flat(const QString &text) { return text.simplified(); }
+    // The lines of the hours by firm in a printed list, sorted.
+    static QStringList printedTotals(const QString &pdf)
+    {
+        const QString text = flat(printtest::pdfText(pdf));
+        const QString heading = QStringLiteral("Gesamtstunden nach Firmen:");
+        const int at = text.indexOf(heading);
+        if (at < 0)
+            return {QStringLiteral("no totals")};
+        static const QRegularExpression line(
+            QStringLiteral(R"((\S.*?) (am \d\d\.\d\d\.\d\d|vom \d\d\.\d\d\.\d\d bis \d\d\.\d\d\.\d\d) )"
+                           R"((keine Stunden erfasst|[\d.]+,\d\d Mannstunden))"));
+        QStringList lines;
+        auto it = line.globalMatch(text.mid(at + heading.size()));
+        while (it.hasNext())
+            lines << it.next().captured(0).trimmed();
+        lines.sort();
+        return lines;
+    }
+    // The hours of each firm over all reports, summed by plain SQL over the diary's rows while
+    // each row still names its live firm; `split` names the firms whose rows on the reports
+    // `locked` count apart from their others.
+    struct FirmHours {
+        int firm = 0;
+        QString name;
+        QDate first, last;
+        double hours = 0.0;
+    };
+    static QList<FirmHours> hoursByRows(const QList<int> &firms = {}, const QList<int> &split = {},
+                                        const QList<int> &locked = {})
+    {
+        QStringList splitIds{QStringLiteral("0")}, lockedIds{QStringLiteral("0")}, only;
+        for (int id : split)
+            splitIds << QString::number(id);
+        for (int id : locked)
+            lockedIds << QString::number(id);
+        for (int id : firms)
+            only << QString::number(id);
+        QSqlQuery query(HNXDocument::database());
+        const bool ok = query.exec(
+            QStringLiteral(
+                "SELECT w.company_id, c.company, min(e.inspection_date), max(e.inspection_date), total(t.hours) "
+                "FROM entry e JOIN entry_workforce w ON w.entry_id = e.id "
+                "LEFT JOIN entry_time_recording t ON t.workforce_id = w.id JOIN company c ON c.id = w.company_id "
+                "%1 GROUP BY w.company_id, w.company_id IN (%2) AND e.id IN (%3)")
+                .arg(only.isEmpty() ? QString() : QStringLiteral("WHERE w.company_id IN (%1)").arg(only.join(',')),
+                     splitIds.join(','), lockedIds.join(',')));
+        if (!ok)
+            qWarning() << query.lastError().text();
+        QList<FirmHours> rows;
+        while (query.next())
+            rows << FirmHours{query.value(0).toInt(), query.value(1).toString(),
+                              QDate::fromString(query.value(2).toString(), Qt::ISODate),
+                              QDate::fromString(query.value(3).toString(), Qt::ISODate), query.value(4).toDouble()};
+        return rows;
+    }
+    // The lines those hours print as: under the firm's name of now, or the name it had when it is gone.
+    static QStringList expectedTotals(const QList<FirmHours> &rows)
+    {
+        QStringList lines;
+        for (const FirmHours &row : rows) {
+            QSqlQuery live(HNXDocument::database());
+            live.prepare(QStringLiteral("SELECT company FROM company WHERE id = ? AND category > 0"));
+            live.addBindValue(row.firm);
+            const QString name = live.exec() && live.next() ? live.value(0).toString() : row.name;
+            lines << totalsLine(name, row.first, row.last, row.hours);
+        }
+        lines.sort();
+        return lines;
+    }
+    // The ids the print dialog chooses for a firm: every row of its name.
+    static QList<int> dialogChoice(int firm)
+    {
+        QSqlQuery query(HNXDocument::database());
+        query.prepare(
+            QStringLiteral("SELECT id FROM company WHERE company = (SELECT company FROM company WHERE id = ?)"));
+        query.addBindValue(firm);
+        QList<int> ids;
+        if (query.exec())
+            while (query.next())
+                ids << query.value(0).toInt();
+        return ids;
+    }
+    bool lockReports(const QList<int> &reports)
+    {
+        for (int report : reports)
+            if (!m_document->lockEntry(m_document->modelEntryAll()->rowById(report), true))
+                return false;
+        return true;
+    }
 
 protected:
     void setUp() override
@@ -819,6 +966,93 @@ private slots:
         const QString text = flat(printtest::pdfText(pdf));
         const QString shown = text.mid(text.indexOf(QStringLiteral("Gesamtstunden nach Firmen:")));
         QVERIFY2(shown.contains(totals), qPrintable(shown));
+    }
+
+    // Hours stay with the firm that worked them whatever happens to the firm after the lock:
+    // deleted, deleted beside a firm of its trade and town, one of two crews edited, moved, its
+    // trade and name changed; the firm filter takes in its locked reports after a rename. The
+    // totals are judged against sums over the diary's rows taken before the lock.
+    void hoursOfFirmsAfterTheLock_data()
+    {
+        QTest::addColumn<QString>("afterLock");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("trade and name only, deleted") << QStringLiteral("DELETE FROM company WHERE id = 21") << 0;
+        QTest::newRow("deleted beside a firm of its trade and town")
+            << QStringLiteral("DELETE FROM company WHERE id = 22") << 0;
+        QTest::newRow("two crews, one edited")
+            << QStringLiteral("UPDATE company SET lastname = 'Kolonne West', telephone = '0761 9' WHERE id = 24") << 0;
+        QTest::newRow("moved") << QStringLiteral("UPDATE company SET street = 'Neue Str. 3', plz = '79110', city = "
+                                                 "'Umkirch', telephone = '07665 1' WHERE id = 26")
+                               << 0;
+        const QString renamed =
+            QStringLiteral("UPDATE company SET type = 'Dachdeckerei', company = 'Huber Bedachungen' WHERE id = 27");
+        QTest::newRow("trade and name renamed") << renamed << 0;
+        QTest::newRow("filtered after a rename") << renamed << 27;
+    }
+    void hoursOfFirmsAfterTheLock()
+    {
+        QFETCH(QString, afterLock);
+        QFETCH(int, chosen);
+        openDiary(QString::fromUtf8(FirmsSql));
+        const QList<FirmHours> before = hoursByRows(chosen ? QList<int>{chosen} : QList<int>());
+        QVERIFY(!before.isEmpty());
+        QVERIFY(lockReports({10, 11}));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY2(query.exec(afterLock), qPrintable(query.lastError().text()));
+        const QString pdf = pdfPath(QStringLiteral("firms"));
+        QVERIFY(printHours(pdf, bits({false, false, chosen != 0}), false, {}, {},
+                           chosen ? dialogChoice(chosen) : QList<int>()));
+        QCOMPARE(printedTotals(pdf), expectedTotals(before));
+    }
+
+    // A diary whose copies were made before their firms were recorded: a copy counts with the
+    // firm it equals in every field; a copy of a firm edited since stands apart under its name.
+    void hoursOfCopiesWithoutRecord()
+    {
+        openDiary(QString::fromUtf8(FirmsSql));
+        const QList<FirmHours> before = hoursByRows({}, {26}, {10, 11});
+        const QList<FirmHours> chosen = hoursByRows({25});
+        QVERIFY(lockReports({10, 11}));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS company_copy_origin")));
+        QVERIFY(query.exec(QStringLiteral("UPDATE company SET street = 'Neue Str. 3' WHERE id = 26")));
+        const QString pdf = pdfPath(QStringLiteral("old"));
+        QVERIFY(printHours(pdf, bits({false, false, false})));
+        const QStringList printed = printedTotals(pdf);
+        QCOMPARE(printed.join(QLatin1Char('\n')), expectedTotals(before).join(QLatin1Char('\n')));
+        QCOMPARE(printed.filter(QStringLiteral("Gerüst Vogt")).size(), 2);
+
+        // The filter takes in the copies equal to the chosen firm.
+        const QString one = pdfPath(QStringLiteral("old-one"));
+        QVERIFY(printHours(one, bits({false, false, true}), false, {}, {}, {25}));
+        QCOMPARE(printedTotals(one), expectedTotals(chosen));
+    }
+
+    // The totals look up only the firms of the printed reports: their work is the same beside
+    // 100 and beside 10,000 other rows in the address lists.
+    void hoursTotalsWorkFollowsReports()
+    {
+        const auto work = [this](int others) {
+            SqlWork::PerUnit cost;
+            [&] {
+                openDiary(QString::fromUtf8(FirmsSql) +
+                          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                         "INSERT INTO company (id, category, type, firstname, lastname, company, "
+                                         "street, plz, city, telephone, telefax, mobile, email, pos) SELECT 1000 + i, "
+                                         "2, 'Elektro', '', '', 'Firma ' || i, '', '', 'Freiburg', '', '', '', '', "
+                                         "100 + i FROM n;")
+                              .arg(others));
+                QVERIFY(lockReports({10, 11}));
+                const QString pdf = pdfPath(QStringLiteral("work%1").arg(others));
+                SqlWork counted(HNXDocument::database());
+                QVERIFY(printHours(pdf, bits({false, false, false}), true, QDate(2015, 4, 1), QDate(2015, 4, 3)));
+                cost = counted.perUnit(1);
+            }();
+            return cost;
+        };
+        const SqlWork::PerUnit small = work(100);
+        const SqlWork::PerUnit large = work(10000);
+        QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
     }
 
     // Bad scopes: a missing current report or a range without reports shows the box and

@@ -771,6 +771,9 @@ private slots:
         // One frozen copy per referenced row, at the end of its list, with all its texts.
         QCOMPARE(q(*doc, "SELECT id, category, company, type, pos FROM company WHERE category < 0 ORDER BY id"),
                  QString("6|-2|Bau AG|Rohbau|3\n7|-2|Dach KG|Dach|4\n8|-1||Bauherr|4"));
+        // Each copy's row is recorded beside it, in a table of its own.
+        QCOMPARE(q(*doc, "SELECT copy_id, source_id FROM company_copy_origin ORDER BY copy_id"),
+                 QString("6|%1\n7|%2\n8|1").arg(companyA).arg(companyB));
         QCOMPARE(q(*doc, "SELECT DISTINCT company_id FROM entry_attendee WHERE entry_id = 1"), QString("8"));
         QCOMPARE(q(*doc, "SELECT DISTINCT company_id FROM entry_workforce WHERE entry_id = 1"), QString("7"));
         QCOMPARE(q(*doc, "SELECT DISTINCT company_id FROM entry_concern WHERE entry_id = 1"), QString("6"));
@@ -785,6 +788,7 @@ private slots:
         QCOMPARE(q(*doc, "SELECT DISTINCT company_id FROM entry_attendee WHERE entry_id = 1"), QString("8"));
         QVERIFY(doc->lockEntry(entries()->rowById(1), true));
         QCOMPARE(q(*doc, "SELECT count(*) FROM company WHERE category < 0"), QString("3"));
+        QCOMPARE(q(*doc, "SELECT count(*) FROM company_copy_origin"), QString("3"));
     }
 
     void lockEntryWithoutCompaniesKeepsFlag()
@@ -807,12 +811,15 @@ private slots:
                               "BEGIN SELECT RAISE(ABORT, 'no'); END"));
         QVERIFY(!doc->lockEntry(entries()->rowById(1), true));
         QCOMPARE(q(*doc, state), before);
+        // The records of the copies went with them.
+        QCOMPARE(q(*doc, "SELECT count(*) FROM sqlite_master WHERE name = 'company_copy_origin'"), QString("0"));
         QVERIFY(!doc->masterDataChanged.reportsLocked);
         QCOMPARE(entries()->value(0, "locked", Qt::EditRole).toInt(), 0);
         QCOMPARE(doc->modelCompany2()->rowCount(), 1);
         QVERIFY(doctest::exec("DROP TRIGGER refuse"));
         QVERIFY(doc->lockEntry(entries()->rowById(1), true));
         QCOMPARE(q(*doc, "SELECT count(*) FROM company WHERE category < 0"), QString("2"));
+        QCOMPARE(q(*doc, "SELECT count(*) FROM company_copy_origin"), QString("2"));
     }
 
     void lockEntryBadRows() { QVERIFY(!doc->lockEntry(5, true)); }

@@ -43,6 +43,12 @@ namespace
 const qreal SmallestHeadingPoints = 6.0;
 // The smallest size a section is set in to make its words fit its columns.
 const int SmallestSectionPoints = 6;
+// What separates the words of a cell; compiled once, cells are split by the thousand.
+const QRegularExpression &blanks()
+{
+    static const QRegularExpression expression(QStringLiteral("\\s+"));
+    return expression;
+}
 } // namespace
 
 QList<TextCell> CMfPrintoutReport::fittedHeading(QPainter *painter, const QList<TextCell> &heading)
@@ -54,7 +60,7 @@ QList<TextCell> CMfPrintoutReport::fittedHeading(QPainter *painter, const QList<
     painter->save();
     for (TextCell cell : heading) {
         QFont font = cell.ownFont ? cell.font : boldFont;
-        const QStringList words = cell.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList words = cell.text.split(blanks(), Qt::SkipEmptyParts);
         const auto widest = [&] {
             painter->setFont(font);
             int result = 0;
@@ -432,8 +438,7 @@ int CMfPrintoutReport::widestWord(QPainter *painter, const QList<QList<TextCell>
     for (const QList<TextCell> &item : column) {
         for (const TextCell &cell : item) {
             painter->setFont(cell.ownFont ? cell.font : bodyFont);
-            for (const QString &word :
-                 cell.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            for (const QString &word : cell.text.split(blanks(), Qt::SkipEmptyParts)) {
                 const int width = lineRect(painter, word).width();
                 if (width <= longest)
                     widest = qMax(widest, width);
@@ -455,7 +460,7 @@ int CMfPrintoutReport::columnMinimum(QPainter *painter, const QList<QList<TextCe
     for (const QList<TextCell> &item : column) {
         for (const TextCell &cell : item) {
             painter->setFont(cell.ownFont ? cell.font : bodyFont);
-            for (const QString &word : cell.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            for (const QString &word : cell.text.split(blanks(), Qt::SkipEmptyParts))
                 widest = qMax(widest, lineRect(painter, word).width());
         }
     }

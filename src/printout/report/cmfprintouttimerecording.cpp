@@ -2,6 +2,7 @@
 
 #include "cmfcompanyidentity.h"
 #include "cmftexts.h"
+#include "hnxcompanycopyorigin.h"
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
@@ -65,6 +66,16 @@ void bindRange(QSqlQuery &query, QDate fromDate, QDate toDate)
     query.bindValue(QStringLiteral(":toDate"), toDate.toString(Qt::ISODate));
 }
 
+// Adds the hours of a row (or of a group of rows) to a firm's, widening its days.
+void addHours(CMfPrintoutTimeRecording::CompanyHours *record, double hours, QDate first, QDate last)
+{
+    record->hours += hours;
+    if (first.isValid() && (!record->firstDate.isValid() || first < record->firstDate))
+        record->firstDate = first;
+    if (last.isValid() && (!record->lastDate.isValid() || last > record->lastDate))
+        record->lastDate = last;
+}
+
 bool hasText(const QList<TextCell> &cells)
 {
     for (const TextCell &cell : cells)
@@ -81,9 +92,13 @@ CMfPrintoutTimeRecording::CMfPrintoutTimeRecording(QObject *parent, int currentE
 }
 
 bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, const QBitArray &sorting, bool dateFilter,
-                                     QDate fromDate, QDate toDate, const QList<int> &companyIds,
+                                     QDate fromDate, QDate toDate, const QList<int> &chosenCompanyIds,
                                      const int &companyOutput, QString fileName, QString startDir)
 {
+    // A chosen firm's locked reports name its frozen copies.
+    const QList<int> companyIds = selection.size() > 2 && selection.testBit(2)
+                                      ? CMfCompanyIdentity::withCopies(HNXDocument::database(), chosenCompanyIds)
+                                      : chosenCompanyIds;
     QList<Entry> entries;
     getEntries2Print(selection, sorting, dateFilter, fromDate, toDate, &entries);
     if (entries.isEmpty()) {
@@ -113,19 +128,48 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
 
     headingWidth = 0;
     // A body too narrow for the columns in the chosen font: the list is set smaller, as the
-    // other lists are.
+    // other lists are, at the largest size whose columns fit. Words are about as much narrower as
+    // their font is smaller: the size the first measures call for is tried next and then the one
+    // above it, so that the reports are measured some three times, not once for every point.
     Widths widths;
+    int size = bodyFont.pointSize();
+    int estimate = size;
+    setListFontSize(&painter, size);
     bool lowered = false;
-    for (int size = bodyFont.pointSize();; --size) {
-        setListFontSize(&painter, size);
-        if (fitColumns(&painter, selection, companyIds, entries, &widths) || size <= SmallestFontSize)
-            break;
+    if (!fitColumns(&painter, selection, companyIds, entries, &widths, &estimate) && size > SmallestFontSize) {
         lowered = true;
+        int tooLarge = size;
+        size = qMax(SmallestFontSize, estimate);
+        for (;;) {
+            setListFontSize(&painter, size);
+            if (fitColumns(&painter, selection, companyIds, entries, &widths, &estimate))
+                break;
+            tooLarge = size;
+            if (size <= SmallestFontSize)
+                break;
+            size = qMax(SmallestFontSize, qMin(size - 1, estimate));
+        }
+        // The estimate may have gone lower than need be: the sizes above are tried up to the
+        // first one that does not fit.
+        while (size + 1 < tooLarge) {
+            const Widths fitted = widths;
+            const bool wrapped = wrapColumns;
+            setListFontSize(&painter, size + 1);
+            if (!fitColumns(&painter, selection, companyIds, entries, &widths)) {
+                setListFontSize(&painter, size);
+                widths = fitted;
+                wrapColumns = wrapped;
+                break;
+            }
+            ++size;
+        }
     }
     if (lowered)
         tellListSetSmaller();
 
     totalsFollow = companyOutput != 0;
+    companyTotals.clear();
+    companyTotalsRead = false;
     datesAscending = sorting.size() > 1 && sorting.testBit(1);
     for (bool pass : {false, true}) {
         title = text(CMfTexts::TextStaffingLists);
@@ -337,7 +381,7 @@ void CMfPrintoutTimeRecording::measureColumns(QPainter *painter, const QBitArray
 }
 
 bool CMfPrintoutTimeRecording::fitColumns(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
-                                          const QList<Entry> &entries, Widths *widths)
+                                          const QList<Entry> &entries, Widths *widths, int *smaller)
 {
     Widths natural;
     Widths least;
@@ -353,6 +397,14 @@ bool CMfPrintoutTimeRecording::fitColumns(QPainter *painter, const QBitArray &se
     int fitted[6];
     const bool fits = fitCompanyColumns(bodyWidth - (int(4.2 * gap) + 1), 6, naturals, leasts, fitted, &wrapColumns);
     *widths = Widths{fitted[1], fitted[2], fitted[3], fitted[4], fitted[5], fitted[0]};
+    if (smaller) {
+        // The least the columns take with their gaps, all as wide as the font is large.
+        double needed = 4.2 * gap + leasts[0];
+        for (int k = 1; k < 6; ++k)
+            needed += qMin(naturals[k], leasts[k]);
+        const int size = bodyFont.pointSize();
+        *smaller = qBound(1, int(size * double(bodyWidth - 1) / qMax(1.0, needed)), size - 1);
+    }
     return fits;
 }
 
@@ -542,12 +594,17 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
                                                            QDate toDate, const QList<int> &companyIds,
                                                            QList<CompanyHours> *rows)
 {
+    // A firm's hours on locked reports stand on its frozen copies: the record of each copy's
+    // firm comes with the row, so that only the rows of the printed reports are read.
+    const bool recorded = HNXCompanyCopyOrigin::exists(HNXDocument::database());
     QString sql =
-        QStringLiteral("SELECT entry_workforce.entry_id, company.id, company.company, entry_time_recording.hours, "
-                       "entry.inspection_date FROM entry "
+        QStringLiteral("SELECT entry_time_recording.hours, entry.inspection_date, %1 FROM entry "
                        "INNER JOIN entry_workforce ON entry.id=entry_workforce.entry_id "
                        "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
-                       "LEFT JOIN company ON company.id=entry_workforce.company_id");
+                       "LEFT JOIN company ON company.id=entry_workforce.company_id")
+            .arg(CMfCompanyIdentity::columns(QStringLiteral("company"), recorded));
+    if (recorded)
+        sql += CMfCompanyIdentity::recordJoin(QStringLiteral("company"));
     const bool current = selection.size() > 0 && selection.testBit(0);
     bool condition = true;
     if (current)
@@ -559,14 +616,14 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
     if (selection.size() > 2 && selection.testBit(2))
         sql += companyFilter(condition ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "),
                              QStringLiteral("entry_workforce"), companyIds);
-    sql += QStringLiteral(" ORDER BY company.company ASC, company.id ASC");
 
-    // A firm's hours on locked reports stand on its frozen copies: they count with the firm.
-    CMfCompanyIdentity firms;
-    firms.read();
+    // First the hours of each row of the address lists, then of each firm.
     const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
-    QHash<int, int> recordOf; // firm id -> index in rows
+    CMfCompanyIdentity firms;
+    QList<CompanyHours> byRow;
+    QHash<int, int> rowOf; // company row id -> index in byRow
     QSqlQuery query(HNXDocument::database());
+    query.setForwardOnly(true);
     query.prepare(sql);
     if (current)
         query.bindValue(QStringLiteral(":id"), currentReportId);
@@ -574,32 +631,37 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
         bindRange(query, fromDate, toDate);
     if (query.exec()) {
         while (query.next()) {
-            if (!withoutCompany && query.isNull(1))
+            if (!withoutCompany && query.isNull(2))
                 continue;
-            const int companyId = firms.firmOf(query.value(1).toInt());
-            const double hours = query.value(3).toDouble();
+            const int companyId = query.value(2).toInt();
+            const double hours = query.value(0).toDouble();
             // The report's date comes with the row: a query per row would ask for it again and again.
-            const QDate date = QDate::fromString(query.value(4).toString().trimmed(), Qt::ISODate);
-            const auto known = recordOf.constFind(companyId);
-            if (known == recordOf.constEnd()) {
-                CompanyHours record;
-                record.companyId = companyId;
-                record.company = companyId == 0 ? QString() : firms.nameOf(companyId);
-                if (record.company.isEmpty())
-                    record.company = query.value(2).toString().trimmed();
-                record.hours = hours;
-                record.firstDate = record.lastDate = date;
-                recordOf.insert(companyId, rows->size());
-                rows->append(record);
+            const QDate date = QDate::fromString(query.value(1).toString().trimmed(), Qt::ISODate);
+            const auto known = rowOf.constFind(companyId);
+            if (known == rowOf.constEnd()) {
+                rowOf.insert(companyId, byRow.size());
+                byRow.append(CompanyHours{companyId, QString(), hours, date, date});
+                firms.addRow(query, 2);
                 continue;
             }
-            CompanyHours &record = (*rows)[*known];
-            record.hours += hours;
-            if (date.isValid() && (!record.firstDate.isValid() || date < record.firstDate))
-                record.firstDate = date;
-            if (date.isValid() && (!record.lastDate.isValid() || date > record.lastDate))
-                record.lastDate = date;
+            addHours(&byRow[*known], hours, date, date);
         }
+    }
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
+    firms.resolve(HNXDocument::database());
+    QHash<int, int> recordOf; // firm id -> index in rows
+    for (const CompanyHours &row : qAsConst(byRow)) {
+        const int firm = firms.firmOf(row.companyId);
+        const auto known = recordOf.constFind(firm);
+        if (known != recordOf.constEnd()) {
+            addHours(&(*rows)[*known], row.hours, row.firstDate, row.lastDate);
+            continue;
+        }
+        CompanyHours record = row;
+        record.companyId = firm;
+        record.company = firm == 0 ? QString() : firms.nameOf(firm);
+        recordOf.insert(firm, rows->size());
+        rows->append(record);
     }
     // By name; firms that only share a name as the list's order of days meets them first.
     const bool ascending = datesAscending;
@@ -616,7 +678,6 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
             return ascending == (aLast < bLast);
         return a.companyId < b.companyId;
     });
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
 }
 
 void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter, const QBitArray &selection, bool dateFilter,
@@ -624,10 +685,12 @@ void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter, const QBitA
 {
     title = text(CMfTexts::TextHoursByCompany);
     nextListPage(painter);
-    QList<CompanyHours> records;
-    getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &records);
+    if (!companyTotalsRead) {
+        getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &companyTotals);
+        companyTotalsRead = true;
+    }
     CellColumn names, periods, hours;
-    for (const CompanyHours &r : qAsConst(records)) {
+    for (const CompanyHours &r : qAsConst(companyTotals)) {
         names.append({TextCell(r.companyId == 0 ? text(CMfTexts::TextNoCompany) : r.company)});
         const QString first = QLocale().toString(r.firstDate, QLocale::ShortFormat);
         periods.append({TextCell(

@@ -55,8 +55,10 @@ public:
     // The column widths in the body font: every column as wide as its widest line where the
     // company column keeps its widest word; else the narrow columns wrap at blanks, each as wide
     // as its widest word at the least. False when even that is too wide (the words then broken).
+    // `smaller`, when given, gets the size (below the current one) at which the words measured
+    // would fit, were they as much narrower as their font is smaller.
     bool fitColumns(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
-                    const QList<Entry> &entries, Widths *widths);
+                    const QList<Entry> &entries, Widths *widths, int *smaller = nullptr);
     void printPages(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
                     const QList<Entry> &entries, const Widths &widths);
     void printReportBlock(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
@@ -119,4 +121,7 @@ private:
     bool datesAscending = true;
     // The day (with its day name) whose staffing table is being printed; empty between tables.
     QString continuedDay;
+    // The hours by firm, read by the measuring pass and drawn as read by the drawing pass.
+    QList<CompanyHours> companyTotals;
+    bool companyTotalsRead = false;
 };
