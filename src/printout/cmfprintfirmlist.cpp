@@ -14,7 +14,7 @@ namespace
 {
 const char *const ClassName = "CMfPrintFirmList";
 // The list is set no smaller than this to make its columns and blocks fit.
-const int SmallestFontSize = 6;
+const int SmallestFontSize = CMfPrintout::SmallestPoints;
 // The columns of an entry, in entry order.
 const char *const EntryColumns[] = {"type", "firstname", "lastname", "company", "street", "plz",
                                     "city", "telephone", "telefax",  "mobile",  "email"};

@@ -98,6 +98,7 @@ CMfPrintout::CMfPrintout(QObject *parent, const QString &title)
     CMfConfig *config = CMfConfig::instance();
     bodyFont = config->bodyFont;
     titleFont = config->titleFont;
+    pageTitleFont = titleFont;
     headerFont = config->headerFont;
     footerFont = config->footerFont;
     smallFooterFont = config->smallFooterFont;
@@ -613,19 +614,61 @@ int CMfPrintout::initPageLayout(QPainter *painter)
         setWaitCursor();
     waitCursorSet = true;
     bodyWidth = pageSize().width() - rightMargin - leftMargin;
-    headlineHeight = layoutHeadlines(painter, headerFont, headlines);
-    if (headlineHeight > 0 && (!logoImage.isNull() || !logo2Image.isNull())) {
-        painter->save();
-        painter->setFont(headerFont);
-        headlineHeight = int(headlineHeight + 0.75 * lineRect(painter, MeasureText).height());
-        painter->restore();
-    }
-    if (!logoImage.isNull())
-        logoImage = scaledImage(bodyWidth, logoMaxHeight, logoImage);
-    if (!logo2Image.isNull())
-        logo2Image = scaledImage(bodyWidth, logoMaxHeight, logo2Image);
-    logoHeight = qMax(logoImage.isNull() ? 0 : logoImage.height(), logo2Image.isNull() ? 0 : logo2Image.height());
+    if (configuredFrameFonts.isEmpty())
+        configuredFrameFonts = {headerFont, titleFont, footerFont, smallFooterFont};
+    // Scaled from the pictures as read each time the frame is set smaller.
+    if (logoOriginals.isEmpty())
+        logoOriginals = {logoImage, logo2Image};
 
+    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
+    const int between = pageSize().height() - topMargin - bottomMargin;
+    const int frameLimit = int(between * MostFrameShare);
+    const int configuredLogoHeight = logoMaxHeight;
+    const int leastLogoHeight = qMin(configuredLogoHeight, int(resolution * LeastLogoMillimetres / 25.4));
+    int headerBlock = 0, footerBlock = 0;
+    frameSetSmaller = false;
+    // Header and footer at their own sizes while they leave the body its share of the page; else
+    // all of them smaller together, their texts down to the floor, the logos to their least height.
+    for (int percent = 100;; percent -= 5) {
+        bool smaller = false;
+        QFont *fonts[4] = {&headerFont, &pageTitleFont, &footerFont, &smallFooterFont};
+        for (int k = 0; k < 4; ++k) {
+            const QFont &configured = configuredFrameFonts.at(k);
+            *fonts[k] = configured;
+            const qreal points = configured.pointSizeF();
+            if (points <= 0)
+                continue;
+            const qreal scaled = qMax(qMin(points, qreal(SmallestPoints)), qreal(qRound(points * percent / 100.0)));
+            fonts[k]->setPointSizeF(scaled);
+            smaller = smaller || scaled > qMin(points, qreal(SmallestPoints));
+        }
+        logoMaxHeight = qMax(leastLogoHeight, configuredLogoHeight * percent / 100);
+        smaller = smaller || logoMaxHeight > leastLogoHeight;
+        layoutFrame(painter, resolution, &headerBlock, &footerBlock);
+        if (headerBlock + footerBlock <= frameLimit || !smaller || percent <= 5)
+            break;
+        frameSetSmaller = true;
+    }
+    // Headlines of more lines than the frame holds even then keep their first lines, the last
+    // one ended with "…".
+    while (headerBlock + footerBlock > frameLimit && shortenTallestHeadline(painter)) {
+        frameSetSmaller = true;
+        layoutFrame(painter, resolution, &headerBlock, &footerBlock, false);
+    }
+    if (frameSetSmaller && !frameSetSmallerTold) {
+        frameSetSmallerTold = true;
+        HNXPrompt::warning(nullptr, tr("Warnung"),
+                           tr("Kopf- und Fußzeile konnten nicht formatiert werden.\n Die Schriftgröße wurde "
+                              "herabgesetzt."));
+    }
+    bodyTop = topMargin + headerBlock - 1;
+    bodyHeight = pageSize().height() - topMargin - bottomMargin - headerBlock - footerBlock;
+    bodyBottom = bodyTop + bodyHeight - 1;
+    return bodyBottom;
+}
+
+void CMfPrintout::layoutFrame(QPainter *painter, int resolution, int *headerBlock, int *footerBlock, bool withHeadlines)
+{
     auto lineHeightOf = [&](const QFont &font) {
         painter->save();
         painter->setFont(font);
@@ -633,12 +676,23 @@ int CMfPrintout::initPageLayout(QPainter *painter)
         painter->restore();
         return height;
     };
-    titleLineHeight = title.isEmpty() ? 0 : lineHeightOf(titleFont);
+    const bool logos = !logoOriginals.value(0).isNull() || !logoOriginals.value(1).isNull();
+    if (withHeadlines)
+        layoutHeadlines(painter, headerFont, headlines);
+    headlineHeight = qMax(headlines[0].height, qMax(headlines[1].height, headlines[2].height));
+    if (headlineHeight > 0 && logos)
+        headlineHeight = int(headlineHeight + 0.75 * lineHeightOf(headerFont));
+    const QImage &logo1 = logoOriginals.value(0), &logo2 = logoOriginals.value(1);
+    logoImage = logo1.isNull() ? QImage() : scaledImage(bodyWidth, logoMaxHeight, logo1);
+    logo2Image = logo2.isNull() ? QImage() : scaledImage(bodyWidth, logoMaxHeight, logo2);
+    logoHeight = qMax(logoImage.isNull() ? 0 : logoImage.height(), logo2Image.isNull() ? 0 : logo2Image.height());
+
+    titleLineHeight = title.isEmpty() ? 0 : lineHeightOf(pageTitleFont);
     // A title wider than the body takes the lines it needs.
     titleLines.clear();
     if (!title.isEmpty()) {
         painter->save();
-        painter->setFont(titleFont);
+        painter->setFont(pageTitleFont);
         titleLines = wrapWords(painter, qMax(1, bodyWidth), title, true, true);
         painter->restore();
     }
@@ -647,15 +701,32 @@ int CMfPrintout::initPageLayout(QPainter *painter)
     footerRows = layoutFooterTexts(painter);
     layoutSignatureLine(painter);
 
-    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
-    const int headerBlock =
+    *headerBlock =
         int(0.25 * resolution + (1 + qMax(1, int(titleLines.size()))) * titleLineHeight + headlineHeight + logoHeight);
-    const int footerBlock =
+    *footerBlock =
         int(0.025 * resolution + (1 + signatureLines.size()) * smallFooterLineHeight + footerRows * footerLineHeight);
-    bodyTop = topMargin + headerBlock - 1;
-    bodyHeight = pageSize().height() - topMargin - bottomMargin - headerBlock - footerBlock;
-    bodyBottom = bodyTop + bodyHeight - 1;
-    return bodyBottom;
+}
+
+bool CMfPrintout::shortenTallestHeadline(QPainter *painter)
+{
+    HeadlineCell *tallest = nullptr;
+    for (HeadlineCell &cell : headlines) {
+        const QString shown = cell.shown.isEmpty() ? cell.text : cell.shown;
+        if (!cell.text.isEmpty() && shown.count(QLatin1Char('\n')) > 0 && (!tallest || cell.height > tallest->height))
+            tallest = &cell;
+    }
+    if (!tallest)
+        return false;
+    painter->save();
+    painter->setFont(headerFont);
+    QStringList lines = (tallest->shown.isEmpty() ? tallest->text : tallest->shown).split(QLatin1Char('\n'));
+    lines.removeLast();
+    lines.last() = withEllipsis(painter, qMax(1, tallest->width), lines.last());
+    tallest->shown = lines.join(QLatin1Char('\n'));
+    tallest->height =
+        textRect(painter, QRect(0, 0, qMax(1, tallest->width), 100000), tallest->shown, CellFlags).height();
+    painter->restore();
+    return true;
 }
 
 int CMfPrintout::layoutHeadlines(QPainter *painter, const QFont &font, QVector<HeadlineCell> &cells)
@@ -744,9 +815,9 @@ void CMfPrintout::drawTitle(QPainter *painter)
     if (title.isEmpty() || titleLineHeight <= 0)
         return;
     painter->save();
-    painter->setFont(titleFont);
+    painter->setFont(pageTitleFont);
     int y = topMargin + headlineHeight + logoHeight + titleLineHeight;
-    for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), title, true, true)) {
+    for (const QString &line : qAsConst(titleLines)) {
         drawLineText(painter, QRect(leftMargin, y, lineRect(painter, line).width(), titleLineHeight), line);
         y += titleLineHeight;
     }

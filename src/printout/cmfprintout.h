@@ -93,6 +93,23 @@ public:
     void read_image(int id, QImage &image);
     void computeMargins();
     int initPageLayout(QPainter *painter);
+    // Measures header and footer at the frame fonts and logo height limit of the moment: heights,
+    // logos scaled, title and footer broken into lines; the blocks' heights in headerBlock and
+    // footerBlock. withHeadlines false keeps the headlines as they are (shortened).
+    void layoutFrame(QPainter *painter, int resolution, int *headerBlock, int *footerBlock, bool withHeadlines = true);
+    // Drops the last line of the headline of the most lines (more than one), the line before
+    // ended with "…"; false when every headline is a single line.
+    bool shortenTallestHeadline(QPainter *painter);
+    // The smallest size any text of a printout is set down to where it does not fit (a text the
+    // user set smaller keeps its size).
+    static constexpr int SmallestPoints = 6;
+    // points less by, but no smaller than SmallestPoints (or points, where that is smaller): the
+    // size of a text meant to be smaller than the one of points.
+    static int smallerPoints(int points, int by) { return qMax(qMin(points, int(SmallestPoints)), points - by); }
+    // Header and footer leave the body at least the rest of the height between the margins; past
+    // that they are set smaller, their logos down to LeastLogoMillimetres high.
+    static constexpr double MostFrameShare = 0.4;
+    static constexpr double LeastLogoMillimetres = 10.0;
     int layoutHeadlines(QPainter *painter, const QFont &font, QVector<HeadlineCell> &headlines);
     void drawHeader(QPainter *painter);
     void drawHeadlines(QPainter *painter, const QFont &font, const QVector<HeadlineCell> &headlines, int y);
@@ -215,6 +232,11 @@ public:
     // Set by finishOutput when the run ended and wrote its output (PDF file in place, pages sent
     // to the printer, preview shown).
     bool outputFinished = false;
+    // Font of the page title in the header: the title font, set smaller with the header where the
+    // frame would leave the body too little room.
+    QFont pageTitleFont;
+    // Set by initPageLayout when header and footer were set smaller to leave the body its room.
+    bool frameSetSmaller = false;
 
 private:
     bool preparePdfFile(const QString &file);
@@ -240,4 +262,8 @@ private:
     // target when it is done.
     std::unique_ptr<QTemporaryDir> pdfRunDir;
     QString pdfPartFile;
+    // Header, title, footer and page line fonts as configured; the frame is set smaller from them.
+    QVector<QFont> configuredFrameFonts;
+    QVector<QImage> logoOriginals;
+    bool frameSetSmallerTold = false;
 };

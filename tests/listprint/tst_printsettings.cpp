@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace
 {
@@ -99,7 +102,12 @@ QString fixtureSql(const QString &dir)
                        .arg(id + 1000);
         }
     }
-    // Pictures: landscape, portrait, flat panorama.
+    // Pictures: landscape, portrait, flat panorama; two logos, put in the header by the rows of a
+    // tall header.
+    sql += printtest::pictureSql(60, printtest::writeJpeg(dir + QStringLiteral("/logo1.jpg"), 1200, 300, Qt::darkCyan),
+                                 1200, 300);
+    sql += printtest::pictureSql(61, printtest::writeJpeg(dir + QStringLiteral("/logo2.jpg"), 1000, 400, Qt::magenta),
+                                 1000, 400);
     sql +=
         printtest::pictureSql(1, printtest::writeJpeg(dir + QStringLiteral("/l.jpg"), 1600, 1200, Qt::red), 1600, 1200);
     sql +=
@@ -129,6 +137,109 @@ QString fixtureSql(const QString &dir)
     sql += QStringLiteral("UPDATE entry_progress SET image_cnt = 5, description = 'Fliese im Bad gesprungen, "
                           "Untergrund prüfen und Fliesenbelag auf der ganzen Wandfläche erneuern' WHERE id = 2;\n");
     return sql;
+}
+
+// A header of four lines in each of its three places, both logos, and footer texts that mark
+// where the footer begins.
+const char *const TallFrameSql =
+    "UPDATE hnx SET headline_left = 'Neubau Rathaus' || char(10) || 'Musterstadt Bauabschnitt 2' || char(10) || "
+    "'Nordflügel mit Tiefgarage' || char(10) || 'Vergabeeinheit 14', "
+    "headline_center = 'Bautagebuch' || char(10) || 'Bauleitung Hochbau' || char(10) || 'Objektüberwachung' || "
+    "char(10) || 'Leistungsphase 8', "
+    "headline_right = 'Bauleitung Nord' || char(10) || 'Ingenieurbüro Schwarzwald' || char(10) || "
+    "'Tel. 0761 1234567' || char(10) || 'bauleitung@rathaus.example', "
+    "logo_image_id = 60, logo_align = 1, logo2_image_id = 61, logo2_align = 3, "
+    "footer_left = 'Fußzeile links', footer_center = '', footer_right = 'Fußzeile rechts'";
+
+// The words of a page's frame at the defaults, and the page line and signature line on every
+// page: not values of the printout.
+bool frameWord(const QString &word)
+{
+    static const QSet<QString> frame{
+        QStringLiteral("Neubau"),      QStringLiteral("Rathaus"),      QStringLiteral("Bautagebuch"),
+        QStringLiteral("Bauleitung"),  QStringLiteral("Nord"),         QStringLiteral("Stadt"),
+        QStringLiteral("Musterstadt"), QStringLiteral("Seite"),        QStringLiteral("Ort"),
+        QStringLiteral("Datum"),       QStringLiteral("Unterschrift"), QStringLiteral("Fußzeile"),
+        QStringLiteral("links"),       QStringLiteral("rechts")};
+    return frame.contains(word) || QRegularExpression(QStringLiteral("^\\d+/\\d+$")).match(word).hasMatch();
+}
+
+// The words of reference that the words of pdf do not hold, as a reader finds them: a word broken
+// over lines counts whole, its pieces each ending in a hyphen and the next one below it, hyphens
+// aside.
+QStringList wordsLeftOut(const QList<printtest::PdfWord> &reference, const QList<printtest::PdfWord> &pdf)
+{
+    const auto bare = [](QString text) {
+        text.remove(QLatin1Char('-')).remove(QChar(0x00AD));
+        while (text.endsWith(QLatin1Char(',')) || text.endsWith(QLatin1Char(';')))
+            text.chop(1);
+        return text;
+    };
+    // The piece that goes on from a word ending in a hyphen: the nearest word below that starts
+    // where it starts.
+    const auto below = [&](int i) {
+        const printtest::PdfWord &word = pdf.at(i);
+        int found = -1;
+        for (int j = 0; j < pdf.size(); ++j) {
+            const printtest::PdfWord &next = pdf.at(j);
+            if (next.page == word.page && next.box.top() > word.box.center().y() &&
+                qAbs(next.box.left() - word.box.left()) < 1.5 &&
+                (found < 0 || next.box.top() < pdf.at(found).box.top()))
+                found = j;
+        }
+        return found;
+    };
+    QSet<QString> shown;
+    QString running;
+    for (int i = 0; i < pdf.size(); ++i) {
+        shown.insert(bare(pdf.at(i).text));
+        running += bare(pdf.at(i).text);
+        QString whole = pdf.at(i).text;
+        for (int k = i; whole.endsWith(QLatin1Char('-')) && (k = below(k)) >= 0;) {
+            whole += pdf.at(k).text;
+            shown.insert(bare(whole));
+        }
+    }
+    QStringList missing;
+    QSet<QString> seen;
+    for (const printtest::PdfWord &word : reference) {
+        const QString wanted = bare(word.text);
+        // The photo titles end in their number: a caption of a crowded photo page is shortened
+        // at its end, and says so ("usw...").
+        if (wanted.size() < 2 || frameWord(word.text) || seen.contains(wanted) ||
+            QRegularExpression(QStringLiteral("^\\(\\d+\\)$")).match(wanted).hasMatch())
+            continue;
+        seen.insert(wanted);
+        if (!shown.contains(wanted) && !running.contains(wanted))
+            missing << word.text;
+    }
+    return missing;
+}
+
+// Words and photos below the top of the footer (its first text, "Fußzeile") on any page.
+QStringList overTheFooter(const QString &pdf, const QList<printtest::PdfWord> &words, int pages)
+{
+    QStringList faults;
+    const int dpi = 50;
+    const QVector<QImage> images = printtest::pdfPageImages(pdf, dpi);
+    for (int page = 1; page <= pages; ++page) {
+        double top = -1;
+        for (const printtest::PdfWord &word : words)
+            if (word.page == page && word.text == QStringLiteral("Fußzeile") && (top < 0 || word.box.top() < top))
+                top = word.box.top();
+        if (top < 0) {
+            faults << QStringLiteral("no footer on page %1").arg(page);
+            continue;
+        }
+        for (const printtest::PdfWord &word : words)
+            if (word.page == page && !frameWord(word.text) && word.box.bottom() > top + 0.5)
+                faults << QStringLiteral("\"%1\" over the footer (page %2)").arg(word.text).arg(page);
+        const QImage image = images.value(page - 1);
+        if (printtest::colouredPixels(
+                image, QRectF(0, top, image.width() * 72.0 / dpi, image.height() * 72.0 / dpi - top), dpi) > 0)
+            faults << QStringLiteral("a photo over the footer (page %1)").arg(page);
+    }
+    return faults;
 }
 
 // Words drawn over each other on any line (a caption over another), and words over a photo (the
@@ -167,6 +278,9 @@ class TestPrintSettings : public HNXPrintoutTestCase
 
 private:
     QString m_fixture; // the diary built once, copied for each row
+    // The smallest size a printout sets text in, as its note that it set the text smaller says
+    // ("Schriftgröße kleiner als 6-Punktschrift").
+    static constexpr int Floor = 6;
 
     // A copy of the fixture diary, opened in m_document.
     void openFixture()
@@ -187,11 +301,16 @@ private:
     struct Setting {
         int points;
         int margins[4]; // left, right, top, bottom
+        int headerPoints = CMfConfig::defaultHeaderFont().pointSize();
     };
     static void apply(const Setting &setting)
     {
         CMfConfig *config = CMfConfig::instance();
         config->bodyFont.setPointSize(setting.points);
+        config->headerFont.setPointSize(setting.headerPoints);
+        // The page line is set below the floor by default; at the floor here, every text under it
+        // is one the printout set smaller.
+        config->smallFooterFont.setPointSize(Floor);
         config->leftMargin = setting.margins[0];
         config->rightMargin = setting.margins[1];
         config->topMargin = setting.margins[2];
@@ -248,14 +367,17 @@ private slots:
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("margin");   // all four; -1 the defaults
         QTest::addColumn<bool>("smaller"); // the lists must say that they were set smaller
+        // A header of four lines at 24 pt with both logos: header and footer leave the body room.
+        QTest::addColumn<bool>("tallFrame");
         for (int p = 0; p < printouts().size(); ++p) {
             const bool list = printouts().at(p).kind != -1;
             const char *name = printouts().at(p).name;
-            QTest::addRow("%s, 9 pt, default margins", name) << p << 9 << -1 << false;
-            QTest::addRow("%s, 14 pt, 70 mm", name) << p << 14 << 70 << list;
-            QTest::addRow("%s, 9 pt, 70 mm", name) << p << 9 << 70 << list;
-            QTest::addRow("%s, 12 pt, 40 mm", name) << p << 12 << 40 << false;
-            QTest::addRow("%s, 14 pt, 0 mm", name) << p << 14 << 0 << false;
+            QTest::addRow("%s, 9 pt, default margins", name) << p << 9 << -1 << false << false;
+            QTest::addRow("%s, 14 pt, 70 mm", name) << p << 14 << 70 << list << false;
+            QTest::addRow("%s, 9 pt, 70 mm", name) << p << 9 << 70 << list << false;
+            QTest::addRow("%s, 12 pt, 40 mm", name) << p << 12 << 40 << false << false;
+            QTest::addRow("%s, 14 pt, 0 mm", name) << p << 14 << 0 << false << false;
+            QTest::addRow("%s, 9 pt, 70 mm, tall header", name) << p << 9 << 70 << false << true;
         }
     }
     void wholeAtEverySetting()
@@ -264,9 +386,12 @@ private slots:
         QFETCH(int, points);
         QFETCH(int, margin);
         QFETCH(bool, smaller);
+        QFETCH(bool, tallFrame);
         const Printout &what = printouts().at(printout);
         Setting chosen = defaults();
         chosen.points = points;
+        if (tallFrame)
+            chosen.headerPoints = 24;
         if (margin >= 0)
             std::fill(chosen.margins, chosen.margins + 4, margin);
         openFixture();
@@ -274,13 +399,19 @@ private slots:
             return;
         // The same printout at the defaults, for the page count to compare with.
         static QHash<int, int> defaultPages;
+        static QHash<int, QList<printtest::PdfWord>> defaultWords;
         if (!defaultPages.contains(printout)) {
             apply(defaults());
             const QString reference = pdfPath(QStringLiteral("defaults %1").arg(printout));
             print(what, reference);
             defaultPages.insert(printout, printtest::pdfPageCount(reference));
+            defaultWords.insert(printout, printtest::pdfWords(reference));
             QVERIFY(m_prompt->sawTexts({}));
             m_prompt->clear();
+        }
+        if (tallFrame) {
+            QSqlQuery query(HNXDocument::database());
+            QVERIFY2(query.exec(QString::fromUtf8(TallFrameSql)), qPrintable(query.lastError().text()));
         }
         apply(chosen);
         m_prompt->tolerate(QStringLiteral("Warnung"));
@@ -288,7 +419,7 @@ private slots:
         print(what, pdf);
 
         QStringList faults = printtest::textLayerFaults(pdf) + wordsOverOthers(pdf);
-        if (smaller && !m_prompt->saw(QStringLiteral("Die Schriftgröße wurde herabgesetzt")))
+        if ((smaller || tallFrame) && !m_prompt->saw(QStringLiteral("Die Schriftgröße wurde herabgesetzt")))
             faults << QStringLiteral("not told that the list was set smaller");
         // Every text there; every page with its page line.
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
@@ -311,6 +442,23 @@ private slots:
             if (what.signature && !shown.contains(QStringLiteral("Unterschrift")))
                 faults << QStringLiteral("no signature line on page %1").arg(page);
         }
+        // No text set smaller than the floor.
+        const QVector<printtest::PdfSmallestText> smallest = printtest::pdfSmallestTexts(pdf);
+        for (int page = 1; page < smallest.size(); ++page)
+            if (smallest.at(page).points < Floor)
+                faults << QStringLiteral("\"%1\" in %2 pt on page %3")
+                              .arg(smallest.at(page).text.left(40))
+                              .arg(smallest.at(page).points)
+                              .arg(page);
+        // However tall the header, every value there and nothing over the footer.
+        if (tallFrame) {
+            const QStringList missing = wordsLeftOut(defaultWords.value(printout), words);
+            if (!missing.isEmpty())
+                faults << QStringLiteral("%1 words left out: %2")
+                              .arg(missing.size())
+                              .arg(missing.mid(0, 20).join(QLatin1Char(' ')));
+            faults << overTheFooter(pdf, words, pages);
+        }
         // No photo smaller than one can see.
         for (const printtest::PdfImage &image : printtest::pdfImages(pdf))
             if (qMax(image.millimetres.width(), image.millimetres.height()) < 20.0)
@@ -319,7 +467,9 @@ private slots:
                               .arg(image.millimetres.height())
                               .arg(image.page);
         // Pages in proportion to the room and the size of the text: no runaway.
-        const double scale = bodyArea(defaults()) / bodyArea(chosen) * (points / 9.0) * (points / 9.0);
+        // A tall header may take up to two fifths of the height between the margins.
+        const double scale =
+            bodyArea(defaults()) / bodyArea(chosen) * (points / 9.0) * (points / 9.0) * (tallFrame ? 5.0 / 3.0 : 1.0);
         const int bound = int(std::ceil(defaultPages.value(printout) * scale)) + 1;
         if (pages > bound)
             faults << QStringLiteral("%1 pages, %2 at the defaults").arg(pages).arg(defaultPages.value(printout));

@@ -775,6 +775,7 @@ private slots:
         openDiary(QString());
         CMfConfig::instance()->topMargin = 130;
         CMfConfig::instance()->bottomMargin = 140;
+        m_prompt->tolerate(QStringLiteral("Warnung"));
         const QString pdf = pdfPath(QStringLiteral("tiny"));
         QVERIFY(printFirmList(pdf));
         QCOMPARE(printtest::pdfPageCount(pdf), 3);
@@ -784,7 +785,9 @@ private slots:
         const QString empty = pdfPath(QStringLiteral("empty"));
         printFirmList(empty);
         QVERIFY(!printtest::pdfText(empty).contains(QStringLiteral("Telefon:")));
-        QVERIFY(m_prompt->messages().isEmpty());
+        // Only the note that header and footer were set smaller to leave the body room.
+        for (const HNXMessageRequest &message : m_prompt->messages())
+            QVERIFY2(message.text.contains(QStringLiteral("Kopf- und Fußzeile")), qPrintable(message.text));
     }
 
     // --- staffing and hour list --------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMap>
 #include <QPaintEngine>
 #include <QPainter>
@@ -324,6 +325,32 @@ QStringList FooterTexts::faults(const QString &pdf) const
         }
     }
     return faults;
+}
+
+QVector<PdfSmallestText> pdfSmallestTexts(const QString &pdf)
+{
+    QVector<PdfSmallestText> smallest(1);
+    QHash<QString, int> sizes;
+    QXmlStreamReader xml(
+        run(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-zoom"),
+                                          QStringLiteral("1"), QStringLiteral("-stdout"), QStringLiteral("-q"), pdf}));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            smallest.append(PdfSmallestText());
+        } else if (xml.name() == QLatin1String("fontspec")) {
+            sizes.insert(a.value(QLatin1String("id")).toString(), a.value(QLatin1String("size")).toInt());
+        } else if (xml.name() == QLatin1String("text") && smallest.size() > 1) {
+            const int points = sizes.value(a.value(QLatin1String("font")).toString());
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            PdfSmallestText &page = smallest.last();
+            if (!text.isEmpty() && (page.points == 0 || points < page.points))
+                page = {points, text};
+        }
+    }
+    return smallest;
 }
 
 QVector<double> footerTops(const QList<PdfWord> &words, int pages)

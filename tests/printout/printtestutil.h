@@ -75,6 +75,14 @@ struct FooterTexts {
     QStringList faults(const QString &pdf) const;
 };
 
+// The smallest text of each page (pdftohtml -xml at zoom 1): its size in points, whole as
+// pdftohtml gives it, and the text set in it, by page number (index 0 unused; 0 points where a page has no text).
+struct PdfSmallestText {
+    int points = 0;
+    QString text;
+};
+QVector<PdfSmallestText> pdfSmallestTexts(const QString &pdf);
+
 // The top of each page's footer, from its "n/N" word, by page number (-1 where none).
 QVector<double> footerTops(const QList<PdfWord> &words, int pages);
 // The words of a page that lie between left and right (points), line by line from the top and

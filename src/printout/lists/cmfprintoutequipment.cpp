@@ -23,7 +23,7 @@ bool bit(const QBitArray &bits, int index)
 }
 
 // The list is set no smaller than this to make its columns fit.
-const int SmallestFontSize = 6;
+const int SmallestFontSize = CMfPrintout::SmallestPoints;
 
 TextCell ownFontCell(const QString &text, const QFont &font)
 {

@@ -311,7 +311,7 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
         if (sum <= available)
             break;
         const int size = bodyFont.pointSize() - 1;
-        if (size < 6) {
+        if (size < SmallestPoints) {
             // Even the smallest font leaves a word wider than its column (a path, a link): rather
             // than print nothing, such a column keeps its share and only that word is broken.
             for (int c = 0; c < columns; ++c)

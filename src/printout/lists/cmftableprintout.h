@@ -4,6 +4,7 @@
 
 #include <QBitArray>
 #include <QDate>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -87,7 +88,10 @@ public:
     bool readPhoto(int photoId, QImage *image, QList<TextCell> *cells, int section);
     // The pages of a section: per page its layout code and its photos.
     static QList<QPair<int, QList<PhotoInfo>>> planPhotoPages(const QList<PhotoInfo> &photos);
-    void layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight, int section);
+    // Lays out and, with draw, draws one photo page; whether its photos and captions fit readable
+    // (captions at the smallest size at the least).
+    bool layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight, int section,
+                         bool draw = true);
     void drawCaptionInBox(QPainter *painter, const QRect &box, QString text);
     void drawSplitCaption(QPainter *painter, const QRect &box, QString text);
     // The caption of a photo with the marker before its title: the title, date and company are
@@ -129,6 +133,9 @@ public:
     double thumbnailHeightInches = 1.6;
     double thumbnailWidthInches = 1.6;
     // Photos whose picture could not be read during this run (named once at its end).
+    // The pages of each photo section as the measuring pass found them: a page whose photos do
+    // not fit readable together is split into pages of one photo.
+    QHash<int, QList<QPair<int, QList<PhotoInfo>>>> photoPagePlans;
     QSet<int> unreadablePhotos;
     // Lines of the current paragraph of each column already printed (a paragraph taller than a page).
     int paragraphLine[4] = {0, 0, 0, 0};

@@ -23,7 +23,7 @@ const int PhotoTypeDefects = 2;
 // A photo is drawn at least this long on its longer side, where the page has the room.
 const double ReadablePhotoMillimetres = 30.0;
 // The captions of a crowded annex page are set no smaller than this.
-const int SmallestCaptionPoints = 5;
+const int SmallestCaptionPoints = CMfPrintout::SmallestPoints;
 
 bool isLandscape(const PhotoInfo &photo)
 {
@@ -244,7 +244,25 @@ int CMfTablePrintout::printPhotoSection(QPainter *painter, QString title, int se
     QList<PhotoInfo> photos;
     for (const QList<PhotoInfo> &list : map)
         photos += list;
-    const auto pages = planPhotoPages(photos);
+    if (measureOnly || !photoPagePlans.contains(section)) {
+        // Trying a page reads its photos, which counts them: the count starts again after.
+        const int savedIndex = relationPhotoIndex, savedRelation = lastRelationId;
+        QList<QPair<int, QList<PhotoInfo>>> plan;
+        for (const auto &page : planPhotoPages(photos)) {
+            const int titleHeight = plan.isEmpty() ? drawSectionTitle(painter, title, true) : 0;
+            if (page.second.size() > 1 &&
+                !layoutPhotoPage(painter, page.first, page.second, titleHeight, section, false)) {
+                for (const PhotoInfo &photo : page.second)
+                    plan.append(qMakePair(isLandscape(photo) ? 1 : 10, QList<PhotoInfo>{photo}));
+            } else {
+                plan.append(page);
+            }
+        }
+        photoPagePlans.insert(section, plan);
+        relationPhotoIndex = savedIndex;
+        lastRelationId = savedRelation;
+    }
+    const auto pages = photoPagePlans.value(section);
     if (measureOnly)
         return pages.size();
     painter->setFont(bodyFont);
@@ -325,11 +343,11 @@ bool CMfTablePrintout::readPhoto(int photoId, QImage *image, QList<TextCell> *ce
     return loaded;
 }
 
-void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight,
-                                       int section)
+bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight,
+                                       int section, bool draw)
 {
     if (photos.isEmpty() || photos.last().type != PhotoTypeDefects)
-        return;
+        return true;
     const int W = bodyWidth;
     const int H = bodyHeight - titleHeight;
     const int top = bodyTop + titleHeight;
@@ -547,13 +565,19 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         return !anyOverlap(taken);
     };
     QFont captionFont = bodyFont;
-    captionFont.setPointSize(qMax(SmallestCaptionPoints, bodyFont.pointSize() - 2));
+    captionFont.setPointSize(smallerPoints(bodyFont.pointSize(), 2));
+    bool fits = false;
     for (;;) {
         painter->setFont(captionFont);
         place();
-        if (captionFont.pointSize() <= SmallestCaptionPoints || readable())
+        fits = readable();
+        if (captionFont.pointSize() <= SmallestCaptionPoints || fits)
             break;
         captionFont.setPointSize(captionFont.pointSize() - 1);
+    }
+    if (!draw) {
+        painter->setFont(bodyFont);
+        return fits;
     }
     for (PhotoSlot &slot : places) {
         slot.image = scaledImage(slot.imageRect.width(), slot.imageRect.height(), slot.original);
@@ -571,6 +595,7 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             drawCaptionInBox(painter, slot.captionRect, slot.caption);
     }
     painter->setFont(bodyFont);
+    return fits;
 }
 
 namespace

@@ -24,7 +24,7 @@ CMfPrintoutReport::CMfPrintoutReport(QObject *parent, QList<int> ids) : CMfPrint
     boldFont = bodyFont;
     boldFont.setWeight(75);
     smallFont = bodyFont;
-    smallFont.setPointSize(bodyFont.pointSize() - 2);
+    smallFont.setPointSize(smallerPoints(bodyFont.pointSize(), 2));
     printSignatureLine = true;
 }
 

@@ -40,9 +40,9 @@ bool isBlankItem(const QList<TextCell> &item)
 namespace
 {
 // The smallest size a heading is set in, as the smallest of a section that must fit.
-const qreal SmallestHeadingPoints = 6.0;
+const qreal SmallestHeadingPoints = CMfPrintout::SmallestPoints;
 // The smallest size a section is set in to make its words fit its columns.
-const int SmallestSectionPoints = 6;
+const int SmallestSectionPoints = CMfPrintout::SmallestPoints;
 // What separates the words of a cell; compiled once, cells are split by the thousand.
 const QRegularExpression &blanks()
 {
@@ -551,7 +551,7 @@ int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QString &titl
             for (QList<TextCell> &item : *columns[k])
                 for (TextCell &cell : item)
                     if (cell.ownFont)
-                        cell.font.setPointSize(qMax(1, cell.font.pointSize() - (entrySize - size)));
+                        cell.font.setPointSize(smallerPoints(cell.font.pointSize(), entrySize - size));
         }
         painter->save();
         painter->setFont(bodyFont);
@@ -758,7 +758,7 @@ void CMfPrintoutReport::setListFontSize(QPainter *painter, int size)
     boldFont = bodyFont;
     boldFont.setWeight(QFont::Bold);
     smallFont = bodyFont;
-    smallFont.setPointSize(qMax(1, size - 2));
+    smallFont.setPointSize(smallerPoints(size, 2));
     painter->save();
     painter->setFont(bodyFont);
     const QRect r = lineRect(painter, MeasureText);

@@ -45,7 +45,7 @@ bool decodeInto(const QByteArray &bytes, QImage &picture)
 // A photo is drawn at least this long on its longer side, where the page has the room.
 const double ReadablePhotoMillimetres = 30.0;
 // The captions of a crowded photo page are set no smaller than this.
-const int SmallestCaptionPoints = 5;
+const int SmallestCaptionPoints = CMfPrintout::SmallestPoints;
 
 QFont sectionTitleFont(const QFont &bodyFont)
 {

@@ -22,7 +22,7 @@ namespace
 {
 const char *const ClassName = "CMfPrintoutTimeRecording";
 // The list is set no smaller than this to make its columns fit.
-const int SmallestFontSize = 6;
+const int SmallestFontSize = CMfPrintout::SmallestPoints;
 
 enum Column { CompanyCol, PersonsCol, TypeCol, TimeCol, BreaksCol, HoursCol };
 // Flags of the six columns, measured and drawn alike (the company column word-wrapped).
