@@ -3,7 +3,7 @@
 #include "cmfconfig.h"
 #include "cmfprintpreview.h"
 #include "cmftexts.h"
-#include "hnxdesktop.h"
+#include "hnxshowfile.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlongestfit.h"
@@ -480,7 +480,7 @@ void CMfPrintout::finishOutput()
         }
         outputFinished = true;
         if (openPdfWhenDone && !pdfFile.isEmpty())
-            HNXDesktop::openFile(pdfFile);
+            HNXShowFile::open(pdfFile);
         break;
     case OutputPreview:
         if (previewPagePending)
