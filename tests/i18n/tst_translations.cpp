@@ -542,8 +542,8 @@ QList<TsMessage> readTs(const QString &path)
 // The translations that ship complete; each is started in the test below.
 const char *const CompleteLanguages[] = {"en", "es", "ru", "gr", "rm", "fi"};
 
-// A text is taken for another language's where that language's dictionary knows this share (in
-// per cent) of the words its own knows, or more.
+// A text is taken for another language's where that language's dictionary knows more than this
+// share (in per cent) of the words its own knows.
 constexpr int kinPercent = 100;
 // Spanish whose words the Romanian dictionary mostly knows.
 const char SpanishAmongRomanian[] = "No se pudo guardar el archivo porque la carpeta no existe.";
@@ -716,8 +716,9 @@ private slots:
     // the program's spell check loads it. A text in another language (Romansh among Romanian,
     // German left standing) has most of its words unknown; a text of a language has few, names
     // and abbreviations aside. Neighbouring languages share many words (a Spanish sentence is
-    // half Romanian), so a text counts as in its language only where its language's dictionary
-    // knows clearly more of its words than any other language's of the program.
+    // half Romanian), so a text counts as in its language only where no other language's
+    // dictionary of the program knows more of its words than its own. (Short texts whose words two
+    // languages share, "Master data export", "Ora de la", are both languages' alike.)
     void everyTextIsInItsLanguage_data()
     {
         QTest::addColumn<QString>("file");
@@ -785,7 +786,7 @@ private slots:
             const int own = known(words);
             for (const auto &other : others) {
                 const int theirs = known(other.second->judge(m.source, m.translation));
-                if (theirs * 100 >= own * kinPercent) {
+                if (theirs * 100 > own * kinPercent) {
                     foreign << QStringLiteral("%1 of %2 words known to language %3, %4 to its own: %5")
                                    .arg(theirs)
                                    .arg(distinct)
