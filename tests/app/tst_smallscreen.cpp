@@ -1,7 +1,6 @@
 #include "hnxdocument.h"
 #include "hnxentrylistwidget.h"
 #include "hnxmainwindow.h"
-#include "hnxsqltablemodel.h"
 #include "reportfixture.h"
 #include "hnxstartup.h"
 #include "hnxtableview.h"
@@ -10,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QSqlQuery>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -438,9 +438,8 @@ private slots:
         QVERIFY(!lockPath.isEmpty());
         QVERIFY(heldForAnotherProcess(lockPath));
         // Unsaved work, which the first export saves.
-        HNXSqlTableModel *project = document->modelHnx();
-        QVERIFY(project->setData(project->index(0, project->fieldIndex(QStringLiteral("name"))),
-                                 QStringLiteral("Rathaus, geändert")));
+        QVERIFY(QSqlQuery(HNXDocument::database())
+                    .exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('geschrieben', 'ja')")));
         g_documentModified = true;
 
         // Commands that leave the diary (closing it, opening another, the program's end) or ask the
@@ -464,7 +463,7 @@ private slots:
                 files->selectFile(folder.filePath(QStringLiteral("ausgabe-%1.%2")
                                                       .arg(++written)
                                                       .arg(suffix.isEmpty() ? QStringLiteral("pdf") : suffix)));
-                files->accept();
+                static_cast<QDialog *>(files)->accept();
                 return true;
             }
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -498,8 +497,13 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
         QVERIFY2(seen.contains(QStringLiteral("HNXPhotoAlbumDialog")), qPrintable(seen.join(QLatin1Char(' '))));
         // The first export saved the diary; the album and the pie menu's print reached the desktop.
-        QVERIFY(!g_documentModified);
-        QVERIFY(desktop.requests.size() >= 2);
+        QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT value FROM meta WHERE key = 'geschrieben';")).trimmed(),
+                 QStringLiteral("ja"));
+        QStringList opened;
+        for (const HNXDesktopRequest &request : desktop.requests)
+            opened << QFileInfo(request.url.toLocalFile() + request.path).suffix();
+        QVERIFY2(opened.contains(QStringLiteral("html")) && opened.contains(QStringLiteral("pdf")),
+                 qPrintable(opened.join(QLatin1Char(' '))));
     }
 };
 
