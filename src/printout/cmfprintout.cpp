@@ -3,7 +3,6 @@
 #include "cmfconfig.h"
 #include "cmfprintpreview.h"
 #include "cmftexts.h"
-#include "hnxshowfile.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlongestfit.h"
@@ -11,6 +10,7 @@
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxshowfile.h"
 
 #include <QApplication>
 #include <QDate>

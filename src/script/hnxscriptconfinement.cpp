@@ -12,9 +12,9 @@
 #include "hnxscriptrunfolder.h"
 #include "hnxscriptrunnerwatch.h"
 #include "hnxscriptsandbox.h"
-#include "hnxshowfile.h"
 #include "hnxscripttext.h"
 #include "hnxscriptwatch.h"
+#include "hnxshowfile.h"
 #include "hnxsqlnames.h"
 
 #include <QApplication>

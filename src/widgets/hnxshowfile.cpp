@@ -28,11 +28,12 @@ bool HNXShowFile::open(const QString &path)
         what = tr("Die Datei wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm "
                   "zum Anzeigen dieser Art von Dateien eingerichtet.");
     }
-    offerFolder(path, title,
-                what + QStringLiteral("\n\n") +
-                    tr("Die Datei liegt unter\n%1\nSie können sie aus ihrem Ordner mit einem anderen Programm öffnen.")
-                        .arg(shown),
-                tr("Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter\n%1").arg(shown));
+    offerFolder(
+        path, title,
+        what + QStringLiteral("\n\n") +
+            tr("Die Datei liegt unter\n%1\nSie können sie aus ihrem Ordner mit einem anderen Programm öffnen.")
+                .arg(shown),
+        tr("Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter\n%1").arg(shown));
     return false;
 }
 

@@ -1,18 +1,16 @@
 #include "hnxdocument.h"
 #include "hnxentrylistwidget.h"
 #include "hnxmainwindow.h"
-#include "reportfixture.h"
 #include "hnxstartup.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
+#include "reportfixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QSqlQuery>
 #include <QDockWidget>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,8 +20,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -444,9 +444,8 @@ private slots:
 
         // Commands that leave the diary (closing it, opening another, the program's end) or ask the
         // maker's server; and those that replace the window's diary.
-        const QStringList left = {"actionFileExit",      "actionUpdateTest",         "actionFileNew",
-                                  "actionFileOpen",      "actionFileClose",          "actionOpenDemoProject",
-                                  "actionFileSaveAs"};
+        const QStringList left = {"actionFileExit",  "actionUpdateTest",      "actionFileNew",   "actionFileOpen",
+                                  "actionFileClose", "actionOpenDemoProject", "actionFileSaveAs"};
         QList<QPair<QString, std::function<void()>>> commands = menuCommands(left);
         QVERIFY(commands.size() > 40);
         auto *list = w->findChild<HNXEntryListWidget *>();

@@ -732,8 +732,7 @@ private slots:
         QTest::newRow("hnx_fi") << "hnx_fi.ts" << 36 << QString();
         QTest::newRow("qtBase_el") << "qtBase_el.ts" << 43 << QString();
         QTest::newRow("qtBase_ro") << "qtBase_ro.ts" << 95 << QString();
-        QTest::newRow("hnx_rm with a Spanish sentence")
-            << "hnx_rm.ts" << 95 << QString::fromUtf8(SpanishAmongRomanian);
+        QTest::newRow("hnx_rm with a Spanish sentence") << "hnx_rm.ts" << 95 << QString::fromUtf8(SpanishAmongRomanian);
     }
     void everyTextIsInItsLanguage()
     {
@@ -756,8 +755,8 @@ private slots:
         QList<TsMessage> messages = readTs(hnxtest::sourceDir() + QStringLiteral("/translations/") + file);
         QVERIFY2(messages.size() > 200, qPrintable(file));
         if (!planted.isEmpty())
-            messages.append(TsMessage{QStringLiteral("Planted"), QStringLiteral("Die Datei wurde gespeichert."),
-                                      planted});
+            messages.append(
+                TsMessage{QStringLiteral("Planted"), QStringLiteral("Die Datei wurde gespeichert."), planted});
         const auto known = [](const TranslationLanguage::Words &words) {
             QSet<QString> all(words.judged.begin(), words.judged.end());
             for (const QString &w : words.unknown)

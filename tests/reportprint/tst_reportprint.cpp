@@ -352,9 +352,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("wrong"); // a pattern of what must not be printed
-        QTest::newRow("Finnish") << "hnx_fi.qm"
-                                 << QStringList{"8:00 tuntia", "1:30 tuntia", "6:30 tuntia", "klo 07:00-16:00",
-                                                "klo 07:00 - 16:30", "klo 14:30"}
+        QTest::newRow("Finnish") << "hnx_fi.qm" << QStringList{"8:00 tuntia",     "1:30 tuntia",       "6:30 tuntia",
+                                                               "klo 07:00-16:00", "klo 07:00 - 16:30", "klo 14:30"}
                                  << "Tunnit|\\d:\\d\\d klo";
         QTest::newRow("Romanian") << "hnx_rm.qm" << QStringList{"8:00 ore", "1:30 ore", "6:30 ore"} << "\\bOre\\b";
         QTest::newRow("English") << "hnx_en.qm" << QStringList{"8:00 hours", "1:30 hours", "6:30 hours"}

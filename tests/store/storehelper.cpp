@@ -42,8 +42,8 @@
 #include <QDir>
 #include <QLocale>
 #include <QSqlDatabase>
-#include <QTranslator>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QVariant>
 
 #include <cerrno>

@@ -1532,8 +1532,8 @@ private slots:
         QTest::addColumn<QString>("shown");         // what the box says of the time; empty: the last run's
         QTest::newRow("Finnish, then Romanian") << QStringList{"fi", "ro"} << QString() << QString();
         QTest::newRow("the first run long ago") << QStringList{"fi", "ro"} << "2020-01-02T03:04:05" << QString();
-        QTest::newRow("an earlier version's record")
-            << QStringList{"fi"} << "02.01.20 um 03:04 Uhr" << "Sitzung vom 02.01.20 um 03:04 Uhr";
+        QTest::newRow("an earlier version's record") << QStringList{"fi"} << "02.01.20 um 03:04 Uhr"
+                                                     << "Sitzung vom 02.01.20 um 03:04 Uhr";
     }
     void crashBoxNamesTheRunThatCrashed()
     {

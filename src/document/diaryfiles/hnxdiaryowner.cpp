@@ -1176,10 +1176,9 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
             return keep(unreadable, unreadableWhy);
         }
         found->adopted = true;
-        found->openedAt =
-            m_formerLines.size() >= 4
-                ? tr("%1 um %2 Uhr").arg(m_formerLines.at(2), m_formerLines.at(3))
-                : openedAtText(QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).toString(Qt::ISODate));
+        found->openedAt = m_formerLines.size() >= 4
+                              ? tr("%1 um %2 Uhr").arg(m_formerLines.at(2), m_formerLines.at(3))
+                              : openedAtText(QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).toString(Qt::ISODate));
         noteDiary();
         writeRecord(openedNow(), hashOfFile(m_diary));
         // Its content is this run's working copy now; the names beside the diary go (a spent
