@@ -625,7 +625,7 @@ is too long. Please choose a shorter name.</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Hours</translation>
+        <translation>hours</translation>
     </message>
     <message>
         <source>Stillstand: </source>
@@ -678,7 +678,7 @@ is too long. Please choose a shorter name.</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Hours</translation>
+        <translation>hours</translation>
     </message>
     <message>
         <source>Warnung</source>

@@ -624,7 +624,7 @@ es demasiado largo. Elija un nombre más corto.</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Horas</translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>Stillstand: </source>
@@ -677,7 +677,7 @@ es demasiado largo. Elija un nombre más corto.</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Horas</translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>Warnung</source>

@@ -625,7 +625,7 @@ on liian pitkä. Valitse lyhyempi nimi.</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Tunnit</translation>
+        <translation>tuntia</translation>
     </message>
     <message>
         <source>Stillstand: </source>
@@ -678,7 +678,7 @@ on liian pitkä. Valitse lyhyempi nimi.</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Tunnit</translation>
+        <translation>tuntia</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -7830,7 +7830,7 @@ Ilmoitus:
     </message>
     <message>
         <source>z.B.: projekte/projekt-1/fotos.html</source>
-        <translation>esim.: projekte/projekt-1/fotos.html</translation>
+        <translation>esim.: projektit/projekti-1/kuvat.html</translation>
     </message>
     <message>
         <source>Fotoalbum-Layout:</source>
@@ -10649,7 +10649,7 @@ säilyy, kunnes Merkfolio suljetaan. Voit avata ja tulostaa sen kansiostaan tois
     </message>
     <message>
         <source>Uhr</source>
-        <translation>klo</translation>
+        <translation>klo %1</translation>
     </message>
     <message>
         <source>Temperatur: %1°C, Luftfeuchtigkeit: %2% um %3 Uhr</source>

@@ -625,7 +625,7 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Ώρες</translation>
+        <translation>ώρες</translation>
     </message>
     <message>
         <source>Stillstand: </source>
@@ -678,7 +678,7 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Ώρες</translation>
+        <translation>ώρες</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -7832,7 +7832,7 @@ Nachricht:
     </message>
     <message>
         <source>z.B.: projekte/projekt-1/fotos.html</source>
-        <translation>π.χ.: projekte/projekt-1/fotos.html</translation>
+        <translation>π.χ.: erga/ergo-1/fotografies.html</translation>
     </message>
     <message>
         <source>Fotoalbum-Layout:</source>

@@ -625,7 +625,7 @@ este prea lung. Alegeți un nume mai scurt.</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Ore</translation>
+        <translation>ore</translation>
     </message>
     <message>
         <source>Stillstand: </source>
@@ -678,7 +678,7 @@ este prea lung. Alegeți un nume mai scurt.</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Ore</translation>
+        <translation>ore</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -7856,7 +7856,7 @@ Mesaj:
     </message>
     <message>
         <source>z.B.: projekte/projekt-1/fotos.html</source>
-        <translation>de ex.: projekte/projekt-1/fotos.html</translation>
+        <translation>de ex.: proiecte/proiect-1/fotografii.html</translation>
     </message>
     <message>
         <source>Fotoalbum-Layout:</source>

@@ -625,7 +625,7 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Часы</translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>Stillstand: </source>
@@ -678,7 +678,7 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
     </message>
     <message>
         <source>Stunden</source>
-        <translation>Часы</translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -7832,7 +7832,7 @@ Nachricht:
     </message>
     <message>
         <source>z.B.: projekte/projekt-1/fotos.html</source>
-        <translation>например: projekte/projekt-1/fotos.html</translation>
+        <translation>например: proekty/proekt-1/foto.html</translation>
     </message>
     <message>
         <source>Fotoalbum-Layout:</source>

@@ -2,7 +2,6 @@
 // the printing of a template the user picks.
 
 #include "cmfprintout.h"
-#include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
 #include "hnxoutputselectdialog.h"
@@ -11,6 +10,7 @@
 #include "hnxprompt.h"
 #include "hnxreport.h"
 #include "hnxsettingkeys.h"
+#include "hnxshowfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +77,7 @@ bool HNXMainWindow::runReportToPdfFile(const QString &templateFile, QString *pdf
     // A file that could not be written was reported by the printout; nothing is opened then.
     if (!report.runReportToPDF(file))
         return false;
-    HNXDesktop::openFile(file);
+    HNXShowFile::open(file);
     if (pdfPath)
         *pdfPath = file;
     return true;

@@ -3,7 +3,6 @@
 #include "cmfconfig.h"
 #include "cmfprintpreview.h"
 #include "cmftexts.h"
-#include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlongestfit.h"
@@ -12,6 +11,7 @@
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxshowfile.h"
 
 #include <QApplication>
 #include <QDate>
@@ -489,7 +489,7 @@ void CMfPrintout::finishOutput()
         }
         outputFinished = true;
         if (openPdfWhenDone && !pdfFile.isEmpty())
-            HNXDesktop::openFile(pdfFile);
+            HNXShowFile::open(pdfFile);
         break;
     }
     case OutputPreview:

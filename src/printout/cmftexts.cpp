@@ -121,6 +121,13 @@ QString CMfTexts::text(int id)
     return instance()->model->text(id);
 }
 
+QString CMfTexts::atClock(const QString &time, const QString &clockWord)
+{
+    if (clockWord.contains(QLatin1String("%1")))
+        return QString(clockWord).replace(QLatin1String("%1"), time);
+    return time + QLatin1Char(' ') + clockWord;
+}
+
 void CMfTexts::resetToDefaults()
 {
     instance()->model->setDefaults(defaultTexts);

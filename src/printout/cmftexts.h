@@ -112,6 +112,9 @@ public:
     static QString text(int id);
     // Every row back to its default; nothing is stored.
     static void resetToDefaults();
+    // A time or span of times with the clock word: after it ("07:00-16:30 Uhr"), or in the place
+    // the word gives it with %1 ("klo %1"), for languages that write the word first.
+    static QString atClock(const QString &time, const QString &clockWord);
 
     // The (translated) default of every id; the two unused ids hold empty texts.
     static QStringList defaultTexts;

@@ -15,6 +15,7 @@
 #include "hnxscriptsandbox.h"
 #include "hnxscripttext.h"
 #include "hnxscriptwatch.h"
+#include "hnxshowfile.h"
 #include "hnxsqlnames.h"
 
 #include <QApplication>
@@ -841,7 +842,10 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                 if (!file.isEmpty() && !albumOpened &&
                     (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))) {
                     albumOpened = true;
-                    HNXDesktop::openFile(file);
+                    const qint64 before = HNXScriptWatch::now();
+                    HNXShowFile::open(file);
+                    waited += HNXScriptWatch::now() - before;
+                    progress.resume();
                 }
             } else if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
                 const QString address = url.toString(QUrl::FullyEncoded);

@@ -3,7 +3,6 @@
 #include "cmftexts.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxclock.h"
-#include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxpaths.h"
@@ -15,6 +14,7 @@
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
 #include "hnxscriptwatch.h"
+#include "hnxshowfile.h"
 #include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 #include "printmanager.h"
@@ -697,6 +697,6 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
     if (picture)
         savePicture(*picture);
     if (output == ScriptPrintToPdfChosen)
-        HNXDesktop::openFile(fileName);
+        HNXShowFile::open(fileName);
     return true;
 }

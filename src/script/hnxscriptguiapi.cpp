@@ -5,6 +5,7 @@
 #include "hnxprompt.h"
 #include "hnxscriptioapi.h"
 #include "hnxscriptwatch.h"
+#include "hnxshowfile.h"
 
 #include <QUrl>
 
@@ -64,8 +65,9 @@ int HNXScriptGuiAPI::warning(const QString &title, const QString &text, int butt
 void HNXScriptGuiAPI::shellExec(const QString &file)
 {
     const QUrl url = QUrl::fromUserInput(file);
-    if (url.isLocalFile())
-        HNXDesktop::openFile(url.toLocalFile());
-    else
+    if (url.isLocalFile()) {
+        const HNXScriptWatch::UserWait wait;
+        HNXShowFile::open(url.toLocalFile());
+    } else
         HNXDesktop::openUrl(url);
 }

@@ -994,6 +994,43 @@ private slots:
         }
     }
 
+    // Where the desktop has no browser, the album is made all the same and a box says where its
+    // page lies (the whole path, to select) and offers its folder: with the program's layouts and
+    // with one of the user's, whose page the program opens for the script helper.
+    void albumWithoutBrowserSaysWhere_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("the program's layout") << 0;
+        QTest::newRow("own layout") << 3;
+    }
+    void albumWithoutBrowserSaysWhere()
+    {
+        QFETCH(int, layout);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop({HNXDesktopRequest::OpenUrl});
+        if (layout == 3) {
+            const QString path = m_dir.filePath(QStringLiteral("eigen-ohne-browser.js"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("var target = albumTarget();\nreportAlbum(target, writeText(target.file, pageHead('A')));\n");
+            file.close();
+            prompt.answerFile("Layout-Datei auswählen", path);
+        }
+        prompt.answer("konnte aber nicht geöffnet werden", 0); // "Ordner öffnen"
+        document()->setPhotoAlbumEntryIds({2});
+        QVERIFY(chooseAlbumLayout(layout));
+        QCOMPARE(desktop.requests.size(), 2);
+        const QString page = desktop.requests.at(0).url.toLocalFile();
+        QVERIFY2(page.endsWith(QStringLiteral(".html")) && QFileInfo(page).isFile(), qPrintable(page));
+        QCOMPARE(desktop.requests.at(1).kind, HNXDesktopRequest::ShowInFolder);
+        QCOMPARE(desktop.requests.at(1).path, page);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY(prompt.messages().first().selectableText);
+        QCOMPARE(prompt.messages().first().customButtons, QStringList({"Ordner öffnen", "Schließen"}));
+        QVERIFY2(prompt.text(0).contains(QLatin1Char('\n') + QDir::toNativeSeparators(page) + QLatin1Char('\n')),
+                 qPrintable(prompt.text(0)));
+    }
+
     // A layout of the user's own runs in the script helper: whatever it does, the program goes on,
     // the run ends with the message of the limit it met, nothing is written outside the album's
     // folder and the diary can be saved. Lowered limits (10000 characters, 1000 elements, a second

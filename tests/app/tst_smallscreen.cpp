@@ -1,11 +1,16 @@
+#include "hnxdocument.h"
+#include "hnxentrylistwidget.h"
 #include "hnxmainwindow.h"
 #include "hnxstartup.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
+#include "reportfixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,8 +20,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +31,10 @@
 
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -51,6 +62,9 @@ public:
     QList<Seen> seen;
     // Buttons (by object name) to press in a dialog of a class before it is closed.
     QHash<QString, QStringList> explore;
+    // Where set, asked first of each new modal window: true when it went on through it as a user
+    // would, else the window is closed as one who cancels.
+    std::function<bool(QWidget *)> goOn;
 
     WindowWatch()
     {
@@ -109,7 +123,7 @@ private:
             QTest::qWait(20);
             lookAtOpenWindows();
         }
-        if (!alive)
+        if (!alive || (goOn && goOn(modal)))
             return;
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             QAbstractButton *no = box->escapeButton();
@@ -150,6 +164,27 @@ struct Language {
     ~Language() { QLocale::setDefault(HNXStartup::localeForLanguage(42)); }
 };
 
+// Whether another process finds the file locked: it asks for a read lock of its own on the whole
+// file, which the holder's lock refuses, as a second instance's probe does.
+bool heldForAnotherProcess(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            ::_exit(2);
+        struct flock lock = {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        ::_exit(::fcntl(fd, F_SETLK, &lock) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 // The commands of a menu and its sub-menus.
 void collectActions(const QMenu *menu, QList<QAction *> &out)
 {
@@ -181,9 +216,32 @@ class TestSmallScreen : public HNXWindowTestCase
         return true;
     }
 
+    // The enabled commands of the menus, and those of the tool bar that no menu holds, less those
+    // named in left.
+    QList<QPair<QString, std::function<void()>>> menuCommands(const QStringList &left)
+    {
+        QList<QAction *> actions;
+        for (const QAction *entry : w->menuBar()->actions())
+            if (entry->menu())
+                collectActions(entry->menu(), actions);
+        for (const QToolBar *bar : w->findChildren<QToolBar *>())
+            for (QAction *action : bar->actions())
+                if (!action->isSeparator() && action->isVisible() && !action->menu() && !actions.contains(action))
+                    actions << action;
+        QList<QPair<QString, std::function<void()>>> commands;
+        for (QAction *action : actions)
+            if (action->isEnabled() && !left.contains(action->objectName()))
+                commands.append({action->objectName(), [action] { action->trigger(); }});
+        return commands;
+    }
+
     // Runs each command and looks at every window it opens on the way (and, in the photo panels
     // and the project data, at those their buttons open): each lies whole on the screen.
-    void walk(const QList<QPair<QString, std::function<void()>>> &commands, QStringList &classesSeen)
+    // afterEach (where set) looks at what each command left; fitsScreen: each window must lie
+    // whole on the screen; goOn: see WindowWatch.
+    void walk(const QList<QPair<QString, std::function<void()>>> &commands, QStringList &classesSeen,
+              const std::function<void(const QString &)> &afterEach = {}, bool fitsScreen = true,
+              const std::function<bool(QWidget *)> &goOn = {})
     {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QStringList off;
@@ -194,12 +252,15 @@ class TestSmallScreen : public HNXWindowTestCase
                                   QStringLiteral("pushButtonEinstellungen"), QStringLiteral("pushButtonSketchSize"),
                                   QStringLiteral("toolButtonAddImages"), QStringLiteral("toolButtonExportImages")});
             watch.explore.insert(QStringLiteral("HNXProjectDataWidget"), {QStringLiteral("pbImport")});
+            watch.goOn = goOn;
             command.second();
             QTest::qWait(20);
             watch.lookAtOpenWindows();
+            if (afterEach)
+                afterEach(command.first);
             for (const auto &s : watch.seen) {
                 classesSeen << s.className;
-                if (!area.contains(s.frame))
+                if (fitsScreen && !area.contains(s.frame))
                     off << QStringLiteral("%1: %2 at %3").arg(command.first, s.name, rectText(s.frame));
             }
         }
@@ -237,20 +298,8 @@ private slots:
         QVERIFY(startWindow(true));
         QList<QPair<QString, std::function<void()>>> commands;
         if (menus) {
-            QList<QAction *> actions;
-            for (const QAction *entry : w->menuBar()->actions())
-                if (entry->menu())
-                    collectActions(entry->menu(), actions);
-            // and those of the tool bar that no menu holds
-            for (const QToolBar *bar : w->findChildren<QToolBar *>())
-                for (QAction *action : bar->actions())
-                    if (!action->isSeparator() && action->isVisible() && !action->menu() && !actions.contains(action))
-                        actions << action;
             // Leaving the program, and asking the maker's server.
-            const QStringList left = {QStringLiteral("actionFileExit"), QStringLiteral("actionUpdateTest")};
-            for (QAction *action : actions)
-                if (action->isEnabled() && !left.contains(action->objectName()))
-                    commands.append({action->objectName(), [action] { action->trigger(); }});
+            commands = menuCommands({QStringLiteral("actionFileExit"), QStringLiteral("actionUpdateTest")});
             QVERIFY(commands.size() > 50);
         } else {
             auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
@@ -367,6 +416,93 @@ private slots:
                                 .arg(left)
                                 .arg(header->sectionSize(hours))
                                 .arg(workforce->viewport()->width())));
+    }
+
+    // With a diary open and changed, every command of the menus and the tool bar runs, and where
+    // it asks, the user goes on as one who exports: saves the diary, picks a file to write, builds
+    // the photo album; printing and PDFs from the report list's pie menu too. After each command
+    // the diary's lock file is still there and still held: another process's probe finds it taken.
+    void lockFileStaysThroughEveryCommand()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString diary = folder.filePath(QStringLiteral("Rathaus.mf2"));
+        const QString built = reportfixture::buildDiary(diary, QString());
+        QVERIFY2(built.isEmpty(), qPrintable(built));
+        RecordingDesktop desktop;
+        openWindow();
+        QVERIFY(showWindow());
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+        HNXDocument *document = doc();
+        const QString lockPath = document->lockFilePath();
+        QVERIFY(!lockPath.isEmpty());
+        QVERIFY(heldForAnotherProcess(lockPath));
+        // Unsaved work, which the first export saves.
+        QVERIFY(QSqlQuery(HNXDocument::database())
+                    .exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('geschrieben', 'ja')")));
+        g_documentModified = true;
+
+        // Commands that leave the diary (closing it, opening another, the program's end) or ask the
+        // maker's server; and those that replace the window's diary.
+        const QStringList left = {"actionFileExit",  "actionUpdateTest",      "actionFileNew",   "actionFileOpen",
+                                  "actionFileClose", "actionOpenDemoProject", "actionFileSaveAs"};
+        QList<QPair<QString, std::function<void()>>> commands = menuCommands(left);
+        QVERIFY(commands.size() > 40);
+        auto *list = w->findChild<HNXEntryListWidget *>();
+        QVERIFY(list);
+        commands.append({QStringLiteral("pie menu: print"), [list] { emit list->doEntryAllPrint(0); }});
+        commands.append({QStringLiteral("pie menu: PDF"), [list] { emit list->doEntryAllPdf(0); }});
+
+        int written = 0;
+        const auto goOn = [&](QWidget *modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                if (files->acceptMode() != QFileDialog::AcceptSave)
+                    return false;
+                const QString suffix = QFileInfo(files->selectedFiles().value(0)).suffix();
+                files->selectFile(folder.filePath(QStringLiteral("ausgabe-%1.%2")
+                                                      .arg(++written)
+                                                      .arg(suffix.isEmpty() ? QStringLiteral("pdf") : suffix)));
+                static_cast<QDialog *>(files)->accept();
+                return true;
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                // Saving before an export.
+                if (QAbstractButton *save = box->button(QMessageBox::Save)) {
+                    save->click();
+                    return true;
+                }
+                return false;
+            }
+            if (QLatin1String(modal->metaObject()->className()) == QLatin1String("HNXPhotoAlbumDialog")) {
+                modal->findChild<QComboBox *>(QStringLiteral("comboBoxLayout"))->setCurrentIndex(0);
+                modal->findChild<QAbstractButton *>(QStringLiteral("pushButtonOk"))->click();
+                return true;
+            }
+            return false;
+        };
+        QStringList lost;
+        const auto afterEach = [&](const QString &command) {
+            if (!document->isValid() || document->filepath() != diary) {
+                lost << command + QStringLiteral(": the diary is no longer open");
+                return;
+            }
+            if (!QFileInfo::exists(lockPath))
+                lost << command + QStringLiteral(": the lock file is gone");
+            else if (!heldForAnotherProcess(lockPath))
+                lost << command + QStringLiteral(": the lock file is not held");
+        };
+        QStringList seen;
+        walk(commands, seen, afterEach, false, goOn);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+        QVERIFY2(seen.contains(QStringLiteral("HNXPhotoAlbumDialog")), qPrintable(seen.join(QLatin1Char(' '))));
+        // The first export saved the diary; the album and the pie menu's print reached the desktop.
+        QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT value FROM meta WHERE key = 'geschrieben';")).trimmed(),
+                 QStringLiteral("ja"));
+        QStringList opened;
+        for (const HNXDesktopRequest &request : desktop.requests)
+            opened << QFileInfo(request.url.toLocalFile() + request.path).suffix();
+        QVERIFY2(opened.contains(QStringLiteral("html")) && opened.contains(QStringLiteral("pdf")),
+                 qPrintable(opened.join(QLatin1Char(' '))));
     }
 };
 

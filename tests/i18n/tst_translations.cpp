@@ -43,6 +43,10 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace
 {
 const char *const ChildVariable = "HNX_TRANSLATION_CHILD";
@@ -538,6 +542,12 @@ QList<TsMessage> readTs(const QString &path)
 // The translations that ship complete; each is started in the test below.
 const char *const CompleteLanguages[] = {"en", "es", "ru", "gr", "rm", "fi"};
 
+// A text is taken for another language's where that language's dictionary knows more than this
+// share (in per cent) of the words its own knows.
+constexpr int kinPercent = 100;
+// Spanish whose words the Romanian dictionary mostly knows.
+const char SpanishAmongRomanian[] = "No se pudo guardar el archivo porque la carpeta no existe.";
+
 QString sourceTs(const QString &language)
 {
     return hnxtest::sourceDir() + QStringLiteral("/translations/hnx_") + language + QStringLiteral(".ts");
@@ -705,32 +715,54 @@ private slots:
     // Each translation is in its language: its texts are words of the language's dictionary, as
     // the program's spell check loads it. A text in another language (Romansh among Romanian,
     // German left standing) has most of its words unknown; a text of a language has few, names
-    // and abbreviations aside.
+    // and abbreviations aside. Neighbouring languages share many words (a Spanish sentence is
+    // half Romanian), so a text counts as in its language only where no other language's
+    // dictionary of the program knows more of its words than its own. (Short texts whose words two
+    // languages share, "Master data export", "Ora de la", are both languages' alike.)
     void everyTextIsInItsLanguage_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("language");
-        QTest::newRow("hnx_en") << "hnx_en.ts" << 31;
-        QTest::newRow("hnx_es") << "hnx_es.ts" << 111;
-        QTest::newRow("hnx_ru") << "hnx_ru.ts" << 96;
-        QTest::newRow("hnx_gr") << "hnx_gr.ts" << 43;
-        QTest::newRow("hnx_rm") << "hnx_rm.ts" << 95;
-        QTest::newRow("hnx_fi") << "hnx_fi.ts" << 36;
-        QTest::newRow("qtBase_el") << "qtBase_el.ts" << 43;
-        QTest::newRow("qtBase_ro") << "qtBase_ro.ts" << 95;
+        QTest::addColumn<QString>("planted"); // a text of another language put among the file's
+        QTest::newRow("hnx_en") << "hnx_en.ts" << 31 << QString();
+        QTest::newRow("hnx_es") << "hnx_es.ts" << 111 << QString();
+        QTest::newRow("hnx_ru") << "hnx_ru.ts" << 96 << QString();
+        QTest::newRow("hnx_gr") << "hnx_gr.ts" << 43 << QString();
+        QTest::newRow("hnx_rm") << "hnx_rm.ts" << 95 << QString();
+        QTest::newRow("hnx_fi") << "hnx_fi.ts" << 36 << QString();
+        QTest::newRow("qtBase_el") << "qtBase_el.ts" << 43 << QString();
+        QTest::newRow("qtBase_ro") << "qtBase_ro.ts" << 95 << QString();
+        QTest::newRow("hnx_rm with a Spanish sentence") << "hnx_rm.ts" << 95 << QString::fromUtf8(SpanishAmongRomanian);
     }
     void everyTextIsInItsLanguage()
     {
         QFETCH(QString, file);
         QFETCH(int, language);
+        QFETCH(QString, planted);
         // From three words on a text says which language it is in; fewer may be a name and a unit.
         constexpr int wordsOfAText = 3;
         constexpr int unknownPercentOfAText = 40;
         constexpr int unknownPercentOfAFile = 3;
         TranslationLanguage dictionary(language);
         QVERIFY2(dictionary.fault().isEmpty(), qPrintable(dictionary.fault()));
-        const QList<TsMessage> messages = readTs(hnxtest::sourceDir() + QStringLiteral("/translations/") + file);
+        std::vector<std::pair<int, std::unique_ptr<TranslationLanguage>>> others;
+        for (const int other : {42, 31, 111, 96, 43, 95, 36}) {
+            if (other == language)
+                continue;
+            others.emplace_back(other, std::make_unique<TranslationLanguage>(other));
+            QVERIFY2(others.back().second->fault().isEmpty(), qPrintable(others.back().second->fault()));
+        }
+        QList<TsMessage> messages = readTs(hnxtest::sourceDir() + QStringLiteral("/translations/") + file);
         QVERIFY2(messages.size() > 200, qPrintable(file));
+        if (!planted.isEmpty())
+            messages.append(
+                TsMessage{QStringLiteral("Planted"), QStringLiteral("Die Datei wurde gespeichert."), planted});
+        const auto known = [](const TranslationLanguage::Words &words) {
+            QSet<QString> all(words.judged.begin(), words.judged.end());
+            for (const QString &w : words.unknown)
+                all.remove(w);
+            return all.size();
+        };
         int judged = 0;
         int unknown = 0;
         QStringList foreign;
@@ -741,11 +773,36 @@ private slots:
             // Distinct words: "%1 inchi x %2 inchi" is one word the dictionary lacks, not two.
             const int distinct = QSet<QString>(words.judged.begin(), words.judged.end()).size();
             const QSet<QString> unknownWords(words.unknown.begin(), words.unknown.end());
-            if (distinct >= wordsOfAText && unknownWords.size() * 100 > distinct * unknownPercentOfAText)
+            if (distinct < wordsOfAText)
+                continue;
+            if (unknownWords.size() * 100 > distinct * unknownPercentOfAText) {
                 foreign << QStringLiteral("%1 of %2 words unknown (%3): %4")
                                .arg(unknownWords.size())
                                .arg(distinct)
                                .arg(words.unknown.join(QLatin1Char(' ')), m.translation.simplified().left(120));
+                continue;
+            }
+            const int own = known(words);
+            for (const auto &other : others) {
+                const int theirs = known(other.second->judge(m.source, m.translation));
+                if (theirs * 100 > own * kinPercent) {
+                    foreign << QStringLiteral("%1 of %2 words known to language %3, %4 to its own: %5")
+                                   .arg(theirs)
+                                   .arg(distinct)
+                                   .arg(other.first)
+                                   .arg(own)
+                                   .arg(m.translation.simplified().left(120));
+                    break;
+                }
+            }
+        }
+        if (!planted.isEmpty()) {
+            const QString plantedText = planted.simplified().left(120);
+            const int before = foreign.size();
+            foreign.erase(std::remove_if(foreign.begin(), foreign.end(),
+                                         [&](const QString &f) { return f.endsWith(plantedText); }),
+                          foreign.end());
+            QVERIFY2(foreign.size() == before - 1, qPrintable(QStringLiteral("taken for its language: ") + planted));
         }
         QVERIFY2(foreign.isEmpty(),
                  qPrintable(QStringLiteral("%1 has %2 texts not in its language:\n").arg(file).arg(foreign.size()) +

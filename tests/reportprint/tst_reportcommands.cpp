@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 using namespace reportfixture;
 
@@ -183,6 +185,60 @@ private slots:
         QVERIFY2(box.text.endsWith(QLatin1Char('\n') + QDir::toNativeSeparators(kept)), qPrintable(box.text));
         QVERIFY(QFileInfo(kept).isAbsolute());
         QVERIFY(printtest::pdfText(kept).contains(QStringLiteral("Baubericht-Nr.:")));
+    }
+
+    // A PDF saved where the desktop has no program to open it (no viewer): the file is written,
+    // and a box says so, shows its whole path to select and offers its folder; where the folder
+    // does not open either, a second box gives the path again. From every command that saves one.
+    void savedPdfWithoutViewerSaysWhere_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("folderOpens");
+        for (const char *route : {"current report", "pie menu", "company list"}) {
+            QTest::addRow("%s, folder opens", route) << route << true;
+            QTest::addRow("%s, nothing opens", route) << route << false;
+        }
+    }
+    void savedPdfWithoutViewerSaysWhere()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, folderOpens);
+        openDiary(QString());
+        ScriptedPrompt prompt;
+        std::unique_ptr<RecordingDesktop> desktop(folderOpens ? new RecordingDesktop({HNXDesktopRequest::OpenUrl})
+                                                              : new RecordingDesktop(false));
+        const QString pdf = m_dir.filePath(QStringLiteral("ohne Betrachter.pdf"));
+        QFile::remove(pdf);
+        if (route == QLatin1String("company list"))
+            prompt.answer("Ausgabe wählen", 0); // "&PDF speichern"
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
+        prompt.answer("konnte aber nicht geöffnet werden", 0); // "Ordner öffnen"
+        if (!folderOpens)
+            prompt.answer("Ordner der Datei konnte ebenfalls nicht", QMessageBox::Ok);
+        if (route == QLatin1String("current report"))
+            w->findChild<QAction *>(QStringLiteral("actionFilePDFCurEntry"))->trigger();
+        else if (route == QLatin1String("pie menu"))
+            emit w->findChild<HNXEntryListWidget *>()->doEntryAllPdf(rowOf(3));
+        else
+            w->findChild<QAction *>(QStringLiteral("actionFilePrintCompanyList"))->trigger();
+        QVERIFY(printtest::pdfPageCount(pdf) > 0);
+        QCOMPARE(desktop->requests.size(), 2);
+        QCOMPARE(desktop->requests.at(0).kind, HNXDesktopRequest::OpenUrl);
+        QCOMPARE(desktop->requests.at(0).url.toLocalFile(), pdf);
+        QCOMPARE(desktop->requests.at(1).kind, HNXDesktopRequest::ShowInFolder);
+        QCOMPARE(desktop->requests.at(1).path, pdf);
+        const QList<HNXMessageRequest> boxes = prompt.messages().mid(route == QLatin1String("company list") ? 1 : 0);
+        QCOMPARE(boxes.size(), folderOpens ? 1 : 2);
+        QCOMPARE(boxes.first().customButtons, QStringList({"Ordner öffnen", "Schließen"}));
+        QVERIFY(boxes.first().selectableText);
+        QVERIFY2(boxes.first().text.contains(QLatin1Char('\n') + QDir::toNativeSeparators(pdf) + QLatin1Char('\n')),
+                 qPrintable(boxes.first().text));
+        if (!folderOpens) {
+            QCOMPARE(boxes.last().kind, HNXMessageRequest::Warning);
+            QVERIFY(boxes.last().selectableText);
+            QVERIFY2(boxes.last().text.endsWith(QLatin1Char('\n') + QDir::toNativeSeparators(pdf)),
+                     qPrintable(boxes.last().text));
+        }
     }
 
     // The pie menu's items do the same for their row.

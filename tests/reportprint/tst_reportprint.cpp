@@ -42,18 +42,18 @@ class TestReportPrint : public HNXPrintoutTestCase
     Q_OBJECT
 
 private:
-    // The program in English while it lives, its print texts included, as a user who chose
-    // English gets them from the start; German again afterwards.
+    // The program in English (or the language of another translation file) while it lives, its
+    // print texts included, as a user who chose it gets them from the start; German again afterwards.
     struct English {
         QTranslator translator;
         HNXPrintTextModel *german = nullptr;
         bool loaded = false;
-        English()
+        explicit English(const QString &file = QStringLiteral("hnx_en.qm"))
         {
             CMfTexts *texts = CMfTexts::instance(); // made with the German defaults, before the switch
             const QString dir =
                 QDir::cleanPath(qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/../Translations"));
-            loaded = translator.load(QStringLiteral("hnx_en.qm"), dir);
+            loaded = translator.load(file, dir);
             if (!loaded)
                 return;
             QCoreApplication::installTranslator(&translator);
@@ -343,6 +343,39 @@ private slots:
         }
         const QRegularExpression other(QStringLiteral("Persons|Person\\b|Man-hours|Man-Hours"));
         QVERIFY2(!text.contains(other), qPrintable(other.match(text).captured() + QStringLiteral("\n---\n") + text));
+    }
+
+    // Each language writes the unit after a running time and the clock word with a time as it
+    // writes them: "6:30 tuntia", "6:30 ore", and in Finnish "klo" before the time.
+    void unitsAfterTimes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("wrong"); // a pattern of what must not be printed
+        QTest::newRow("Finnish") << "hnx_fi.qm" << QStringList{"8:00 tuntia",     "1:30 tuntia",       "6:30 tuntia",
+                                                               "klo 07:00-16:00", "klo 07:00 - 16:30", "klo 14:30"}
+                                 << "Tunnit|\\d:\\d\\d klo";
+        QTest::newRow("Romanian") << "hnx_rm.qm" << QStringList{"8:00 ore", "1:30 ore", "6:30 ore"} << "\\bOre\\b";
+        QTest::newRow("English") << "hnx_en.qm" << QStringList{"8:00 hours", "1:30 hours", "6:30 hours"}
+                                 << "\\bHours\\b";
+    }
+    void unitsAfterTimes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, wrong);
+        openDiary(QString());
+        std::unique_ptr<English> language(new English(file));
+        QVERIFY(language->loaded);
+        const QString pdf = pdfPath(QStringLiteral("units"));
+        QVERIFY(printPdf({1}, pdf));
+        language.reset();
+        QVERIFY(m_prompt->messages().isEmpty());
+        const QString text = printtest::pdfText(pdf).simplified();
+        for (const QString &fragment : expected)
+            QVERIFY2(text.contains(fragment), qPrintable(fragment + QStringLiteral("\n---\n") + text));
+        const QRegularExpression notSo(wrong);
+        QVERIFY2(!text.contains(notSo), qPrintable(notSo.match(text).captured() + QStringLiteral("\n---\n") + text));
     }
 
     // --- readers ----------------------------------------------------------------------------

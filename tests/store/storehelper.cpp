@@ -25,6 +25,8 @@
 //                          "result <the outcome's status>"
 //   companylist <diary> <target>  opens the diary and exports its company list as target, prints
 //                          "result <1 written, 0 not>"
+// With HNX_HELPER_LANGUAGE set (a translation's code: fi, ro, ...), the helper speaks that
+// language: its texts, and dates in its locale.
 // With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
 // in the helper, as on a file system that cannot answer it.
 #include "hnxdiaryowner.h"
@@ -37,8 +39,11 @@
 #include "hnxsuccessordiary.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QVariant>
 
 #include <cerrno>
@@ -307,6 +312,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "box: %s\n%s\n", qPrintable(request.title), qPrintable(request.text));
         return int(QMessageBox::Ok);
     });
+    QTranslator translator;
+    if (const QString language = qEnvironmentVariable("HNX_HELPER_LANGUAGE"); !language.isEmpty()) {
+        // The program's file names: Romanian is "rm".
+        const QString file = language == QLatin1String("ro") ? QStringLiteral("rm") : language;
+        if (!translator.load(QStringLiteral("hnx_") + file,
+                             QDir::cleanPath(qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/../Translations"))))
+            return 7;
+        QCoreApplication::installTranslator(&translator);
+        QLocale::setDefault(QLocale(language));
+    }
     const QStringList args = app.arguments();
     if (args.size() == 4)
         return exportTo(args.at(2), args.at(1), args.at(3));

@@ -1510,6 +1510,63 @@ private slots:
         g_documentModified = false;
     }
 
+    // Runs crash one after the other, each in a language of its own; the later ones take over the
+    // working copy the one before left. The box of the next open names the run that crashed last,
+    // in the language of the run that shows it. A record an earlier version wrote (the time as
+    // text) still reads.
+    void crashBoxNamesTheRunThatCrashed_data()
+    {
+        QTest::addColumn<QStringList>("languages"); // of the runs that crash, in order
+        QTest::addColumn<QString>("firstRecord");   // the time the first run's record is given, if any
+        QTest::addColumn<QString>("shown");         // what the box says of the time; empty: the last run's
+        QTest::newRow("Finnish, then Romanian") << QStringList{"fi", "ro"} << QString() << QString();
+        QTest::newRow("the first run long ago") << QStringList{"fi", "ro"} << "2020-01-02T03:04:05" << QString();
+        QTest::newRow("an earlier version's record") << QStringList{"fi"} << "02.01.20 um 03:04 Uhr"
+                                                     << "Sitzung vom 02.01.20 um 03:04 Uhr";
+    }
+    void crashBoxNamesTheRunThatCrashed()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, firstRecord);
+        QFETCH(QString, shown);
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("crash-twice")));
+        const QString record = HNXDiaryOwner::privateFolderFor(diary) + QStringLiteral("/origin");
+        QDateTime lastStart;
+        for (int run = 0; run < languages.size(); ++run) {
+            lastStart = QDateTime::currentDateTime();
+            QProcess crashing;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HNX_HELPER_LANGUAGE"), languages.at(run));
+            crashing.setProcessEnvironment(environment);
+            crashing.start(helperPath(), {QStringLiteral("crash"), diary});
+            QVERIFY(crashing.waitForFinished(int(hnxtest::hangGuard())));
+            QCOMPARE(crashing.exitCode(), 9);
+            if (run == 0 && !firstRecord.isEmpty()) {
+                QList<QByteArray> lines = readFile(record).split('\n');
+                QCOMPARE(lines.size(), 3);
+                lines[2] = firstRecord.toUtf8();
+                QVERIFY(writeFile(record, lines.join('\n')));
+            }
+        }
+        const QDateTime lastEnd = QDateTime::currentDateTime();
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        const QString text = prompt.text(0);
+        QVERIFY2(text.contains(QStringLiteral("Arbeitskopie wurde übernommen")), qPrintable(text));
+        if (shown.isEmpty()) {
+            bool named = false;
+            for (QDateTime t = lastStart.addSecs(-lastStart.time().second()); t <= lastEnd; t = t.addSecs(60))
+                named = named || text.contains(QStringLiteral("Sitzung vom %1 um %2 Uhr")
+                                                   .arg(QLocale().toString(t.date(), QLocale::ShortFormat),
+                                                        t.toString(QStringLiteral("hh:mm"))));
+            QVERIFY2(named, qPrintable(text));
+        } else {
+            QVERIFY2(text.contains(shown), qPrintable(text));
+        }
+        g_documentModified = false;
+    }
+
     void staleWorkingCopy_data()
     {
         QTest::addColumn<QString>("lockFile"); // "none", "mine", "other", "empty", "oneline"

@@ -208,11 +208,10 @@ bool ownSingleFile(const struct stat &st)
     return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
 }
 
+// Kept without language: the run that shows it may speak another than the run that wrote it.
 QString openedNow()
 {
-    return HNXDiaryOwner::tr("%1 um %2 Uhr")
-        .arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
-             QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    return QDateTime::currentDateTime().toString(Qt::ISODate);
 }
 
 // A byte of the diary far beyond anything SQLite locks: the holder's lock on the diary file
@@ -1112,7 +1111,9 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
     setWorkingCopy(wc);
     noteDiary();
     found->adopted = true;
-    found->openedAt = openedAt;
+    found->openedAt = openedAtText(openedAt);
+    // The copy is this run's now: should it end without closing too, its record names this run.
+    writeRecord(openedNow(), hashOfFile(m_diary));
 }
 
 void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
@@ -1175,12 +1176,11 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
             return keep(unreadable, unreadableWhy);
         }
         found->adopted = true;
-        found->openedAt =
-            m_formerLines.size() >= 4
-                ? tr("%1 um %2 Uhr").arg(m_formerLines.at(2), m_formerLines.at(3))
-                : QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        found->openedAt = m_formerLines.size() >= 4
+                              ? tr("%1 um %2 Uhr").arg(m_formerLines.at(2), m_formerLines.at(3))
+                              : openedAtText(QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).toString(Qt::ISODate));
         noteDiary();
-        writeRecord(found->openedAt, hashOfFile(m_diary));
+        writeRecord(openedNow(), hashOfFile(m_diary));
         // Its content is this run's working copy now; the names beside the diary go (a spent
         // journal or index beside it is only unlinked, never written).
         HNXDiaryFile::removeSideFiles(legacy);
@@ -1464,4 +1464,14 @@ bool HNXDiaryOwner::release(bool keepWorkingCopy)
     letGo(removed);
     m_madeWorkingCopy = false;
     return removed;
+}
+
+QString HNXDiaryOwner::openedAtText(const QString &recorded)
+{
+    const QDateTime when = QDateTime::fromString(recorded, Qt::ISODate);
+    // Records of earlier versions hold the text as it was shown then.
+    if (!when.isValid())
+        return recorded;
+    return tr("%1 um %2 Uhr")
+        .arg(QLocale().toString(when.date(), QLocale::ShortFormat), when.time().toString(QStringLiteral("hh:mm")));
 }

@@ -124,6 +124,10 @@ public:
     // The folder where working copies that were not taken over are kept.
     static QString keptFolder();
 
+    // When a run opened its diary, as its working copy's record holds it, for the user in the
+    // language of this run. (Added with the language-neutral record.)
+    static QString openedAtText(const QString &recorded);
+
     // Makes the working copy from source (the diary, or a recovered copy of it): read without
     // following a link, written to a new file in the private folder. False with error.
     bool makeWorkingCopy(const QString &source, QString *error);

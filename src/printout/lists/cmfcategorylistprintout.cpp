@@ -267,6 +267,6 @@ QString CMfCategoryListPrintout::timeSpan(const QString &from, const QString &to
     if (!end.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral(" - ")) + end;
     if (!text.isEmpty())
-        text += QLatin1Char(' ') + CMfTexts::text(CMfTexts::TextOClock);
+        text = CMfTexts::atClock(text, CMfTexts::text(CMfTexts::TextOClock));
     return text;
 }

@@ -268,13 +268,12 @@ QString CMfPrintoutReport::get_inspection_datime()
     QString text = dateWithDayName(trimmed(query, "inspection_date"));
     const QString from = timeText(trimmed(query, "inspection_time_from"));
     const QString to = timeText(trimmed(query, "inspection_time_to"));
-    if (!from.isEmpty())
-        text += QLatin1Char(' ') + from;
+    QString times = from;
     if (!to.isEmpty())
-        text += (from.isEmpty() ? QStringLiteral(" ") : QStringLiteral("-")) + to;
+        times += (from.isEmpty() ? QString() : QStringLiteral("-")) + to;
     if (!from.isEmpty())
-        text += QLatin1Char(' ') + printText(CMfTexts::TextOClock);
-    return text;
+        return text + QLatin1Char(' ') + CMfTexts::atClock(times, printText(CMfTexts::TextOClock));
+    return times.isEmpty() ? text : text + QLatin1Char(' ') + times;
 }
 
 QString CMfPrintoutReport::get_report_number()
@@ -334,7 +333,7 @@ void CMfPrintoutReport::get_telephone_notice(int entryId, QList<QList<TextCell>>
     const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
         QString time = timeText(trimmed(q, "time"));
         if (company && !time.isEmpty())
-            time += QLatin1Char(' ') + printText(CMfTexts::TextOClock);
+            time = CMfTexts::atClock(time, printText(CMfTexts::TextOClock));
         return QList<QList<TextCell>>{{TextCell(company ? formatPersonFields(*company, false) : QString())},
                                       {TextCell(trimmed(q, "description"))},
                                       {TextCell(time)}};
@@ -422,7 +421,7 @@ int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &compan
         const QString to = timeText(trimmed(query, "time_to"));
         QString span;
         if (!from.isEmpty() && !to.isEmpty())
-            span = from + QLatin1Char('-') + to + QLatin1Char(' ') + printText(CMfTexts::TextOClock);
+            span = CMfTexts::atClock(from + QLatin1Char('-') + to, printText(CMfTexts::TextOClock));
         current[2] << smallCell(span);
         const int pause = query.value(QStringLiteral("breaks")).toInt();
         current[3] << smallCell(!span.isEmpty() && pause > 0 ? QStringLiteral("(- ") + QString::number(pause) +
@@ -755,7 +754,7 @@ void CMfPrintoutReport::get_measures(int entryId, QList<QList<TextCell>> &items,
         if (!to.isEmpty())
             span += (span.isEmpty() ? QString() : QStringLiteral(" - ")) + to;
         if (!span.isEmpty())
-            span += QLatin1Char(' ') + printText(CMfTexts::TextOClock);
+            span = CMfTexts::atClock(span, printText(CMfTexts::TextOClock));
         return QList<QList<TextCell>>{item, {TextCell(span)}};
     };
     readCompanyItems(QStringLiteral("get_measures"), QStringLiteral("entry_constructionmeasure"),

@@ -278,7 +278,7 @@ void CMfPrintoutTimeRecording::addStaffingRow(const QSqlQuery &query, bool witho
     if (type.length() > 25)
         type = type.left(22) + QStringLiteral("...");
     const QString time = !from.isEmpty() && !to.isEmpty()
-                             ? from + QLatin1Char('-') + to + QLatin1Char(' ') + text(CMfTexts::TextOClock)
+                             ? CMfTexts::atClock(from + QLatin1Char('-') + to, text(CMfTexts::TextOClock))
                              : QString();
     QList<TextCell> *group = reader.group;
     group[0] << TextCell(count > 0 ? QString::number(count) : QString());

@@ -1,8 +1,7 @@
 #include "pdfreadertimer.h"
 
 #include "hnxdesktop.h"
-#include "hnxprompt.h"
-#include "hnxshell.h"
+#include "hnxshowfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,32 +31,13 @@ void PDFReaderTimer::offerFolder()
             kept = candidate;
         break;
     }
-    HNXMessageRequest offer;
-    offer.kind = HNXMessageRequest::Custom;
-    offer.parent = hnxMessageParent();
-    offer.icon = QMessageBox::Warning;
-    offer.title = tr("Drucken");
-    offer.text =
+    HNXShowFile::offerFolder(
+        kept, tr("Drucken"),
         tr("Die PDF-Datei des Ausdrucks konnte nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen "
            "von PDF-Dateien eingerichtet.\n\nDie Datei\n%1\nbleibt bis zum Beenden von Merkfolio erhalten. Sie "
            "können sie aus ihrem Ordner mit einem anderen Programm öffnen und drucken.")
-            .arg(QDir::toNativeSeparators(kept));
-    offer.plainText = true;
-    offer.selectableText = true;
-    offer.customButtons = QStringList{tr("Ordner öffnen"), tr("Schließen")};
-    offer.defaultCustomButton = 0;
-    offer.escapeCustomButton = 1;
-    if (HNXPrompt::message(offer) != 0 || HNXDesktop::showInFolder(kept))
-        return;
-    // Without a file manager the path in the box is all the user has to find the file by.
-    HNXMessageRequest where;
-    where.kind = HNXMessageRequest::Warning;
-    where.parent = offer.parent;
-    where.title = offer.title;
-    where.text = tr("Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum "
-                    "Beenden von Merkfolio unter\n%1")
-                     .arg(QDir::toNativeSeparators(kept));
-    where.plainText = true;
-    where.selectableText = true;
-    HNXPrompt::message(where);
+            .arg(QDir::toNativeSeparators(kept)),
+        tr("Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum "
+           "Beenden von Merkfolio unter\n%1")
+            .arg(QDir::toNativeSeparators(kept)));
 }
