@@ -81,6 +81,8 @@ constexpr int FilesExit = 5;
 // What the watch lets the run's folders hold beyond the files the run may make: the helper's own
 // files and those of its libraries.
 constexpr int EntryMargin = 1000;
+// How much the helper yields to the program (a niceness: it cannot take it back).
+constexpr int HelperNiceness = 10;
 // The environment variable through which the helper learns the program's process id.
 constexpr char ParentVariable[] = "HNX_SCRIPTRUN_PARENT";
 // The helper's time beyond the script's limit: its start and its copy of the diary.
@@ -360,6 +362,9 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     const QByteArray parent = qgetenv(ParentVariable);
     if (parent.isEmpty() || ::getppid() != pid_t(parent.toLongLong()))
         return 2;
+    // The helper and every thread it makes yield to the program: on a busy machine the window and
+    // the program's watch of the run's bounds come first.
+    ::setpriority(PRIO_PROCESS, 0, HelperNiceness);
     HNXScriptSandbox::begin();
     // No core of a script's crash: 1, not 0, which a system that hands cores to a program of its
     // own ignores; the crash would then be told only once that program has taken the whole core.

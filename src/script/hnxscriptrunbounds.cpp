@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 #include <cerrno>
-#include <chrono>
+#include <ctime>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -97,10 +97,13 @@ qint64 bytesOf(const struct stat &st)
     return S_ISDIR(st.st_mode) ? qint64(st.st_blocks) * 512 : 0;
 }
 
-qint64 microseconds()
+// On the steady clock, or the processor time of the calling thread: a walk's cost is what it
+// takes of a core, not how long a busy machine kept it waiting.
+qint64 microseconds(clockid_t clock = CLOCK_MONOTONIC)
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 // The number of threads in a /proc status, -1 when it cannot be read (the helper is gone).
@@ -192,8 +195,7 @@ void HNXScriptRunBounds::loop()
     qint64 pause = MinPauseUs;
     qint64 lastWalk = microseconds();
     bool changed = true;
-    // Entries as the last walk found them, and those the kernel told of since: once they reach the
-    // bound, the folders are walked without a pause.
+    // Entries as the last walk found them, and those the kernel told of since.
     int walked = m_baseEntries;
     int told = 0;
     for (;;) {
@@ -217,6 +219,12 @@ void HNXScriptRunBounds::loop()
             }
             changed = true;
         }
+        // The kernel told of each entry made in a folder it watches: past the bound that ends the run
+        // without a walk.
+        if (walked + told > m_baseEntries + m_entryLimit) {
+            end(Entries);
+            break;
+        }
         const int threads = threadsOf(m_status);
         if (threads > MaxThreads) {
             end(Threads);
@@ -224,11 +232,11 @@ void HNXScriptRunBounds::loop()
         }
         const qint64 now = microseconds();
         const int entryCap = m_baseEntries + m_entryLimit;
-        if (walked + told <= entryCap &&
-            (now - lastWalk < pause || (!changed && now - lastWalk < qMax(pause, IdleWalkUs))))
+        if (now - lastWalk < pause || (!changed && now - lastWalk < qMax(pause, IdleWalkUs)))
             continue;
         changed = false;
         told = 0;
+        const qint64 walkStart = microseconds(CLOCK_THREAD_CPUTIME_ID);
         qint64 bytes = 0;
         int entries = 0;
         bool whole = true;
@@ -266,7 +274,7 @@ void HNXScriptRunBounds::loop()
         }
         walked = entries;
         lastWalk = microseconds();
-        pause = qBound(MinPauseUs, (lastWalk - now) * PauseFactor, MaxPauseUs);
+        pause = qBound(MinPauseUs, (microseconds(CLOCK_THREAD_CPUTIME_ID) - walkStart) * PauseFactor, MaxPauseUs);
     }
     if (notify >= 0)
         ::close(notify);

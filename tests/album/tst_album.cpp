@@ -2317,11 +2317,16 @@ private slots:
         QTest::addColumn<int>("diskMB"); // 0: the run's own
         QTest::addColumn<int>("files");  // files the run may make; 0: the run's own
         QTest::addColumn<QString>("told");
-        QTest::addColumn<int>("most"); // files the probe may have written before the run ended
+        // Files the probe may have written before the run ended: the program's watch reacts within
+        // a few milliseconds, on a machine with twice as many busy processes as cores within some
+        // tens, while the probe writes a file of 1 MB in about one; the helper's own watch, not
+        // parked, let a run write 6 to 9 times its bound.
+        QTest::addColumn<int>("most");
         QTest::newRow("threads parked, past the disk bound")
-            << "park:1048576:200" << 20 << 0 << "hat mehr als 20 MB in Dateien geschrieben" << 40;
+            << "park:1048576:400" << 20 << 0 << "hat mehr als 20 MB in Dateien geschrieben" << 3 * 20;
+        // The watch lets the folders hold 1000 entries beyond the files the run may make.
         QTest::newRow("threads parked, past the file bound")
-            << "park:0:5000" << 0 << 300 << "hat mehr als 300 Dateien angelegt" << 2 * (300 + 1000);
+            << "park:0:10000" << 0 << 300 << "hat mehr als 300 Dateien angelegt" << 3 * (300 + 1000);
         QTest::newRow("3000 threads")
             << "threads:3000" << 0 << 0
             << QStringLiteral("hat mehr als %1 Threads gestartet").arg(HNXScriptRunBounds::MaxThreads) << 0;
