@@ -5,10 +5,10 @@
 #include <QByteArray>
 
 #include <cerrno>
-#include <ctime>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>

@@ -13,7 +13,8 @@
 //                files of BYTES each into the album's folder, telling the number written so far
 //                in the file, and park itself
 //   threads:N    make N threads that wait for ever
-//   deep:N       make a chain of N folders with long names in the helper's private folder
+//   deep:N       make a chain of N folders with long names in the helper's private folder, some
+//                of them read-only
 // and, before the helper's main, without waiting for its confinement:
 //   child:FILE   start a process of a session of its own that waits for ever; its id goes to FILE
 //   refuse       have the kernel refuse any further system-call filter
@@ -224,12 +225,16 @@ std::string makeDeep(int depth)
         if (::mkdirat(fd, name.c_str(), 0700) != 0)
             return refused("mkdirat");
         const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // Some folders on the way are read-only, the last one closed to all.
+        if (i % 10 == 5)
+            ::fchmod(fd, 0500);
         ::close(fd);
         fd = next;
     }
     if (fd < 0)
         return refused("openat");
     const int file = ::openat(fd, "unten.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::fchmod(fd, 0);
     ::close(fd);
     if (file < 0)
         return refused("openat");

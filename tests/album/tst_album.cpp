@@ -115,7 +115,7 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
 }
 
 // A chain of `depth` folders with long names below `folder` (its path longer than a path may be),
-// with a file at its end.
+// some of them read-only, with a file at its end.
 bool makeDeepTree(const QString &folder, int depth)
 {
     const QByteArray name(200, 'd');
@@ -124,12 +124,16 @@ bool makeDeepTree(const QString &folder, int depth)
         const int next = ::mkdirat(fd, name.constData(), 0700) == 0
                              ? ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                              : -1;
+        // Some folders on the way are read-only, the last one closed to all.
+        if (i % 10 == 5)
+            ::fchmod(fd, 0500);
         ::close(fd);
         fd = next;
     }
     if (fd < 0)
         return false;
     const int file = ::openat(fd, "unten.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::fchmod(fd, 0);
     ::close(fd);
     if (file < 0)
         return false;
