@@ -10,6 +10,7 @@
 #include "hnxscriptdiskwatch.h"
 #include "hnxscriptenv.h"
 #include "hnxscriptioapi.h"
+#include "hnxscriptrunbounds.h"
 #include "hnxscriptrunfolder.h"
 #include "hnxscriptrunnerwatch.h"
 #include "hnxscriptsandbox.h"
@@ -85,6 +86,8 @@ constexpr int FilesExit = 5;
 // What the watch lets the run's folders hold beyond the files the run may make: the helper's own
 // files and those of its libraries.
 constexpr int EntryMargin = 1000;
+// How much the helper yields to the program (a niceness: it cannot take it back).
+constexpr int HelperNiceness = 10;
 // The environment variable through which the helper learns the program's process id.
 constexpr char ParentVariable[] = "HNX_SCRIPTRUN_PARENT";
 // The helper's time beyond the script's limit: its start and its copy of the diary.
@@ -217,12 +220,14 @@ QString lastScript(const QJsonObject &request)
 }
 
 // Ends the run at once with the message as its error: nothing of the script happens after it.
-[[noreturn]] void stopRun(const QJsonObject &request, const QString &message)
+// `atBound`: the run passed one of its bounds, and the program removes what it made.
+[[noreturn]] void stopRun(const QJsonObject &request, const QString &message, bool atBound = false)
 {
     HNXScriptSandbox::endMessages();
     Channel::instance().tell(
         {{QStringLiteral("tell"), QStringLiteral("result")},
          {QStringLiteral("ok"), false},
+         {QStringLiteral("atBound"), atBound},
          {QStringLiteral("errors"), QJsonArray{QJsonObject{{QStringLiteral("file"), lastScript(request)},
                                                            {QStringLiteral("line"), 0},
                                                            {QStringLiteral("message"), message}}}}});
@@ -252,7 +257,7 @@ void countCreatedFiles(const QJsonObject &request, int bound)
     auto created = std::make_shared<int>(0);
     HNXScriptIoAPI::setCreateCounter([created, request, bound] {
         if (++*created > bound)
-            stopRun(request, tooManyFiles(lastScript(request), bound));
+            stopRun(request, tooManyFiles(lastScript(request), bound), true);
         return true;
     });
 }
@@ -383,6 +388,9 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     const QByteArray parent = qgetenv(ParentVariable);
     if (parent.isEmpty() || ::getppid() != pid_t(parent.toLongLong()))
         return 2;
+    // The helper and every thread it makes yield to the program: on a busy machine the window and
+    // the program's watch of the run's bounds come first.
+    ::setpriority(PRIO_PROCESS, 0, HelperNiceness);
     HNXScriptSandbox::begin();
     // No core of a script's crash: 1, not 0, which a system that hands cores to a program of its
     // own ignores; the crash would then be told only once that program has taken the whole core.
@@ -761,6 +769,14 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     HNXScriptRunnerProcess helper(output, errorOutput);
     helper.setProcessEnvironment(helperEnvironment(scratch.path()));
     helper.setWorkingDirectory(scratch.path());
+    // The run's bounds are kept from here, whatever happens inside the helper.
+    const int scratchFd =
+        ::open(QFile::encodeName(scratch.path()).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const auto closeScratch = qScopeGuard([scratchFd] {
+        if (scratchFd >= 0)
+            ::close(scratchFd);
+    });
+    HNXScriptRunBounds bounds({outputFd, scratchFd}, diskLimit(), fileLimit() + EntryMargin);
     helper.start(helperProgram(), {requestPath});
     const bool started = helper.waitForStarted(30000);
     output.closeWriteEnd();
@@ -770,6 +786,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         return outcome;
     }
     g_runner = helper.processId();
+    bounds.watch(helper.processId());
     const auto forget = qScopeGuard([] { g_runner = 0; });
 
     QJsonObject result;
@@ -886,7 +903,8 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     bool cancelled = false;
     {
         const HNXScriptRunProgress window(lastPath);
-        while (helper.state() != QProcess::NotRunning && !overlong && !tooManyRequests) {
+        while (helper.state() != QProcess::NotRunning && !overlong && !tooManyRequests &&
+               bounds.exceeded() == HNXScriptRunBounds::None) {
             // The error output is read a piece at each look only: a helper that floods it waits.
             hnxWaitForRunner(output, 50);
             const qint64 before = output.total() + errorOutput.total();
@@ -919,6 +937,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         helper.kill();
         helper.waitForFinished(30000);
     }
+    bounds.stop();
     // The helper is gone: what is left in the pipes is bounded by their size.
     while (output.read(buffer, ReadPiece) > 0 && buffer.size() <= MaxLine) {
     }
@@ -929,6 +948,37 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     if (cancelled)
         return outcome;
 
+    // A run stopped at a bound leaves nothing of its own in the album's folder: what it made there
+    // is removed apart from the window, and the user is told so.
+    HNXScriptRunBounds::Bound bound = bounds.exceeded();
+    if (bound == HNXScriptRunBounds::None && helper.exitStatus() == QProcess::NormalExit && result.isEmpty())
+        bound = helper.exitCode() == DiskExit    ? HNXScriptRunBounds::Bytes
+                : helper.exitCode() == FilesExit ? HNXScriptRunBounds::Entries
+                                                 : HNXScriptRunBounds::None;
+    const bool atBound = bound != HNXScriptRunBounds::None || result.value(QStringLiteral("atBound")).toBool();
+    const QString removed =
+        atBound ? QLatin1Char(' ') + tr("Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.")
+                : QString();
+    if (atBound)
+        bounds.removeNew();
+    if (bound != HNXScriptRunBounds::None) {
+        const QString told =
+            bound == HNXScriptRunBounds::Bytes
+                ? tr("Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.")
+                      .arg(lastPath)
+                      .arg((diskLimit() + (1 << 20) - 1) >> 20)
+            : bound == HNXScriptRunBounds::Entries ? tooManyFiles(lastPath, fileLimit())
+            : bound == HNXScriptRunBounds::Threads
+                ? tr("Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.")
+                      .arg(lastPath)
+                      .arg(HNXScriptRunBounds::MaxThreads)
+                : tr("Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.")
+                      .arg(lastPath)
+                      .arg(HNXScriptRunBounds::MaxDepth);
+        report(lastPath, 0, told + removed);
+        return outcome;
+    }
+
     // The errors share the run's boxes with those it showed: a few are shown, the rest counted.
     const QJsonArray errors = result.value(QStringLiteral("errors")).toArray();
     const int shownErrors = qMin(qMin(int(errors.size()), int(MaxErrorBoxes)), qMax(0, MaxBoxes - boxes));
@@ -936,7 +986,8 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         const QJsonObject failure = errors.at(i).toObject();
         report(sourceOf(files, failure.value(QStringLiteral("file")).toString(), lastPath),
                qMax(0, failure.value(QStringLiteral("line")).toInt()),
-               HNXScriptText::shown(failure.value(QStringLiteral("message")).toString(), MaxErrorShown, MaxErrorLines));
+               HNXScriptText::shown(failure.value(QStringLiteral("message")).toString(), MaxErrorShown, MaxErrorLines) +
+                   (i == 0 ? removed : QString()));
     }
     if (errors.size() > shownErrors)
         report(lastPath, 0,
@@ -968,17 +1019,6 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                    .arg(MaxBoxes)
                    .arg(MaxTranslations)
                    .arg(MaxOpenRequests));
-        return outcome;
-    }
-    if (helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == FilesExit && result.isEmpty()) {
-        report(lastPath, 0, tooManyFiles(lastPath, fileLimit()));
-        return outcome;
-    }
-    if (helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == DiskExit && result.isEmpty()) {
-        report(lastPath, 0,
-               tr("Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.")
-                   .arg(lastPath)
-                   .arg((diskLimit() + (1 << 20) - 1) >> 20));
         return outcome;
     }
     if (overlong) {

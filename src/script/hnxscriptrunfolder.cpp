@@ -4,15 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -20,40 +25,140 @@ namespace
 // run's program still lives.
 constexpr char Prefix[] = "hnxscriptrun-";
 constexpr char OwnerFile[] = "owner";
-// Deeper than anything a run makes: its files lie in a few folders.
-constexpr int MaxDepth = 32;
+// How many folders a removal holds open at once: deeper folders are moved up into the folder being
+// removed and taken in a later pass, so that no depth leaves anything behind.
+constexpr size_t HeldFolders = 32;
+// A pass that moved nothing up ends the removal; this many passes remove any tree a run can make
+// and end one the kernel will not let go (a busy mount, an immutable file).
+constexpr int MaxPasses = 100000;
+// A folder whose owner file is gone is an earlier run's once it has not changed for this long: a
+// run's folder lacks it only for the moment between its making and the owner file's.
+constexpr time_t OwnerlessAge = 60;
 
-// Removes `name` in the folder `parent`, a folder with everything below it; no link is followed.
-void removeEntry(int parent, const char *name, int depth)
+bool isDot(const char *name)
 {
-    if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT || (errno != EISDIR && errno != EPERM) || depth > MaxDepth)
-        return;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        DIR *dir = ::fdopendir(fd);
-        if (!dir) {
-            ::close(fd);
-            return;
+    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+// The folder `name` in `parent`, opened for reading without following a link; one of this user's
+// that it may not read or change is made its own first.
+int openFolder(int parent, const char *name)
+{
+    const int path = ::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (path < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(path, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & S_IRWXU) != S_IRWXU) {
+        // Through the descriptor: the name may have been swapped meanwhile.
+        const std::string self = "/proc/self/fd/" + std::to_string(path);
+        ::chmod(self.c_str(), S_IRWXU);
+    }
+    const int fd = ::openat(path, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(path);
+    return fd;
+}
+
+// Removes one entry of `fd`; a folder is left to the caller when it is not empty.
+bool unlinkEntry(int fd, const char *name, bool *isFolder)
+{
+    *isFolder = false;
+    if (::unlinkat(fd, name, 0) == 0 || errno == ENOENT)
+        return true;
+    if (errno == EISDIR) {
+        *isFolder = true;
+        return ::unlinkat(fd, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+    }
+    return false;
+}
+
+struct Level {
+    DIR *dir;
+    std::string name; // its name in the level above
+};
+
+// One pass over the folder `fd`'s content (all but `keep`): files go, folders are emptied and go;
+// a folder below HeldFolders levels is moved up into `top` under a name of its own. True when
+// something was moved up (another pass is needed).
+bool clearPass(int top, int fd, const char *keep)
+{
+    bool moved = false;
+    std::vector<Level> levels;
+    const int first = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = first >= 0 ? ::fdopendir(first) : nullptr;
+    if (!dir) {
+        if (first >= 0)
+            ::close(first);
+        return false;
+    }
+    levels.push_back({dir, std::string()});
+    static std::atomic<unsigned long> movedCount{0};
+    while (!levels.empty()) {
+        Level &level = levels.back();
+        const int here = ::dirfd(level.dir);
+        const dirent *entry = ::readdir(level.dir);
+        if (!entry) {
+            const std::string name = level.name;
+            ::closedir(level.dir);
+            levels.pop_back();
+            if (!levels.empty())
+                ::unlinkat(::dirfd(levels.back().dir), name.c_str(), AT_REMOVEDIR);
+            continue;
         }
-        while (const dirent *entry = ::readdir(dir)) {
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                removeEntry(::dirfd(dir), entry->d_name, depth + 1);
+        if (isDot(entry->d_name) || (levels.size() == 1 && keep && std::strcmp(entry->d_name, keep) == 0))
+            continue;
+        bool folder = false;
+        if (unlinkEntry(here, entry->d_name, &folder))
+            continue;
+        if (!folder && (errno == EACCES || errno == EPERM)) {
+            // A folder of this user that it made read-only.
+            ::fchmod(here, S_IRWXU);
+            if (unlinkEntry(here, entry->d_name, &folder) || !folder)
+                continue;
         }
-        ::closedir(dir);
-        if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno != ENOTEMPTY)
-            return;
+        if (!folder)
+            continue;
+        if (levels.size() < HeldFolders) {
+            const int child = openFolder(here, entry->d_name);
+            DIR *sub = child >= 0 ? ::fdopendir(child) : nullptr;
+            if (sub)
+                levels.push_back({sub, entry->d_name});
+            else if (child >= 0)
+                ::close(child);
+            continue;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string upName = ".weg-" + std::to_string(::getpid()) + "-" + std::to_string(++movedCount);
+            if (::renameat2(here, entry->d_name, top, upName.c_str(), RENAME_NOREPLACE) == 0) {
+                moved = true;
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+    }
+    return moved;
+}
+
+// Removes the folder `fd`'s content but `keep` (see clearPass), at any depth.
+void clearFolder(int fd, const char *keep)
+{
+    for (int pass = 0; pass < MaxPasses && clearPass(fd, fd, keep); ++pass) {
     }
 }
 
-// Removes the folder, then lets the lock go.
+// Removes the folder, its owner file last, then lets the lock go.
 void removeFolder(const QByteArray &parent, const QByteArray &name, int lock)
 {
-    const int fd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        removeEntry(fd, name.constData(), 0);
-        ::close(fd);
+    const int parentFd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFd >= 0) {
+        const int fd = openFolder(parentFd, name.constData());
+        if (fd >= 0) {
+            clearFolder(fd, OwnerFile);
+            ::unlinkat(fd, OwnerFile, 0);
+            ::close(fd);
+        }
+        ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
+        ::close(parentFd);
     }
     if (lock >= 0)
         ::close(lock);
@@ -107,14 +212,30 @@ void HNXScriptRunFolder::removeLeftovers()
         if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
-        // A folder whose owner file is missing may be one that is being made (or removed): it stays.
         const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OwnerFile)).constData(),
                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            // Without its owner file: a folder being made (for a moment) or one whose removal was
+            // cut short once its owner file had gone.
+            if (errno == ENOENT && std::time(nullptr) - st.st_mtime > OwnerlessAge)
+                removeApart(folder, -1);
             continue;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             removeApart(folder, fd);
         else
             ::close(fd);
     }
+}
+
+void HNXScriptRunFolder::removeBelow(int folder, const QByteArray &name)
+{
+    if (::unlinkat(folder, name.constData(), 0) == 0 || errno != EISDIR)
+        return;
+    const int fd = openFolder(folder, name.constData());
+    if (fd >= 0) {
+        clearFolder(fd, nullptr);
+        ::close(fd);
+    }
+    ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The private folder of one run of the script helper, in the temporary folder, with an owner file
-// whose lock tells that the run's program still lives. At the run's end the folder is removed by a
-// thread of its own: the files a run made are bounded in number, but removing them never holds the
-// program's window. The lock stays held until the folder is gone, so no other run takes the folder
-// for an orphan meanwhile.
+// whose lock tells that the run's program still lives; the owner file goes last. At the run's end the folder is removed
+// by a thread of its own: the files a run made are bounded in number, but removing them never holds the program's
+// window. The lock stays held until the folder is gone, so no other run takes the folder for an orphan meanwhile.
 class HNXScriptRunFolder
 {
 public:
@@ -24,6 +24,9 @@ public:
 
     // Removes, the same way, the folders of earlier runs whose program ended without removing them.
     static void removeLeftovers();
+    // Removes the entry `name` of the folder held by `folder` with everything below it, at any
+    // depth, by descriptors, never through a link.
+    static void removeBelow(int folder, const QByteArray &name);
 
 private:
     QString m_path;

@@ -14,10 +14,18 @@
 //   truncate:FILE  truncate FILE by its name
 //   mem:PID:ADDRESS  write into the memory of PID at ADDRESS through /proc
 //   fd:PID:N     open PID's descriptor N through /proc for writing
+//   park:BYTES:COUNT  park every thread the helper makes from then on at its birth and, once one
+//                is made (the helper's own watch), the thread that made it; then write COUNT
+//                files of BYTES each into the album's folder, telling the number written so far
+//                in the file, and park itself
+//   threads:N    make N threads that wait for ever
+//   deep:N       make a chain of N folders with long names in the helper's private folder, some
+//                of them read-only
 // and, before the helper's main, without waiting for its confinement:
 //   child:FILE   start a process of a session of its own that waits for ever; its id goes to FILE
 //   refuse       have the kernel refuse any further system-call filter
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -26,11 +34,14 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <linux/futex.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <seccomp.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -41,8 +52,13 @@ struct sqlite3;
 namespace
 {
 using Open = int (*)(const char *, sqlite3 **, int, const char *);
+using Create = int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *);
 Open g_open = nullptr;
+Create g_create = nullptr;
 bool g_helper = false;
+// Threads the helper makes from now on are parked at their birth; how many were.
+std::atomic<bool> g_parkNew{false};
+std::atomic<int> g_parked{0};
 
 std::string action()
 {
@@ -214,6 +230,112 @@ std::string tryDescriptor(pid_t pid, long n)
     return "geoeffnet";
 }
 
+// Waits for ever, as a thread blocked on a lock nobody lets go.
+[[noreturn]] void parkForever()
+{
+    static int never = 0;
+    for (;;)
+        ::syscall(SYS_futex, &never, FUTEX_WAIT_PRIVATE, 0, nullptr, nullptr, 0);
+}
+
+void *parked(void *)
+{
+    parkForever();
+}
+
+struct Writing {
+    long long bytes;
+    int count;
+    int told; // the file the number of files written goes to
+    char folder[4096];
+};
+Writing g_writing;
+
+// Only system calls once the script's thread is parked: it may hold the allocator's lock.
+void *writeFiles(void *)
+{
+    for (int i = 0; i < 300 && g_parked.load() == 0; ++i)
+        ::usleep(10000);
+    static char block[1 << 20];
+    std::memset(block, 'x', sizeof block);
+    for (int i = 0; i < g_writing.count; ++i) {
+        char name[4200];
+        std::snprintf(name, sizeof name, "%s/teil%d", g_writing.folder, i);
+        const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
+            break;
+        for (long long left = g_writing.bytes; left > 0;) {
+            const ssize_t n =
+                ::write(fd, block, size_t(left < (long long)sizeof block ? left : (long long)sizeof block));
+            if (n <= 0)
+                break;
+            left -= n;
+        }
+        ::close(fd);
+        char told[32];
+        const int length = std::snprintf(told, sizeof told, "%d\n", i + 1);
+        if (::pwrite(g_writing.told, told, size_t(length), 0) < 0)
+            break;
+    }
+    parkForever();
+}
+
+std::string park(const std::string &how)
+{
+    const size_t colon = how.find(':');
+    if (colon == std::string::npos)
+        return "falsch";
+    const std::string out = std::getenv("HNX_PROBE_OUT");
+    g_writing.bytes = std::atoll(how.substr(0, colon).c_str());
+    g_writing.count = std::atoi(how.substr(colon + 1).c_str());
+    g_writing.told = ::open(out.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    std::snprintf(g_writing.folder, sizeof g_writing.folder, "%s", out.substr(0, out.rfind('/')).c_str());
+    g_parkNew = true;
+    pthread_t writer;
+    return g_create(&writer, nullptr, writeFiles, nullptr) == 0 ? "schreibt" : refused("pthread_create");
+}
+
+std::string makeThreads(int count)
+{
+    pthread_attr_t attributes;
+    ::pthread_attr_init(&attributes);
+    ::pthread_attr_setstacksize(&attributes, 65536);
+    for (int i = 0; i < count; ++i) {
+        pthread_t thread;
+        const int error = g_create(&thread, &attributes, parked, nullptr);
+        if (error != 0) {
+            errno = error;
+            return refused(("pthread_create nach " + std::to_string(i)).c_str());
+        }
+    }
+    return "gemacht " + std::to_string(count);
+}
+
+std::string makeDeep(int depth)
+{
+    const std::string name(200, 'd');
+    int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < depth && fd >= 0; ++i) {
+        if (::mkdirat(fd, name.c_str(), 0700) != 0)
+            return refused("mkdirat");
+        const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // Some folders on the way are read-only, the last one closed to all.
+        if (i % 10 == 5)
+            ::fchmod(fd, 0500);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return refused("openat");
+    const int file = ::openat(fd, "unten.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::fchmod(fd, 0);
+    ::close(fd);
+    if (file < 0)
+        return refused("openat");
+    ::close(file);
+    return "tief " + std::to_string(depth);
+}
+
 void startChild(const std::string &file)
 {
     const pid_t pid = ::fork();
@@ -247,6 +369,7 @@ void refuseFilters()
 __attribute__((constructor)) void start()
 {
     g_open = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "sqlite3_open_v2"));
+    g_create = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "pthread_create"));
     // Only in the helper, not in what it runs.
     g_helper = std::strcmp(program_invocation_short_name, "hnxscriptrun") == 0;
     if (!g_helper)
@@ -281,8 +404,28 @@ void probe()
         report(tryMemory(pid_t(field(what, 0)), field(what, 1)));
     else if (what.rfind("fd:", 0) == 0)
         report(tryDescriptor(pid_t(field(what, 0)), field(what, 1)));
+    else if (what.rfind("park:", 0) == 0)
+        park(what.substr(5));
+    else if (what.rfind("threads:", 0) == 0)
+        report(makeThreads(std::atoi(what.substr(8).c_str())));
+    else if (what.rfind("deep:", 0) == 0)
+        report(makeDeep(std::atoi(what.substr(5).c_str())));
 }
 } // namespace
+
+extern "C" int pthread_create(pthread_t *thread, const pthread_attr_t *attributes, void *(*routine)(void *),
+                              void *argument)
+{
+    if (!g_create)
+        g_create = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "pthread_create"));
+    if (!g_parkNew)
+        return g_create(thread, attributes, routine, argument);
+    const int made = g_create(thread, attributes, parked, nullptr);
+    // The thread that made the first (the script's) waits for ever too.
+    if (made == 0 && ++g_parked == 1)
+        parkForever();
+    return made;
+}
 
 extern "C" int sqlite3_open_v2(const char *filename, sqlite3 **db, int flags, const char *vfs)
 {

@@ -9,6 +9,7 @@
 #include "hnxscriptbuiltins.h"
 #include "hnxscriptconfinement.h"
 #include "hnxscriptenv.h"
+#include "hnxscriptrunbounds.h"
 #include "hnxscriptrunnerwatch.h"
 #include "hnxscriptwatch.h"
 #include "hnxsettingkeys.h"
@@ -47,6 +48,7 @@
 #include <mutex>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -106,6 +108,39 @@ QStringList tree(const QStringList &folders, const QString &except)
     }
     entries.sort();
     return entries;
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A chain of `depth` folders with long names below `folder` (its path longer than a path may be),
+// some of them read-only, with a file at its end.
+bool makeDeepTree(const QString &folder, int depth)
+{
+    const QByteArray name(200, 'd');
+    int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < depth && fd >= 0; ++i) {
+        const int next = ::mkdirat(fd, name.constData(), 0700) == 0
+                             ? ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                             : -1;
+        // Some folders on the way are read-only, the last one closed to all.
+        if (i % 10 == 5)
+            ::fchmod(fd, 0500);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "unten.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::fchmod(fd, 0);
+    ::close(fd);
+    if (file < 0)
+        return false;
+    ::close(file);
+    return true;
 }
 
 // Points the temporary folder (TMPDIR) at a folder while it lives.
@@ -1417,6 +1452,16 @@ private slots:
                               "    if (id < 0)\n        throw new Error('kein Bild');\n"
                               "    document.getImagePath(id);\n    document.getImageThumbnailPath(id);\n}")
             << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
+        // Each kind counts on its own.
+        for (const QString &kind : {QStringLiteral("getImagePath"), QStringLiteral("getImageThumbnailPath")})
+            QTest::newRow(qPrintable(QStringLiteral("the picture loop, %1 only").arg(kind)))
+                << QStringLiteral("var t = albumTarget();\ndocument.beginTransaction();\n"
+                                  "for (var i = 0; i < 400; i++) {\n"
+                                  "    var id = document.createImage(t.folder + '/foto.jpg');\n"
+                                  "    if (id < 0)\n        throw new Error('kein Bild');\n"
+                                  "    document.%1(id);\n}")
+                       .arg(kind)
+                << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
         QTest::newRow("the picture loop for an upload")
             << QStringLiteral(
                    "var t = albumTarget();\ndocument.beginTransaction();\n"
@@ -2393,6 +2438,113 @@ private slots:
             QVERIFY2(QByteArray(untouched) == "unberuehrt", where);
             QVERIFY2(::prctl(PR_GET_DUMPABLE) == 1, where);
         }
+    }
+
+    // The program keeps a run's bounds itself: code running in the helper that parks the helper's
+    // threads (its own watch among them) and writes past the bounds with calls the helper does not
+    // count, or makes thread after thread, is ended near the bound, and what it made in the album's
+    // folder is removed.
+    void ownLayoutBoundsHoldOutsideTheHelper_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("diskMB"); // 0: the run's own
+        QTest::addColumn<int>("files");  // files the run may make; 0: the run's own
+        QTest::addColumn<QString>("told");
+        // Files the probe may have written before the run ended: the program's watch reacts within
+        // a few milliseconds, on a machine with twice as many busy processes as cores within some
+        // tens, while the probe writes a file of 1 MB in about one; the helper's own watch, not
+        // parked, let a run write 6 to 9 times its bound.
+        QTest::addColumn<int>("most");
+        QTest::newRow("threads parked, past the disk bound")
+            << "park:1048576:400" << 20 << 0 << "hat mehr als 20 MB in Dateien geschrieben" << 3 * 20;
+        // The watch lets the folders hold 1000 entries beyond the files the run may make.
+        QTest::newRow("threads parked, past the file bound")
+            << "park:0:10000" << 0 << 300 << "hat mehr als 300 Dateien angelegt" << 3 * (300 + 1000);
+        QTest::newRow("3000 threads")
+            << "threads:3000" << 0 << 0
+            << QStringLiteral("hat mehr als %1 Threads gestartet").arg(HNXScriptRunBounds::MaxThreads) << 0;
+    }
+
+    void ownLayoutBoundsHoldOutsideTheHelper()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, diskMB);
+        QFETCH(int, files);
+        QFETCH(QString, told);
+        QFETCH(int, most);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        // The album's folder holds a file of the user's before the run.
+        QVERIFY(writeFileBytes(album + QStringLiteral("/alt.html"), "alt"));
+        const QString out = preloadProbe(action, album);
+        QVERIFY(!out.isEmpty());
+        QVERIFY(writeFileBytes(out, ""));
+        HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
+        HNXScriptConfinement::setFileLimit(files);
+        const auto restore = qScopeGuard([] {
+            HNXScriptConfinement::setHelperProgram(QString());
+            HNXScriptConfinement::setDiskLimit(0);
+            HNXScriptConfinement::setFileLimit(0);
+        });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QStringList errors;
+        {
+            const HangWatch watch(hnxtest::hangGuard(6000), "a run past its bounds");
+            errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        }
+        QVERIFY2(errors.size() == 1 && errors.first().contains(told) &&
+                     errors.first().contains(QStringLiteral("werden entfernt")),
+                 qPrintable(errors.join('\n')));
+        const QString line = firstLine(out);
+        if (action.startsWith(QStringLiteral("park:")))
+            QVERIFY2(line.toInt() <= most, qPrintable(line));
+        else
+            QVERIFY2(!line.startsWith(QStringLiteral("gemacht")), qPrintable(line));
+        // What the run made goes apart from the window; the user's file and the probe's stay.
+        QTRY_COMPARE_WITH_TIMEOUT(tree({album}, QString()), QStringList({album + QStringLiteral("/alt.html"), out}),
+                                  hnxtest::hangGuard(1000));
+        QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("alt"));
+    }
+
+    // A run's private folder goes whatever its depth, also where its path is longer than a path
+    // may be; so does the folder of an earlier run whose owner file is already gone.
+    void ownLayoutRunFoldersGoAtAnyDepth_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("the run's own folder, 40 folders deep") << false;
+        QTest::newRow("an earlier run's, without its owner file") << true;
+    }
+
+    void ownLayoutRunFoldersGoAtAnyDepth()
+    {
+        QFETCH(bool, earlier);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        QString out;
+        if (earlier) {
+            const QString left = temp + QStringLiteral("/hnxscriptrun-Ab12Cd");
+            QVERIFY(QDir().mkpath(left));
+            QVERIFY(makeDeepTree(left, 40));
+            // Its program ended long ago.
+            const QByteArray name = QFile::encodeName(left);
+            const struct timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, name.constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
+        } else {
+            out = preloadProbe(QStringLiteral("deep:40"), album);
+            QVERIFY(!out.isEmpty());
+        }
+        const auto restore = qScopeGuard([] { HNXScriptConfinement::setHelperProgram(QString()); });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        if (!earlier)
+            QCOMPARE(firstLine(out), QStringLiteral("tief 40"));
+        QTRY_VERIFY2_WITH_TIMEOUT(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
+                                  qPrintable(tree({temp}, QString()).join('\n')), hnxtest::hangGuard(1000));
     }
 
     // A run ends with every process it made: one its helper started before it was confined and
