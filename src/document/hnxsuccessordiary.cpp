@@ -19,6 +19,8 @@
 #include <QTextStream>
 #include <QTime>
 
+#include <cerrno>
+
 namespace
 {
 using Outcome = HNXSuccessorDiary::Outcome;
@@ -211,7 +213,7 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
         return Outcome{HNXSuccessorDiary::TargetRefused, HNXDiaryReplace::refusedText(targetPath, result), QString()};
     };
     if (!request.place.isValid())
-        return refused(judged);
+        return judged.status == HNXDiaryReplace::Result::NotKeptAside ? refused(judged) : exportFailure();
     const QTemporaryDir privateFolder;
     if (!privateFolder.isValid())
         return exportFailure();
@@ -237,14 +239,14 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
         return exportFailure();
     }
     request.judge = HNXDiaryReplace::Judge::None;
-    bool noRoom = false;
-    HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(built, request, &noRoom);
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(built, request);
     HNXSafeFile::releaseHeldFiles();
-    if (!result.ok()) {
-        if (noRoom)
-            result.reason = tr("Auf dem Datenträger ist nicht genug Platz frei.");
+    // A file that took the new file's name while it was written is told in words; any other
+    // failure of the system is the export's.
+    if (result.status == HNXDiaryReplace::Result::Failed && result.errorNumber != ESTALE)
+        return exportFailure();
+    if (!result.ok())
         return refused(result);
-    }
     outcome.kept = HNXDiaryReplace::keptText(targetPath, result);
     return outcome;
 }

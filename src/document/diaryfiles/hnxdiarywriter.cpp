@@ -432,8 +432,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Pl
                     DocumentText::tr("Auf dem Datenträger ist nicht genug Platz frei. Die Datei\n%1\nblieb, wie sie "
                                      "war; Ihre Änderungen sind nicht darin gespeichert.")
                         .arg(native(target));
-        else if (!result.reason.isEmpty() || result.errorNumber == ESTALE)
-            text += QStringLiteral("\n\n") + result.why();
+        else if (result.errorNumber == ESTALE && !result.errorText.isEmpty())
+            text += QStringLiteral("\n\n") + result.errorText;
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"), text);
         return false;
     }
