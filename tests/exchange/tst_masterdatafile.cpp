@@ -174,7 +174,8 @@ void TestMasterDataFile::stagedNameSwappedForALink()
         if (folder.path() != QFileInfo(dir.path()).canonicalFilePath())
             return;
         const QByteArray staged = QFile::encodeName(folder.filePath(name));
-        if (::unlink(staged.constData()) == 0 && ::symlink(QFile::encodeName(victim).constData(), staged.constData()) == 0)
+        if (::unlink(staged.constData()) == 0 &&
+            ::symlink(QFile::encodeName(victim).constData(), staged.constData()) == 0)
             ++swapped;
     });
     QString error;

@@ -451,12 +451,12 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     // Held by a descriptor that needs no right to read (a file that keeps the mode 000 of the one
     // it replaces is still judged by what it is).
     // (A plain name of the folder: O_PATH takes no flag but these.)
-    const int stagedFd = stagedName.contains(QLatin1Char('/'))
-                             ? -1
-                             : ::openat(folder.descriptor(), QFile::encodeName(stagedName).constData(),
-                                        O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    const std::unique_ptr<const int, void (*)(const int *)> stagedHeld(
-        stagedFd >= 0 ? &stagedFd : nullptr, [](const int *fd) { ::close(*fd); });
+    const int stagedFd =
+        stagedName.contains(QLatin1Char('/'))
+            ? -1
+            : ::openat(folder.descriptor(), QFile::encodeName(stagedName).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const std::unique_ptr<const int, void (*)(const int *)> stagedHeld(stagedFd >= 0 ? &stagedFd : nullptr,
+                                                                       [](const int *fd) { ::close(*fd); });
     const HNXDiaryFolder::Look stagedLook = stagedFd >= 0 ? HNXDiaryFolder::lookAt(stagedFd) : HNXDiaryFolder::Look();
     const auto stagedTaken = [&] {
         Result failure;
