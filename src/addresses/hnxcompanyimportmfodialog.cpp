@@ -2,11 +2,13 @@
 
 #include "hnxcompanyimport.h"
 #include "hnxcompanyimportpickmodel.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -113,8 +115,26 @@ int HNXCompanyImportMfoDialog::openImportDatabase(const QString &fileName)
                                .arg(QFileInfo(side).fileName()));
         return -2;
     }
+    // SQLite reads a copy in a private folder: the chosen file is read once, only as a regular
+    // file, so that a pipe or a device under its name holds nothing up.
+    const QString kind = HNXDiaryFolder::kindUnlessRegular(fileName);
+    m_copyFolder = std::make_unique<QTemporaryDir>();
+    const QString copy = m_copyFolder->filePath(QStringLiteral("import.mf2"));
+    QString reason;
+    if (!kind.isEmpty() || !m_copyFolder->isValid() ||
+        HNXDiaryGate::copyToPrivate(fileName, copy, &reason) != HNXDiaryGate::PrivateCopy::Made) {
+        m_copyFolder.reset();
+        HNXPrompt::warning(nullptr, tr("Datenbankfehler"),
+                           kind.isEmpty()
+                               ? tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(reason)
+                               : tr("Unter dem Namen\n%1\nliegt %2, keine gewöhnliche Datei. Merkfolio hat daraus "
+                                    "nichts gelesen.")
+                                     .arg(QDir::toNativeSeparators(fileName), kind));
+        return -2;
+    }
     importDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
-    importDatabase.setDatabaseName(fileName);
+    // Opened only inside the private folder of the copy.
+    importDatabase.setDatabaseName(copy);
     // Nothing is written to the other diary; read-only also keeps a wrong name from creating a file.
     importDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!importDatabase.open()) {
@@ -226,6 +246,7 @@ void HNXCompanyImportMfoDialog::closeImportDatabase()
     importDatabase.close();
     importDatabase = QSqlDatabase();
     QSqlDatabase::removeDatabase(ConnectionName);
+    m_copyFolder.reset();
 }
 
 HNXCompanyImportPickModel *HNXCompanyImportMfoDialog::model(int table) const

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include "hnxcompanyimportpickmodel.h"
 
@@ -52,6 +55,8 @@ private:
     HNXCompanyImportPickModel *model(int table) const;
 
     QSqlDatabase importDatabase;
+    // The private folder of the copy SQLite reads.
+    std::unique_ptr<QTemporaryDir> m_copyFolder;
     HNXDocument *document;
     HNXCompanyImportRows m_persons;
     HNXCompanyImportRows m_companies;

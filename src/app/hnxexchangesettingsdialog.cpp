@@ -94,8 +94,15 @@ bool HNXExchangeSettingsDialog::loadSettingsFile(bool fromAutomaticBackup)
                             tr("unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).").arg(line));
     switch (result.status) {
     case HNXSettingsFile::LoadResult::CannotOpen:
-        HNXPrompt::critical(this, tr("Fehler"),
-                            tr("Die Datei %1 konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(fileName)));
+        if (!result.notAFile.isEmpty())
+            HNXPrompt::critical(this, tr("Fehler"),
+                                tr("Unter dem Namen %1 liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts "
+                                   "gelesen; es wurden keine Einstellungen geladen.")
+                                    .arg(QDir::toNativeSeparators(fileName), result.notAFile));
+        else
+            HNXPrompt::critical(
+                this, tr("Fehler"),
+                tr("Die Datei %1 konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(fileName)));
         return false;
     case HNXSettingsFile::LoadResult::UnexpectedEnd:
         HNXPrompt::critical(this, tr("Fehler"), tr("unerwartetes Dateiende in Zeile %1!").arg(result.line));

@@ -31,6 +31,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -123,6 +124,15 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                             tr("Die Datei\n%1\nexistiert nicht.").arg(native(path)));
         if (g_mainWindow)
             g_mainWindow->removeFromRecentFileList(path);
+        report = false;
+        return false;
+    }
+    // A diary the user may not read cannot be locked either: it is named as what it is, not as
+    // held by someone.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES) {
+        HNXPrompt::critical(
+            hnxMessageParent(), tr("Dateifehler"),
+            tr("Die Datei\n%1\nkann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.").arg(native(path)));
         report = false;
         return false;
     }

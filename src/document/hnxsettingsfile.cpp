@@ -4,6 +4,7 @@
 #include "hnxcompanyformat.h"
 #include "hnxcompleterlists.h"
 #include "hnxdiaryfolder.h"
+#include "hnxregularfile.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 
@@ -527,11 +528,15 @@ bool HNXSettingsFile::save(const QString &fileName, QString *why)
 HNXSettingsFile::LoadResult HNXSettingsFile::load(const QString &fileName, bool replaceWordLists)
 {
     LoadResult result;
+    // Only a regular file is read: a pipe or a device under the chosen name would hold the read
+    // for good, and what the file is comes from the opened descriptor.
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!HNXRegularFile::openForReading(file)) {
+        result.notAFile = HNXDiaryFolder::kindUnlessRegular(fileName);
         result.status = LoadResult::CannotOpen;
         return result;
     }
+    file.setTextModeEnabled(true);
     QTextStream in(&file);
     in.setCodec("UTF-8");
     Plan plan;

@@ -35,6 +35,8 @@ public:
         QList<int> unknownTypeLines;
         // Entries naming keys outside the groups their section may set (not stored).
         int rejectedKeys = 0;
+        // CannotOpen: what lies under the name when it is no regular file ("eine Pipe", ...).
+        QString notAFile;
     };
     // Reads fileName and, when the whole file parsed, stores its settings. replaceWordLists (the
     // automatic backup) first clears the completion word lists of all exchanged languages;

@@ -1,6 +1,7 @@
 #include "hnxsuccessordiary.h"
 
 #include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
@@ -14,8 +15,11 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTime>
+
+#include <cerrno>
 
 namespace
 {
@@ -197,55 +201,52 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::write(HNXDocument *document, QSqlD
 HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, const QString &targetPath)
 {
     // The target is looked at once, through its folder's door: what lies under its name is the
-    // user's plain file or nothing, never followed; the new file is made beside it through the
-    // same door and replaces it there.
+    // user's own plain file or nothing, never followed. SQLite builds the successor in a private
+    // folder of the program, never under a name in the target's folder (another user could give
+    // that name to a link there); it is judged there and copied in through the same door.
     HNXDiaryReplace::Request request;
     request.target = targetPath;
     request.kind = HNXDiaryReplace::Target::OwnFile;
     HNXDiaryReplace::Result judged;
     request.place = HNXDiaryReplace::judgeTarget(request, &judged);
-    if (!request.place.isValid()) {
-        if (judged.status == HNXDiaryReplace::Result::NotKeptAside)
-            return {HNXSuccessorDiary::TargetRefused, HNXDiaryReplace::refusedText(targetPath, judged), QString()};
+    const auto refused = [&targetPath](const HNXDiaryReplace::Result &result) {
+        return Outcome{HNXSuccessorDiary::TargetRefused, HNXDiaryReplace::refusedText(targetPath, result), QString()};
+    };
+    if (!request.place.isValid())
+        return judged.status == HNXDiaryReplace::Result::NotKeptAside ? refused(judged) : exportFailure();
+    const QTemporaryDir privateFolder;
+    if (!privateFolder.isValid())
         return exportFailure();
-    }
-    const HNXDiaryFolder &folder = request.place.folder;
-    const QString temp = HNXDiaryReplace::stagingFile(request.place);
-    if (temp.isEmpty())
-        return exportFailure();
-    const QString tempName = QFileInfo(temp).fileName();
+    // Written only inside the program's private folder.
+    const QString built = privateFolder.filePath(QStringLiteral("successor.mf2"));
     const QString connection = QStringLiteral("EXPORTDOC");
     Outcome outcome;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(temp);
+        db.setDatabaseName(built);
         outcome = write(document, db, true);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    // The journal SQLite kept in memory leaves nothing beside the file.
-    folder.remove(tempName + QStringLiteral("-journal"));
-    if (!outcome.ok()) {
-        folder.remove(tempName);
+    if (!outcome.ok())
         return outcome;
-    }
     // Only a whole diary takes the target's place, by the replace every route uses: what lay
     // beside the file it replaces is kept aside first (left there, a journal would be played into
     // the successor).
-    const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(temp, request);
-    HNXSafeFile::releaseHeldFiles();
-    switch (result.status) {
-    case HNXDiaryReplace::Result::Replaced:
-        break;
-    case HNXDiaryReplace::Result::NotWhole:
-        qWarning() << "the successor is no whole diary:" << result.reason;
-        return exportFailure();
-    case HNXDiaryReplace::Result::InUse:
-    case HNXDiaryReplace::Result::NotKeptAside:
-        return {HNXSuccessorDiary::TargetRefused, HNXDiaryReplace::refusedText(targetPath, result), QString()};
-    case HNXDiaryReplace::Result::Failed:
+    QString reason;
+    if (!HNXDiaryGate::isWholeDiary(built, &reason)) {
+        qWarning() << "the successor is no whole diary:" << reason;
         return exportFailure();
     }
+    request.judge = HNXDiaryReplace::Judge::None;
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(built, request);
+    HNXSafeFile::releaseHeldFiles();
+    // A file that took the new file's name while it was written is told in words; any other
+    // failure of the system is the export's.
+    if (result.status == HNXDiaryReplace::Result::Failed && result.errorNumber != ESTALE)
+        return exportFailure();
+    if (!result.ok())
+        return refused(result);
     outcome.kept = HNXDiaryReplace::keptText(targetPath, result);
     return outcome;
 }

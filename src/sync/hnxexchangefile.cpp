@@ -280,6 +280,7 @@ bool HNXExchangeFile::open(const QString &path, QString *error, Use use)
         HNXFileAsRead::remember(path, reading);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        // Opened only inside the private folder of the copy.
         db.setDatabaseName(source);
         if (!db.open()) {
             *error = db.lastError().text();

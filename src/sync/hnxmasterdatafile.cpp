@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 
 namespace
@@ -86,11 +87,12 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
 {
     // The target is looked at once, through its folder's door: anything but this user's plain
     // file under its name (a link, which is never written through, a pipe, a folder, a second
-    // name, another user's file) is kept aside and named. The file is built under a private name
-    // beside it through the same door and put in its place by the one replace: an older file
-    // stays whole on failure, and a journal or log an app's SQLite left beside the old file is
-    // kept aside with it, so that the next reader gets the new file, not the old one played back
-    // from its journal.
+    // name, another user's file) is kept aside and named. SQLite builds the file in a private
+    // folder of the program, never under a name in the target's folder, where another user could
+    // give that name to a link; it is copied in through the door under a fresh name and put in
+    // place by the one replace: an older file stays whole on failure, and a journal or log an
+    // app's SQLite left beside the old file is kept aside with it, so that the next reader gets
+    // the new file, not the old one played back from its journal.
     HNXDiaryReplace::Request request;
     request.target = target;
     request.kind = HNXDiaryReplace::Target::KeepAside;
@@ -106,35 +108,36 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
     };
     if (!request.place.isValid())
         return failed(judged.why());
-    const HNXDiaryFolder &folder = request.place.folder;
-    const QString partial = HNXDiaryReplace::stagingFile(request.place, error);
-    if (partial.isEmpty())
-        return false;
-    const QString partialName = QFileInfo(partial).fileName();
+    const QTemporaryDir privateFolder;
+    if (!privateFolder.isValid())
+        return failed(privateFolder.errorString());
+    // Written only inside the program's private folder.
+    const QString built = privateFolder.filePath(QFileInfo(target).fileName());
     const QString connection = QStringLiteral("MASTERDATA_EXPORT_") + QUuid::createUuid().toString(QUuid::Id128);
     bool ok = false;
+    QString why;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(partial);
+        db.setDatabaseName(built);
         ok = db.open();
         if (!ok)
-            *error = db.lastError().text();
+            why = db.lastError().text();
         else
-            ok = fill(db, QFileInfo(document->filepath()).fileName(), error);
+            ok = fill(db, QFileInfo(document->filepath()).fileName(), &why);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    folder.remove(partialName + QStringLiteral("-journal"));
-    if (!ok) {
-        folder.remove(partialName);
-        return false;
-    }
-    HNXDiaryReplace::Result result = HNXDiaryReplace::replace(partial, request);
+    if (!ok)
+        return failed(why);
+    bool noRoom = false;
+    HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(built, request, &noRoom);
     HNXSafeFile::releaseHeldFiles();
     result.oddFiles = judged.oddFiles + result.oddFiles;
     const QString besides = HNXDiaryReplace::keptText(target, result);
-    if (!result.ok())
-        return failed(result.why() + (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides));
+    if (!result.ok()) {
+        const QString reason = noRoom ? tr("Auf dem Datenträger ist nicht genug Platz frei.") : result.why();
+        return failed(reason + (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides));
+    }
     if (kept)
         *kept = besides;
     return true;

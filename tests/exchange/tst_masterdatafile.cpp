@@ -1,5 +1,6 @@
 #include "craftedjournal.h"
 #include "documenttestutil.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxmasterdatafile.h"
 #include "hnxtest.h"
@@ -7,6 +8,24 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
 
 // The master-data file for the mobile app, read back with the sqlite3 program.
 class TestMasterDataFile : public QObject
@@ -17,6 +36,8 @@ private slots:
     void writesHeaderCompaniesAndClosedReports();
     void failureKeepsOldFile();
     void staleJournalBesideEarlierFile();
+    void stagedNameSwappedForALink_data();
+    void stagedNameSwappedForALink();
 };
 
 void TestMasterDataFile::writesHeaderCompaniesAndClosedReports()
@@ -120,6 +141,53 @@ void TestMasterDataFile::staleJournalBesideEarlierFile()
     // The caller is told what was kept aside and where.
     QVERIFY2(told.contains(QStringLiteral("Bau.mdd-journal")) && told.contains(dir.filePath(kept.at(0))),
              qPrintable(told));
+    document.close();
+}
+
+void TestMasterDataFile::stagedNameSwappedForALink_data()
+{
+    QTest::addColumn<bool>("toNowhere"); // the link leads to no file yet, or to another diary of the user
+    QTest::newRow("a link to nowhere") << true;
+    QTest::newRow("a link to another diary") << false;
+}
+
+// Another user of the folder gives the file being written the name of a link the moment it is
+// made (as a watcher of the folder can): nothing is written where the link leads, no file is made
+// there, the former file stays, and the error says what happened in words.
+void TestMasterDataFile::stagedNameSwappedForALink()
+{
+    QFETCH(bool, toNowhere);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    HNXDocument document;
+    QVERIFY(document.create());
+    QCOMPARE(document.save(dir.path() + QStringLiteral("/Bau.mf2")), 0);
+    const QString target = dir.path() + QStringLiteral("/Bau.mdd");
+    QVERIFY(writeBytes(target, "alt"));
+    const QString victim = elsewhere.filePath(QStringLiteral("Anderes.mf2"));
+    if (!toNowhere)
+        QCOMPARE(hnxtest::sqlite3(victim, QStringLiteral("CREATE TABLE eigene (x); INSERT INTO eigene VALUES (1);")),
+                 QString());
+    const QByteArray victimBefore = readBytes(victim);
+    int swapped = 0;
+    HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &folder, const QString &name) {
+        if (folder.path() != QFileInfo(dir.path()).canonicalFilePath())
+            return;
+        const QByteArray staged = QFile::encodeName(folder.filePath(name));
+        if (::unlink(staged.constData()) == 0 &&
+            ::symlink(QFile::encodeName(victim).constData(), staged.constData()) == 0)
+            ++swapped;
+    });
+    QString error;
+    const bool written = HNXMasterDataFile::write(&document, target, &error);
+    HNXDiaryFolder::setStagingWatcher({});
+    QCOMPARE(swapped, 1);
+    QVERIFY(!written);
+    QCOMPARE(QFileInfo::exists(victim), !toNowhere);
+    QCOMPARE(readBytes(victim), victimBefore);
+    QCOMPARE(readBytes(target), QByteArray("alt"));
+    QVERIFY2(error.contains(QStringLiteral("während Merkfolio sie schrieb, eine Verknüpfung statt der Datei")),
+             qPrintable(error));
     document.close();
 }
 

@@ -265,14 +265,15 @@ private:
     };
     // Runs a route of the store helper on path: as the user 65534 with home as its home folder
     // (asOther, which takes root), or as this user.
-    RouteRun runRoute(const QString &route, const QString &path, bool asOther, const QString &home = QString())
+    RouteRun runRoute(const QString &route, const QString &path, bool asOther, const QString &home = QString(),
+                      const QStringList &more = {})
     {
         RouteRun run;
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QString program = helperPath();
-        QStringList arguments{route, path};
+        QStringList arguments = QStringList{route, path} + more;
         if (asOther) {
             environment.insert(QStringLiteral("HOME"), home);
             for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
@@ -3117,6 +3118,165 @@ private slots:
         // The file that stopped the backups is named (those past it were never reached).
         QVERIFY2(told.contains(QLatin1Char('\n') + shared.filePath(theirs.first()) + QLatin1Char('\n')),
                  qPrintable(told));
+        // Where the chain stops past backup 0, the state backup 0 held makes room at each save,
+        // and the box says so.
+        const QString dropped = QStringLiteral("Der Stand, den die Backup-Datei\n%1\nenthielt, wurde gelöscht")
+                                    .arg(HNXDiaryWriter::backupPath(diary, 0));
+        QCOMPARE(told.count(dropped), theirs == QStringList{QStringLiteral("Projekt.mf2.01.bak")} ? 3 : 0);
+    }
+
+private:
+    // A folder every user may write (0777), or may only add to (1777, where no user may move
+    // another's file), with a home folder for the user 65534 in it; the diary in it is that user's.
+    struct SharedFolder {
+        std::unique_ptr<QTemporaryDir> dir;
+        QString home;
+        QString diary;
+    };
+    SharedFolder sharedFolderOfTwo(mode_t mode)
+    {
+        SharedFolder shared;
+        shared.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/merkfolio-shared-XXXXXX"));
+        if (!shared.dir->isValid() || ::chmod(QFile::encodeName(shared.dir->path()).constData(), mode) != 0)
+            return {};
+        shared.home = shared.dir->filePath(QStringLiteral("home"));
+        const QString settings = shared.home + QStringLiteral("/.config/Velquist - Software/Merkfolio.conf");
+        if (!QDir().mkpath(QFileInfo(settings).absolutePath()) || !writeFile(settings, "[file]\nNumberOfBackups=3\n"))
+            return {};
+        for (const QString &mine :
+             {shared.home, shared.home + QStringLiteral("/.config"), QFileInfo(settings).absolutePath(), settings})
+            if (::chown(QFile::encodeName(mine).constData(), 65534, 65534) != 0)
+                return {};
+        shared.diary = makeDiary(shared.dir->path());
+        if (::chown(QFile::encodeName(shared.diary).constData(), 65534, 65534) != 0)
+            return {};
+        return shared;
+    }
+
+private slots:
+    void anotherUsersFileUnderATarget_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mode");
+        const QList<QPair<const char *, const char *>> routes{{"saveas", "Neu.mf2"},
+                                                              {"successor", "Folge.mf2"},
+                                                              {"companylist", "Firmen.csv"},
+                                                              {"masterdata", "Projekt.mdd"}};
+        for (const auto &route : routes)
+            for (int mode : {0777, 01777})
+                QTest::addRow("%s, %o", route.first, mode) << route.first << route.second << mode;
+    }
+
+    // Two users of one folder: the user chooses (or the master-data file has) a name under which
+    // another user's file lies. That file is never replaced: it stays as it was under its name, or
+    // (the master-data file's own name) it is kept aside; the box names it and its owner, in a
+    // folder where anyone may rename it as well as in one where no one may.
+    void anotherUsersFileUnderATarget()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, name);
+        QFETCH(int, mode);
+        if (!secondUserAvailable())
+            return;
+        QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
+        const SharedFolder shared = sharedFolderOfTwo(mode_t(mode));
+        QVERIFY(!shared.diary.isEmpty());
+        const QString theirs = shared.dir->filePath(name);
+        const QByteArray content = "gehört einem anderen";
+        QVERIFY(writeFile(theirs, content));
+        QCOMPARE(::chmod(QFile::encodeName(theirs).constData(), 0644), 0);
+        struct stat planted;
+        QCOMPARE(::lstat(QFile::encodeName(theirs).constData(), &planted), 0);
+
+        const RouteRun run = route == QLatin1String("saveas")
+                                 ? runRoute(route, theirs, true, shared.home)
+                                 : runRoute(route, shared.diary, true, shared.home, {theirs});
+        QVERIFY2(run.ended, qPrintable(run.boxes));
+        // Their file is still theirs, whole, under its name or kept aside under a name the box says.
+        QString where = theirs;
+        struct stat now;
+        if (::lstat(QFile::encodeName(theirs).constData(), &now) != 0 || now.st_ino != planted.st_ino) {
+            QCOMPARE(route, QStringLiteral("masterdata"));
+            const QStringList kept = QDir(shared.dir->path()).entryList({QStringLiteral("Projekt.*.mdd-kept")});
+            QCOMPARE(kept.size(), 1);
+            where = shared.dir->filePath(kept.first());
+            QCOMPARE(::lstat(QFile::encodeName(where).constData(), &now), 0);
+            QCOMPARE(now.st_ino, planted.st_ino);
+        }
+        QCOMPARE(readFile(where), content);
+        QCOMPARE(now.st_uid, ::geteuid());
+        // The box says whose file it is and what became of it.
+        QVERIFY2(run.boxes.contains(QStringLiteral("Die Datei\n%1\ngehört dem Benutzer").arg(theirs)),
+                 qPrintable(run.boxes));
+        if (where != theirs)
+            QVERIFY2(run.boxes.contains(where), qPrintable(run.boxes));
+    }
+
+    // The words for what is really in the way: a diary the user may not read is named as that
+    // (not as held by someone), and a save as whose only obstacle is another user's journal under
+    // the new file's name names that journal (not the new file, which does not exist).
+    void whatIsInTheWayIsNamed_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("a diary the user may not read") << "unreadable";
+        QTest::newRow("save as beside another user's journal") << "journal";
+    }
+
+    void whatIsInTheWayIsNamed()
+    {
+        QFETCH(QString, situation);
+        if (!secondUserAvailable())
+            return;
+        QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
+        const SharedFolder shared = sharedFolderOfTwo(01777);
+        QVERIFY(!shared.diary.isEmpty());
+        if (situation == QLatin1String("unreadable")) {
+            QCOMPARE(::chmod(QFile::encodeName(shared.diary).constData(), 0), 0);
+            const RouteRun run = runRoute(QStringLiteral("openclose"), shared.diary, true, shared.home);
+            QVERIFY2(run.ended, qPrintable(run.boxes));
+            QCOMPARE(run.out, QByteArray("result 0"));
+            QVERIFY2(run.boxes.contains(QStringLiteral("Die Datei\n%1\nkann nicht geöffnet werden: Sie haben kein "
+                                                       "Recht, sie zu lesen.")
+                                            .arg(shared.diary)),
+                     qPrintable(run.boxes));
+            QVERIFY2(!run.boxes.contains(QStringLiteral("in Bearbeitung")), qPrintable(run.boxes));
+            return;
+        }
+        const QString target = shared.dir->filePath(QStringLiteral("Neu.mf2"));
+        const QString journal = target + QStringLiteral("-journal");
+        const QByteArray content = QByteArray::fromHex("d9d505f920a163d7") + QByteArray(504, 'j');
+        QVERIFY(writeFile(journal, content));
+        QCOMPARE(::chmod(QFile::encodeName(journal).constData(), 0644), 0);
+        const RouteRun run = runRoute(QStringLiteral("saveas"), target, true, shared.home);
+        QVERIFY2(run.ended, qPrintable(run.boxes));
+        QCOMPARE(run.out, QByteArray("result 2"));
+        QCOMPARE(readFile(journal), content);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY2(run.boxes.contains(QStringLiteral("Die Datei\n%1\nkann nicht angelegt werden: Unter dem Namen\n%2\n")
+                                        .arg(target, journal)),
+                 qPrintable(run.boxes));
+    }
+
+    // The master-data file shares its lock with the diary of its name: while another program
+    // instance has that diary open, the file is that instance's to write; it stays as it was, and
+    // nothing is left beside it.
+    void masterDataFileOfAHeldDiary()
+    {
+        const QString folder = freshFolder(QStringLiteral("mdd-held"));
+        const QString diary = makeDiary(folder);
+        const QString other = makeDiary(folder, QString(), QStringLiteral("Anderes.mf2"));
+        const QString target = folder + QStringLiteral("/Projekt.mdd");
+        QVERIFY(writeFile(target, "alt"));
+        SecondInstance holder(QStringLiteral("openhold"), diary);
+        QCOMPARE(holder.firstLine(), QByteArray("opened"));
+        const RouteRun run = runRoute(QStringLiteral("masterdata"), other, false, QString(), {target});
+        QVERIFY2(run.ended, qPrintable(run.boxes));
+        QCOMPARE(run.out, QByteArray("result 0"));
+        QVERIFY2(run.boxes.contains(QStringLiteral("Die Datei ist momentan zur Bearbeitung geöffnet.")),
+                 qPrintable(run.boxes));
+        QCOMPARE(readFile(target), QByteArray("alt"));
+        QCOMPARE(filesIn(folder).filter(QStringLiteral("mdd")), QStringList{QStringLiteral("Projekt.mdd")});
     }
 
     void leftoversOfOtherSavesTidied_data()

@@ -15,6 +15,7 @@
 #include "hnxworkingcopy.h"
 #include "oddfiles.h"
 #include "ownnamespace.h"
+#include "pipeunblocker.h"
 #include "storefixture.h"
 
 #include <QDate>
@@ -1139,6 +1140,105 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0);
         QCOMPARE(readFile(diary), QByteArray(1000000, 'c'));
         QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), QByteArray(1000000, 'a'));
+    }
+
+    // On a full disk a save drops the oldest backup for room, and the copy still finds none (the
+    // room was taken meanwhile): the box names the backup that is gone, and the diary stays.
+    void droppedBackupAndStillNoRoom()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString mount = freshFolder(QStringLiteral("still-full"));
+        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        ScriptedPrompt prompt;
+        const QString diary = mount + QStringLiteral("/Bau.mf2");
+        const QString backup = HNXDiaryWriter::backupPath(diary, 0);
+        QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));
+        QVERIFY(writeFile(backup, QByteArray(1000000, 'b')));
+        QVERIFY(fillDisk(mount));
+        const QString wc = path(QStringLiteral("still-full.workingcopy"));
+        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
+        // The second copy (after the drop) finds the room taken by another writer.
+        int staged = 0;
+        HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &, const QString &) {
+            if (++staged != 2)
+                return;
+            QFile other(mount + QStringLiteral("/anderer-Schreiber"));
+            if (!other.open(QIODevice::WriteOnly))
+                return;
+            const QByteArray block(16 * 1024, 'x');
+            while (other.write(block) == block.size() && other.flush()) {
+            }
+        });
+        const bool saved = HNXDiaryWriter::save(wc, diary, 1, true);
+        HNXDiaryFolder::setStagingWatcher({});
+        QVERIFY(!saved);
+        QCOMPARE(staged, 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\nUm Platz zu schaffen, "
+                                                "wurde die älteste Backup-Datei\n%2\ngelöscht; das genügte nicht. Die "
+                                                "Datei und ihre übrigen Backup-Dateien blieben, wie sie waren; Ihre "
+                                                "Änderungen sind nicht gespeichert.")
+                                     .arg(wc, backup));
+        QCOMPARE(readFile(diary), QByteArray(1000000, 'a'));
+        QVERIFY(!QFileInfo::exists(backup));
+        QFile::remove(wc);
+    }
+
+    // Save as onto a full disk says that the disk is full, as a save does.
+    void saveAsOntoAFullDisk()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString mount = freshFolder(QStringLiteral("saveas-full"));
+        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        ScriptedPrompt prompt;
+        QVERIFY(fillDisk(mount));
+        const QString wc = path(QStringLiteral("saveas-full.workingcopy"));
+        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
+        const QString target = mount + QStringLiteral("/Neu.mf2");
+        QVERIFY(!HNXDiaryWriter::saveAs(wc, target));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei.")),
+                 qPrintable(prompt.text(0)));
+        QVERIFY(!QFileInfo::exists(target));
+        QFile::remove(wc);
+    }
+
+    // Settings are loaded only from a regular file: a pipe (or a device) under the chosen name is
+    // not waited on, and the caller learns what lies there.
+    void settingsFromAPipe()
+    {
+        const QString fifo = freshFolder(QStringLiteral("settings-pipe")) + QStringLiteral("/Einstellungen.sxf");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const PipeUnblocker unblocker({fifo}, int(hnxtest::hangGuard()));
+        const HNXSettingsFile::LoadResult result = HNXSettingsFile::load(fifo, false);
+        QVERIFY2(!unblocker.unblockedReader(), "the load waited on the pipe");
+        QCOMPARE(result.status, HNXSettingsFile::LoadResult::CannotOpen);
+        QCOMPARE(result.notAFile, QStringLiteral("eine Pipe"));
+    }
+
+    // The settings export and the company list export (both written whole through the door)
+    // do not replace another user's file in a folder where anyone may rename files: it stays,
+    // and why is told in words.
+    void exportOntoAnotherUsersFile()
+    {
+        if (::geteuid() != 0) {
+            qInfo("not checked: a file of another user takes root to make");
+            return;
+        }
+        const QString folder = freshFolder(QStringLiteral("theirs"));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        const QString theirs = folder + QStringLiteral("/Einstellungen.sxf");
+        QVERIFY(writeFile(theirs, "ihre Einstellungen"));
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+        QString why;
+        QVERIFY(!HNXSettingsFile::save(theirs, &why));
+        QCOMPARE(readFile(theirs), QByteArray("ihre Einstellungen"));
+        QVERIFY2(why.contains(QStringLiteral("gehört dem Benutzer")), qPrintable(why));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Einstellungen.sxf"});
     }
 };
 

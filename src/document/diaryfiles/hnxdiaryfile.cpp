@@ -36,6 +36,7 @@ HNXDiaryFile::MetaRead HNXDiaryFile::readMeta(const QString &connectionName, con
     MetaRead result = NotFound;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        // A working copy, in the diary's private working-copy folder.
         db.setDatabaseName(path);
         // Read-only: the diary itself is never written while it is being opened.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));

@@ -326,6 +326,32 @@ int HNXDiaryFolder::createFresh(const QString &prefix, QString *name, mode_t mod
     return -1;
 }
 
+namespace
+{
+std::function<void(const HNXDiaryFolder &, const QString &)> &stagingWatcher()
+{
+    static std::function<void(const HNXDiaryFolder &, const QString &)> watcher;
+    return watcher;
+}
+} // namespace
+
+void HNXDiaryFolder::setStagingWatcher(std::function<void(const HNXDiaryFolder &, const QString &)> watcher)
+{
+    stagingWatcher() = std::move(watcher);
+}
+
+QString HNXDiaryFolder::descriptorPath(int fd)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+QString HNXDiaryFolder::kindUnlessRegular(const QString &path)
+{
+    Look found;
+    found.exists = ::stat(QFile::encodeName(path).constData(), &found.st) == 0;
+    return found.exists && !found.regular() ? found.kind() : QString();
+}
+
 int HNXDiaryFolder::createStaging(const QString &target, QString *name) const
 {
     const Look former = look(target);
@@ -339,6 +365,8 @@ int HNXDiaryFolder::createStaging(const QString &target, QString *name) const
         errno = code;
         return -1;
     }
+    if (fd >= 0 && stagingWatcher())
+        stagingWatcher()(*this, *name);
     return fd;
 }
 
@@ -700,7 +728,8 @@ bool HNXDiaryFolder::writeWhole(const QString &name, const QByteArray &content, 
     const Look found = look(name);
     if (found.error)
         return failed(found.error);
-    const QString refusal = refusalText(filePath(name), found);
+    // Another user's file is theirs: it is not replaced by one of this user's.
+    const QString refusal = refusalText(filePath(name), found, QString(), true);
     if (!refusal.isEmpty()) {
         if (why)
             *why = refusal;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -135,10 +136,10 @@ public:
     // Flushes the folder's entries (renames, new names) to disk.
     bool sync() const;
 
-    // Writes content whole under name, where there is nothing yet or a plain file: a new file
-    // beside it, flushed, renamed over it. Anything else there (a link, which is never written
-    // through, a pipe, a folder, a second name of another file) is neither written nor replaced;
-    // why tells the user (also the system's error).
+    // Writes content whole under name, where there is nothing yet or a plain file of this user: a
+    // new file beside it, flushed, renamed over it. Anything else there (a link, which is never
+    // written through, a pipe, a folder, a second name of another file, another user's file) is
+    // neither written nor replaced; why tells the user (also the system's error).
     bool writeWhole(const QString &name, const QByteArray &content, QString *why) const;
     // The words for a name that holds something a route does not replace: oddFileText for what
     // is no plain file, with ownOnly foreignFileText for another user's file; empty for nothing or
@@ -176,6 +177,16 @@ public:
 
     // Labels of kept files (translated into the user's language for the file name).
     static QString keptLabel(const QString &label);
+
+    // Tests: watcher is called with the folder and the name of each staging file just made
+    // (createStaging), before anything is written to it; an empty one ends the watch.
+    static void setStagingWatcher(std::function<void(const HNXDiaryFolder &, const QString &)> watcher);
+    // A name by which SQLite (or any reader) opens the very file fd holds, whatever has taken
+    // the file's own name since.
+    static QString descriptorPath(int fd);
+    // What path leads to (a link followed) when it is something that is read without end or not
+    // at all ("eine Pipe", "ein Gerät", "ein Ordner", ...); empty for a regular file or nothing.
+    static QString kindUnlessRegular(const QString &path);
 
 private:
     explicit HNXDiaryFolder(int fd, const QString &path);

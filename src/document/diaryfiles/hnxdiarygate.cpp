@@ -154,6 +154,8 @@ struct ImmutableLook {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        // Read-only and immutable: SQLite writes, locks and makes nothing there. Files of a folder
+        // others may write are handed in by their descriptor (HNXDiaryFolder::descriptorPath).
         url.setQuery(QStringLiteral("immutable=1"));
         db.setDatabaseName(url.toString(QUrl::FullyEncoded));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
@@ -391,6 +393,7 @@ HNXDiaryGate::Recovery HNXDiaryGate::recoverOnCopy(const QString &path)
     const QString name = connectionName("DIARYRECOVERY");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // Opened only inside the private folder of the copy.
         db.setDatabaseName(copy);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
         if (!db.open()) {

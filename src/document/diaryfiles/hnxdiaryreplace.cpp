@@ -151,6 +151,12 @@ public:
         if (m_failed.kind == Step::Move)
             return HNXDiaryGate::tr("Die Arbeitskopie\n%1\nlässt sich nicht beiseitelegen.")
                 .arg(QDir::toNativeSeparators(m_folder.filePath(m_failed.file)));
+        // A side file whose file is gone is what lies in the way, by its own name.
+        if (m_failed.kind == Step::Stray)
+            return HNXDiaryReplace::tr("Unter dem Namen\n%1\nliegt der Rest eines Schreibvorgangs ohne die Datei, zu "
+                                       "der er gehört, und er lässt sich nicht beiseitelegen. Merkfolio hat ihn nicht "
+                                       "verändert.")
+                .arg(QDir::toNativeSeparators(m_folder.filePath(m_failed.sides.value(0, m_failed.file))));
         return HNXDiaryGate::tr("Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.")
             .arg(m_failed.sides.value(0, m_failed.file));
     }
@@ -200,6 +206,16 @@ bool callerHoldsTarget(const HNXDiaryReplace::Request &request, const QString &r
     const QString resolved = HNXDiaryOwner::resolve(real);
     return HNXDiaryOwner::heldByThisProcess(HNXLockFile::pathFor(resolved)) ||
            HNXDiaryOwner::heldByThisProcess(resolved);
+}
+
+// The staged file's name held something else when it was to take the target's place.
+QString stagedTakenText(const QString &staged, const HNXDiaryFolder::Look &found, const QString &target)
+{
+    return HNXDiaryReplace::tr("Unter dem Namen der neuen Datei\n%1\nlag, während Merkfolio sie schrieb, %2 statt der "
+                               "Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder "
+                               "beschrieben und nichts an die Stelle von\n%3\ngesetzt; die Datei blieb, wie sie war.")
+        .arg(QDir::toNativeSeparators(staged), found.exists ? found.kind() : HNXDiaryReplace::tr("nichts mehr"),
+             QDir::toNativeSeparators(target));
 }
 
 QString inUseReason()
@@ -288,7 +304,9 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
         return place;
     }
     }
-    const QString refusal = HNXDiaryFolder::refusalText(place.path(), seen);
+    // Only the user's own file is replaced by a file the user chose to write: another user's stays
+    // theirs (in a folder anyone may write, a rename over it would go through and keep no copy).
+    const QString refusal = HNXDiaryFolder::refusalText(place.path(), seen, QString(), true);
     if (!refusal.isEmpty())
         return refuse(Result::NotKeptAside, refusal);
     return place;
@@ -424,15 +442,36 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         failure.errorText = text.isEmpty() ? errorText(code) : text;
         return failure;
     };
-    // The staged file lies beside the target, where the door of its folder reaches it.
-    if (QFileInfo(staged).absolutePath() != folder.path() || !folder.look(stagedName).plain())
+    // The staged file lies beside the target, where the door of its folder reaches it, and is
+    // the file this user wrote there: held open from here on, judged by that descriptor, and
+    // renamed only while its name still holds it. Anything else that took its name (in a folder
+    // others may write, a link or a file of theirs) is neither read, followed nor put in place.
+    if (QFileInfo(staged).absolutePath() != folder.path())
         return failed(EXDEV, QString());
+    // Held by a descriptor that needs no right to read (a file that keeps the mode 000 of the one
+    // it replaces is still judged by what it is).
+    // (A plain name of the folder: O_PATH takes no flag but these.)
+    const int stagedFd =
+        stagedName.contains(QLatin1Char('/'))
+            ? -1
+            : ::openat(folder.descriptor(), QFile::encodeName(stagedName).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const std::unique_ptr<const int, void (*)(const int *)> stagedHeld(stagedFd >= 0 ? &stagedFd : nullptr,
+                                                                       [](const int *fd) { ::close(*fd); });
+    const HNXDiaryFolder::Look stagedLook = stagedFd >= 0 ? HNXDiaryFolder::lookAt(stagedFd) : HNXDiaryFolder::Look();
+    const auto stagedTaken = [&] {
+        Result failure;
+        failure.errorNumber = ESTALE;
+        failure.errorText = stagedTakenText(folder.filePath(stagedName), folder.look(stagedName), real);
+        return failure;
+    };
+    if (!stagedLook.own())
+        return stagedTaken();
     // What lies under the name is still what was judged.
     if (!place.unchanged())
         return failed(ESTALE, QString());
     if (request.judge == Judge::WholeDiary) {
         QString reason;
-        if (!HNXDiaryGate::isWholeDiary(staged, &reason))
+        if (!HNXDiaryGate::isWholeDiary(HNXDiaryFolder::descriptorPath(stagedFd), &reason))
             return refuse(Result::NotWhole, reason);
     }
     // A run holds its diary by the lock file's lock; only the owner holding it may replace it.
@@ -513,6 +552,14 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
             folder.remove(previousName);
         return failedAfterKeep(ENOLCK, QString());
     }
+    if (!folder.look(stagedName).sameFile(stagedLook)) {
+        if (!previous.isEmpty())
+            folder.remove(previousName);
+        undoAll();
+        Result failure = stagedTaken();
+        failure.oddFiles = result.oddFiles + result.backupFailures;
+        return failure;
+    }
     // The replaced file's blocks are freed in the background, as a save does.
     if (!folder.replaceLater(stagedName, name)) {
         const int code = errno;
@@ -558,6 +605,9 @@ QString HNXDiaryReplace::keptText(const QString &target, const Result &result)
 
 QString HNXDiaryReplace::refusedText(const QString &target, const Result &result)
 {
+    // Where no file lies under the name, what stands in the way is something else: it is named.
+    if (!lookAt(target).exists)
+        return tr("Die Datei\n%1\nkann nicht angelegt werden: %2").arg(QDir::toNativeSeparators(target), result.why());
     return HNXDiaryGate::tr("Die Datei\n%1\nkann nicht ersetzt werden: %2")
         .arg(QDir::toNativeSeparators(target), result.why());
 }

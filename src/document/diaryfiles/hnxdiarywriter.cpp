@@ -69,8 +69,9 @@ int judgeFormerDiary(const HNXDiaryFolder &folder, const QString &name, QString 
         return -1;
     }
     QString reason;
-    // Judged by its name, and counted only while the name still holds the file judged.
-    if (!HNXDiaryGate::isWholeDiary(folder.filePath(name), &reason) || !folder.look(name).sameFile(found)) {
+    // Judged by the descriptor, and counted only while the name still holds the file judged.
+    if (!HNXDiaryGate::isWholeDiary(HNXDiaryFolder::descriptorPath(fd), &reason) ||
+        !folder.look(name).sameFile(found)) {
         ::close(fd);
         *what = DocumentText::tr("eine Datei, die kein vollständiges Merkfolio ist (%1)").arg(reason);
         return -1;
@@ -204,9 +205,20 @@ QStringList HNXDiaryWriter::placeBackup(const HNXDiaryFolder &folder, const QStr
     if (failed.isEmpty() && !folder.rename(previousName, backupName(0), false))
         failed = backupName(0);
     if (failed.isEmpty()) {
-        if (setAside && !folder.removeLater(aside))
+        if (setAside && !folder.removeLater(aside)) {
             failures << DocumentText::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
                             .arg(native(folder.filePath(aside)));
+        } else if (setAside && rotate) {
+            // Where something that is no backup of the user's ends the chain early, the state
+            // the oldest reachable backup held is what made room: the user is told which.
+            const HNXDiaryFolder::Look next = folder.look(backupName(names));
+            if (next.exists && !ownBackup(next))
+                failures << DocumentText::tr("Der Stand, den die Backup-Datei\n%1\nenthielt, wurde gelöscht: Er "
+                                             "konnte nicht auf die nächste Nummer aufrücken, weil unter\n%2\netwas "
+                                             "anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.")
+                                .arg(native(folder.filePath(backupName(oldest))),
+                                     native(folder.filePath(backupName(names))));
+        }
         folder.sync();
         return failures;
     }
@@ -405,7 +417,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Pl
     request.hashContent = writtenHash != nullptr;
     request.callerHolds = true;
     request.beforeRename = beforeRename;
-    const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
+    bool noRoom = false;
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
     if (result.status == HNXDiaryReplace::Result::NotKeptAside) {
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
                             HNXDiaryReplace::refusedText(target, result));
@@ -413,8 +426,15 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Pl
     }
     if (!result.ok()) {
         qCDebug(lcDocument) << "writing the diary failed:" << result.why();
-        HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
-                            DocumentText::tr("Fehler beim Kopieren der Working Copy Datei."));
+        QString text = DocumentText::tr("Fehler beim Kopieren der Working Copy Datei.");
+        if (noRoom)
+            text += QStringLiteral("\n\n") +
+                    DocumentText::tr("Auf dem Datenträger ist nicht genug Platz frei. Die Datei\n%1\nblieb, wie sie "
+                                     "war; Ihre Änderungen sind nicht darin gespeichert.")
+                        .arg(native(target));
+        else if (result.errorNumber == ESTALE && !result.errorText.isEmpty())
+            text += QStringLiteral("\n\n") + result.errorText;
+        HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"), text);
         return false;
     }
     const QString kept = HNXDiaryReplace::keptText(target, result);
