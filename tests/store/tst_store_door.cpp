@@ -123,8 +123,10 @@ const QList<Allowed> &allowedPathWrites()
          "the update checker's own files in the user's data folder (where none can be made, the program's folder, "
          "which only its installer writes)"},
         {"src/script/hnxscriptrunfolder.cpp",
-         {"mkdtemp", "open", "unlinkat"},
-         "the runner's run folder: made by mkdtemp (mode 0700) and emptied through its descriptor"},
+         {"mkdtemp", "open", "unlinkat", "renameat2", "chmod"},
+         "the runner's run folder: made by mkdtemp (mode 0700) and emptied through its descriptors (a folder too "
+         "deep is moved up beside the one being emptied; one closed to the user is opened again through "
+         "/proc/self/fd of its O_PATH descriptor)"},
         {"src/script/hnxscriptconfinement.cpp",
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
@@ -145,6 +147,19 @@ const QList<Allowed> &allowedPathWrites()
         {"src/addresses/hnxcompanyimportmfodialog.cpp",
          {"QSqlDatabase::setDatabaseName"},
          "the other diary is opened read-only (QSQLITE_OPEN_READONLY)"},
+        {"src/document/diaryfiles/hnxdiarygate.cpp",
+         {"QSqlDatabase::setDatabaseName"},
+         "a diary is judged read-only and immutable (SQLite writes, locks and makes nothing), one in a folder "
+         "others may write through its descriptor; recovery runs on a copy in a private folder"},
+        {"src/document/hnxsuccessordiary.cpp",
+         {"QSqlDatabase::setDatabaseName"},
+         "the successor is built in a private QTemporaryDir and copied to its target through the door"},
+        {"src/sync/hnxmasterdatafile.cpp",
+         {"QSqlDatabase::setDatabaseName"},
+         "the master-data file is built in a private QTemporaryDir and copied to its target through the door"},
+        {"src/sync/hnxexchangefile.cpp",
+         {"QSqlDatabase::setDatabaseName"},
+         "an exchange file is opened only as the program's own copy in a private folder"},
         {"src/document/diaryfiles/hnxdiaryfile.cpp",
          {"QSqlDatabase::setDatabaseName"},
          "a diary's meta data is read read-only (QSQLITE_OPEN_READONLY)"},
@@ -178,12 +193,6 @@ const QList<Allowed> &allowedPathWrites()
          {"QIODevice::open (virtual)"},
          "opens the file the user chose for reading only (HNXRegularFile::openForReading)"},
 
-        // WAITING FOR THE BRANCHES THAT ROUTE THESE THROUGH THE DOOR: removed when they are merged.
-        {"src/sync/hnxmasterdatafile.cpp", {"QSqlDatabase::setDatabaseName"}, "the master-data file"},
-        {"src/document/hnxsuccessordiary.cpp", {"QSqlDatabase::setDatabaseName"}, "the successor diary"},
-        {"src/document/diaryfiles/hnxdiarygate.cpp", {"QSqlDatabase::setDatabaseName"}, "the gate's copies"},
-        {"src/document/hnxsettingsfile.cpp", {"QFile::open"}, "the settings exchange file"},
-        {"src/sync/hnxexchangefile.cpp", {"QSqlDatabase::setDatabaseName"}, "the exchange file"},
     };
     return list;
 }
