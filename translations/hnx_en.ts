@@ -576,6 +576,38 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 %1
 is too long. Please choose a shorter name.</translation>
     </message>
+    <message>
+        <source>In den Ordner
+%1
+kann keine Datei geschrieben werden.
+Überprüfen Sie Ihre Schreibrechte für den Ordner.</source>
+        <translation>The folder
+%1
+cannot be written to.
+Please check your write permissions for the folder.</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>No temporary folder could be created for the printout.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei
+%1
+wurde nicht geschrieben.</source>
+        <translation>The PDF file
+%1
+was not written.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>The header and footer could not be formatted.
+ The font size was reduced.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -1915,6 +1947,14 @@ Please check the separator.</translation>
         <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
         <translation>There is %1 beside the import database. Open it in Merkfolio first; then it can be imported.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen.</source>
+        <translation>Under the name
+%1
+there is %2, not a regular file. Merkfolio has read nothing from it.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2395,6 +2435,38 @@ there was a working copy from an earlier session that may contain unsaved change
 %2
 
 %3</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt der Rest eines Schreibvorgangs ohne die Datei, zu der er gehört, und er lässt sich nicht beiseitelegen. Merkfolio hat ihn nicht verändert.</source>
+        <translation>Under the name
+%1
+there is what is left of a write operation, without the file it belongs to, and it cannot be moved aside. Merkfolio has not changed it.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der neuen Datei
+%1
+lag, während Merkfolio sie schrieb, %2 statt der Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder beschrieben und nichts an die Stelle von
+%3
+gesetzt; die Datei blieb, wie sie war.</source>
+        <translation>Under the name of the new file
+%1
+there was, while Merkfolio was writing it, %2 instead of the file Merkfolio had created there. Merkfolio neither opened nor wrote to any of it; the file
+%3
+stayed as it was, and nothing was put in its place.</translation>
+    </message>
+    <message>
+        <source>nichts mehr</source>
+        <translation>nothing any more</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht angelegt werden: %2</source>
+        <translation>The file
+%1
+cannot be created: %2</translation>
     </message>
 </context>
 <context>
@@ -3471,6 +3543,34 @@ gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien bliebe
 %1
 was deleted; that was not enough. The file and its other backup files stayed as they were; your changes are not saved.</translation>
     </message>
+    <message>
+        <source>Der Stand, den die Backup-Datei
+%1
+enthielt, wurde gelöscht: Er konnte nicht auf die nächste Nummer aufrücken, weil unter
+%2
+etwas anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.</source>
+        <translation>The state that the backup file
+%1
+held was deleted: it could not move up to the next number because
+%2
+is taken by something else. The backup file now holds the next newer state.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei
+%1
+blieb, wie sie war; Ihre Änderungen sind nicht darin gespeichert.</source>
+        <translation>There is not enough free space on the disk. The file
+%1
+stayed as it was; your changes are not saved in it.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
+        <translation>The file
+%1
+cannot be opened: you do not have permission to read it.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -4342,6 +4442,10 @@ Do you still want to load settings?</translation>
         <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
         <translation>%1 entries of the file concern no word lists or print texts and were not taken over.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen %1 liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen; es wurden keine Einstellungen geladen.</source>
+        <translation>Under the name %1 there is %2, not a regular file. Merkfolio has read nothing from it; no settings were loaded.</translation>
+    </message>
 </context>
 <context>
     <name>HNXExportoptionsDialog</name>
@@ -4538,6 +4642,22 @@ Do you want to replace the file?</translation>
     <message>
         <source>Dokument wurde nicht gefunden</source>
         <translation>Document was not found</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und hat nichts daran geändert.</source>
+        <translation>Under the name
+%1
+there is %2 instead of a folder. Merkfolio does not store documents there and has changed nothing in it.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Benutzer die Dateien darin austauschen könnte.</source>
+        <translation>The folder
+%1
+belongs to the user %2. Merkfolio does not store documents there, because this user could swap the files in it.</translation>
     </message>
 </context>
 <context>
@@ -7691,6 +7811,37 @@ was replaced or moved since it was opened. %2</translation>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputFile</name>
+    <message>
+        <source>Der Ordner
+%1
+kann nicht geöffnet werden: %2</source>
+        <translation>The folder
+%1
+cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+kann Merkfolio nicht nachsehen: %2</source>
+        <translation>Under the name
+%1
+Merkfolio cannot check what is there: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Under the name
+%1
+there is now another file. Merkfolio has not replaced it.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -9340,6 +9491,30 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
         <translation>The script %1 was not run: the system refused the filter that denies it network connections, new processes and starting programs (%2).</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte die Beschränkung auf seine Ordner (%2).</source>
+        <translation>The script %1 was not run: the system refused to restrict it to its folders (%2).</translation>
+    </message>
+    <message>
+        <source>Eigene Layouts ohne Landlock</source>
+        <translation>Own layouts without Landlock</translation>
+    </message>
+    <message>
+        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
+        <translation>This system offers no restriction of file access by the kernel (Landlock). Own layouts therefore run only with the program's checks: they reach neither the network nor other programs or the program's memory, but a fault in the script engine could open all your files to a layout. Use only layouts that you trust.</translation>
+    </message>
+    <message>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
+        <translation>The files it created in the album's folder are removed.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
+        <translation>The script %1 started more than %2 threads and was stopped.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
+        <translation>The script %1 nested folders more than %2 levels deep and was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9665,6 +9840,55 @@ was replaced or changed after the import. It was therefore not deleted, so that 
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXShowFile</name>
+    <message>
+        <source>PDF-Datei</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wurde gespeichert, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.</source>
+        <translation>The PDF file was saved but could not be opened. Possibly no program for viewing PDF files is set up.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>Die Seite wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Webbrowser eingerichtet.</source>
+        <translation>The page was created but could not be opened. Possibly no web browser is set up.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen dieser Art von Dateien eingerichtet.</source>
+        <translation>The file was created but could not be opened. Possibly no program for viewing this kind of file is set up.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt unter
+%1
+Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
+        <translation>The file is at
+%1
+You can open it from its folder with another program.</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter
+%1</source>
+        <translation>The file's folder could not be opened either. The file is at
+%1</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -10570,14 +10794,6 @@ bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner 
 The file
 %1
 is kept until Merkfolio ends. You can open and print it from its folder with another program.</translation>
-    </message>
-    <message>
-        <source>Ordner öffnen</source>
-        <translation>Open folder</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter

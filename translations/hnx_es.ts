@@ -575,6 +575,38 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 %1
 es demasiado largo. Elija un nombre más corto.</translation>
     </message>
+    <message>
+        <source>In den Ordner
+%1
+kann keine Datei geschrieben werden.
+Überprüfen Sie Ihre Schreibrechte für den Ordner.</source>
+        <translation>En la carpeta
+%1
+no se puede escribir ningún archivo.
+Compruebe sus permisos de escritura para la carpeta.</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>No se pudo crear una carpeta temporal para la impresión.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei
+%1
+wurde nicht geschrieben.</source>
+        <translation>El archivo PDF
+%1
+no se ha escrito.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>No se pudieron formatear el encabezado y el pie de página.
+ Se ha reducido el tamaño de la fuente.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -1912,6 +1944,14 @@ Compruebe el separador.</translation>
         <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
         <translation>Junto a la base de datos de importación se encuentra %1. Ábrala primero en Merkfolio; después se podrá importar.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen.</source>
+        <translation>Bajo el nombre
+%1
+hay %2, no un archivo normal. Merkfolio no ha leído nada de ello.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2392,6 +2432,38 @@ había una copia de trabajo de una sesión anterior que puede contener cambios s
 %2
 
 %3</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt der Rest eines Schreibvorgangs ohne die Datei, zu der er gehört, und er lässt sich nicht beiseitelegen. Merkfolio hat ihn nicht verändert.</source>
+        <translation>Bajo el nombre
+%1
+hay restos de una operación de escritura sin el archivo al que pertenecen, y no se pueden apartar. Merkfolio no los ha modificado.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der neuen Datei
+%1
+lag, während Merkfolio sie schrieb, %2 statt der Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder beschrieben und nichts an die Stelle von
+%3
+gesetzt; die Datei blieb, wie sie war.</source>
+        <translation>Bajo el nombre del nuevo archivo
+%1
+se encontró, mientras Merkfolio lo escribía, en lugar del archivo que Merkfolio había creado allí: %2. Merkfolio no ha abierto nada de ello ni ha escrito en ello; el archivo
+%3
+se ha quedado como estaba y no se ha puesto nada en su lugar.</translation>
+    </message>
+    <message>
+        <source>nichts mehr</source>
+        <translation>nada (el archivo ya no estaba)</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht angelegt werden: %2</source>
+        <translation>El archivo
+%1
+no se puede crear: %2</translation>
     </message>
 </context>
 <context>
@@ -3468,6 +3540,34 @@ gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien bliebe
 %1
 ; no ha bastado. El archivo y sus demás copias de seguridad se han quedado como estaban; sus cambios no se han guardado.</translation>
     </message>
+    <message>
+        <source>Der Stand, den die Backup-Datei
+%1
+enthielt, wurde gelöscht: Er konnte nicht auf die nächste Nummer aufrücken, weil unter
+%2
+etwas anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.</source>
+        <translation>El estado que contenía la copia de seguridad
+%1
+se ha borrado: no pudo pasar al número siguiente porque bajo
+%2
+hay otra cosa. La copia de seguridad contiene ahora el estado inmediatamente más reciente.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei
+%1
+blieb, wie sie war; Ihre Änderungen sind nicht darin gespeichert.</source>
+        <translation>No hay suficiente espacio libre en el disco. El archivo
+%1
+se ha quedado como estaba; sus cambios no se han guardado en él.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
+        <translation>El archivo
+%1
+no se puede abrir: no tiene permiso para leerlo.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -4339,6 +4439,10 @@ Möchten Sie dennoch Einstellungen laden?</source>
         <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
         <translation>%1 entradas del archivo no corresponden a listas de palabras ni a textos de impresión y no se han aplicado.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen %1 liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen; es wurden keine Einstellungen geladen.</source>
+        <translation>Bajo el nombre %1 hay %2, no un archivo normal. Merkfolio no ha leído nada de ello; no se ha cargado ninguna configuración.</translation>
+    </message>
 </context>
 <context>
     <name>HNXExportoptionsDialog</name>
@@ -4534,6 +4638,22 @@ Möchten Sie die Datei ersetzen?</source>
     <message>
         <source>Dokument wurde nicht gefunden</source>
         <translation>No se encontró el documento</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und hat nichts daran geändert.</source>
+        <translation>Bajo el nombre
+%1
+hay %2 en lugar de una carpeta. Merkfolio no guarda documentos allí y no ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Benutzer die Dateien darin austauschen könnte.</source>
+        <translation>La carpeta
+%1
+pertenece al usuario %2. Merkfolio no guarda documentos allí, porque ese usuario podría sustituir los archivos que contiene.</translation>
     </message>
 </context>
 <context>
@@ -7686,6 +7806,37 @@ se ha sustituido o movido desde que se abrió. %2</translation>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>No se pudo escribir el archivo %1.</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>No hay suficiente espacio libre en el disco.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputFile</name>
+    <message>
+        <source>Der Ordner
+%1
+kann nicht geöffnet werden: %2</source>
+        <translation>La carpeta
+%1
+no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+kann Merkfolio nicht nachsehen: %2</source>
+        <translation>Bajo el nombre
+%1
+Merkfolio no puede comprobar qué hay: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Bajo el nombre
+%1
+hay ahora otro archivo. Merkfolio no lo ha sustituido.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -9330,6 +9481,30 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
         <translation>El script %1 no se ejecutó: el sistema rechazó el filtro que le impide conexiones de red, procesos nuevos e iniciar programas (%2).</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte die Beschränkung auf seine Ordner (%2).</source>
+        <translation>El script %1 no se ejecutó: el sistema rechazó la restricción a sus carpetas (%2).</translation>
+    </message>
+    <message>
+        <source>Eigene Layouts ohne Landlock</source>
+        <translation>Diseños propios sin Landlock</translation>
+    </message>
+    <message>
+        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
+        <translation>Este sistema no ofrece restricción del acceso a archivos por parte del kernel (Landlock). Por ello, los diseños propios solo se ejecutan con las comprobaciones del programa: no llegan ni a la red ni a otros programas ni a la memoria del programa, pero un error del motor de scripts podría dar a un diseño acceso a todos sus archivos. Use solo diseños en los que confíe.</translation>
+    </message>
+    <message>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
+        <translation>Se eliminan los archivos que creó en la carpeta del álbum.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
+        <translation>El script %1 inició más de %2 hilos y fue detenido.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
+        <translation>El script %1 anidó carpetas a más de %2 niveles de profundidad y fue detenido.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9655,6 +9830,55 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXShowFile</name>
+    <message>
+        <source>PDF-Datei</source>
+        <translation>Archivo PDF</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wurde gespeichert, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.</source>
+        <translation>El archivo PDF se ha guardado, pero no se pudo abrir. Es posible que no haya ningún programa configurado para ver archivos PDF.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Die Seite wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Webbrowser eingerichtet.</source>
+        <translation>La página se ha creado, pero no se pudo abrir. Es posible que no haya ningún navegador web configurado.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen dieser Art von Dateien eingerichtet.</source>
+        <translation>El archivo se ha creado, pero no se pudo abrir. Es posible que no haya ningún programa configurado para ver este tipo de archivos.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt unter
+%1
+Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
+        <translation>El archivo está en
+%1
+Puede abrirlo desde su carpeta con otro programa.</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter
+%1</source>
+        <translation>Tampoco se pudo abrir la carpeta del archivo. El archivo está en
+%1</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -10560,14 +10784,6 @@ bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner 
 El archivo
 %1
 se conserva hasta que se cierre Merkfolio. Puede abrirlo e imprimirlo desde su carpeta con otro programa.</translation>
-    </message>
-    <message>
-        <source>Ordner öffnen</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter

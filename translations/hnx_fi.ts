@@ -576,6 +576,38 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 %1
 on liian pitkä. Valitse lyhyempi nimi.</translation>
     </message>
+    <message>
+        <source>In den Ordner
+%1
+kann keine Datei geschrieben werden.
+Überprüfen Sie Ihre Schreibrechte für den Ordner.</source>
+        <translation>Kansioon
+%1
+ei voi kirjoittaa tiedostoja.
+Tarkistakaa kirjoitusoikeutenne kansioon.</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>Tulostusta varten ei voitu luoda väliaikaista kansiota.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei
+%1
+wurde nicht geschrieben.</source>
+        <translation>PDF-tiedostoa
+%1
+ei kirjoitettu.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>Ylä- ja alatunnistetta ei voitu muotoilla.
+ Fonttikokoa pienennettiin.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -1917,6 +1949,14 @@ Tarkista erotinmerkki.</translation>
         <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
         <translation>Tuontitietokannan vieressä on %1. Avaa se ensin Merkfoliossa; sen jälkeen se voidaan tuoda.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen.</source>
+        <translation>Nimellä
+%1
+on %2 eikä tavallinen tiedosto. Merkfolio ei lukenut siitä mitään.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2397,6 +2437,38 @@ vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia 
 %2
 
 %3</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt der Rest eines Schreibvorgangs ohne die Datei, zu der er gehört, und er lässt sich nicht beiseitelegen. Merkfolio hat ihn nicht verändert.</source>
+        <translation>Nimellä
+%1
+on kirjoitustoimenpiteen jäänne ilman tiedostoa, johon se kuuluu, eikä sitä voi siirtää syrjään. Merkfolio ei muuttanut sitä.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der neuen Datei
+%1
+lag, während Merkfolio sie schrieb, %2 statt der Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder beschrieben und nichts an die Stelle von
+%3
+gesetzt; die Datei blieb, wie sie war.</source>
+        <translation>Uuden tiedoston nimellä
+%1
+oli Merkfolion kirjoittaessa sitä Merkfolion sinne luoman tiedoston tilalla: %2. Merkfolio ei avannut siitä mitään eikä kirjoittanut mihinkään; tiedosto
+%3
+säilyi ennallaan, eikä sen tilalle pantu mitään.</translation>
+    </message>
+    <message>
+        <source>nichts mehr</source>
+        <translation>ei mitään (tiedostoa ei enää ollut)</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht angelegt werden: %2</source>
+        <translation>Tiedostoa
+%1
+ei voi luoda: %2</translation>
     </message>
 </context>
 <context>
@@ -3473,6 +3545,34 @@ gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien bliebe
 %1
 poistettiin; se ei riittänyt. Tiedosto ja sen muut varmuuskopiot säilyivät ennallaan; muutoksiasi ei ole tallennettu.</translation>
     </message>
+    <message>
+        <source>Der Stand, den die Backup-Datei
+%1
+enthielt, wurde gelöscht: Er konnte nicht auf die nächste Nummer aufrücken, weil unter
+%2
+etwas anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.</source>
+        <translation>Varmuuskopion
+%1
+sisältämä tila poistettiin: sitä ei voitu siirtää seuraavaan numeroon, koska nimellä
+%2
+on jotain muuta. Varmuuskopio sisältää nyt seuraavaksi uudemman tilan.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei
+%1
+blieb, wie sie war; Ihre Änderungen sind nicht darin gespeichert.</source>
+        <translation>Levyllä ei ole tarpeeksi vapaata tilaa. Tiedosto
+%1
+säilyi ennallaan; muutoksianne ei ole tallennettu siihen.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
+        <translation>Tiedostoa
+%1
+ei voi avata: teillä ei ole oikeutta lukea sitä.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -4343,6 +4443,10 @@ Haluatko silti ladata asetukset?</translation>
         <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
         <translation>%1 tiedoston merkintää ei koske sanaluetteloita tai tulostustekstejä, eikä niitä otettu käyttöön.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen %1 liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen; es wurden keine Einstellungen geladen.</source>
+        <translation>Nimellä %1 on %2 eikä tavallinen tiedosto. Merkfolio ei lukenut siitä mitään; asetuksia ei ladattu.</translation>
+    </message>
 </context>
 <context>
     <name>HNXExportoptionsDialog</name>
@@ -4539,6 +4643,22 @@ Haluatko korvata tiedoston?</translation>
     <message>
         <source>Dokument wurde nicht gefunden</source>
         <translation>Asiakirjaa ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und hat nichts daran geändert.</source>
+        <translation>Nimellä
+%1
+on %2 eikä kansio. Merkfolio ei tallenna sinne asiakirjoja eikä muuttanut siinä mitään.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Benutzer die Dateien darin austauschen könnte.</source>
+        <translation>Kansio
+%1
+kuuluu käyttäjälle %2. Merkfolio ei tallenna sinne asiakirjoja, koska tämä käyttäjä voisi vaihtaa sen sisältämät tiedostot toisiin.</translation>
     </message>
 </context>
 <context>
@@ -7691,6 +7811,37 @@ on korvattu tai siirretty sen avaamisen jälkeen. %2</translation>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Tiedostoa %1 ei voitu kirjoittaa.</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Levyllä ei ole tarpeeksi vapaata tilaa.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputFile</name>
+    <message>
+        <source>Der Ordner
+%1
+kann nicht geöffnet werden: %2</source>
+        <translation>Kansiota
+%1
+ei voi avata: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+kann Merkfolio nicht nachsehen: %2</source>
+        <translation>Mitä nimellä
+%1
+on, sitä Merkfolio ei voi tarkistaa: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Nimellä
+%1
+on nyt toinen tiedosto. Merkfolio ei korvannut sitä.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -9339,6 +9490,30 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
         <translation>Komentosarjaa %1 ei suoritettu: järjestelmä hylkäsi suodattimen, joka estää siltä verkkoyhteydet, uudet prosessit ja ohjelmien käynnistämisen (%2).</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte die Beschränkung auf seine Ordner (%2).</source>
+        <translation>Komentosarjaa %1 ei suoritettu: järjestelmä ei sallinut sen rajaamista omiin kansioihinsa (%2).</translation>
+    </message>
+    <message>
+        <source>Eigene Layouts ohne Landlock</source>
+        <translation>Omat asettelut ilman Landlockia</translation>
+    </message>
+    <message>
+        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
+        <translation>Tämä järjestelmä ei tarjoa ytimen tekemää tiedostojen käytön rajoitusta (Landlock). Siksi omat asettelut toimivat vain ohjelman omien tarkistusten varassa: ne eivät pääse verkkoon, muihin ohjelmiin eivätkä ohjelman muistiin, mutta komentosarjamoottorin virhe voisi avata asettelulle kaikki tiedostonne. Käyttäkää vain asetteluja, joihin luotatte.</translation>
+    </message>
+    <message>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
+        <translation>Sen albumin kansioon luomat tiedostot poistetaan.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
+        <translation>Komentosarja %1 käynnisti yli %2 säiettä ja keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
+        <translation>Komentosarja %1 sisäkkäisti kansioita yli %2 tason syvyyteen ja keskeytettiin.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9664,6 +9839,55 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXShowFile</name>
+    <message>
+        <source>PDF-Datei</source>
+        <translation>PDF-tiedosto</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wurde gespeichert, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.</source>
+        <translation>PDF-tiedosto tallennettiin, mutta sitä ei voitu avata. Ehkä PDF-tiedostojen katseluun ei ole määritetty ohjelmaa.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Valokuva-albumi</translation>
+    </message>
+    <message>
+        <source>Die Seite wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Webbrowser eingerichtet.</source>
+        <translation>Sivu luotiin, mutta sitä ei voitu avata. Ehkä verkkoselainta ei ole määritetty.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Avaa tiedosto</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen dieser Art von Dateien eingerichtet.</source>
+        <translation>Tiedosto luotiin, mutta sitä ei voitu avata. Ehkä tämäntyyppisten tiedostojen katseluun ei ole määritetty ohjelmaa.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt unter
+%1
+Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
+        <translation>Tiedosto on sijainnissa
+%1
+Voitte avata sen kansiostaan toisella ohjelmalla.</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter
+%1</source>
+        <translation>Myöskään tiedoston kansiota ei voitu avata. Tiedosto on sijainnissa
+%1</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 <context>
@@ -10569,14 +10793,6 @@ bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner 
 Tiedosto
 %1
 säilyy, kunnes Merkfolio suljetaan. Voit avata ja tulostaa sen kansiostaan toisella ohjelmalla.</translation>
-    </message>
-    <message>
-        <source>Ordner öffnen</source>
-        <translation>Avaa kansio</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Sulje</translation>
     </message>
     <message>
         <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter

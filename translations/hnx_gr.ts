@@ -576,6 +576,38 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 %1
 είναι πολύ μεγάλο. Επιλέξτε ένα συντομότερο όνομα.</translation>
     </message>
+    <message>
+        <source>In den Ordner
+%1
+kann keine Datei geschrieben werden.
+Überprüfen Sie Ihre Schreibrechte für den Ordner.</source>
+        <translation>Στον φάκελο
+%1
+δεν μπορεί να γραφτεί κανένα αρχείο.
+Ελέγξτε τα δικαιώματα εγγραφής σας για τον φάκελο.</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία προσωρινού φακέλου για την εκτύπωση.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei
+%1
+wurde nicht geschrieben.</source>
+        <translation>Το αρχείο PDF
+%1
+δεν γράφτηκε.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>Δεν ήταν δυνατή η μορφοποίηση της κεφαλίδας και του υποσέλιδου.
+ Το μέγεθος της γραμματοσειράς μειώθηκε.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -1917,6 +1949,14 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
         <translation>Δίπλα στη βάση δεδομένων εισαγωγής βρίσκεται %1. Ανοίξτε την πρώτα στο Merkfolio· μετά μπορεί να γίνει η εισαγωγή.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen.</source>
+        <translation>Στο όνομα
+%1
+βρίσκεται %2, όχι ένα κανονικό αρχείο. Το Merkfolio δεν διάβασε τίποτα από εκεί.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2397,6 +2437,38 @@ lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderunge
 %2
 
 %3</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt der Rest eines Schreibvorgangs ohne die Datei, zu der er gehört, und er lässt sich nicht beiseitelegen. Merkfolio hat ihn nicht verändert.</source>
+        <translation>Στο όνομα
+%1
+βρίσκεται το υπόλειμμα μιας διαδικασίας εγγραφής χωρίς το αρχείο στο οποίο ανήκει, και δεν μπορεί να μετακινηθεί στην άκρη. Το Merkfolio δεν το άλλαξε.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der neuen Datei
+%1
+lag, während Merkfolio sie schrieb, %2 statt der Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder beschrieben und nichts an die Stelle von
+%3
+gesetzt; die Datei blieb, wie sie war.</source>
+        <translation>Στο όνομα του νέου αρχείου
+%1
+βρέθηκε, ενώ το Merkfolio το έγραφε, αντί για το αρχείο που είχε δημιουργήσει εκεί το Merkfolio: %2. Το Merkfolio δεν άνοιξε ούτε έγραψε τίποτα από αυτά· το αρχείο
+%3
+έμεινε όπως ήταν, και τίποτα δεν μπήκε στη θέση του.</translation>
+    </message>
+    <message>
+        <source>nichts mehr</source>
+        <translation>τίποτα (το αρχείο δεν υπήρχε πια)</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht angelegt werden: %2</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να δημιουργηθεί: %2</translation>
     </message>
 </context>
 <context>
@@ -3473,6 +3545,34 @@ gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien bliebe
 %1
 · αυτό δεν αρκούσε. Το αρχείο και τα υπόλοιπα αντίγραφα ασφαλείας του έμειναν όπως ήταν· οι αλλαγές σας δεν αποθηκεύτηκαν.</translation>
     </message>
+    <message>
+        <source>Der Stand, den die Backup-Datei
+%1
+enthielt, wurde gelöscht: Er konnte nicht auf die nächste Nummer aufrücken, weil unter
+%2
+etwas anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.</source>
+        <translation>Η κατάσταση που περιείχε το αντίγραφο ασφαλείας
+%1
+διαγράφηκε: δεν μπορούσε να μετακινηθεί στον επόμενο αριθμό, επειδή στο όνομα
+%2
+βρίσκεται κάτι άλλο. Το αντίγραφο ασφαλείας περιέχει τώρα την αμέσως νεότερη κατάσταση.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei
+%1
+blieb, wie sie war; Ihre Änderungen sind nicht darin gespeichert.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο. Το αρχείο
+%1
+έμεινε όπως ήταν· οι αλλαγές σας δεν αποθηκεύτηκαν σε αυτό.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να ανοίξει: δεν έχετε δικαίωμα να το διαβάσετε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -4344,6 +4444,10 @@ Möchten Sie dennoch Einstellungen laden?</source>
         <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
         <translation>%1 καταχωρίσεις του αρχείου δεν αφορούν λίστες λέξεων ή κείμενα εκτύπωσης και δεν μεταφέρθηκαν.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen %1 liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen; es wurden keine Einstellungen geladen.</source>
+        <translation>Στο όνομα %1 βρίσκεται %2, όχι ένα κανονικό αρχείο. Το Merkfolio δεν διάβασε τίποτα από εκεί· δεν φορτώθηκαν ρυθμίσεις.</translation>
+    </message>
 </context>
 <context>
     <name>HNXExportoptionsDialog</name>
@@ -4540,6 +4644,22 @@ Möchten Sie die Datei ersetzen?</source>
     <message>
         <source>Dokument wurde nicht gefunden</source>
         <translation>Το έγγραφο δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und hat nichts daran geändert.</source>
+        <translation>Στο όνομα
+%1
+βρίσκεται %2 αντί για φάκελο. Το Merkfolio δεν αποθηκεύει εκεί έγγραφα και δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Benutzer die Dateien darin austauschen könnte.</source>
+        <translation>Ο φάκελος
+%1
+ανήκει στον χρήστη %2. Το Merkfolio δεν αποθηκεύει εκεί έγγραφα, επειδή αυτός ο χρήστης θα μπορούσε να αντικαταστήσει τα αρχεία που περιέχει.</translation>
     </message>
 </context>
 <context>
@@ -7693,6 +7813,37 @@ wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Το αρχείο %1 δεν ήταν δυνατό να εγγραφεί.</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputFile</name>
+    <message>
+        <source>Der Ordner
+%1
+kann nicht geöffnet werden: %2</source>
+        <translation>Ο φάκελος
+%1
+δεν μπορεί να ανοίξει: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+kann Merkfolio nicht nachsehen: %2</source>
+        <translation>Στο όνομα
+%1
+το Merkfolio δεν μπορεί να ελέγξει τι υπάρχει: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Στο όνομα
+%1
+βρίσκεται πλέον ένα άλλο αρχείο. Το Merkfolio δεν το αντικατέστησε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -9342,6 +9493,30 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
         <translation>Το σενάριο %1 δεν εκτελέστηκε: το σύστημα αρνήθηκε το φίλτρο που του απαγορεύει συνδέσεις δικτύου, νέες διεργασίες και την εκκίνηση προγραμμάτων (%2).</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte die Beschränkung auf seine Ordner (%2).</source>
+        <translation>Το σενάριο %1 δεν εκτελέστηκε: το σύστημα αρνήθηκε τον περιορισμό του στους φακέλους του (%2).</translation>
+    </message>
+    <message>
+        <source>Eigene Layouts ohne Landlock</source>
+        <translation>Δικές σας διατάξεις χωρίς Landlock</translation>
+    </message>
+    <message>
+        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
+        <translation>Αυτό το σύστημα δεν προσφέρει περιορισμό της πρόσβασης σε αρχεία από τον πυρήνα (Landlock). Γι' αυτό οι δικές σας διατάξεις εκτελούνται μόνο με τους ελέγχους του προγράμματος: δεν έχουν πρόσβαση ούτε στο δίκτυο ούτε σε άλλα προγράμματα ή στη μνήμη του προγράμματος, αλλά ένα σφάλμα της μηχανής σεναρίων θα μπορούσε να ανοίξει σε μια διάταξη όλα τα αρχεία σας. Χρησιμοποιείτε μόνο διατάξεις που εμπιστεύεστε.</translation>
+    </message>
+    <message>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
+        <translation>Τα αρχεία που δημιούργησε στον φάκελο του άλμπουμ αφαιρούνται.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 ξεκίνησε περισσότερα από %2 νήματα και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 ένθεσε φακέλους σε βάθος μεγαλύτερο από %2 επίπεδα και διακόπηκε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9667,6 +9842,55 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXShowFile</name>
+    <message>
+        <source>PDF-Datei</source>
+        <translation>Αρχείο PDF</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wurde gespeichert, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.</source>
+        <translation>Το αρχείο PDF αποθηκεύτηκε, αλλά δεν ήταν δυνατό να ανοίξει. Ίσως δεν έχει ρυθμιστεί πρόγραμμα για την προβολή αρχείων PDF.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Die Seite wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Webbrowser eingerichtet.</source>
+        <translation>Η σελίδα δημιουργήθηκε, αλλά δεν ήταν δυνατό να ανοίξει. Ίσως δεν έχει ρυθμιστεί πρόγραμμα περιήγησης.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen dieser Art von Dateien eingerichtet.</source>
+        <translation>Το αρχείο δημιουργήθηκε, αλλά δεν ήταν δυνατό να ανοίξει. Ίσως δεν έχει ρυθμιστεί πρόγραμμα για την προβολή αυτού του είδους αρχείων.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt unter
+%1
+Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
+        <translation>Το αρχείο βρίσκεται στη θέση
+%1
+Μπορείτε να το ανοίξετε από τον φάκελό του με άλλο πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter
+%1</source>
+        <translation>Ούτε ο φάκελος του αρχείου μπόρεσε να ανοίξει. Το αρχείο βρίσκεται στη θέση
+%1</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
@@ -10572,14 +10796,6 @@ bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner 
 Το αρχείο
 %1
 διατηρείται μέχρι να κλείσει το Merkfolio. Μπορείτε να το ανοίξετε και να το εκτυπώσετε από τον φάκελό του με άλλο πρόγραμμα.</translation>
-    </message>
-    <message>
-        <source>Ordner öffnen</source>
-        <translation>Άνοιγμα φακέλου</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter

@@ -576,6 +576,38 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 %1
 este prea lung. Alegeți un nume mai scurt.</translation>
     </message>
+    <message>
+        <source>In den Ordner
+%1
+kann keine Datei geschrieben werden.
+Überprüfen Sie Ihre Schreibrechte für den Ordner.</source>
+        <translation>În dosarul
+%1
+nu se poate scrie niciun fișier.
+Verificați drepturile dumneavoastră de scriere pentru dosar.</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>Nu s-a putut crea un dosar temporar pentru tipărire.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei
+%1
+wurde nicht geschrieben.</source>
+        <translation>Fișierul PDF
+%1
+nu a fost scris.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>Antetul și subsolul nu au putut fi formatate.
+ Dimensiunea fontului a fost redusă.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -1917,6 +1949,14 @@ Verificați separatorul.</translation>
         <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
         <translation>Lângă baza de date de import se află %1. Deschideți-o mai întâi în Merkfolio; apoi poate fi importată.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen.</source>
+        <translation>Sub numele
+%1
+se află %2, nu un fișier obișnuit. Merkfolio nu a citit nimic de acolo.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2397,6 +2437,38 @@ se afla o copie de lucru dintr-o sesiune anterioară, care poate conține modifi
 %2
 
 %3</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt der Rest eines Schreibvorgangs ohne die Datei, zu der er gehört, und er lässt sich nicht beiseitelegen. Merkfolio hat ihn nicht verändert.</source>
+        <translation>Sub numele
+%1
+se află restul unei operații de scriere, fără fișierul căruia îi aparține, și nu poate fi pus deoparte. Merkfolio nu l-a modificat.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der neuen Datei
+%1
+lag, während Merkfolio sie schrieb, %2 statt der Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder beschrieben und nichts an die Stelle von
+%3
+gesetzt; die Datei blieb, wie sie war.</source>
+        <translation>Sub numele noului fișier
+%1
+s-a găsit, în timp ce Merkfolio îl scria, în locul fișierului pe care Merkfolio îl crease acolo: %2. Merkfolio nu a deschis și nu a scris nimic din acestea; fișierul
+%3
+a rămas așa cum era și nimic nu a fost pus în locul lui.</translation>
+    </message>
+    <message>
+        <source>nichts mehr</source>
+        <translation>nimic (fișierul nu mai era acolo)</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht angelegt werden: %2</source>
+        <translation>Fișierul
+%1
+nu poate fi creat: %2</translation>
     </message>
 </context>
 <context>
@@ -3172,20 +3244,6 @@ nu poate fi deschis: starea recuperată de SQLite din el și din %2 nu îl poate
 %3</translation>
     </message>
     <message>
-        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
-
-Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
-%2
-
-Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Copia de lucru a unei sesiuni anterioare a acestui fișier nu a fost preluată: %1
-
-A fost păstrată, cu modificările acelei sesiuni, ca
-%2
-
-O puteți vedea cu Fișier → Deschidere și puteți prelua din ea ce vă trebuie. Fișierul se deschide în ultima sa stare salvată.</translation>
-    </message>
-    <message>
         <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
         <translation>Nu este un fișier obișnuit al acestui utilizator, cu un singur nume.</translation>
     </message>
@@ -3208,16 +3266,6 @@ O puteți vedea cu Fișier → Deschidere și puteți prelua din ea ce vă trebu
     <message>
         <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
         <translation>o copie de lucru a unei versiuni anterioare a programului, care nu s-a încheiat normal; a fost preluată copia de lucru mai nouă a acestui program.</translation>
-    </message>
-    <message>
-        <source>Für die Datei
-%1
-lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
-%2</source>
-        <translation>Pentru fișierul
-%1
-se afla copia de lucru a unei sesiuni anterioare care nu s-a încheiat normal. Deoarece poate conține modificări nesalvate, nu a fost suprascrisă, ci păstrată ca
-%2</translation>
     </message>
     <message>
         <source>Die Datei
@@ -3496,6 +3544,34 @@ gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien bliebe
         <translation>Pentru a face loc, a fost ștearsă cea mai veche copie de siguranță
 %1
 ; nu a fost suficient. Fișierul și celelalte copii de siguranță ale sale au rămas așa cum erau; modificările dumneavoastră nu sunt salvate.</translation>
+    </message>
+    <message>
+        <source>Der Stand, den die Backup-Datei
+%1
+enthielt, wurde gelöscht: Er konnte nicht auf die nächste Nummer aufrücken, weil unter
+%2
+etwas anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.</source>
+        <translation>Starea pe care o conținea copia de siguranță
+%1
+a fost ștearsă: nu a putut trece la numărul următor, deoarece sub numele
+%2
+se află altceva. Copia de siguranță conține acum starea imediat mai nouă.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei
+%1
+blieb, wie sie war; Ihre Änderungen sind nicht darin gespeichert.</source>
+        <translation>Nu există suficient spațiu liber pe disc. Fișierul
+%1
+a rămas așa cum era; modificările dumneavoastră nu sunt salvate în el.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
+        <translation>Fișierul
+%1
+nu poate fi deschis: nu aveți dreptul să îl citiți.</translation>
     </message>
 </context>
 <context>
@@ -4368,6 +4444,10 @@ Doriți totuși să încărcați setări?</translation>
         <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
         <translation>%1 intrări ale fișierului nu privesc liste de cuvinte sau texte de tipărire și nu au fost preluate.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen %1 liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen; es wurden keine Einstellungen geladen.</source>
+        <translation>Sub numele %1 se află %2, nu un fișier obișnuit. Merkfolio nu a citit nimic de acolo; nu a fost încărcată nicio setare.</translation>
+    </message>
 </context>
 <context>
     <name>HNXExportoptionsDialog</name>
@@ -4564,6 +4644,22 @@ Doriți să înlocuiți fișierul?</translation>
     <message>
         <source>Dokument wurde nicht gefunden</source>
         <translation>Documentul nu a fost găsit</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und hat nichts daran geändert.</source>
+        <translation>Sub numele
+%1
+se află %2 în locul unui dosar. Merkfolio nu salvează documente acolo și nu a modificat nimic.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Benutzer die Dateien darin austauschen könnte.</source>
+        <translation>Dosarul
+%1
+aparține utilizatorului %2. Merkfolio nu salvează documente acolo, deoarece acest utilizator ar putea înlocui fișierele din el.</translation>
     </message>
 </context>
 <context>
@@ -7717,6 +7813,37 @@ a fost înlocuit sau mutat de când a fost deschis. %2</translation>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Fișierul %1 nu a putut fi scris.</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Nu există suficient spațiu liber pe disc.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputFile</name>
+    <message>
+        <source>Der Ordner
+%1
+kann nicht geöffnet werden: %2</source>
+        <translation>Dosarul
+%1
+nu poate fi deschis: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+kann Merkfolio nicht nachsehen: %2</source>
+        <translation>Sub numele
+%1
+Merkfolio nu poate verifica ce se află: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Sub numele
+%1
+se află acum un alt fișier. Merkfolio nu l-a înlocuit.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -9367,6 +9494,30 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
         <translation>Scriptul %1 nu a fost executat: sistemul a refuzat filtrul care îi interzice conexiunile de rețea, procesele noi și pornirea programelor (%2).</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte die Beschränkung auf seine Ordner (%2).</source>
+        <translation>Scriptul %1 nu a fost executat: sistemul a refuzat restricționarea lui la dosarele sale (%2).</translation>
+    </message>
+    <message>
+        <source>Eigene Layouts ohne Landlock</source>
+        <translation>Aspecte proprii fără Landlock</translation>
+    </message>
+    <message>
+        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
+        <translation>Acest sistem nu oferă restricționarea accesului la fișiere de către nucleu (Landlock). De aceea, aspectele proprii rulează doar cu verificările programului: nu au acces nici la rețea, nici la alte programe sau la memoria programului, dar o eroare a motorului de scripturi ar putea deschide unui aspect toate fișierele dumneavoastră. Folosiți doar aspecte în care aveți încredere.</translation>
+    </message>
+    <message>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
+        <translation>Fișierele pe care le-a creat în dosarul albumului sunt eliminate.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
+        <translation>Scriptul %1 a pornit mai mult de %2 fire de execuție și a fost oprit.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
+        <translation>Scriptul %1 a imbricat dosare pe mai mult de %2 niveluri și a fost oprit.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9692,6 +9843,55 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXShowFile</name>
+    <message>
+        <source>PDF-Datei</source>
+        <translation>Fișier PDF</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wurde gespeichert, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.</source>
+        <translation>Fișierul PDF a fost salvat, dar nu a putut fi deschis. Este posibil să nu fie configurat niciun program pentru vizualizarea fișierelor PDF.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Album foto</translation>
+    </message>
+    <message>
+        <source>Die Seite wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Webbrowser eingerichtet.</source>
+        <translation>Pagina a fost creată, dar nu a putut fi deschisă. Este posibil să nu fie configurat niciun browser web.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Deschidere fișier</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen dieser Art von Dateien eingerichtet.</source>
+        <translation>Fișierul a fost creat, dar nu a putut fi deschis. Este posibil să nu fie configurat niciun program pentru vizualizarea acestui tip de fișiere.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt unter
+%1
+Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
+        <translation>Fișierul se află la
+%1
+Îl puteți deschide din dosarul său cu un alt program.</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter
+%1</source>
+        <translation>Nici dosarul fișierului nu a putut fi deschis. Fișierul se află la
+%1</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Închide</translation>
     </message>
 </context>
 <context>
@@ -10597,14 +10797,6 @@ bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner 
 Fișierul
 %1
 se păstrează până la închiderea Merkfolio. Îl puteți deschide și tipări din dosarul său cu alt program.</translation>
-    </message>
-    <message>
-        <source>Ordner öffnen</source>
-        <translation>Deschide dosarul</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Închide</translation>
     </message>
     <message>
         <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter

@@ -576,6 +576,38 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 %1
 слишком длинное. Выберите более короткое имя.</translation>
     </message>
+    <message>
+        <source>In den Ordner
+%1
+kann keine Datei geschrieben werden.
+Überprüfen Sie Ihre Schreibrechte für den Ordner.</source>
+        <translation>В папку
+%1
+невозможно записать файл.
+Проверьте ваши права на запись в эту папку.</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>Не удалось создать временную папку для печати.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei
+%1
+wurde nicht geschrieben.</source>
+        <translation>PDF-файл
+%1
+не был записан.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>Не удалось отформатировать верхний и нижний колонтитулы.
+ Размер шрифта уменьшен.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -1916,6 +1948,14 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
         <translation>Рядом с базой данных импорта находится %1. Сначала откройте её в Merkfolio; затем её можно будет импортировать.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen.</source>
+        <translation>Под именем
+%1
+находится %2, а не обычный файл. Merkfolio ничего оттуда не читал.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2396,6 +2436,38 @@ lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderunge
 %2
 
 %3</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt der Rest eines Schreibvorgangs ohne die Datei, zu der er gehört, und er lässt sich nicht beiseitelegen. Merkfolio hat ihn nicht verändert.</source>
+        <translation>Под именем
+%1
+находится остаток операции записи без файла, к которому он относится, и его не удаётся отложить в сторону. Merkfolio его не изменял.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der neuen Datei
+%1
+lag, während Merkfolio sie schrieb, %2 statt der Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder beschrieben und nichts an die Stelle von
+%3
+gesetzt; die Datei blieb, wie sie war.</source>
+        <translation>Под именем нового файла
+%1
+во время записи вместо файла, который там создал Merkfolio, оказалось: %2. Merkfolio ничего из этого не открывал и ни во что не записывал; файл
+%3
+остался без изменений, и на его место ничего не поставлено.</translation>
+    </message>
+    <message>
+        <source>nichts mehr</source>
+        <translation>ничего (файла там уже не было)</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht angelegt werden: %2</source>
+        <translation>Файл
+%1
+невозможно создать: %2</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3544,34 @@ gelöscht; das genügte nicht. Die Datei und ihre übrigen Backup-Dateien bliebe
 %1
 ; этого оказалось недостаточно. Файл и остальные его резервные копии остались без изменений; ваши изменения не сохранены.</translation>
     </message>
+    <message>
+        <source>Der Stand, den die Backup-Datei
+%1
+enthielt, wurde gelöscht: Er konnte nicht auf die nächste Nummer aufrücken, weil unter
+%2
+etwas anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.</source>
+        <translation>Резервная копия
+%1
+содержала состояние, которое было удалено: его не удалось перенести на следующий номер, потому что под именем
+%2
+находится что-то другое. Теперь эта резервная копия содержит следующее, более новое состояние.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei
+%1
+blieb, wie sie war; Ihre Änderungen sind nicht darin gespeichert.</source>
+        <translation>На диске недостаточно свободного места. Файл
+%1
+остался без изменений; ваши изменения в нём не сохранены.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
+        <translation>Файл
+%1
+невозможно открыть: у вас нет права на его чтение.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -4342,6 +4442,10 @@ Möchten Sie dennoch Einstellungen laden?</source>
         <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
         <translation>Записей файла, не относящихся к спискам слов или текстам печати и не перенесённых: %1.</translation>
     </message>
+    <message>
+        <source>Unter dem Namen %1 liegt %2, keine gewöhnliche Datei. Merkfolio hat daraus nichts gelesen; es wurden keine Einstellungen geladen.</source>
+        <translation>Под именем %1 находится %2, а не обычный файл. Merkfolio ничего оттуда не читал; настройки не загружены.</translation>
+    </message>
 </context>
 <context>
     <name>HNXExportoptionsDialog</name>
@@ -4538,6 +4642,22 @@ Möchten Sie die Datei ersetzen?</source>
     <message>
         <source>Dokument wurde nicht gefunden</source>
         <translation>Документ не найден</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und hat nichts daran geändert.</source>
+        <translation>Под именем
+%1
+находится %2, а не папка. Merkfolio не сохраняет там документы и ничего там не изменил.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Benutzer die Dateien darin austauschen könnte.</source>
+        <translation>Папка
+%1
+принадлежит пользователю %2. Merkfolio не сохраняет там документы, потому что этот пользователь может подменить находящиеся в ней файлы.</translation>
     </message>
 </context>
 <context>
@@ -7693,6 +7813,37 @@ wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Не удалось записать файл %1.</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>На диске недостаточно свободного места.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputFile</name>
+    <message>
+        <source>Der Ordner
+%1
+kann nicht geöffnet werden: %2</source>
+        <translation>Папку
+%1
+невозможно открыть: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+kann Merkfolio nicht nachsehen: %2</source>
+        <translation>Что находится под именем
+%1
+Merkfolio проверить не может: %2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Под именем
+%1
+теперь находится другой файл. Merkfolio не заменял его.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -9342,6 +9493,30 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
         <translation>Сценарий %1 не был выполнен: система отклонила фильтр, запрещающий ему сетевые соединения, новые процессы и запуск программ (%2).</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte die Beschränkung auf seine Ordner (%2).</source>
+        <translation>Скрипт %1 не был выполнен: система отклонила ограничение его доступа его папками (%2).</translation>
+    </message>
+    <message>
+        <source>Eigene Layouts ohne Landlock</source>
+        <translation>Собственные макеты без Landlock</translation>
+    </message>
+    <message>
+        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
+        <translation>Эта система не поддерживает ограничение доступа к файлам средствами ядра (Landlock). Поэтому собственные макеты работают только с проверками программы: они не имеют доступа ни к сети, ни к другим программам, ни к памяти программы, но ошибка в движке скриптов могла бы открыть макету все ваши файлы. Используйте только макеты, которым вы доверяете.</translation>
+    </message>
+    <message>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
+        <translation>Файлы, которые он создал в папке альбома, удаляются.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
+        <translation>Скрипт %1 запустил более %2 потоков и был прерван.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
+        <translation>Скрипт %1 вложил папки друг в друга глубже чем на %2 уровней и был прерван.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9667,6 +9842,55 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>1</source>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXShowFile</name>
+    <message>
+        <source>PDF-Datei</source>
+        <translation>PDF-файл</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei wurde gespeichert, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.</source>
+        <translation>PDF-файл сохранён, но открыть его не удалось. Возможно, не настроена программа для просмотра PDF-файлов.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Фотоальбом</translation>
+    </message>
+    <message>
+        <source>Die Seite wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Webbrowser eingerichtet.</source>
+        <translation>Страница создана, но открыть её не удалось. Возможно, не настроен веб-браузер.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erstellt, konnte aber nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen dieser Art von Dateien eingerichtet.</source>
+        <translation>Файл создан, но открыть его не удалось. Возможно, не настроена программа для просмотра файлов этого типа.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt unter
+%1
+Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
+        <translation>Файл находится здесь:
+%1
+Вы можете открыть его из папки в другой программе.</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter
+%1</source>
+        <translation>Папку файла тоже не удалось открыть. Файл находится здесь:
+%1</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -10572,14 +10796,6 @@ bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner 
 Файл
 %1
 сохраняется до завершения работы Merkfolio. Вы можете открыть и распечатать его из его папки с помощью другой программы.</translation>
-    </message>
-    <message>
-        <source>Ordner öffnen</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter

@@ -2451,12 +2451,12 @@ private slots:
         QTest::addColumn<int>("files");  // files the run may make; 0: the run's own
         QTest::addColumn<QString>("told");
         // Files the probe may have written before the run ended: the program's watch reacts within
-        // a few milliseconds, on a machine with twice as many busy processes as cores within some
-        // tens, while the probe writes a file of 1 MB in about one; the helper's own watch, not
-        // parked, let a run write 6 to 9 times its bound.
+        // a few milliseconds, on a busy machine within some tens (up to 3.5 times the bound was
+        // seen beside ten other test programs), while the probe writes a file of 1 MB in about
+        // one; without it the parked helper wrote all 400 files and ended by the stall watch.
         QTest::addColumn<int>("most");
         QTest::newRow("threads parked, past the disk bound")
-            << "park:1048576:400" << 20 << 0 << "hat mehr als 20 MB in Dateien geschrieben" << 3 * 20;
+            << "park:1048576:400" << 20 << 0 << "hat mehr als 20 MB in Dateien geschrieben" << 10 * 20;
         // The watch lets the folders hold 1000 entries beyond the files the run may make.
         QTest::newRow("threads parked, past the file bound")
             << "park:0:10000" << 0 << 300 << "hat mehr als 300 Dateien angelegt" << 3 * (300 + 1000);

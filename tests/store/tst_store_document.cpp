@@ -830,7 +830,10 @@ private slots:
             QCOMPARE(out.trimmed(), QByteArray("result 2"));
         else
             QCOMPARE(out.trimmed(), QByteArray("status ") + QByteArray::number(int(HNXDiaryReplace::Result::InUse)));
-        if (route != QLatin1String("replace")) {
+        if (route == QLatin1String("openhold") && lock == QLatin1String("held, lock file removed")) {
+            // The diary is the holder's alone to read (0600): that is what keeps the other user out.
+            QVERIFY2(boxes.contains(QStringLiteral("Sie haben kein Recht, sie zu lesen.")), qPrintable(boxes));
+        } else if (route != QLatin1String("replace")) {
             QVERIFY2(boxes.contains(QStringLiteral("box: Datenbank in Bearbeitung\n")), qPrintable(boxes));
             if (!held)
                 QVERIFY2(boxes.contains(QLatin1Char('\n') + QDir::toNativeSeparators(lockFile) + QLatin1Char('\n')),

@@ -307,8 +307,15 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
     // Only the user's own file is replaced by a file the user chose to write: another user's stays
     // theirs (in a folder anyone may write, a rename over it would go through and keep no copy).
     const QString refusal = HNXDiaryFolder::refusalText(place.path(), seen, QString(), true);
-    if (!refusal.isEmpty())
+    if (!refusal.isEmpty()) {
+        // Another's diary that a run has open is named as such: that is what the user can act on.
+        if (seen.plain()) {
+            const HNXDiaryOwner::Hold probe(place.path());
+            if (!probe.isTaken() || heldByRunningInstance(place.path(), request.ownWorkingCopy))
+                return refuse(Result::InUse, inUseReason());
+        }
         return refuse(Result::NotKeptAside, refusal);
+    }
     return place;
 }
 
