@@ -66,8 +66,12 @@ QMap<QString, QStringList> tableInfo(const QString &file)
 QStringList schemaDifferences(const QString &migrated, const QString &fresh)
 {
     QStringList differences;
-    const QMap<QString, QStringList> have = tableInfo(migrated);
-    const QMap<QString, QStringList> want = tableInfo(fresh);
+    QMap<QString, QStringList> have = tableInfo(migrated);
+    QMap<QString, QStringList> want = tableInfo(fresh);
+    // Made in a diary when its first report is locked (a migration that locks reports makes it),
+    // not part of a new diary's layout.
+    have.remove(QStringLiteral("company_copy_origin"));
+    want.remove(QStringLiteral("company_copy_origin"));
     if (have.keys() != want.keys())
         differences << QStringLiteral("tables: %1 instead of %2")
                            .arg(have.keys().join(QLatin1Char(',')), want.keys().join(QLatin1Char(',')));
