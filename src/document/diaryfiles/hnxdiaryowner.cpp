@@ -1316,10 +1316,9 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
             return copyFailed();
         // Another user's diary that a run holds is named as held, with what its lock file says.
         if (refused.status == HNXDiaryReplace::Result::InUse) {
-            HNXDiaryOwner probe;
-            QString error;
-            if (probe.claim(HNXDiaryFolder::place(target), inUseText, &error) == InUse)
-                return TargetInUse;
+            if (inUseText)
+                *inUseText = refused.reason;
+            return TargetInUse;
         }
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), HNXDiaryReplace::refusedText(target, refused));
         return SaveAsFailed;

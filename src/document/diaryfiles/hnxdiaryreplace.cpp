@@ -311,7 +311,9 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
         // Another's diary that a run has open is named as such: that is what the user can act on.
         if (seen.plain()) {
             const HNXDiaryOwner::Hold probe(place.path());
-            if (!probe.isTaken() || heldByRunningInstance(place.path(), request.ownWorkingCopy))
+            if (!probe.isTaken())
+                return refuse(Result::InUse, probe.inUseText().isEmpty() ? inUseReason() : probe.inUseText());
+            if (heldByRunningInstance(place.path(), request.ownWorkingCopy))
                 return refuse(Result::InUse, inUseReason());
         }
         return refuse(Result::NotKeptAside, refusal);
