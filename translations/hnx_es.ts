@@ -7837,6 +7837,14 @@ liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
 %1
 hay ahora otro archivo. Merkfolio no lo ha sustituido.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+        <translation>El archivo
+%1
+está en uso: un programa lo mantiene bloqueado, como Merkfolio mantiene un diario abierto y su archivo de bloqueo. Merkfolio no lo reemplaza; elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>

@@ -7842,6 +7842,14 @@ liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
 %1
 on nyt toinen tiedosto. Merkfolio ei korvannut sitä.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+        <translation>Tiedosto
+%1
+on käytössä: jokin ohjelma pitää sen lukittuna, kuten Merkfolio pitää avointa päiväkirjaa ja sen lukitustiedostoa. Merkfolio ei korvaa sitä; valitse toinen nimi.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>

@@ -7844,6 +7844,14 @@ liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
 %1
 βρίσκεται πλέον ένα άλλο αρχείο. Το Merkfolio δεν το αντικατέστησε.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+        <translation>Το αρχείο
+%1
+είναι σε χρήση: ένα πρόγραμμα το κρατά κλειδωμένο, όπως το Merkfolio κρατά ένα ανοιχτό ημερολόγιο και το αρχείο κλειδώματός του. Το Merkfolio δεν το αντικαθιστά· επιλέξτε άλλο όνομα.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>

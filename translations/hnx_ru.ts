@@ -7844,6 +7844,14 @@ liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
 %1
 теперь находится другой файл. Merkfolio не заменял его.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+        <translation>Файл
+%1
+используется: программа держит его заблокированным, как Merkfolio держит открытый дневник и его файл блокировки. Merkfolio не заменяет его; выберите другое имя.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -122,4 +123,26 @@ int HNXRegularFile::openBeneath(int folderFd, const QByteArray &relative, int fl
 void HNXRegularFile::setWalkOnly(bool walk)
 {
     g_walkOnly = walk;
+}
+
+bool HNXRegularFile::lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
+{
+    struct flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = start;
+    probe.l_len = length;
+    if (::fcntl(fd, F_OFD_GETLK, &probe) != 0 || probe.l_type != F_UNLCK)
+        return true;
+    if (!probeFlock)
+        return false;
+    int taken = ::flock(fd, LOCK_EX | LOCK_NB);
+    // Where flock is made of fcntl locks (NFS), an exclusive one needs a descriptor to write; the
+    // others' locks were seen by the probe above then, and a shared flock still meets a writer's.
+    if (taken != 0 && errno == EBADF)
+        taken = ::flock(fd, LOCK_SH | LOCK_NB);
+    if (taken != 0)
+        return errno != ENOLCK && errno != EOPNOTSUPP;
+    ::flock(fd, LOCK_UN);
+    return false;
 }

@@ -24,6 +24,12 @@ public:
     // The descriptor (opened with O_NONBLOCK so that a pipe cannot hold the open) in blocking mode
     // again, for the reads and writes that follow.
     static bool clearNonBlocking(int fd);
+    // Whether another open file description, of this process or any other, holds a lock on fd's
+    // file that a write lock at start/length (0 = to the end) would meet (an OFD or POSIX lock,
+    // shared or exclusive), or (probeFlock) an flock of any kind. The flock probe asks for an
+    // exclusive one, which another's shared flock refuses too; fd must hold no flock of its own.
+    // A probe that fails counts as held; only a file system without flock is not held by one.
+    static bool lockedElsewhere(int fd, off_t start = 0, off_t length = 0, bool probeFlock = true);
     // Tests: walk even where openat2 exists.
     static void setWalkOnly(bool walk);
 };

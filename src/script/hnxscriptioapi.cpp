@@ -245,10 +245,12 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
         return openBeneathRoot(path, flags | extra, write, false);
     };
     int fd = attempt(0);
+    bool made = false;
     if (fd < 0 && errno == ENOENT && writes) {
         if (createCounter() && !createCounter()())
             return -1;
         fd = attempt(O_CREAT | O_EXCL);
+        made = fd >= 0;
         if (fd >= 0)
             countWritten(NewFileCost);
         else if (errno == EEXIST)
@@ -264,10 +266,14 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
     const bool truncate =
         truncateNow && writes &&
         ((mode & QIODevice::Truncate) || (!(mode & QIODevice::Append) && !(mode & QIODevice::ReadOnly)));
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (write && st.st_nlink != 1) ||
+    // A file some program holds locked (an open diary, its lock file) is in use: not written.
+    const bool held = write && !made && HNXRegularFile::lockedElsewhere(fd);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (write && st.st_nlink != 1) || held ||
         (truncate && ::ftruncate(fd, 0) != 0) || !HNXRegularFile::clearNonBlocking(fd)) {
         if (write && S_ISREG(st.st_mode) && st.st_nlink != 1)
             noteRefused("open (linked elsewhere)", path);
+        else if (held)
+            noteRefused("open (held locked by a program)", path);
         ::close(fd);
         return -1;
     }

@@ -1066,6 +1066,49 @@ private slots:
                  qPrintable(prompt.text(0)));
     }
 
+    // An album whose page would be the open diary's lock file (its folder and name) leaves that
+    // file as it was and held: the program's layout says the album could not be written, a
+    // layout of the user's own (in its helper) ends with the same words.
+    void albumNamedLikeTheLockFile_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("the program's layout") << 0;
+        QTest::newRow("own layout") << 3;
+    }
+    void albumNamedLikeTheLockFile()
+    {
+        QFETCH(int, layout);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString lockPath = document()->lockFilePath();
+        const QByteArray lines = readFile(lockPath).toUtf8();
+        QVERIFY(!lines.isEmpty());
+        const QFileInfo lock(lockPath);
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(lockPath).constData(), &before), 0);
+        if (layout == 3) {
+            const QString path = m_dir.filePath(QStringLiteral("eigen-sperrdatei.js"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("var target = albumTarget();\nreportAlbum(target, writeText(target.file, pageHead('A')));\n");
+            file.close();
+            prompt.answerFile("Layout-Datei auswählen", path);
+            prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
+        }
+        prompt.answer("Das Fotoalbum konnte nicht geschrieben werden", QMessageBox::Ok);
+        document()->setPhotoAlbumOutput(lock.absolutePath(), lock.completeBaseName(), lock.suffix());
+        document()->setPhotoAlbumEntryIds({2});
+        QVERIFY(chooseAlbumLayout(layout));
+        QCOMPARE(readFile(lockPath).toUtf8(), lines);
+        QVERIFY(desktop.requests.isEmpty());
+        QVERIFY2(prompt.saw(QStringLiteral("Das Fotoalbum konnte nicht geschrieben werden")),
+                 qPrintable(prompt.texts().join('\n')));
+        // The same file, not one made anew under its name.
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(lockPath).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+
     // A layout of the user's own runs in the script helper: whatever it does, the program goes on,
     // the run ends with the message of the limit it met, nothing is written outside the album's
     // folder and the diary can be saved. Lowered limits (10000 characters, 1000 elements, a second

@@ -33,6 +33,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -184,6 +185,61 @@ bool heldForAnotherProcess(const QString &path)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything that happens to one name in a folder while it lives: made, removed, renamed from or
+// to, written. A check between two commands misses a file removed and made anew; this does not.
+class NameWatch
+{
+public:
+    NameWatch(const QString &folder, const QString &name) : m_name(QFile::encodeName(name))
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_ATTRIB);
+    }
+    ~NameWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+    // What happened to the name since the last call.
+    QStringList events()
+    {
+        QStringList found;
+        alignas(struct inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (const char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(p);
+                if (event->len && QByteArray(event->name) == m_name) {
+                    static const std::pair<uint32_t, const char *> kinds[] = {
+                        {IN_CREATE, "made"},       {IN_DELETE, "removed"},  {IN_MOVED_FROM, "renamed away"},
+                        {IN_MOVED_TO, "replaced"}, {IN_MODIFY, "written"}, {IN_ATTRIB, "changed"}};
+                    for (const auto &kind : kinds)
+                        if (event->mask & kind.first)
+                            found << QLatin1String(kind.second);
+                }
+                p += sizeof(struct inotify_event) + event->len;
+            }
+        }
+        found.removeDuplicates();
+        return found;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+};
 
 // The commands of a menu and its sub-menus.
 void collectActions(const QMenu *menu, QList<QAction *> &out)
@@ -422,8 +478,23 @@ private slots:
     // it asks, the user goes on as one who exports: saves the diary, picks a file to write, builds
     // the photo album; printing and PDFs from the report list's pie menu too. After each command
     // the diary's lock file is still there and still held: another process's probe finds it taken.
+    // The diary's lock file is watched while each command runs, not only looked at after it: it is
+    // neither removed, renamed, replaced nor written, and another process still finds it held.
+    // Files are saved under numbered names, or under the names the program proposes in the
+    // diary's own folder (where they share the diary's stem); questions are cancelled, or
+    // answered as one who presses the default button.
+    void lockFileStaysThroughEveryCommand_data()
+    {
+        QTest::addColumn<bool>("proposedNames");
+        QTest::addColumn<bool>("acceptQuestions");
+        QTest::addRow("numbered names, questions cancelled") << false << false;
+        QTest::addRow("proposed names in the diary's folder, questions cancelled") << true << false;
+        QTest::addRow("proposed names in the diary's folder, questions accepted") << true << true;
+    }
     void lockFileStaysThroughEveryCommand()
     {
+        QFETCH(bool, proposedNames);
+        QFETCH(bool, acceptQuestions);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString diary = folder.filePath(QStringLiteral("Rathaus.mf2"));
@@ -437,6 +508,9 @@ private slots:
         const QString lockPath = document->lockFilePath();
         QVERIFY(!lockPath.isEmpty());
         QVERIFY(heldForAnotherProcess(lockPath));
+        const QByteArray lockLines = fileBytes(lockPath);
+        NameWatch lockWatch(folder.path(), QFileInfo(lockPath).fileName());
+        QVERIFY(lockWatch.isValid());
         // Unsaved work, which the first export saves.
         QVERIFY(QSqlQuery(HNXDocument::database())
                     .exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('geschrieben', 'ja')")));
@@ -458,10 +532,12 @@ private slots:
             if (auto *files = qobject_cast<QFileDialog *>(modal)) {
                 if (files->acceptMode() != QFileDialog::AcceptSave)
                     return false;
-                const QString suffix = QFileInfo(files->selectedFiles().value(0)).suffix();
-                files->selectFile(folder.filePath(QStringLiteral("ausgabe-%1.%2")
-                                                      .arg(++written)
-                                                      .arg(suffix.isEmpty() ? QStringLiteral("pdf") : suffix)));
+                const QFileInfo proposed(files->selectedFiles().value(0));
+                const QString suffix = proposed.suffix().isEmpty() ? QStringLiteral("pdf") : proposed.suffix();
+                const QString name = proposedNames && !proposed.fileName().isEmpty()
+                                         ? proposed.fileName()
+                                         : QStringLiteral("ausgabe-%1.%2").arg(++written).arg(suffix);
+                files->selectFile(folder.filePath(name));
                 static_cast<QDialog *>(files)->accept();
                 return true;
             }
@@ -471,6 +547,10 @@ private slots:
                     save->click();
                     return true;
                 }
+                if (acceptQuestions && box->defaultButton()) {
+                    box->defaultButton()->click();
+                    return true;
+                }
                 return false;
             }
             if (QLatin1String(modal->metaObject()->className()) == QLatin1String("HNXPhotoAlbumDialog")) {
@@ -478,10 +558,20 @@ private slots:
                 modal->findChild<QAbstractButton *>(QStringLiteral("pushButtonOk"))->click();
                 return true;
             }
+            if (acceptQuestions && qobject_cast<QDialog *>(modal)) {
+                for (QPushButton *button : modal->findChildren<QPushButton *>())
+                    if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                        button->click();
+                        return true;
+                    }
+            }
             return false;
         };
         QStringList lost;
         const auto afterEach = [&](const QString &command) {
+            const QStringList happened = lockWatch.events();
+            if (!happened.isEmpty())
+                lost << command + QStringLiteral(": the lock file was ") + happened.join(QStringLiteral(", "));
             if (!document->isValid() || document->filepath() != diary) {
                 lost << command + QStringLiteral(": the diary is no longer open");
                 return;
@@ -490,6 +580,8 @@ private slots:
                 lost << command + QStringLiteral(": the lock file is gone");
             else if (!heldForAnotherProcess(lockPath))
                 lost << command + QStringLiteral(": the lock file is not held");
+            else if (fileBytes(lockPath) != lockLines)
+                lost << command + QStringLiteral(": the lock file's lines changed");
         };
         QStringList seen;
         walk(commands, seen, afterEach, false, goOn);

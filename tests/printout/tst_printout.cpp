@@ -22,6 +22,8 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -493,7 +495,8 @@ private slots:
                                                    {"link to a victim", "eine Verknüpfung"},
                                                    {"folder", "ein Ordner"},
                                                    {"hard link to a victim", "eine Datei mit weiteren Namen"},
-                                                   {"foreign", "gehört dem Benutzer"}};
+                                                   {"foreign", "gehört dem Benutzer"},
+                                                   {"own file another program holds locked", "ist in Gebrauch"}};
         for (const auto &kind : kinds)
             for (bool during : {false, true})
                 QTest::newRow(qPrintable(kind.first + (during ? ", while the run paints" : ", before the run")))
@@ -512,7 +515,19 @@ private slots:
         const QString nowhere = m_tmp->filePath("nirgends.pdf");
         const QString target = folder + "/Bericht.pdf";
         struct stat planted;
+        int lockHolder = -1;
+        const auto release = qScopeGuard([&lockHolder] {
+            if (lockHolder >= 0)
+                ::close(lockHolder);
+        });
         auto plant = [&] {
+            if (kind.startsWith("own file")) {
+                // As a running instance holds its diary's lock file.
+                writeBytes(target, "gesperrt");
+                lockHolder = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC);
+                return lockHolder >= 0 && ::flock(lockHolder, LOCK_EX | LOCK_NB) == 0 &&
+                       ::lstat(QFile::encodeName(target).constData(), &planted) == 0;
+            }
             if (kind != "foreign")
                 return oddfiles::plant(kind, target, victim, nowhere, &planted);
             writeBytes(target, "fremd");

@@ -10,6 +10,7 @@
 #include "hnxlogging.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
+#include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxshell.h"
 #include "hnxworkingcopy.h"
@@ -218,34 +219,6 @@ QString openedNow()
 // itself, so that a removed or replaced lock file lets nobody in.
 constexpr off_t DiaryLockByte = off_t(1) << 62;
 
-// Whether another open file description, of this process or any other, holds a lock on fd's
-// file that a write lock at start/length would meet (an OFD or POSIX lock, shared or exclusive),
-// or (probeFlock) an flock of any kind, by which earlier versions and other programs hold a file.
-// The flock probe asks for an exclusive flock, which another's shared one refuses too; fd must
-// hold no flock of its own. A probe that fails counts as held; only a file system that has no
-// flock at all is not held by one.
-bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
-{
-    struct flock probe = {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = start;
-    probe.l_len = length;
-    if (::fcntl(fd, F_OFD_GETLK, &probe) != 0 || probe.l_type != F_UNLCK)
-        return true;
-    if (!probeFlock)
-        return false;
-    int taken = ::flock(fd, LOCK_EX | LOCK_NB);
-    // Where flock is made of fcntl locks (NFS), an exclusive one needs a descriptor to write; the
-    // others' locks were seen by the probe above then, and a shared flock still meets a writer's.
-    if (taken != 0 && errno == EBADF)
-        taken = ::flock(fd, LOCK_SH | LOCK_NB);
-    if (taken != 0)
-        return errno != ENOLCK && errno != EOPNOTSUPP;
-    ::flock(fd, LOCK_UN);
-    return false;
-}
-
 // The lock that keeps other instances out: an open-file-description lock over the whole lock
 // file. Unlike a process's fcntl lock, no other descriptor of this process drops it, and unlike
 // flock it reaches the file server of a network folder (NFS, SMB), so that a second computer
@@ -260,7 +233,7 @@ bool takeLock(int fd, bool writable)
     if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
         return false;
     int code = 0;
-    if (!writable && lockedElsewhere(fd, 0, 0, false))
+    if (!writable && HNXRegularFile::lockedElsewhere(fd, 0, 0, false))
         code = EAGAIN;
     else if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         code = EWOULDBLOCK;
@@ -285,7 +258,7 @@ bool lockDiaryByte(int fd)
     if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
         return false;
     // Any other lock on the diary, wherever in the file and of whatever kind, is someone's hold.
-    if (!lockedElsewhere(fd, 0, 0, true))
+    if (!HNXRegularFile::lockedElsewhere(fd, 0, 0, true))
         return true;
     lock.l_type = F_UNLCK;
     ::fcntl(fd, F_OFD_SETLK, &lock);
@@ -343,7 +316,7 @@ State lockFileStateOf(int fd, QStringList *lines)
     if (n >= 0)
         content.truncate(int(n));
     const bool readable = n >= 0 && HNXLockFile::parse(content, lines);
-    if (lockedElsewhere(fd, 0, 0, true))
+    if (HNXRegularFile::lockedElsewhere(fd, 0, 0, true))
         return LockHeld;
     return readable ? LockFree : LockUnreadable;
 }
@@ -376,7 +349,7 @@ bool diaryLockedElsewhere(const QString &diary)
             return errno != ENOENT && errno != ENOTDIR;
         struct stat st;
         const bool looked = ::fstat(fd, &st) == 0;
-        const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, 0, 0, true));
+        const bool locked = !looked || (S_ISREG(st.st_mode) && HNXRegularFile::lockedElsewhere(fd, 0, 0, true));
         ::close(fd);
         if (locked)
             return true;

@@ -1,5 +1,6 @@
 #include "hnxoutputfile.h"
 
+#include "hnxregularfile.h"
 #include "hnxsafefile.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -25,13 +27,29 @@ mode_t newFileMode()
 }
 } // namespace
 
-HNXOutputFile::HNXOutputFile(const QString &path) : m_place(HNXDiaryFolder::place(path)) {}
+HNXOutputFile::HNXOutputFile(const QString &path) : m_place(HNXDiaryFolder::place(path))
+{
+    judgeHeld();
+}
 
 HNXOutputFile::HNXOutputFile(const HNXDiaryFolder &folder, const QString &name)
 {
     m_place.folder = folder;
     m_place.name = name;
     m_place.seen = folder.look(name);
+    judgeHeld();
+}
+
+void HNXOutputFile::judgeHeld()
+{
+    if (!m_place.isValid() || !m_place.seen.own())
+        return;
+    HNXDiaryFolder::Look opened;
+    const int fd = m_place.folder.openPlain(m_place.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, &opened);
+    // A file that cannot be opened to look at its locks is not replaced either.
+    m_held = fd < 0 || !opened.sameFile(m_place.seen) || HNXRegularFile::lockedElsewhere(fd);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 QString HNXOutputFile::refusal() const
@@ -42,6 +60,11 @@ QString HNXOutputFile::refusal() const
     if (m_place.seen.error)
         return tr("Unter dem Namen\n%1\nkann Merkfolio nicht nachsehen: %2")
             .arg(QDir::toNativeSeparators(path()), systemWords(m_place.seen.error));
+    if (m_held)
+        return tr("Die Datei\n%1\nist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes "
+                  "Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen "
+                  "Namen.")
+            .arg(QDir::toNativeSeparators(path()));
     return HNXDiaryFolder::refusalText(path(), m_place.seen, QString(), true);
 }
 

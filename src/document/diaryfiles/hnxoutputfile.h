@@ -16,6 +16,8 @@
 // - nothing under the name: the file is made there by a rename that never overwrites;
 // - a plain file of this user: replaced only when the caller allows it (after asking as its
 //   command does), and only while it is still the file judged;
+// - a plain file of this user that some program holds locked (as the program holds an open
+//   diary and its lock file) is in use and stays as it is;
 // - anything else (a link, even one to nothing, a pipe, a folder, a second name of another file,
 //   another user's file) is neither opened, written through nor replaced.
 // This is the one way for such writes; a route that writes a diary's own files uses the diary
@@ -38,7 +40,8 @@ public:
     // Something lies under the name (a link to nothing too), or the look failed.
     bool taken() const { return m_place.seen.exists || m_place.seen.error; }
     // A plain file of this user lies under the name: the one thing a command asks to replace.
-    bool holdsOwnFile() const { return m_place.isValid() && m_place.seen.own(); }
+    // A file some program holds locked (an open diary, its lock file) is not one of them.
+    bool holdsOwnFile() const { return m_place.isValid() && m_place.seen.own() && !m_held; }
     // The words for the user why nothing may be written under the name (the folder cannot be
     // opened, or what lies there is no plain file of this user); empty when it may be.
     QString refusal() const;
@@ -51,5 +54,8 @@ public:
     bool copyFrom(int fd, bool replace, QString *why) const;
 
 private:
+    void judgeHeld();
+
     HNXDiaryFolder::Place m_place;
+    bool m_held = false;
 };
