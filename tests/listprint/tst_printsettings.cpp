@@ -204,10 +204,8 @@ QStringList wordsLeftOut(const QList<printtest::PdfWord> &reference, const QList
     QSet<QString> seen;
     for (const printtest::PdfWord &word : reference) {
         const QString wanted = bare(word.text);
-        // The photo titles end in their number: a caption of a crowded photo page is shortened
-        // at its end, and says so ("usw...").
-        if (wanted.size() < 2 || frameWord(word.text) || seen.contains(wanted) ||
-            QRegularExpression(QStringLiteral("^\\(\\d+\\)$")).match(wanted).hasMatch())
+        // "usw..." marks a caption the defaults' page cut short: no value.
+        if (wanted.size() < 2 || frameWord(word.text) || seen.contains(wanted) || wanted == QStringLiteral("usw..."))
             continue;
         seen.insert(wanted);
         if (!shown.contains(wanted) && !running.contains(wanted))
@@ -450,15 +448,15 @@ private slots:
                               .arg(smallest.at(page).text.left(40))
                               .arg(smallest.at(page).points)
                               .arg(page);
-        // However tall the header, every value there and nothing over the footer.
-        if (tallFrame) {
-            const QStringList missing = wordsLeftOut(defaultWords.value(printout), words);
-            if (!missing.isEmpty())
-                faults << QStringLiteral("%1 words left out: %2")
-                              .arg(missing.size())
-                              .arg(missing.mid(0, 20).join(QLatin1Char(' ')));
+        // Every value the defaults print, each photo caption whole with the number its title ends
+        // in; however tall the header, nothing over the footer.
+        const QStringList missing = wordsLeftOut(defaultWords.value(printout), words);
+        if (!missing.isEmpty())
+            faults << QStringLiteral("%1 words left out: %2")
+                          .arg(missing.size())
+                          .arg(missing.mid(0, 20).join(QLatin1Char(' ')));
+        if (tallFrame)
             faults << overTheFooter(pdf, words, pages);
-        }
         // No photo smaller than one can see.
         for (const printtest::PdfImage &image : printtest::pdfImages(pdf))
             if (qMax(image.millimetres.width(), image.millimetres.height()) < 20.0)

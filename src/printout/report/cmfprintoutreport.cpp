@@ -282,7 +282,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
             QList<PhotoIdent> all;
             for (const QList<PhotoIdent> &list : qAsConst(photos[k]))
                 all << list;
-            const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all);
+            const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all, photosPerPageAtMost());
             for (int i = 0; i < pages.size(); ++i)
                 reportPhotoPages << PlannedPhotoPage{pages.at(i).second, pages.at(i).first,
                                                      i == 0 ? printText(photoTitles[k]) : QString()};

@@ -203,8 +203,14 @@ public:
     void get_photo_idents(int entryId, PhotoMap *progress, PhotoMap *defects, PhotoMap *obstructions,
                           PhotoMap *measures, PhotoMap *materials);
     QString photoReference(QMap<int, QList<PhotoIdent>> photos, int category);
-    // The pages of one category's photos: per page its layout and its photos.
-    static QList<QPair<int, QList<PhotoIdent>>> planPhotoPages(const QList<PhotoIdent> &photos);
+    // The pages of one category's photos: per page its layout and its photos, at most `most`
+    // photos a page (the layouts of up to that many).
+    static QList<QPair<int, QList<PhotoIdent>>> planPhotoPages(const QList<PhotoIdent> &photos, int most = 4);
+    // How many photos a page takes at the print settings: four where the body has the room it has
+    // at the default margins and body font, fewer where margins or font leave the photos and
+    // their captions less room, so that a caption that stands whole at the defaults is not cut
+    // at other settings.
+    int photosPerPageAtMost() const;
     void printPhotoPages(QPainter *painter, QMap<int, QList<PhotoIdent>> photos, const QString &title);
     int drawPhotoSectionTitle(QPainter *painter, const QString &title);
     void layoutLandscapePage(QPainter *painter, int layout, const QList<PhotoIdent> &photos, int category,

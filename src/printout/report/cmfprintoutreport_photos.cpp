@@ -2,12 +2,14 @@
 // four a page in an arrangement chosen by their orientation, each with its caption.
 #include "cmfprintoutreport.h"
 
+#include "cmfconfig.h"
 #include "cmftexts.h"
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlongestfit.h"
 #include "hnxpicturereader.h"
+#include "hnxsettingkeys.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -113,7 +115,33 @@ QString CMfPrintoutReport::photoReference(QMap<int, QList<PhotoIdent>> photos, i
     return CMfTexts::text(CMfTexts::TextSeePhotos).arg(n);
 }
 
-QList<QPair<int, QList<PhotoIdent>>> CMfPrintoutReport::planPhotoPages(const QList<PhotoIdent> &photos)
+int CMfPrintoutReport::photosPerPageAtMost() const
+{
+    const CMfConfig *config = CMfConfig::instance();
+    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
+    const double perMm = resolution / 25.4;
+    if (bodyWidth <= 0 || bodyHeight <= 0 || perMm <= 0)
+        return 4;
+    // The body at the default margins, with this run's header and footer.
+    const double defaultWidth =
+        bodyWidth + (config->leftMargin + config->rightMargin - HNXSettingKeys::printoutLeftMarginDefault -
+                     HNXSettingKeys::printoutRightMarginDefault) *
+                        perMm;
+    const double defaultHeight =
+        bodyHeight + (config->topMargin + config->bottomMargin - HNXSettingKeys::printoutTopMarginDefault -
+                      HNXSettingKeys::printoutBottomMarginDefault) *
+                         perMm;
+    const double points = config->bodyFont.pointSizeF();
+    const double defaultPoints = CMfConfig::defaultBodyFont().pointSizeF();
+    if (defaultWidth <= 0 || defaultHeight <= 0 || points <= 0 || defaultPoints <= 0)
+        return 4;
+    // The room for photos and captions against the defaults', in lines of caption text.
+    const double room = double(bodyWidth) * bodyHeight / (defaultWidth * defaultHeight) * (defaultPoints / points) *
+                        (defaultPoints / points);
+    return room >= 1.0 ? 4 : qBound(1, int(4 * room), 4);
+}
+
+QList<QPair<int, QList<PhotoIdent>>> CMfPrintoutReport::planPhotoPages(const QList<PhotoIdent> &photos, int most)
 {
     QList<QPair<int, QList<PhotoIdent>>> pages;
     const int n = photos.size();
@@ -124,8 +152,8 @@ QList<QPair<int, QList<PhotoIdent>>> CMfPrintoutReport::planPhotoPages(const QLi
         const auto landscape = [&] { return photos.at(i).isLandscape(); };
         int layout = landscape() ? OneLandscape : OnePortrait;
         take();
-        bool complete = false;
-        if (i < n) {
+        bool complete = most <= 1;
+        if (!complete && i < n) {
             if (layout == OneLandscape) {
                 layout = landscape() ? TwoLandscape : LandscapePortrait;
             } else if (landscape()) {
@@ -135,6 +163,7 @@ QList<QPair<int, QList<PhotoIdent>>> CMfPrintoutReport::planPhotoPages(const QLi
                 layout = TwoPortrait;
             }
             take();
+            complete = complete || most <= 2;
         }
         if (!complete && i < n && layout != OneLandscape && layout != OnePortrait) {
             if (layout == TwoLandscape) {
@@ -159,7 +188,7 @@ QList<QPair<int, QList<PhotoIdent>>> CMfPrintoutReport::planPhotoPages(const QLi
                 take();
             }
         }
-        if (!complete && i < n && layout == ThreePortrait && !landscape()) {
+        if (!complete && most >= 4 && i < n && layout == ThreePortrait && !landscape()) {
             take();
             layout = FourPortrait;
         }
@@ -175,7 +204,7 @@ void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<Photo
     QList<PhotoIdent> all;
     for (const QList<PhotoIdent> &list : qAsConst(photos))
         all << list;
-    const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all);
+    const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all, photosPerPageAtMost());
     for (int k = 0; k < pages.size(); ++k) {
         nextPage(painter);
         if (!drawPass)
@@ -639,6 +668,19 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
     const int wide = int((W - HG) * 0.7);
     const int Wc = (W - G) >> 1;
     const int rightColumn = L + W - Wc;
+
+    // Where the settings leave less room than the defaults, a page holds one photo: at the top,
+    // as large as its caption under it across the body's width leaves it (at least a third of
+    // the height), so that the caption stands whole wherever the page can hold it.
+    if (n == 1 && (layout == OneLandscape || layout == OnePortrait) && photosPerPageAtMost() < 4) {
+        PhotoSlot &slot = places[0];
+        const int measured = slot.text.isEmpty() ? 0 : measure(slot, W).height() + HLH;
+        fit(slot, W, qMax(A / 3, A - measured));
+        slot.photo.moveTo(L + (W - slot.size.width()) / 2, T);
+        const int top = slot.photo.top() + slot.size.height() + HLH;
+        slot.caption = QRect(L, top, W, qMax(0, qMin(measured - HLH, B - top + 1)));
+        return;
+    }
 
     switch (layout) {
     case OneLandscape:
