@@ -568,9 +568,12 @@ private slots:
             return false;
         };
         QStringList lost;
+        // Opening the diary anew (from a list of files) ends its run and starts another: its lock
+        // file is made anew, and must be there and held after it like after any other command.
+        bool reopens = false;
         const auto afterEach = [&](const QString &command) {
             const QStringList happened = lockWatch.events();
-            if (!happened.isEmpty())
+            if (!happened.isEmpty() && !reopens)
                 lost << command + QStringLiteral(": the lock file was ") + happened.join(QStringLiteral(", "));
             if (!document->isValid() || document->filepath() != diary) {
                 lost << command + QStringLiteral(": the diary is no longer open");
@@ -580,11 +583,24 @@ private slots:
                 lost << command + QStringLiteral(": the lock file is gone");
             else if (!heldForAnotherProcess(lockPath))
                 lost << command + QStringLiteral(": the lock file is not held");
-            else if (fileBytes(lockPath) != lockLines)
+            else if (!reopens && fileBytes(lockPath) != lockLines)
                 lost << command + QStringLiteral(": the lock file's lines changed");
         };
         QStringList seen;
         walk(commands, seen, afterEach, false, goOn);
+        // Commands the walk added to the menus (the export's entry in the list of files to
+        // synchronise): they open this diary anew.
+        QList<QPair<QString, std::function<void()>>> added;
+        QList<QAction *> actions;
+        for (const QAction *entry : w->menuBar()->actions())
+            if (entry->menu())
+                collectActions(entry->menu(), actions);
+        for (QAction *action : qAsConst(actions))
+            if (action->isEnabled() && action->data().toString() == diary)
+                added.append({QStringLiteral("menu entry ") + action->text(), [action] { action->trigger(); }});
+        QVERIFY(!added.isEmpty());
+        reopens = true;
+        walk(added, seen, afterEach, false, goOn);
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
         QVERIFY2(seen.contains(QStringLiteral("HNXPhotoAlbumDialog")), qPrintable(seen.join(QLatin1Char(' '))));
         // The first export saved the diary; the album and the pie menu's print reached the desktop.
