@@ -46,10 +46,14 @@ void HNXOutputFile::judgeHeld()
         return;
     HNXDiaryFolder::Look opened;
     const int fd = m_place.folder.openPlain(m_place.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, &opened);
-    // A file that cannot be opened to look at its locks is not replaced either.
-    m_held = fd < 0 || !opened.sameFile(m_place.seen) || HNXRegularFile::lockedElsewhere(fd);
-    if (fd >= 0)
-        ::close(fd);
+    if (fd < 0) {
+        // A file of the user's own that only they may not read has no lock to look at; one
+        // that changed under the name meanwhile is not replaced.
+        m_held = errno != EACCES && errno != EPERM;
+        return;
+    }
+    m_held = !opened.sameFile(m_place.seen) || HNXRegularFile::lockedElsewhere(fd);
+    ::close(fd);
 }
 
 QString HNXOutputFile::refusal() const
