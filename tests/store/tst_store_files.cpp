@@ -18,6 +18,7 @@
 #include "pipeunblocker.h"
 #include "storefixture.h"
 
+#include <memory>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -53,6 +54,32 @@ private:
         QDir(path(name)).removeRecursively();
         QDir().mkpath(path(name));
         return path(name);
+    }
+
+    // A diary of 1 MB ("a") with one backup ("b") on a tmpfs of 3 MB in a fresh folder, and its
+    // working copy ("c") outside; fill() takes the disk's last room.
+    struct TightDiary {
+        QString mount;
+        std::unique_ptr<TmpfsMount> tmpfs;
+        QString diary;
+        QString backup;
+        QString wc;
+    };
+    void tightDiary(const QString &name, TightDiary *tight)
+    {
+        tight->mount = freshFolder(name);
+        tight->tmpfs = std::make_unique<TmpfsMount>(tight->mount, QStringLiteral("3m"));
+        QVERIFY2(tight->tmpfs->isMounted(), qPrintable(tight->tmpfs->error()));
+        tight->diary = tight->mount + QStringLiteral("/Bau.mf2");
+        tight->backup = HNXDiaryWriter::backupPath(tight->diary, 0);
+        tight->wc = path(name + QStringLiteral(".workingcopy"));
+        QVERIFY(writeFile(tight->diary, QByteArray(1000000, 'a')));
+        QVERIFY(writeFile(tight->backup, QByteArray(1000000, 'b')));
+    }
+    static void fill(const TightDiary &tight)
+    {
+        QVERIFY(fillDisk(tight.mount));
+        QVERIFY(writeFile(tight.wc, QByteArray(1000000, 'c')));
     }
 
 private slots:
@@ -1086,14 +1113,12 @@ private slots:
         if (!hnxtest::inOwnMountNamespace())
             return;
         QFETCH(QString, why);
-        const QString mount = freshFolder(QStringLiteral("frees-nothing"));
-        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
-        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        TightDiary tight;
+        tightDiary(QStringLiteral("frees-nothing"), &tight);
+        if (QTest::currentTestFailed())
+            return;
         ScriptedPrompt prompt;
-        const QString diary = mount + QStringLiteral("/Bau.mf2");
-        const QString backup = HNXDiaryWriter::backupPath(diary, 0);
-        QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));
-        QVERIFY(writeFile(backup, QByteArray(1000000, 'b')));
+        const QString &diary = tight.diary, &backup = tight.backup, &wc = tight.wc;
         QProcess holder;
         if (why == QLatin1String("open")) {
             holder.setStandardInputFile(backup);
@@ -1101,13 +1126,12 @@ private slots:
             QVERIFY(holder.waitForStarted());
         } else {
             QCOMPARE(::link(QFile::encodeName(backup).constData(),
-                            QFile::encodeName(mount + QStringLiteral("/Zweitname")).constData()),
+                            QFile::encodeName(tight.mount + QStringLiteral("/Zweitname")).constData()),
                      0);
         }
-        QVERIFY(fillDisk(mount));
-        const QString wc = path(QStringLiteral("frees-nothing.workingcopy"));
-        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
-
+        fill(tight);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!HNXDiaryWriter::save(wc, diary, 1, true));
         holder.kill();
         holder.waitForFinished(int(hnxtest::hangGuard()));
@@ -1126,20 +1150,18 @@ private slots:
     {
         if (!hnxtest::inOwnMountNamespace())
             return;
-        const QString mount = freshFolder(QStringLiteral("tight"));
-        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
-        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        TightDiary tight;
+        tightDiary(QStringLiteral("tight"), &tight);
+        if (QTest::currentTestFailed())
+            return;
         ScriptedPrompt prompt;
-        const QString diary = mount + QStringLiteral("/Bau.mf2");
-        QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));
-        QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, 0), QByteArray(1000000, 'b')));
-        QVERIFY(fillDisk(mount));
-        const QString wc = path(QStringLiteral("tight.workingcopy"));
-        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
-        QVERIFY(HNXDiaryWriter::save(wc, diary, 1, true));
+        fill(tight);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(HNXDiaryWriter::save(tight.wc, tight.diary, 1, true));
         QCOMPARE(prompt.messages().size(), 0);
-        QCOMPARE(readFile(diary), QByteArray(1000000, 'c'));
-        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), QByteArray(1000000, 'a'));
+        QCOMPARE(readFile(tight.diary), QByteArray(1000000, 'c'));
+        QCOMPARE(readFile(tight.backup), QByteArray(1000000, 'a'));
     }
 
     // On a full disk a save drops the oldest backup for room, and the copy still finds none (the
@@ -1148,17 +1170,15 @@ private slots:
     {
         if (!hnxtest::inOwnMountNamespace())
             return;
-        const QString mount = freshFolder(QStringLiteral("still-full"));
-        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
-        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        TightDiary tight;
+        tightDiary(QStringLiteral("still-full"), &tight);
+        if (QTest::currentTestFailed())
+            return;
         ScriptedPrompt prompt;
-        const QString diary = mount + QStringLiteral("/Bau.mf2");
-        const QString backup = HNXDiaryWriter::backupPath(diary, 0);
-        QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));
-        QVERIFY(writeFile(backup, QByteArray(1000000, 'b')));
-        QVERIFY(fillDisk(mount));
-        const QString wc = path(QStringLiteral("still-full.workingcopy"));
-        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
+        const QString &mount = tight.mount, &diary = tight.diary, &backup = tight.backup, &wc = tight.wc;
+        fill(tight);
+        if (QTest::currentTestFailed())
+            return;
         // The second copy (after the drop) finds the room taken by another writer.
         int staged = 0;
         HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &, const QString &) {
