@@ -7845,10 +7845,10 @@ there is now another file. Merkfolio has not replaced it.</translation>
     <message>
         <source>Die Datei
 %1
-ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
         <translation>The file
 %1
-is in use: a program holds it locked, as Merkfolio holds an open diary and its lock file. Merkfolio does not replace it; please choose another name.</translation>
+is in use: a program holds it locked, as Merkfolio holds an open diary and its lock file, or Merkfolio cannot check this. Merkfolio does not replace it; please choose another name.</translation>
     </message>
 </context>
 <context>

@@ -7840,10 +7840,10 @@ hay ahora otro archivo. Merkfolio no lo ha sustituido.</translation>
     <message>
         <source>Die Datei
 %1
-ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
         <translation>El archivo
 %1
-está en uso: un programa lo mantiene bloqueado, como Merkfolio mantiene un diario abierto y su archivo de bloqueo. Merkfolio no lo reemplaza; elija otro nombre.</translation>
+está en uso: un programa lo mantiene bloqueado, como Merkfolio mantiene un diario abierto y su archivo de bloqueo, o Merkfolio no puede comprobarlo. Merkfolio no lo reemplaza; elija otro nombre.</translation>
     </message>
 </context>
 <context>

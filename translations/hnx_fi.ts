@@ -7845,10 +7845,10 @@ on nyt toinen tiedosto. Merkfolio ei korvannut sitä.</translation>
     <message>
         <source>Die Datei
 %1
-ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
         <translation>Tiedosto
 %1
-on käytössä: jokin ohjelma pitää sen lukittuna, kuten Merkfolio pitää avointa päiväkirjaa ja sen lukitustiedostoa. Merkfolio ei korvaa sitä; valitse toinen nimi.</translation>
+on käytössä: jokin ohjelma pitää sen lukittuna, kuten Merkfolio pitää avointa päiväkirjaa ja sen lukitustiedostoa, tai Merkfolio ei voi tarkistaa sitä. Merkfolio ei korvaa sitä; valitse toinen nimi.</translation>
     </message>
 </context>
 <context>

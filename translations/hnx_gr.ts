@@ -7847,10 +7847,10 @@ liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
     <message>
         <source>Die Datei
 %1
-ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
         <translation>Το αρχείο
 %1
-είναι σε χρήση: ένα πρόγραμμα το κρατά κλειδωμένο, όπως το Merkfolio κρατά ένα ανοιχτό ημερολόγιο και το αρχείο κλειδώματός του. Το Merkfolio δεν το αντικαθιστά· επιλέξτε άλλο όνομα.</translation>
+είναι σε χρήση: ένα πρόγραμμα το κρατά κλειδωμένο, όπως το Merkfolio κρατά ένα ανοιχτό ημερολόγιο και το αρχείο κλειδώματός του, ή το Merkfolio δεν μπορεί να το ελέγξει. Το Merkfolio δεν το αντικαθιστά· επιλέξτε άλλο όνομα.</translation>
     </message>
 </context>
 <context>

@@ -7847,10 +7847,10 @@ se află acum un alt fișier. Merkfolio nu l-a înlocuit.</translation>
     <message>
         <source>Die Datei
 %1
-ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
         <translation>Fișierul
 %1
-este în uz: un program îl ține blocat, așa cum Merkfolio ține un jurnal deschis și fișierul său de blocare. Merkfolio nu îl înlocuiește; alegeți un alt nume.</translation>
+este în uz: un program îl ține blocat, așa cum Merkfolio ține un jurnal deschis și fișierul său de blocare, sau Merkfolio nu poate verifica acest lucru. Merkfolio nu îl înlocuiește; alegeți un alt nume.</translation>
     </message>
 </context>
 <context>

@@ -7847,10 +7847,10 @@ liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
     <message>
         <source>Die Datei
 %1
-ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
+ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen Namen.</source>
         <translation>Файл
 %1
-используется: программа держит его заблокированным, как Merkfolio держит открытый дневник и его файл блокировки. Merkfolio не заменяет его; выберите другое имя.</translation>
+используется: программа держит его заблокированным, как Merkfolio держит открытый дневник и его файл блокировки, или Merkfolio не может это проверить. Merkfolio не заменяет его; выберите другое имя.</translation>
     </message>
 </context>
 <context>

@@ -573,6 +573,29 @@ private slots:
         QVERIFY(desktop.requests.isEmpty());
     }
 
+    // A PDF of the user's own that only they may write (not read) is replaced as any other of
+    // theirs: its locks are looked at through a descriptor to write.
+    void pdfOverOwnFileOnlyToWrite()
+    {
+        const QString target = sharedFolder() + "/Bericht.pdf";
+        writeBytes(target, "alt");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0200) == 0);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        CMfPrintout printout(nullptr, QString());
+        printout.setOutputMode(CMfPrintout::OutputPdf);
+        QVERIFY(printout.createPrinter());
+        QVERIFY(printout.setupPdfOutput(target, false, CMfPrintout::PdfDirEntry, QString()));
+        QPainter painter(printout.paintDevice());
+        painter.drawText(100, 100, "Inhalt");
+        painter.end();
+        printout.finishOutput();
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        QVERIFY(printout.outputFinished);
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0600) == 0);
+        QVERIFY(printtest::pdfText(target).contains("Inhalt"));
+    }
+
     // While the run paints, the shared folder holds no file of it under a name another user could
     // know beforehand (from the process id and the target's name) and take: what lies under such
     // a name is neither removed nor written through, and the PDF comes out whole.

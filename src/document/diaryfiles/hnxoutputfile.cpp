@@ -45,11 +45,14 @@ void HNXOutputFile::judgeHeld()
     if (!m_place.isValid() || !m_place.seen.own())
         return;
     HNXDiaryFolder::Look opened;
-    const int fd = m_place.folder.openPlain(m_place.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, &opened);
+    // Opened only to look at its locks: to read, or where the user may only write it, to write
+    // (nothing is written). One whose locks cannot be looked at, or that changed under the name
+    // meanwhile, is not replaced.
+    int fd = m_place.folder.openPlain(m_place.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, &opened);
+    if (fd < 0 && errno == EACCES)
+        fd = m_place.folder.openPlain(m_place.name, O_WRONLY | O_NONBLOCK | O_CLOEXEC, &opened);
     if (fd < 0) {
-        // A file of the user's own that only they may not read has no lock to look at; one
-        // that changed under the name meanwhile is not replaced.
-        m_held = errno != EACCES && errno != EPERM;
+        m_held = true;
         return;
     }
     m_held = !opened.sameFile(m_place.seen) || HNXRegularFile::lockedElsewhere(fd);
@@ -66,8 +69,8 @@ QString HNXOutputFile::refusal() const
             .arg(QDir::toNativeSeparators(path()), systemWords(m_place.seen.error));
     if (m_held)
         return tr("Die Datei\n%1\nist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes "
-                  "Merkfolio und seine Sperrdatei hält. Merkfolio ersetzt sie nicht; bitte wählen Sie einen anderen "
-                  "Namen.")
+                  "Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie "
+                  "nicht; bitte wählen Sie einen anderen Namen.")
             .arg(QDir::toNativeSeparators(path()));
     return HNXDiaryFolder::refusalText(path(), m_place.seen, QString(), true);
 }
