@@ -1,8 +1,8 @@
 #include "hnxexportoptionsdialog.h"
 
-#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
+#include "hnxoutputfile.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxsqltablemodel.h"
@@ -271,11 +271,10 @@ bool writeExportFile(QWidget *parent, const QString &path, const QString &text)
 {
     // Written whole through the door of the chosen folder: a file beside the target, renamed over
     // it when complete. What lies under the chosen name and is not the user's plain file (a link,
-    // which is never written through, a pipe, a folder, a second name, another user's file) is
-    // left as it is, and the box says why.
-    QString name;
+    // which is never written through, a pipe, a folder, a second name, another user's file, a file
+    // some program holds) is left as it is, and the box says why.
     QString why;
-    const bool ok = HNXDiaryFolder::of(path, &name).writeWhole(name, text.toLocal8Bit(), &why);
+    const bool ok = HNXOutputFile(path).write(text.toLocal8Bit(), true, &why);
     if (!ok)
         HNXPrompt::critical(
             parent, QCoreApplication::translate("HNXExportoptionsDialog", "Export"),

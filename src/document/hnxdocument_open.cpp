@@ -186,11 +186,12 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         case HNXDiaryOwner::Unlockable:
             unlockableWhy = error;
             break;
+        case HNXDiaryOwner::ReadOnly:
         case HNXDiaryOwner::Claimed:
             break;
         }
     }
-    m_lockFilePath = owner->isClaimed() ? owner->lockPath() : QString();
+    m_lockFilePath = owner->holdsLockFile() ? owner->lockPath() : QString();
     // Every way out from here before the end lets the diary go again; a working copy this open
     // made goes with it, one taken over stays for the next open.
     struct LetGo {
@@ -417,7 +418,19 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     if (!QFileInfo(workingCopy).isWritable())
         QFile::setPermissions(workingCopy,
                               QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    if (!QFileInfo(path).isWritable()) {
+    // Whose file is in the way says more than the missing right to write, and both leave only Save As.
+    if (!owner->lockFileOwner().isEmpty()) {
+        restoreCursor();
+        HNXPrompt::warning(
+            hnxMessageParent(), tr("Datei-Warnung"),
+            tr("Unter dem Namen der Sperrdatei\n%1\nliegt eine Datei des Benutzers %2. Merkfolio "
+               "ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen "
+               "geöffnet.\nWenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen "
+               "Namen oder in einen anderen Ordner.\nWählen Sie hierzu im Menü 'Datei' den Menüpunkt "
+               "'Speichern unter'.")
+                .arg(native(owner->lockPath()), owner->lockFileOwner(), native(path)));
+        setWaitCursor();
+    } else if (!QFileInfo(path).isWritable()) {
         restoreCursor();
         HNXPrompt::warning(hnxMessageParent(), tr("Datei-Warnung"),
                            tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, "

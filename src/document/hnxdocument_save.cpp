@@ -99,6 +99,18 @@ int HNXDocument::save(const QString &path)
     // A diary replaced or moved since it was opened is named as such, not as one without write access.
     if (path.isEmpty() && m_owner && m_owner->refuseReplaced())
         return 1;
+    // Another user's file under the lock name: the diary was opened only to read.
+    if (m_owner && !m_owner->lockFileOwner().isEmpty() &&
+        (path.isEmpty() || HNXDiaryOwner::resolve(path) == m_owner->diary())) {
+        HNXPrompt::warning(hnxMessageParent(), tr("Speicher-Fehler"),
+                           tr("Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer "
+                              "Sperrdatei\n%2\nliegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch "
+                              "entfernt.\nWählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',\num die Datei "
+                              "unter einem anderen Namen oder in einen anderen Ordner zu speichern.\n")
+                               .arg(QDir::toNativeSeparators(m_filepath), QDir::toNativeSeparators(m_owner->lockPath()),
+                                    m_owner->lockFileOwner()));
+        return 1;
+    }
     if (path.isEmpty() && !QFileInfo(m_filepath).isWritable()) {
         HNXPrompt::warning(hnxMessageParent(), tr("Speicher-Fehler"),
                            tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.\nWählen "
@@ -146,7 +158,7 @@ int HNXDocument::save(const QString &path)
         // The diary takes the new name only once it has been written there.
         m_filepath = path;
         m_filepathWorkingCopy = m_owner->workingCopy();
-        m_lockFilePath = m_owner->isClaimed() ? m_owner->lockPath() : QString();
+        m_lockFilePath = m_owner->holdsLockFile() ? m_owner->lockPath() : QString();
     } else {
         setWaitCursor();
         bool cursorUp = true;

@@ -4,6 +4,7 @@
 #include "hnxcompanyformat.h"
 #include "hnxcompleterlists.h"
 #include "hnxdiaryfolder.h"
+#include "hnxoutputfile.h"
 #include "hnxregularfile.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -517,9 +518,8 @@ bool HNXSettingsFile::save(const QString &fileName, QString *why)
     if (!written || out.status() != QTextStream::Ok)
         return false;
     // Written whole through the door of its folder (the private data folder for the backups).
-    QString name;
     QString refusal;
-    const bool saved = HNXDiaryFolder::of(fileName, &name).writeWhole(name, content, &refusal);
+    const bool saved = HNXOutputFile(fileName).write(content, true, &refusal);
     if (why)
         *why = refusal;
     return saved;

@@ -460,6 +460,8 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         limit(RLIMIT_AS, rlim_t(base + extraSpace));
     limit(RLIMIT_CPU, rlim_t(request.value(QStringLiteral("cpuSeconds")).toInt()), 5);
     limit(RLIMIT_NOFILE, 256);
+    // Whose files a refusal may name, looked up while the list of users can still be read.
+    HNXScriptIoAPI::learnOwnerNames(request.value(QStringLiteral("output")).toString());
     confineHelper(request, QFileInfo(requestFile).absolutePath());
 
     QJsonObject result{{QStringLiteral("tell"), QStringLiteral("result")}};

@@ -1,9 +1,12 @@
 #include "hnxscriptioapi.h"
 
+#include "hnxlockfile.h"
 #include "hnxregularfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QTextStream>
@@ -21,6 +24,10 @@ int g_refused = 0;
 constexpr int LoggedRefusals = 10;
 // What a new file takes on the disk before its first byte: its inode and its folder entry.
 constexpr qint64 NewFileCost = 4096;
+// The names of other users whose files lay in the run's folders when it began, looked up while
+// the system's list of users could still be read (a confined run cannot).
+QHash<uint, QString> g_ownerNames;
+constexpr int MaxOwnerLooks = 10000;
 
 // What a file takes on the disk: its blocks, or its size where that is more (a sparse file).
 qint64 onDisk(int fd)
@@ -225,8 +232,36 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode)
     return openFile(path, mode, true);
 }
 
+void HNXScriptIoAPI::learnOwnerNames(const QString &folder)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    for (int looked = 0; looked < MaxOwnerLooks && it.hasNext(); ++looked) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(it.next()).constData(), &st) == 0 && st.st_uid != ::geteuid() &&
+            !g_ownerNames.contains(st.st_uid))
+            g_ownerNames.insert(st.st_uid, HNXLockFile::ownerName(st.st_uid));
+    }
+}
+
+QString HNXScriptIoAPI::ownerRefusal(const QString &path, uint owner)
+{
+    const QString name = g_ownerNames.value(owner);
+    return tr("Die Datei\n%1\ngehört dem Benutzer %2. Das Script darf nur eigene Dateien beschreiben; sie blieb, wie "
+              "sie war.")
+        .arg(QDir::toNativeSeparators(path), name.isEmpty() ? HNXLockFile::ownerName(owner) : name);
+}
+
+QString HNXScriptIoAPI::takeRefusal()
+{
+    QString refusal;
+    std::swap(refusal, m_refusal);
+    return refusal;
+}
+
 int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool truncateNow)
 {
+    m_refusal.clear();
     const bool write = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate);
     const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
     if (path.isEmpty() || (g_pathChecks && hasControlCharacter(path))) {
@@ -268,12 +303,20 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
         ((mode & QIODevice::Truncate) || (!(mode & QIODevice::Append) && !(mode & QIODevice::ReadOnly)));
     // A file some program holds locked (an open diary, its lock file) is in use: not written.
     const bool held = write && !made && HNXRegularFile::lockedElsewhere(fd);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (write && st.st_nlink != 1) || held ||
+    const bool looked = ::fstat(fd, &st) == 0;
+    // Another user's file stays his, whatever its mode lets others do: he could change the page
+    // the user opens or uploads.
+    const bool foreign = looked && write && !made && st.st_uid != ::geteuid();
+    if (!looked || !S_ISREG(st.st_mode) || (write && st.st_nlink != 1) || held || foreign ||
         (truncate && ::ftruncate(fd, 0) != 0) || !HNXRegularFile::clearNonBlocking(fd)) {
-        if (write && S_ISREG(st.st_mode) && st.st_nlink != 1)
+        if (write && S_ISREG(st.st_mode) && st.st_nlink != 1) {
             noteRefused("open (linked elsewhere)", path);
-        else if (held)
+        } else if (held) {
             noteRefused("open (held locked by a program)", path);
+        } else if (foreign) {
+            noteRefused("open (another user's file)", path);
+            m_refusal = ownerRefusal(path, st.st_uid);
+        }
         ::close(fd);
         return -1;
     }
@@ -335,6 +378,9 @@ QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
         return context()->throwError(
             tr("Das Script hält zu viele Dateien zugleich offen (höchstens %1).").arg(MaxOpenStreams));
     const int fd = openFile(filepath, QIODevice::OpenMode(mode));
+    // Another user's file ends the run with the reason: what the run made would not be whole.
+    if (fd < 0 && !m_refusal.isEmpty())
+        return context()->throwError(takeRefusal());
     if (fd < 0)
         return QScriptValue(QScriptValue::NullValue);
     auto *stream = new HNXScriptIoStream(fd, filepath, mode, nullptr);
@@ -357,6 +403,8 @@ bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
         return false;
     }
     const int out = openFile(target, QIODevice::WriteOnly, false);
+    if (out < 0 && !m_refusal.isEmpty() && context())
+        context()->throwError(takeRefusal());
     if (out < 0)
         return false;
     QFile to;

@@ -67,7 +67,8 @@ public:
     void allowFile(const QString &file);
 
     // The descriptor of the file a script names, opened with `mode` (io.flags values); -1 when the
-    // file lies outside the run's folders, is no regular file, or (written) has more than one link.
+    // file lies outside the run's folders, is no regular file, or (written) has more than one
+    // link, is held locked by a program or is another user's (a new file is the user's).
     int openFile(const QString &path, QIODevice::OpenMode mode);
     // A picture the run may take into the diary (one of the diary's own or of the album's folder):
     // its bytes as read from the opened file, empty when it may not (or is larger than
@@ -75,10 +76,11 @@ public:
     QByteArray pictureData(const QString &path);
 
     // The stream, null when the file may not or cannot be opened; a script error when the run
-    // holds too many streams.
+    // holds too many streams, or when the file is another user's (with his name).
     Q_INVOKABLE QScriptValue openFileStream(const QString &filepath, int mode);
     // Copies a picture or any other file into the run's folders (photo albums carry their images);
-    // an existing target is replaced. False when either side is outside the allowed folders.
+    // an existing target of the user's own is replaced. False when either side is outside the
+    // allowed folders; a script error when the target is another user's file.
     Q_INVOKABLE bool copyFile(const QString &source, const QString &target);
 
     // Told of the bytes every write of a script adds to its files, as it writes them (the run of a
@@ -94,6 +96,9 @@ public:
     static void setPathChecks(bool on);
     // A refusal noted for the log: the first few by name, the rest counted.
     static void noteRefused(const char *what, const QString &path);
+    // Looks up the names of the other users whose files lie in folder (and below it) now, for
+    // the words of a refusal in a run that can no longer read the system's list of users.
+    static void learnOwnerNames(const QString &folder);
 
 private:
     struct Root {
@@ -109,8 +114,12 @@ private:
     static std::function<void(qint64)> &writeCounter();
     static std::function<bool()> &createCounter();
     int openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly);
+    static QString ownerRefusal(const QString &path, uint owner);
+    QString takeRefusal();
 
     QList<QPointer<HNXScriptIoStream>> m_streams;
     QList<Root> m_roots;
     QStringList m_files;
+    // Why the last open for writing was refused, for the script: another user's file.
+    QString m_refusal;
 };

@@ -2,6 +2,7 @@
 
 #include "hnxcompleterlists.h"
 #include "hnxdiaryfolder.h"
+#include "hnxoutputfile.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxxmlsettings.h"
@@ -194,12 +195,11 @@ bool HNXCompleterExchange::exportTexts(const QString &appFolder)
     }
     const QString path = fileName(appFolder);
     // Written whole through the door of the shared folder: a link or anything but this user's
-    // plain file under the name is never written through.
+    // plain file under the name is never written through, nor a file some program holds.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QString name;
     QString why;
-    if (!writeXmlSettings(buffer, map) || !HNXDiaryFolder::of(path, &name).writeWhole(name, buffer.data(), &why)) {
+    if (!writeXmlSettings(buffer, map) || !HNXOutputFile(path).write(buffer.data(), true, &why)) {
         qCWarning(lcExchange) << "word lists not written to" << path << why;
         return false;
     }

@@ -201,7 +201,7 @@ void HNXFileLineEdit::writeCounter(const HNXDiaryFolder &folder, int number)
         stream << QString::number(number);
     }
     QString why;
-    if (folder.writeWhole(kCounterFile, bytes, &why))
+    if (HNXOutputFile(folder, kCounterFile).write(bytes, true, &why))
         return;
     HNXPrompt::warning(this, tr("Fehler"),
                        tr("Der Zähler konnte nicht gespeichert werden.") + QStringLiteral("\n\n") + why);

@@ -2,6 +2,7 @@
 #include "hnxdocument.h"
 #include "hnxftphandler.h"
 #include "hnxlandlock.h"
+#include "hnxlockfile.h"
 #include "hnxmainwindow.h"
 #include "hnxphotoalbumdialog.h"
 #include "hnxphotoalbumuploaddialog.h"
@@ -1107,6 +1108,62 @@ private slots:
         struct stat after = {};
         QCOMPARE(::stat(QFile::encodeName(lockPath).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
+    }
+
+    void anotherUsersFileInTheAlbumFolder_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("folderMode");
+        for (int layout : {0, 3})
+            for (const char *name : {"album.html", "album_1.jpg"})
+                for (int mode : {01777, 0777})
+                    QTest::addRow("%s, %s, folder %o", layout == 0 ? "the program's layout" : "own layout", name, mode)
+                        << layout << QString::fromLatin1(name) << mode;
+    }
+
+    // Another user's file under a name of the album (its page, or its first picture) in an album
+    // folder anyone may write: the layout, the program's or one of the user's own in its helper,
+    // does not write into it, the run ends with a box that names the file and its owner, and the
+    // album is not shown as made.
+    void anotherUsersFileInTheAlbumFolder()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, name);
+        QFETCH(int, folderMode);
+        if (!hnxtest::secondUserAvailable())
+            return;
+        const QString folder = freshFolder(QStringLiteral("geteilt"));
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const QString theirs = QDir(folder).filePath(name);
+        QVERIFY(writeFileBytes(theirs, "fremd"));
+        QCOMPARE(::chmod(QFile::encodeName(theirs).constData(), 0666), 0);
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        if (layout == 3) {
+            QFile tab(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"));
+            QVERIFY(tab.open(QIODevice::ReadOnly));
+            const QString path = m_dir.filePath(QStringLiteral("eigen-fremd-%1.js").arg(++m_layouts));
+            QVERIFY(writeFileBytes(path, tab.readAll()));
+            prompt.answerFile("Layout-Datei auswählen", path);
+            prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
+        }
+        document()->setPhotoAlbumOutput(folder, QStringLiteral("album"), QStringLiteral("html"));
+        document()->setPhotoAlbumEntryIds({2});
+        QVERIFY(chooseAlbumLayout(layout));
+        QCOMPARE(readFile(theirs), QStringLiteral("fremd"));
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(theirs).constData(), &st), 0);
+        QCOMPARE(st.st_uid, uid_t(65534));
+        QCOMPARE(desktop.requests.size(), 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+        QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Fehler in Datei ")) &&
+                     prompt.text(0).contains(QStringLiteral("Die Datei\n%1\ngehört dem Benutzer %2.")
+                                                 .arg(theirs, HNXLockFile::ownerName(65534))),
+                 qPrintable(prompt.text(0)));
     }
 
     // A layout of the user's own runs in the script helper: whatever it does, the program goes on,

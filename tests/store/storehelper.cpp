@@ -3,6 +3,10 @@
 //                          it until its standard input closes
 //   openhold <diary>       opens the diary as the program does, prints "opened" (or "failed"),
 //                          and keeps it open until its standard input closes
+//   lockflock <file>, lockposix <file>, lockofd <file>
+//                          takes an exclusive lock of that kind on the whole file as another
+//                          program may, prints "locked" (or "failed"), and keeps it until its
+//                          standard input closes
 //   saveloop <diary>       opens the diary, then changes and saves it again and again, printing
 //                          "saved <n>" after each save, until killed
 //   saveas <target>        saves a new diary as target, prints "result <save's result>"
@@ -25,6 +29,9 @@
 //                          "result <the outcome's status>"
 //   companylist <diary> <target>  opens the diary and exports its company list as target, prints
 //                          "result <1 written, 0 not>"
+//   saveandsaveas <diary> <target>  opens the diary, changes and saves it, prints "save <result>",
+//                          saves it as target, prints "saveas <result>", and closes it ("failed"
+//                          when it does not open)
 // With HNX_HELPER_LANGUAGE set (a translation's code: fi, ro, ...), the helper speaks that
 // language: its texts, and dates in its locale.
 // With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
@@ -40,6 +47,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -57,6 +65,7 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 
@@ -149,6 +158,23 @@ int openHold(const QString &diary)
     waitForInputEnd();
     document.close();
     return 0;
+}
+
+int lockFile(const QString &kind, const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    bool locked = fd >= 0;
+    if (locked && kind == QLatin1String("lockflock")) {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    } else if (locked) {
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        locked = ::fcntl(fd, kind == QLatin1String("lockofd") ? F_OFD_SETLK : F_SETLK, &lock) == 0;
+    }
+    say(locked ? "locked" : "failed");
+    waitForInputEnd();
+    return locked ? 0 : 2;
 }
 
 int saveLoop(const QString &diary)
@@ -274,6 +300,24 @@ int exportTo(const QString &diary, const QString &what, const QString &target)
     return 0;
 }
 
+int saveAndSaveAs(const QString &diary, const QString &target)
+{
+    HNXDocument document;
+    if (!document.open(diary, nullptr)) {
+        say("failed");
+        return 2;
+    }
+    QSqlQuery query(HNXDocument::database());
+    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('marker', 'vom Leser')")))
+        return 3;
+    query = QSqlQuery();
+    std::printf("save %d\n", document.save(QString()));
+    std::printf("saveas %d\n", document.save(target));
+    std::fflush(stdout);
+    document.close();
+    return 0;
+}
+
 int saveAs(const QString &target)
 {
     HNXDocument document;
@@ -323,6 +367,8 @@ int main(int argc, char *argv[])
         QLocale::setDefault(QLocale(language));
     }
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("saveandsaveas"))
+        return saveAndSaveAs(args.at(2), args.at(3));
     if (args.size() == 4)
         return exportTo(args.at(2), args.at(1), args.at(3));
     if (args.size() != 3)
@@ -338,6 +384,8 @@ int main(int argc, char *argv[])
         return holdWriting(args.at(2));
     if (args.at(1) == QLatin1String("openhold"))
         return openHold(args.at(2));
+    if (args.at(1).startsWith(QLatin1String("lock")))
+        return lockFile(args.at(1), args.at(2));
     if (args.at(1) == QLatin1String("saveloop"))
         return saveLoop(args.at(2));
     if (args.at(1) == QLatin1String("openclose"))

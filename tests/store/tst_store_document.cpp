@@ -762,9 +762,9 @@ private slots:
     // lock file was removed (the diary 0600: the other user cannot even open it for a look), is
     // refused to the other user's open (with this run's user in the box), save as and replace;
     // this run's diary stays as it was and its next save goes through. A stale lock file of this
-    // user that the other user cannot read, or cannot remove (a sticky folder), is held as well,
-    // with the lock file named. The other user runs a copy of the helper and its libraries from a
-    // folder it can reach, wherever the build lies.
+    // user that the other user cannot read is held as well, with the lock file named; one the
+    // other user can read refuses his save as and replace, and his open only reads the diary. The other user runs a
+    // copy of the helper and its libraries from a folder it can reach, wherever the build lies.
     void lockOfAnotherUser()
     {
         QFETCH(QString, lock);
@@ -821,10 +821,18 @@ private slots:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(home);
         process.start(QStringLiteral("setpriv"), asOther + QStringList{helper, route, diary});
+        // A diary that opens is let go at once.
+        process.closeWriteChannel();
         QVERIFY(process.waitForFinished(int(hnxtest::hangGuard())));
         const QByteArray out = process.readAllStandardOutput();
         const QString boxes = QString::fromUtf8(process.readAllStandardError());
-        if (route == QLatin1String("openhold"))
+        if (route == QLatin1String("openhold") && sticky) {
+            // Only to read: the stale lock file stays this user's, and the box says so.
+            QCOMPARE(out.trimmed(), QByteArray("opened"));
+            QVERIFY2(boxes.contains(QStringLiteral("box: Datei-Warnung\nUnter dem Namen der Sperrdatei\n%1\n")
+                                        .arg(QDir::toNativeSeparators(lockFile))),
+                     qPrintable(boxes));
+        } else if (route == QLatin1String("openhold"))
             QCOMPARE(out.trimmed(), QByteArray("failed"));
         else if (route == QLatin1String("saveas"))
             QCOMPARE(out.trimmed(), QByteArray("result 2"));
@@ -833,7 +841,7 @@ private slots:
         if (route == QLatin1String("openhold") && lock == QLatin1String("held, lock file removed")) {
             // The diary is the holder's alone to read (0600): that is what keeps the other user out.
             QVERIFY2(boxes.contains(QStringLiteral("Sie haben kein Recht, sie zu lesen.")), qPrintable(boxes));
-        } else if (route != QLatin1String("replace")) {
+        } else if (route != QLatin1String("replace") && !(route == QLatin1String("openhold") && sticky)) {
             QVERIFY2(boxes.contains(QStringLiteral("box: Datenbank in Bearbeitung\n")), qPrintable(boxes));
             if (!held)
                 QVERIFY2(boxes.contains(QLatin1Char('\n') + QDir::toNativeSeparators(lockFile) + QLatin1Char('\n')),
@@ -842,7 +850,7 @@ private slots:
         if (route == QLatin1String("openhold") && lock == QLatin1String("held"))
             QVERIFY2(boxes.contains(QStringLiteral("User: ") + HNXPaths::userName() + QLatin1Char('\n')),
                      qPrintable(boxes));
-        if (sticky && route != QLatin1String("replace"))
+        if (sticky && route == QLatin1String("saveas"))
             QVERIFY2(boxes.contains(QStringLiteral("User: eva\n")), qPrintable(boxes));
 
         QCOMPARE(readFile(diary), before);
@@ -3214,6 +3222,64 @@ private slots:
                  qPrintable(run.boxes));
         if (where != theirs)
             QVERIFY2(run.boxes.contains(where), qPrintable(run.boxes));
+    }
+
+    void anotherUsersLockFileStaysHis_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("lockMode");
+        for (int folder : {01777, 0777})
+            for (int lock : {0666, 0644})
+                QTest::addRow("folder %o, lock file %o", folder, lock) << folder << lock;
+    }
+
+    // Another user's file under the lock name of the user's diary, which no running instance
+    // holds (his left from a run that ended, in his folder that anyone may write, sticky or not):
+    // it is neither written nor removed, also where the folder or the file's mode would allow it.
+    // The diary opens to be read, the box says whose file is in the way, a save under its name is
+    // refused naming him, and a save as elsewhere goes through.
+    void anotherUsersLockFileStaysHis()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, lockMode);
+        if (!secondUserAvailable())
+            return;
+        QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
+        const SharedFolder shared = sharedFolderOfTwo(mode_t(folderMode));
+        QVERIFY(!shared.diary.isEmpty());
+        const QString lockFile = HNXLockFile::pathFor(shared.diary);
+        const QByteArray lines = "eva\nbaubuero\n01.02.24\n09:10\n";
+        QVERIFY(writeFile(lockFile, lines));
+        QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), mode_t(lockMode)), 0);
+        struct stat planted = {};
+        QCOMPARE(::lstat(QFile::encodeName(lockFile).constData(), &planted), 0);
+        const QByteArray diaryBefore = readFile(shared.diary);
+        const QString copy = shared.home + QStringLiteral("/Kopie.mf2");
+
+        const RouteRun run = runRoute(QStringLiteral("saveandsaveas"), shared.diary, true, shared.home, {copy});
+        QVERIFY2(run.ended, qPrintable(run.boxes));
+        QCOMPARE(run.out, QByteArray("save 1\nsaveas 0"));
+        const QString owner = HNXLockFile::ownerName(::geteuid());
+        QVERIFY2(run.boxes.contains(QStringLiteral("box: Datei-Warnung\nUnter dem Namen der Sperrdatei\n%1\nliegt eine "
+                                                   "Datei des Benutzers %2.")
+                                        .arg(lockFile, owner)),
+                 qPrintable(run.boxes));
+        QVERIFY2(run.boxes.contains(QStringLiteral("box: Speicher-Fehler\nSie können die Datei %1 nicht unter ihrem "
+                                                   "Namen speichern: Unter dem Namen ihrer Sperrdatei\n%2\nliegt eine "
+                                                   "Datei des Benutzers %3")
+                                        .arg(shared.diary, lockFile, owner)),
+                 qPrintable(run.boxes));
+        // His file is as it was: its lines, its name, its owner and mode.
+        struct stat now = {};
+        QCOMPARE(::lstat(QFile::encodeName(lockFile).constData(), &now), 0);
+        QCOMPARE(readFile(lockFile), lines);
+        QCOMPARE(quint64(now.st_ino), quint64(planted.st_ino));
+        QCOMPARE(now.st_uid, planted.st_uid);
+        QCOMPARE(now.st_mode, planted.st_mode);
+        QCOMPARE(readFile(shared.diary), diaryBefore);
+        // The work went into the copy, which the user holds no more.
+        QCOMPARE(metaValue(copy, QStringLiteral("marker")), QStringLiteral("vom Leser"));
+        QVERIFY(!QFileInfo::exists(HNXLockFile::pathFor(copy)));
     }
 
     // The words for what is really in the way: a diary the user may not read is named as that

@@ -1,5 +1,6 @@
 #include "hnxdiaryfolder.h"
 #include "hnxdiaryreplace.h"
+#include "hnxoutputfile.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxtest.h"
@@ -494,7 +495,7 @@ private slots:
                 return door.rename(QStringLiteral("Neu.part"), name, false) ? 1 : 0;
             if (step == QLatin1String("write whole")) {
                 QString why;
-                return door.writeWhole(name, "neu", &why) ? 1 : (why.isEmpty() ? 2 : 0);
+                return HNXOutputFile(door, name).write("neu", true, &why) ? 1 : (why.isEmpty() ? 2 : 0);
             }
             const bool writing = step == QLatin1String("open for writing");
             const int fd = door.openPlain(name, writing ? O_RDWR | O_TRUNC : O_RDONLY);

@@ -1,4 +1,5 @@
 #include "craftedjournal.h"
+#include "hnxcompleterexchange.h"
 #include "hnxcontenthash.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiaryfolder.h"
@@ -6,6 +7,10 @@
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
+#include "hnxdocument.h"
+#include "hnxexchangesettingsdialog.h"
+#include "hnxexportoptionsdialog.h"
+#include "hnxfilelineedit.h"
 #include "hnxlockfile.h"
 #include "hnxpaths.h"
 #include "hnxsafefile.h"
@@ -1259,6 +1264,112 @@ private slots:
         QCOMPARE(readFile(theirs), QByteArray("ihre Einstellungen"));
         QVERIFY2(why.contains(QStringLiteral("gehört dem Benutzer")), qPrintable(why));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Einstellungen.sxf"});
+    }
+
+    void wholeFileWritersLeaveAHeldFileAlone_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("holder"); // what holds the file under the name the writer writes
+        for (const char *writer : {"settings", "company list", "word lists", "attachment counter"}) {
+            QStringList holders{"running instance, its diary", "flock", "POSIX lock", "OFD lock"};
+            // Only a name the user chooses can be a lock file's.
+            if (QByteArray(writer) == "settings" || QByteArray(writer) == "company list")
+                holders << "running instance, its lock file";
+            for (const QString &holder : holders)
+                QTest::addRow("%s onto %s", writer, qPrintable(holder)) << QString::fromLatin1(writer) << holder;
+        }
+    }
+
+    // Every route that writes a whole file for the user (the settings export, the company list, the
+    // word lists for the app, the counter of the attachments) leaves a file that another program
+    // holds locked as it is, whatever the kind of lock: a diary another instance has open and that
+    // instance's lock file, or a file another program locked with flock, a POSIX or an OFD lock.
+    // The file keeps its bytes and its place, nothing is left beside it, and the box says the
+    // file is in use.
+    void wholeFileWritersLeaveAHeldFileAlone()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, holder);
+        const QString folder = freshFolder(QStringLiteral("held"));
+        ScriptedPrompt prompt;
+        // The counter lies among the attachments of the diary open here, the word lists' file in
+        // the app's folder; the other two write where the user says.
+        HNXDocument own;
+        QString named = folder + QStringLiteral("/Bau.mf2");
+        if (writer == QLatin1String("attachment counter")) {
+            QVERIFY(own.create());
+            QCOMPARE(own.save(folder + QStringLiteral("/Eigenes.mf2")), 0);
+            named = folder + QStringLiteral("/Eigenes_files/counter.txt");
+            QVERIFY(QDir().mkpath(QFileInfo(named).absolutePath()));
+        } else if (writer == QLatin1String("word lists")) {
+            named = HNXCompleterExchange::fileName(folder);
+        }
+        std::unique_ptr<SecondInstance> other;
+        QString target = named;
+        if (holder.startsWith(QLatin1String("running instance"))) {
+            QCOMPARE(buildCurrent(named), QString());
+            other = std::make_unique<SecondInstance>(QStringLiteral("openhold"), named);
+            QCOMPARE(other->firstLine(), QByteArray("opened"));
+            if (holder.endsWith(QLatin1String("lock file")))
+                target = HNXLockFile::pathFor(named);
+        } else {
+            QVERIFY(writeFile(named, "gesperrt\n"));
+            const QString kind = holder == QLatin1String("flock")        ? QStringLiteral("lockflock")
+                                 : holder == QLatin1String("POSIX lock") ? QStringLiteral("lockposix")
+                                                                         : QStringLiteral("lockofd");
+            other = std::make_unique<SecondInstance>(kind, named);
+            QCOMPARE(other->firstLine(), QByteArray("locked"));
+        }
+        const QDir targetFolder = QFileInfo(target).dir();
+        const auto entries = [&] {
+            return targetFolder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+        const QByteArray content = readFile(target);
+        struct stat seen = {};
+        QCOMPARE(::lstat(QFile::encodeName(target).constData(), &seen), 0);
+
+        bool written = true;
+        if (writer == QLatin1String("settings")) {
+            prompt.answerFile("Einstellungen speichern", target);
+            HNXExchangeSettingsDialog dialog(nullptr);
+            written = dialog.saveSettingsInteractive();
+        } else if (writer == QLatin1String("company list")) {
+            written = writeExportFile(nullptr, target, QStringLiteral("Firma;Ort\n"));
+        } else if (writer == QLatin1String("word lists")) {
+            written = HNXCompleterExchange::exportTexts(folder);
+        } else {
+            const QString source = path(QStringLiteral("Plan.pdf"));
+            QVERIFY(writeFile(source, "Plan"));
+            prompt.answerFile("Dokument auswählen", source);
+            HNXFileLineEdit field(nullptr, false);
+            field.completer_clicked();
+            // The document itself is attached; only its counter stays as it was.
+            QCOMPARE(field.text(), QStringLiteral("Plan_00001.pdf"));
+            written = !prompt.saw(QStringLiteral("Der Zähler konnte nicht gespeichert werden."));
+        }
+        QVERIFY(!written);
+        QCOMPARE(readFile(target), content);
+        struct stat now = {};
+        QCOMPARE(::lstat(QFile::encodeName(target).constData(), &now), 0);
+        QCOMPARE(quint64(now.st_ino), quint64(seen.st_ino));
+        QStringList expected = before;
+        if (writer == QLatin1String("attachment counter"))
+            expected << QStringLiteral("Plan_00001.pdf");
+        QStringList after = entries();
+        expected.sort();
+        after.sort();
+        QCOMPARE(after, expected);
+        // The word lists are exchanged without a box; every other route says why it wrote nothing.
+        if (writer == QLatin1String("word lists")) {
+            QCOMPARE(prompt.messages().size(), 0);
+        } else {
+            QCOMPARE(prompt.messages().size(), 1);
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("Die Datei\n%1\nist in Gebrauch").arg(target)),
+                     qPrintable(prompt.text(0)));
+        }
+        if (writer == QLatin1String("attachment counter"))
+            QVERIFY(own.close());
     }
 };
 

@@ -718,57 +718,6 @@ QString HNXDiaryFolder::refusalText(const QString &path, const Look &found, cons
     return foreignFileText(path, found, kept);
 }
 
-bool HNXDiaryFolder::writeWhole(const QString &name, const QByteArray &content, QString *why) const
-{
-    auto failed = [why](int code) {
-        if (why)
-            *why = QString::fromLocal8Bit(std::strerror(code));
-        return false;
-    };
-    const Look found = look(name);
-    if (found.error)
-        return failed(found.error);
-    // Another user's file is theirs: it is not replaced by one of this user's.
-    const QString refusal = refusalText(filePath(name), found, QString(), true);
-    if (!refusal.isEmpty()) {
-        if (why)
-            *why = refusal;
-        return false;
-    }
-    QString staged;
-    const int fd = createStaging(name, &staged);
-    if (fd < 0)
-        return failed(errno);
-    const char *data = content.constData();
-    qint64 left = content.size();
-    int code = 0;
-    while (left > 0 && !code) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno != EINTR)
-            code = errno;
-        if (n > 0) {
-            data += n;
-            left -= n;
-        }
-    }
-    if (!code && ::fsync(fd) != 0)
-        code = errno;
-    if (::close(fd) != 0 && !code)
-        code = errno;
-    // Only what was judged is replaced: a file put there meanwhile stays (the rename that must
-    // not overwrite refuses), and one that was there must still be the same.
-    if (!code && found.exists && !look(name).sameFile(found))
-        code = EEXIST;
-    if (!code && !rename(staged, name, found.exists))
-        code = errno;
-    if (code) {
-        remove(staged);
-        return failed(code);
-    }
-    sync();
-    return true;
-}
-
 HNXDiaryFolder::Place HNXDiaryFolder::followTrusted(const Place &link, QString *why)
 {
     auto refuse = [&](const QString &text) {

@@ -136,11 +136,6 @@ public:
     // Flushes the folder's entries (renames, new names) to disk.
     bool sync() const;
 
-    // Writes content whole under name, where there is nothing yet or a plain file of this user: a
-    // new file beside it, flushed, renamed over it. Anything else there (a link, which is never
-    // written through, a pipe, a folder, a second name of another file, another user's file) is
-    // neither written nor replaced; why tells the user (also the system's error).
-    bool writeWhole(const QString &name, const QByteArray &content, QString *why) const;
     // The words for a name that holds something a route does not replace: oddFileText for what
     // is no plain file, with ownOnly foreignFileText for another user's file; empty for nothing or
     // a plain file (of this user, with ownOnly). kept: where it was kept aside (empty: the route

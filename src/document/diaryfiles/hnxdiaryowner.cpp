@@ -321,17 +321,18 @@ State lockFileStateOf(int fd, QStringList *lines)
     return readable ? LockFree : LockUnreadable;
 }
 
-// Whether this user may put a new file in the place of the file at path (seen): the folder lets
-// it write there, and a sticky folder only for the file's or the folder's owner.
-bool mayReplace(const QString &path, const struct stat &seen)
+// Opens the lock file name in folder only to read and judges it: its state, its lines and what
+// the opened file is. False (with errno) when it cannot be opened.
+bool judgeOnlyToRead(const HNXDiaryFolder &folder, const QString &name, State *state, QStringList *lines,
+                     HNXDiaryFolder::Look *seen)
 {
-    if (::geteuid() == 0)
-        return true;
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    struct stat st;
-    if (::stat(folder.constData(), &st) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
+    const int fd = folder.open(name, O_RDONLY);
+    if (fd < 0)
         return false;
-    return !(st.st_mode & S_ISVTX) || seen.st_uid == ::geteuid() || st.st_uid == ::geteuid();
+    *state = lockFileStateOf(fd, lines);
+    *seen = HNXDiaryFolder::lookAt(fd);
+    ::close(fd);
+    return true;
 }
 
 // Whether anyone holds a lock of any kind on the diary file (another instance's byte lock, a
@@ -409,15 +410,13 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
             m_inUseText = HNXLockFile::unreadableText(lockPath);
             return;
         }
-        int fd = folder.open(lockName, O_RDWR);
+        // Another user's lock file, which an open neither takes over nor removes, keeps the diary
+        // from being replaced by every route alike.
+        const bool ownable = seen.st_uid == ::geteuid();
+        int fd = ownable ? folder.open(lockName, O_RDWR) : -1;
         const bool writable = fd >= 0;
-        bool ownable = true;
-        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-            // Another user's lock file this user could not replace at an open (a sticky folder)
-            // keeps the diary theirs for every route alike.
-            ownable = errno == EROFS || mayReplace(lockPath, seen);
+        if (!ownable || (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)))
             fd = folder.open(lockName, O_RDONLY);
-        }
         if (fd < 0 && errno == ENOENT)
             continue;
         if (fd < 0) {
@@ -558,6 +557,44 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
         const HNXDiaryFolder::Look named = m_folder.look(m_lockName);
         if (named.exists && (!named.regular() || named.st.st_size > HNXLockFile::MaxBytes))
             return unreadable();
+        if (named.exists && named.st.st_uid != ::geteuid()) {
+            // Another user's file under the lock name stays his: it is neither written nor
+            // removed, whatever the folder and its mode allow. Held when it is locked or cannot be
+            // read; otherwise the diary file's own lock keeps other instances out, and the diary
+            // can be read but not saved under its name.
+            State state = LockUnreadable;
+            QStringList lines;
+            HNXDiaryFolder::Look seen;
+            if (!judgeOnlyToRead(m_folder, m_lockName, &state, &lines, &seen)) {
+                if (errno == ENOENT)
+                    continue;
+                return unreadable();
+            }
+            if (state == LockHeld)
+                return inUse(lines, true);
+            if (state != LockFree)
+                return unreadable();
+            if (!seen.sameFile(m_folder.look(m_lockName)))
+                continue;
+            bool diaryHeld = false;
+            const int diaryFd = lockDiary(m_diary, &diaryHeld);
+            if (diaryHeld)
+                return inUse(lines, true);
+            m_formerExisted = true;
+            m_formerLines = lines;
+            m_lockFileOwner = HNXLockFile::ownerName(seen.st.st_uid);
+            holdDiaryFile(diaryFd);
+            QString folderError;
+            if (!ensurePrivateFolder(privateFolderFor(m_diary), &folderError)) {
+                if (error)
+                    *error = folderError;
+                letGo(false);
+                return Failed;
+            }
+            if (inUseText)
+                *inUseText = HNXLockFile::unremovableText(m_lockPath, lines, m_lockFileOwner);
+            return ReadOnly;
+        }
         int fd = m_folder.open(m_lockName, O_RDWR);
         if (fd < 0 && errno == ENOENT) {
             // The lock of a holder whose lock file was removed stays on the diary.
@@ -574,31 +611,24 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
             // Whoever may read the diary can tell who holds it, whatever this user's umask.
             ::fchmod(fd, 0644);
         } else if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-            // Another user's lock file, or one in a folder only to read: held when it is locked or
-            // cannot be read; a stale one is replaced where the folder allows it.
-            const int openError = errno;
-            const int readFd = m_folder.open(m_lockName, O_RDONLY);
-            if (readFd < 0)
-                return unreadable();
+            // This user's lock file only to read, or one on a file system only to read: held when
+            // it is locked or cannot be read; a stale one is replaced where the folder allows it.
+            State state = LockUnreadable;
             QStringList lines;
-            const State state = lockFileStateOf(readFd, &lines);
-            const HNXDiaryFolder::Look seen = HNXDiaryFolder::lookAt(readFd);
-            ::close(readFd);
+            HNXDiaryFolder::Look seen;
+            if (!judgeOnlyToRead(m_folder, m_lockName, &state, &lines, &seen))
+                return unreadable();
             if (state == LockHeld)
                 return inUse(lines, true);
             if (state != LockFree || !seen.exists)
                 return unreadable();
+            // Another user's file took the name meanwhile: it is judged as such.
+            if (seen.st.st_uid != ::geteuid())
+                continue;
             if (m_folder.look(m_lockName).sameFile(seen) && m_folder.remove(m_lockName))
                 continue;
-            // A file system only to read, or this user's own lock file in a folder only to read:
-            // nobody can hold the diary here.
-            if (openError == EROFS || errno == EROFS || seen.st.st_uid == ::geteuid())
-                return Unlockable;
-            // Another user's lock file that this user may not replace (a sticky folder): it stays
-            // theirs, and so does the diary.
-            if (inUseText)
-                *inUseText = HNXLockFile::unremovableText(m_lockPath, lines, HNXLockFile::ownerName(seen.st.st_uid));
-            return InUse;
+            // Nobody can hold the diary here (a folder or a file system only to read).
+            return Unlockable;
         } else if (fd < 0) {
             return unreadable();
         }
@@ -615,9 +645,9 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
             return code == EAGAIN || code == EACCES || code == EWOULDBLOCK ? inUse(lines, true) : unreadable();
         }
         // Judged only now that it is locked: a file put under the name since the open is the one
-        // another instance looks at, not this.
+        // another instance looks at, not this; another user's is not this run's to write.
         const HNXDiaryFolder::Look held = HNXDiaryFolder::lookAt(fd);
-        if (!held.regular() || !held.sameFile(m_folder.look(m_lockName))) {
+        if (!held.regular() || held.st.st_uid != ::geteuid() || !held.sameFile(m_folder.look(m_lockName))) {
             ::close(fd);
             continue;
         }
@@ -758,6 +788,7 @@ void HNXDiaryOwner::letGo(bool removeLockFile)
 {
     dropIncoming();
     unlockDiaryFile();
+    m_lockFileOwner.clear();
     if (m_fd < 0)
         return;
     const HNXDiaryFolder::Look held = HNXDiaryFolder::lookAt(m_fd);
@@ -1344,6 +1375,8 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     } else {
         switch (next.claim(place, inUseText, &error)) {
         case InUse:
+        case ReadOnly:
+            // Another user's file under the target's lock name: the target stays his as well.
             return TargetInUse;
         case Failed:
             qCDebug(lcDocument) << "save as: no private folder:" << error;
@@ -1396,7 +1429,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         from.remove(fromName);
     }
     // The former diary is no longer held by this run.
-    if (m_fd >= 0) {
+    if (isClaimed()) {
         removeRecord(privateFolderFor(m_diary));
         removeThroughDoor(privateFolderFor(m_diary), true);
     }

@@ -83,7 +83,11 @@ public:
                     // its lines written (error says why); nobody else holds it, but this run
                     // cannot keep others out
         InUse,      // another run holds it, or its lock file cannot be read; inUseText says so
-        Failed      // the private folder cannot be made; error says why
+        Failed,     // the private folder cannot be made; error says why
+        ReadOnly    // another user's file nobody holds lies under the lock name: it stays as it is,
+                    // this run holds the diary by the diary file's own lock only and does not
+                    // save it under its name (lockFileOwner says whose it is; inUseText is what
+                    // refuses another route the diary)
     };
     // Takes the lock of the diary at diaryPath (resolved) and writes this run's lines into the
     // lock file; formerLockLines are those an earlier run left (formerLockExisted: there was a
@@ -91,7 +95,12 @@ public:
     Claim claim(const QString &diaryPath, QString *inUseText, QString *error);
     // The same for a diary judged through its folder's door (the name is not resolved again).
     Claim claim(const HNXDiaryFolder::Place &diary, QString *inUseText, QString *error);
-    bool isClaimed() const { return m_fd >= 0; }
+    // This run holds the diary (also ReadOnly).
+    bool isClaimed() const { return m_fd >= 0 || !m_lockFileOwner.isEmpty(); }
+    // This run holds the lock file and writes its lines.
+    bool holdsLockFile() const { return m_fd >= 0; }
+    // The user another user's file under the lock name belongs to (ReadOnly); empty otherwise.
+    QString lockFileOwner() const { return m_lockFileOwner; }
     QString diary() const { return m_diary; }
     QString lockPath() const { return m_lockPath; }
     QString workingCopy() const { return m_workingCopy; }
@@ -191,6 +200,7 @@ private:
     bool writeLines(const QByteArray &lines);
 
     int m_fd = -1;
+    QString m_lockFileOwner;
     // The door of the diary's folder, and the names of the diary and its lock file in it.
     HNXDiaryFolder m_folder;
     QString m_diaryName;

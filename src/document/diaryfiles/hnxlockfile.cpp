@@ -130,9 +130,9 @@ QString HNXLockFile::unremovableText(const QString &lockPath, const QStringList 
     return inUseText(lines, true) + QStringLiteral("\n\n") +
            QCoreApplication::translate("HNXDocument",
                                        "Die Sperrdatei\n%1\ngehört dem Benutzer %2 und lässt sich von Ihnen weder "
-                                       "übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder "
-                                       "geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder "
-                                       "ein Administrator die Sperrdatei löschen.")
+                                       "übernehmen noch entfernen. Solange sie dort liegt, wird die Datei nicht "
+                                       "ersetzt und nur zum Lesen geöffnet. Wird die Datei nirgends mehr bearbeitet, "
+                                       "kann %2 oder ein Administrator die Sperrdatei löschen.")
                .arg(QDir::toNativeSeparators(lockPath), owner);
 }
 

@@ -44,8 +44,8 @@ public:
     static QString inUseText(QStringList lines, bool readable);
     // Held by someone the lock file at lockPath cannot name.
     static QString unreadableText(const QString &lockPath);
-    // Held by a lock file nobody holds any more but this user may not replace (another user's
-    // in a sticky folder), with its lines and owner.
+    // Held by a lock file nobody holds any more but this user may not take over (another
+    // user's), with its lines and owner.
     static QString unremovableText(const QString &lockPath, const QStringList &lines, const QString &owner);
     // The name of the user with the id uid (the number when the system knows no name).
     static QString ownerName(uint uid);

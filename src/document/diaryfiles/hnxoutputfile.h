@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// A file the program writes for the user into a folder that another user may write as well: a
-// PDF printout, an exported picture or dictation, an attachment copied beside the diary. The name
+// A file the program writes whole for the user, into a folder that another user may write as
+// well or into its own: a PDF printout, an exported picture or dictation, an attachment copied
+// beside the diary and its counter, a settings file, a company list, the word lists. The name
 // is judged once through its folder's door (HNXDiaryFolder); the content goes into a fresh file
 // beside it under a name nobody can predict (made exclusively, never through a link), is flushed
 // and renamed into place:
@@ -20,8 +21,8 @@
 //   diary and its lock file) is in use and stays as it is;
 // - anything else (a link, even one to nothing, a pipe, a folder, a second name of another file,
 //   another user's file) is neither opened, written through nor replaced.
-// This is the one way for such writes; a route that writes a diary's own files uses the diary
-// classes instead.
+// This is the one way for such writes, with every check; a route that writes a diary's own files
+// uses the diary classes instead.
 class HNXOutputFile
 {
     Q_DECLARE_TR_FUNCTIONS(HNXOutputFile)
