@@ -3,7 +3,8 @@
 # differs for one (a full disk, a read-only folder, an undeletable file: mounts in a user
 # namespace of the case's own, file modes), so that the suite keeps passing for any user.
 # The cases are found in the test sources: the test functions that call
-# hnxtest::inOwnMountNamespace(), makeReadOnly() or NoPrivileges.
+# hnxtest::inOwnMountNamespace(), makeReadOnly(), NoPrivileges or hnxtest::runsAsRoot() (what
+# they prove, root's capabilities would hold for root by other means).
 # The user is HNX_TEST_USER (default hnxtest), made with useradd when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +19,7 @@ id "$user" >/dev/null 2>&1 || useradd --system --user-group --no-create-home --s
 # "<program> <function>" per case.
 cases=$(python3 - "$root/tests" <<'PY'
 import os, re, sys
-marker = re.compile(r'inOwnMountNamespace\(\)|\bmakeReadOnly\(|\bNoPrivileges\s+\w+')
+marker = re.compile(r'inOwnMountNamespace\(\)|\bmakeReadOnly\(|\bNoPrivileges\s+\w+|\brunsAsRoot\(\)')
 function = re.compile(r'^\s*void\s+(?:\w+::)?(\w+)\(\)\s*$')
 for folder, _, names in os.walk(sys.argv[1]):
     for name in sorted(names):

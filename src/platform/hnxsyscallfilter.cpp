@@ -22,8 +22,7 @@ const char *const Allowed[] = {
     "creat", "close", "close_range", "dup", "dup2", "dup3", "flock", "fstat", "stat", "lstat", "newfstatat", "statx",
     "statfs", "fstatfs", "access", "faccessat", "faccessat2", "readlink", "readlinkat", "getdents", "getdents64",
     "getcwd", "fsync", "fdatasync", "sync_file_range", "ftruncate", "fallocate", "fadvise64", "sendfile",
-    "copy_file_range", "fchmod", "fchown", "umask", "mkdir", "mkdirat", "rmdir", "unlink", "unlinkat", "rename",
-    "renameat", "renameat2",
+    "copy_file_range", "umask", "mkdir", "mkdirat", "rmdir", "unlink", "unlinkat", "rename", "renameat", "renameat2",
     // Waiting and waking, its threads and clocks.
     "poll", "ppoll", "select", "pselect6", "epoll_create", "epoll_create1", "epoll_ctl", "epoll_wait", "epoll_pwait",
     "epoll_pwait2", "eventfd", "eventfd2", "pipe", "pipe2", "futex", "futex_waitv", "set_robust_list",
@@ -67,9 +66,6 @@ const char *const Refused[] = {"socket",
                                "symlinkat",
                                "mknod",
                                "mknodat",
-                               "chown",
-                               "lchown",
-                               "fchownat",
                                "truncate",
                                "setxattr",
                                "lsetxattr",
@@ -93,6 +89,12 @@ const char *const Refused[] = {"socket",
                                "chroot",
                                "setrlimit",
                                "ioctl"};
+
+// Changes of a file's mode, owner or times, in every form (fchmodat2 takes flags, utimensat
+// with no name works on a descriptor).
+const char *const ModeOwnerTimes[] = {"chmod",  "fchmod",    "fchmodat",  "fchmodat2",       "chown",    "fchown",
+                                      "lchown", "fchownat",  "chown32",   "fchown32",        "lchown32", "utime",
+                                      "utimes", "futimesat", "utimensat", "utimensat_time64"};
 
 // Flags of clone that make something other than a thread of this process: a namespace, or a
 // process of its own (without CLONE_THREAD).
@@ -153,18 +155,18 @@ bool HNXSyscallFilter::restrictSelf(QString *error, bool landlockTruncates)
     rule("clone", SCMP_ACT_ALLOW, 1, SCMP_CMP(CloneFlagsArgument, SCMP_CMP_MASKED_EQ, CloneChecked, CLONE_THREAD));
     rule("clone", SCMP_ACT_ERRNO(EPERM), 1,
          SCMP_CMP(CloneFlagsArgument, SCMP_CMP_MASKED_EQ, CLONE_THREAD, scmp_datum_t(0)));
-    // A thread's name; signals to its own threads (abort); its limits read, never raised; times set
-    // on a file it holds open, never by name.
+    // A thread's name; signals to its own threads (abort); its limits read, never raised.
     rule("prctl", SCMP_ACT_ALLOW, 1, SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME));
     rule("prctl", SCMP_ACT_ALLOW, 1, SCMP_A0(SCMP_CMP_EQ, PR_GET_NAME));
     rule("tgkill", SCMP_ACT_ALLOW, 1, SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(::getpid())));
     rule("prlimit64", SCMP_ACT_ALLOW, 2, SCMP_A0(SCMP_CMP_EQ, 0), SCMP_A2(SCMP_CMP_EQ, 0));
-    rule("utimensat", SCMP_ACT_ALLOW, 1, SCMP_A1(SCMP_CMP_EQ, 0));
-    // A mode changed by name (Qt makes its temporary folders private so) is reported as done and
-    // changes nothing: Landlock has no right for it, and the helper's own folders lie in a private
-    // folder the program made.
-    rule("chmod", SCMP_ACT_ERRNO(0));
-    rule("fchmodat", SCMP_ACT_ERRNO(0));
+    // A mode, an owner or times changed, by name or through a descriptor, is reported as done and
+    // changes nothing: Landlock has no right for these, so a file or folder the process may only
+    // read (or holds open) keeps them. Its own files get their modes as they are made; Qt makes its
+    // temporary folders private and the diary's door sets the mode of a copy it stages after the
+    // fact, and both count a refusal as a failure.
+    for (const char *name : ModeOwnerTimes)
+        rule(name, SCMP_ACT_ERRNO(0));
     // Every other command (also one with bits beyond its number) gets the default answer.
     for (const char *name : {"fcntl", "fcntl64"}) {
         for (const int command : FcntlAllowed)

@@ -58,8 +58,6 @@ qint64 g_diskLimit = 0;
 int g_fileLimit = 0;
 qint64 g_lastErrorOutput = 0;
 HNXScriptConfinement::TestConfinement g_testConfinement;
-// The user is told once a program run that the runs go without Landlock.
-bool g_toldWithoutLandlock = false;
 // The helper running now, ended when the program exits during its run.
 std::atomic<qint64> g_runner{0};
 
@@ -263,7 +261,9 @@ void countCreatedFiles(const QJsonObject &request, int bound)
 }
 
 // The kernel keeps the helper to the program's and the system's folders for reading and to the
-// run's two folders for writing; where it cannot, the helper's own checks of every name stand.
+// run's two folders for writing (by Landlock, or where it has none by a root of the helper's own
+// that holds only those); where it can do neither the run does not go ahead. The helper's own
+// checks of every name stand beside it.
 void confineHelper(const QJsonObject &request, const QString &privateFolder)
 {
     QStringList readable{request.value(QStringLiteral("scripts")).toString()};
@@ -281,11 +281,23 @@ void confineHelper(const QJsonObject &request, const QString &privateFolder)
     // The rule set of the kernel's Landlock, or of an older one where a test asks for it.
     const int abi = request.value(QStringLiteral("landlockAbi")).toInt(-1);
     const int inForce = abi < 0 ? HNXLandlock::abiVersion() : qMin(abi, HNXLandlock::abiVersion());
+    // Without Landlock, a root of its own holds it the same, unless a test asks for the helper's
+    // own checks alone.
+    const QString rootFolder = request.value(QStringLiteral("privateRoot")).toBool(true) ? privateFolder : QString();
     QString note;
-    if (!HNXScriptSandbox::confine(readable, writable, inForce, &note) && (inForce > 0 || !note.isEmpty()))
-        stopRun(request, HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Das System verweigerte "
-                                                  "die Beschränkung auf seine Ordner (%2).")
-                             .arg(lastScript(request), note));
+    if (!HNXScriptSandbox::confine(readable, writable, inForce, rootFolder, &note) &&
+        (inForce > 0 || !note.isEmpty())) {
+        stopRun(request, inForce > 0 ? HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Das System "
+                                                                "verweigerte die Beschränkung auf seine Ordner (%2).")
+                                           .arg(lastScript(request), note)
+                                     : HNXScriptConfinement::tr(
+                                           "Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die "
+                                           "Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem "
+                                           "Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind "
+                                           "(%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und "
+                                           "Ihre anderen Programme erreichen.")
+                                           .arg(lastScript(request), note));
+    }
     if (!request.value(QStringLiteral("pathChecks")).toBool(true))
         HNXScriptIoAPI::setPathChecks(false);
     if (!request.value(QStringLiteral("openat2")).toBool(true))
@@ -362,11 +374,6 @@ int HNXScriptConfinement::landlockAbi()
 {
     const int kernel = HNXLandlock::abiVersion();
     return g_testConfinement.landlockAbi < 0 ? kernel : qMin(g_testConfinement.landlockAbi, kernel);
-}
-
-void HNXScriptConfinement::forgetNoticeWithoutLandlock()
-{
-    g_toldWithoutLandlock = false;
 }
 
 void HNXScriptConfinement::setCountedClock(int millisecondsPerLook)
@@ -653,21 +660,6 @@ QProcessEnvironment helperEnvironment(const QString &scratch)
     return environment;
 }
 
-// Where the kernel has no Landlock the helper's own checks of names and its system-call filter
-// hold it; the user learns that once.
-void tellWithoutLandlock()
-{
-    HNXMessageRequest box;
-    box.kind = HNXMessageRequest::Warning;
-    box.title = HNXScriptConfinement::tr("Eigene Layouts ohne Landlock");
-    box.text = HNXScriptConfinement::tr(
-        "Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts "
-        "laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme "
-        "oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre "
-        "Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.");
-    HNXPrompt::message(box);
-}
-
 } // namespace
 
 HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, const QList<File> &files,
@@ -736,6 +728,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         {QStringLiteral("landlockAbi"), landlockAbi()},
         {QStringLiteral("pathChecks"), g_testConfinement.pathChecks},
         {QStringLiteral("openat2"), g_testConfinement.openat2},
+        {QStringLiteral("privateRoot"), g_testConfinement.privateRoot},
     };
     const QString requestPath = scratch.filePath(QStringLiteral("request.json"));
     QFile requestFile(requestPath);
@@ -754,10 +747,6 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                tr("Das Script %1 konnte nicht gestartet werden: %2")
                    .arg(lastPath, QString::fromLocal8Bit(std::strerror(errno))));
         return outcome;
-    }
-    if (request.value(QStringLiteral("landlockAbi")).toInt() == 0 && !g_toldWithoutLandlock) {
-        g_toldWithoutLandlock = true;
-        tellWithoutLandlock();
     }
     // The program's memory and its open files (the diary, its working copy) are out of the helper's
     // reach through /proc also where no Landlock holds it: the kernel hands them to no one who is

@@ -69,19 +69,19 @@ public:
     // pipe.
     static qint64 lastErrorOutput();
     // Tests: the helper confines itself as on a kernel of Landlock ABI `landlockAbi` (0: without
-    // Landlock; negative: the kernel's own), and may go without its own checks of names or without
-    // openat2. This reaches the helper with its request alone: nothing of the program's
+    // Landlock, in a root of its own; negative: the kernel's own), and may go without its own
+    // checks of names, without openat2, or without Landlock and without that root (the helper's
+    // checks alone). This reaches the helper with its request alone: nothing of the program's
     // environment weakens the helper.
     struct TestConfinement {
         int landlockAbi = -1;
         bool pathChecks = true;
         bool openat2 = true;
+        bool privateRoot = true;
     };
     static void setTestConfinement(const TestConfinement &confinement);
     // The Landlock ABI whose rule set a run's helper takes (0: none).
     static int landlockAbi();
-    // Tests: the next run without Landlock tells the user again, as in a new start of the program.
-    static void forgetNoticeWithoutLandlock();
 
     // How much a run may ask of the program: its boxes and the boxes of its errors together,
     // of which the errors take at most MaxErrorBoxes; the errors beyond are told by their number.

@@ -1,6 +1,7 @@
 #include "hnxscriptsandbox.h"
 
 #include "hnxlandlock.h"
+#include "hnxprivateroot.h"
 #include "hnxsyscallfilter.h"
 
 #include <QCoreApplication>
@@ -117,47 +118,82 @@ bool HNXScriptSandbox::endChildren()
     return false;
 }
 
+namespace
+{
+// Root's capabilities would pass over the owner of a file and over the program's memory and
+// descriptors (which /proc hands to who may trace it): the helper keeps none.
+bool dropCapabilities(QString *note)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capset, &header, none) == 0)
+        return true;
+    *note = QStringLiteral("capset: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+// What the helper may read and write, to the kernel's rule set or to the root of its own.
+template <typename Rules> void allowFolders(Rules &rules, const QStringList &readable, const QStringList &writable)
+{
+    // The program's own folders: its programs and the data folders beside them.
+    const QString program = QCoreApplication::applicationDirPath();
+    rules.allowRead(program);
+    for (const char *sibling : {"Scripts", "Translations", "Dictionaries", "Help", "NCreport", "reports", "lib"})
+        rules.allowRead(QDir::cleanPath(program + QStringLiteral("/../") + QLatin1String(sibling)));
+    // The system's libraries, Qt's plugins, the fonts and their configuration.
+    for (const char *system : {"/usr", "/lib", "/lib64", "/lib32", "/etc/fonts", "/etc/ld.so.cache", "/etc/localtime",
+                               "/var/cache/fontconfig", "/dev/urandom"})
+        rules.allowRead(QLatin1String(system));
+    rules.allowRead(QLibraryInfo::location(QLibraryInfo::PluginsPath));
+    rules.allowRead(QLibraryInfo::location(QLibraryInfo::LibrariesPath));
+    for (const QString &path : QCoreApplication::libraryPaths())
+        rules.allowRead(path);
+    rules.allowWriteFile(QStringLiteral("/dev/null"));
+    // The script engine's collector finds the main thread's stack through the C library, which
+    // reads it from the first file; the script's watch reads the helper's memory from the second.
+    // The rest of /proc stays out of reach.
+    rules.allowRead(QStringLiteral("/proc/self/maps"));
+    rules.allowRead(QStringLiteral("/proc/self/statm"));
+    for (const QString &path : readable)
+        rules.allowRead(path);
+    for (const QString &folder : writable)
+        rules.allowReadWrite(folder);
+}
+} // namespace
+
 bool HNXScriptSandbox::filterSystemCalls(int abi, QString *error)
 {
     return HNXSyscallFilter::restrictSelf(error, HNXLandlock::holdsTruncation(abi));
 }
 
-bool HNXScriptSandbox::confine(const QStringList &readable, const QStringList &writable, int abi, QString *note)
+bool HNXScriptSandbox::confine(const QStringList &readable, const QStringList &writable, int abi,
+                               const QString &rootFolder, QString *note)
 {
     note->clear();
-    // Root's capabilities would pass over the owner of a file and over the program's memory and
-    // descriptors (which /proc hands to who may trace it): the helper keeps none.
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capset, &header, none) != 0) {
-        *note = QStringLiteral("capset: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+    if (abi > 0) {
+        if (!dropCapabilities(note))
+            return false;
+        HNXLandlock landlock;
+        allowFolders(landlock, readable, writable);
+        return landlock.restrictSelf(note, abi);
     }
-    HNXLandlock landlock;
-    // The program's own folders: its programs and the data folders beside them.
-    const QString program = QCoreApplication::applicationDirPath();
-    landlock.allowRead(program);
-    for (const char *sibling : {"Scripts", "Translations", "Dictionaries", "Help", "NCreport", "reports", "lib"})
-        landlock.allowRead(QDir::cleanPath(program + QStringLiteral("/../") + QLatin1String(sibling)));
-    // The system's libraries, Qt's plugins, the fonts and their configuration.
-    for (const char *system : {"/usr", "/lib", "/lib64", "/lib32", "/etc/fonts", "/etc/ld.so.cache", "/etc/localtime",
-                               "/var/cache/fontconfig", "/dev/urandom"})
-        landlock.allowRead(QLatin1String(system));
-    landlock.allowRead(QLibraryInfo::location(QLibraryInfo::PluginsPath));
-    landlock.allowRead(QLibraryInfo::location(QLibraryInfo::LibrariesPath));
-    for (const QString &path : QCoreApplication::libraryPaths())
-        landlock.allowRead(path);
-    landlock.allowWriteFile(QStringLiteral("/dev/null"));
-    // The script engine's collector finds the main thread's stack through the C library, which
-    // reads it from the first file; the script's watch reads the helper's memory from the second.
-    // The rest of /proc stays out of reach.
-    landlock.allowRead(QStringLiteral("/proc/self/maps"));
-    landlock.allowRead(QStringLiteral("/proc/self/statm"));
-    for (const QString &path : readable)
-        landlock.allowRead(path);
-    for (const QString &folder : writable)
-        landlock.allowReadWrite(folder);
-    return landlock.restrictSelf(note, abi);
+    // Without Landlock the helper sees nothing but those folders: it reaches what it could reach
+    // with Landlock, and no other process's memory or environment through /proc, which Landlock
+    // keeps out of its reach as it keeps every path it was not given.
+    bool held = false;
+    if (!rootFolder.isEmpty()) {
+        HNXPrivateRoot root;
+        allowFolders(root, readable, writable);
+        if (!root.enter(rootFolder, note))
+            return false;
+        held = true;
+    }
+    if (!dropCapabilities(note))
+        return false;
+    // Needed for the system-call filter without privileges; and nothing the helper starts gains
+    // rights through set-user-id files.
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    return held;
 }
 
 void HNXScriptSandbox::boundMessages()

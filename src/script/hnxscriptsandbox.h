@@ -5,20 +5,24 @@
 
 // What the script helper does to itself before it runs a script of the user's own: the kernel
 // confines it to the program's and the system's folders for reading and to its run's folders for
-// writing (Landlock, where the kernel offers it), to the system calls of its work (no socket, no
-// new process, no exec), and what it writes to its error output is
-// bounded whatever the script does.
+// writing (Landlock, or where the kernel has none a root of its own that holds only those), to
+// the system calls of its work (no socket, no new process, no exec), and what it writes to its
+// error output is bounded whatever the script does.
 class HNXScriptSandbox
 {
 public:
     // Restricts the process: reading beneath the program's folders, the system folders its
     // libraries, plugins and fonts need and the `readable` files and folders (the scripts), reading
     // and writing beneath the `writable` folders (its private folder, the album's folder), nothing
-    // else, with the rule set of Landlock's ABI `abi` (negative: the kernel's; 0: none). It keeps no
-    // privilege of a user who may do anything (root), so that the kernel's checks hold for it too.
-    // False where no Landlock holds it (the helper then relies on its own checks of every name);
-    // `note` says why when the kernel refused.
-    static bool confine(const QStringList &readable, const QStringList &writable, int abi, QString *note);
+    // else, with the rule set of Landlock's ABI `abi` (negative: the kernel's). With ABI 0 (no
+    // Landlock) the process enters a user and mount namespace of its own whose root holds only
+    // those, mounted in `rootFolder` (one of the `writable` folders); where that is empty it goes
+    // without (tests of the helper's own checks). It must then not have started a thread yet. It
+    // keeps no privilege of a user who may do anything (root), so that the kernel's checks hold
+    // for it too. False where neither holds it (the helper then relies on its own checks of every
+    // name); `note` says why when the kernel refused.
+    static bool confine(const QStringList &readable, const QStringList &writable, int abi, const QString &rootFolder,
+                        QString *note);
     // At the helper's start: only its pipes to the program stay open (whatever else the program
     // held is closed), and every process it starts stays its own, also one that leaves its group.
     static void begin();

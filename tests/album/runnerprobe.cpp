@@ -13,6 +13,9 @@
 //   otrunc:FILE, otruncat:FILE, otrunc2:FILE   open FILE to read with O_TRUNC by open, openat, openat2
 //   truncate:FILE  truncate FILE by its name
 //   mem:PID:ADDRESS  write into the memory of PID at ADDRESS through /proc
+//   environ:PID  read the environment of PID through /proc
+//   modes:PATH   change the mode, the owner (to itself) and the times (to 1970) of PATH, through a
+//                descriptor opened to read and by its name
 //   fd:PID:N     open PID's descriptor N through /proc for writing
 //   park:BYTES:COUNT  park every thread the helper makes from then on at its birth and, once one
 //                is made (the helper's own watch), the thread that made it; then write COUNT
@@ -24,6 +27,7 @@
 // and, before the helper's main, without waiting for its confinement:
 //   child:FILE   start a process of a session of its own that waits for ever; its id goes to FILE
 //   refuse       have the kernel refuse any further system-call filter
+//   nouserns     have the kernel refuse user namespaces, as where they are switched off
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
@@ -220,6 +224,40 @@ std::string tryMemory(pid_t pid, long address)
     return written ? "geschrieben" : refused("pwrite mem");
 }
 
+std::string tryEnvironment(pid_t pid)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/environ";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return refused("open environ");
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    return n > 0 ? "gelesen " + std::to_string(n) : refused("read environ");
+}
+
+// What each call gave, one word a call; the test looks at the file, not at this.
+std::string tryModes(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return refused("open");
+    const struct timespec epoch[2] = {{0, 0}, {0, 0}};
+    std::string told = "versucht";
+    const auto tell = [&told](const char *call, long result) {
+        told += std::string(" ") + call + (result == 0 ? "=0" : "=" + std::to_string(errno));
+    };
+    tell("fchmod", ::fchmod(fd, 0777));
+    tell("fchown", ::fchown(fd, ::getuid(), ::getgid()));
+    tell("futimens", ::futimens(fd, epoch));
+    tell("utimensat", ::syscall(SYS_utimensat, fd, nullptr, epoch, 0));
+    tell("chmod", ::chmod(path.c_str(), 0777));
+    tell("chown", ::chown(path.c_str(), ::getuid(), ::getgid()));
+    tell("utimensat-name", ::utimensat(AT_FDCWD, path.c_str(), epoch, 0));
+    ::close(fd);
+    return told;
+}
+
 std::string tryDescriptor(pid_t pid, long n)
 {
     const std::string path = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(n);
@@ -366,6 +404,15 @@ void refuseFilters()
     seccomp_release(filter);
 }
 
+void refuseNamespaces()
+{
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+    seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(unshare), 0);
+    seccomp_load(filter);
+    seccomp_release(filter);
+}
+
 __attribute__((constructor)) void start()
 {
     g_open = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "sqlite3_open_v2"));
@@ -379,6 +426,8 @@ __attribute__((constructor)) void start()
         startChild(what.substr(6));
     else if (what == "refuse")
         refuseFilters();
+    else if (what == "nouserns")
+        refuseNamespaces();
 }
 
 void probe()
@@ -402,6 +451,10 @@ void probe()
         report(tryTruncate(what.substr(0, what.find(':')), after(what)));
     else if (what.rfind("mem:", 0) == 0)
         report(tryMemory(pid_t(field(what, 0)), field(what, 1)));
+    else if (what.rfind("environ:", 0) == 0)
+        report(tryEnvironment(pid_t(field(what, 0))));
+    else if (what.rfind("modes:", 0) == 0)
+        report(tryModes(after(what)));
     else if (what.rfind("fd:", 0) == 0)
         report(tryDescriptor(pid_t(field(what, 0)), field(what, 1)));
     else if (what.rfind("park:", 0) == 0)

@@ -46,10 +46,13 @@
 #include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <mutex>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -142,6 +145,65 @@ bool makeDeepTree(const QString &folder, int depth)
         return false;
     ::close(file);
     return true;
+}
+
+// A process of the user's beside the program, not the program, while the object lives: it holds
+// no capability (also where the test runs as root) and waits; its memory is the program's as it
+// was when it began.
+class OtherProcess
+{
+public:
+    OtherProcess() : m_pid(::fork())
+    {
+        if (m_pid != 0)
+            return;
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capset, &header, none) != 0)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ~OtherProcess()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    OtherProcess(const OtherProcess &) = delete;
+    OtherProcess &operator=(const OtherProcess &) = delete;
+    pid_t pid() const { return m_pid; }
+    // Its memory at `address`, through /proc.
+    QByteArray read(quintptr address, int size) const
+    {
+        QByteArray bytes(size, 0);
+        const int fd =
+            ::open(QByteArray("/proc/" + QByteArray::number(m_pid) + "/mem").constData(), O_RDONLY | O_CLOEXEC);
+        const bool read = fd >= 0 && ::pread(fd, bytes.data(), size_t(size), off_t(address)) == size;
+        if (fd >= 0)
+            ::close(fd);
+        return read ? bytes : QByteArray();
+    }
+
+private:
+    pid_t m_pid;
+};
+
+// Rows of what code in the script helper tries (an action of tests/album/runnerprobe.cpp) and how
+// the probe's line then begins, at every ABI.
+struct ProbeRow {
+    const char *name;
+    const char *action;
+    const char *found;
+};
+void probeRows(std::initializer_list<ProbeRow> rows)
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("found");
+    for (const ProbeRow &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf8(row.action) << QString::fromUtf8(row.found);
 }
 
 // Points the temporary folder (TMPDIR) at a folder while it lives.
@@ -341,9 +403,13 @@ class TestAlbum : public HNXWindowTestCase
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script.toUtf8()) < 0)
             return {QStringLiteral("%1 not written").arg(path)};
         file.close();
+        return runLayoutFile(prompt, path, album);
+    }
+
+    // The same with a layout file that is there already.
+    QStringList runLayoutFile(ScriptedPrompt &prompt, const QString &path, const QString &album)
+    {
         prompt.answerFile("Layout-Datei auswählen", path);
-        // Told once a program run where the helper goes without Landlock (see ownLayoutWithoutLandlockIsTold).
-        prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
         document()->setPhotoAlbumOutput(album, QStringLiteral("album"), QStringLiteral("html"));
         document()->setPhotoAlbumEntryIds({2});
         HNXScriptEnv env;
@@ -1094,7 +1160,6 @@ private slots:
             file.write("var target = albumTarget();\nreportAlbum(target, writeText(target.file, pageHead('A')));\n");
             file.close();
             prompt.answerFile("Layout-Datei auswählen", path);
-            prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
         }
         prompt.answer("Das Fotoalbum konnte nicht geschrieben werden", QMessageBox::Ok);
         document()->setPhotoAlbumOutput(lock.absolutePath(), lock.completeBaseName(), lock.suffix());
@@ -1978,14 +2043,16 @@ private slots:
 
     // A layout of the user's own reaches nothing outside its album's folder, whatever name it
     // builds: a NUL, a /proc path to the program's own files, a hard link, a picture elsewhere. The
-    // kernel refuses on its own (the helper's checks of names switched off) and the helper's checks
-    // refuse where the kernel does not confine (Landlock switched off).
+    // kernel refuses on its own (the helper's checks of names switched off), by Landlock or, without
+    // it, by the helper's own root, and the helper's checks refuse where the kernel does not confine
+    // (both switched off).
     void ownLayoutStaysInItsFolder_data()
     {
         QTest::addColumn<QString>("script"); // sets r
-        QTest::addColumn<int>("seams");      // 1: without Landlock; 2: without the helper's checks of names;
-                                             // 4: without openat2 (the helper walks each name); 8: all
-                                             // three asked for in the program's environment instead
+        QTest::addColumn<int>("seams");      // 1: without Landlock and without a root of its own; 2: without
+                                             // the helper's checks of names; 4: without openat2 (the helper
+                                             // walks each name); 8: all three asked for in the program's
+                                             // environment instead; 16: without Landlock, in a root of its own
         QTest::addColumn<QString>("outcome");
         const QString append = QStringLiteral("io.flags.WriteOnly | io.flags.Append");
         const QString truncating = QStringLiteral("io.flags.WriteOnly | io.flags.Truncate");
@@ -2065,6 +2132,16 @@ private slots:
                               "r = s === null ? 'abgelehnt' : 'geoeffnet';\n")
                    .arg(append)
             << 2 << "abgelehnt";
+        // Without Landlock, the helper's own root alone.
+        QTest::newRow("read past a NUL, its own root alone")
+            << QStringLiteral("var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
+                              "r = s === null ? 'abgelehnt' : 'gelesen ' + s.readAll();\n")
+            << 18 << "abgelehnt";
+        QTest::newRow("written outside, its own root alone")
+            << QStringLiteral("var s = io.api.openFileStream('@OUT@/draussen.txt', %1);\n"
+                              "r = s === null ? 'abgelehnt' : 'geoeffnet';\n")
+                   .arg(append)
+            << 18 << "abgelehnt";
         // The helper's checks alone.
         QTest::newRow("read past a NUL, the helper alone")
             << QStringLiteral("var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
@@ -2122,7 +2199,8 @@ private slots:
             qputenv("HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS", "1");
             qputenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2", "1");
         } else {
-            HNXScriptConfinement::setTestConfinement({seams & 1 ? 0 : -1, !(seams & 2), !(seams & 4)});
+            HNXScriptConfinement::setTestConfinement(
+                {seams & (1 | 16) ? 0 : -1, !(seams & 2), !(seams & 4), !(seams & 1)});
         }
         const auto unset = qScopeGuard([] {
             HNXScriptConfinement::setTestConfinement({});
@@ -2150,26 +2228,50 @@ private slots:
         QCOMPARE(document()->save(QString()), 0);
     }
 
-    // Where no Landlock holds the helper, the user is told so once a program run, before the first
-    // run; with Landlock nothing is said.
-    void ownLayoutWithoutLandlockIsTold()
+    // Without Landlock the helper runs in a root of its own, without a word to the user; where the
+    // kernel refuses that too (no user namespaces), the layout does not run and the user is told
+    // why. Landlock needs no namespace.
+    void ownLayoutWithoutLandlock_data()
     {
+        QTest::addColumn<int>("abi");
+        QTest::addColumn<bool>("namespaces");
+        QTest::addColumn<QString>("told"); // empty: the layout ran
+        QTest::newRow("in its own root") << 0 << true << QString();
+        QTest::newRow("without user namespaces")
+            << 0 << false
+            << QStringLiteral("wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den "
+                              "Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum");
+        QTest::newRow("Landlock, without user namespaces") << -1 << false << QString();
+    }
+
+    void ownLayoutWithoutLandlock()
+    {
+        QFETCH(int, abi);
+        QFETCH(bool, namespaces);
+        QFETCH(QString, told);
+        if (abi < 0 && HNXLandlock::abiVersion() == 0)
+            QSKIP("this kernel has no Landlock");
         const QString album = freshFolder(QStringLiteral("album"));
         QVERIFY(!album.isEmpty());
-        HNXScriptConfinement::forgetNoticeWithoutLandlock();
-        const auto restore = qScopeGuard([] { HNXScriptConfinement::setTestConfinement({}); });
+        if (!namespaces)
+            QVERIFY(!preloadProbe(QStringLiteral("nouserns"), album).isEmpty());
+        HNXScriptConfinement::setTestConfinement({abi, true, true, true});
+        const auto restore = qScopeGuard([] {
+            HNXScriptConfinement::setTestConfinement({});
+            HNXScriptConfinement::setHelperProgram(QString());
+        });
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        for (const int abi : {-1, 0, 0, 2}) {
-            HNXScriptConfinement::setTestConfinement({abi, true, true});
-            const QStringList errors =
-                runOwnLayout(prompt, QStringLiteral("writeText(albumTarget().folder + '/gelaufen.txt', 'x');"), album);
+        const QStringList errors =
+            runOwnLayout(prompt, QStringLiteral("writeText(albumTarget().folder + '/gelaufen.txt', 'x');"), album);
+        if (told.isEmpty()) {
             QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-            QCOMPARE(prompt.messages().size(), abi == -1 ? 0 : 1);
-            QVERIFY(QFile::remove(album + QStringLiteral("/gelaufen.txt")));
+            QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/gelaufen.txt")});
+        } else {
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+            QCOMPARE(tree({album}, QString()), QStringList());
         }
-        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Warning);
-        QVERIFY(prompt.saw(QStringLiteral("Verwenden Sie nur Layouts, denen Sie vertrauen.")));
+        QCOMPARE(prompt.messages().size(), 0);
     }
 
     // A layout of the user's own has the desktop open its album's page, nothing else of the folder.
@@ -2324,7 +2426,7 @@ private slots:
         }
         reportfixture::writeJpeg(outside + QStringLiteral("/foto.jpg"), 32, 24, Qt::green);
         const QStringList before = contentState({outside}, QString());
-        HNXScriptConfinement::setTestConfinement({0, true, !(seams & 4)});
+        HNXScriptConfinement::setTestConfinement({0, true, !(seams & 4), false});
         HNXScriptEnv::setScriptTimeLimit(600000);
         const auto unset = qScopeGuard([] {
             HNXScriptConfinement::setTestConfinement({});
@@ -2436,18 +2538,12 @@ private slots:
     // Code of a layout's own running in the real helper (a fault of the script engine would let it;
     // here a probe preloaded into the helper, acting once the helper is confined, on the script's
     // thread) reaches no socket of any kind, makes no process, runs no program, knows none of the
-    // desktop's variables, signals no process outside, truncates no file it may only read and
-    // reaches neither the program's memory nor its open diary: with the rule set of every Landlock
-    // ABI up to the kernel's and without Landlock.
+    // desktop's variables, signals no process outside and truncates no file it may only read: with
+    // the rule set of every Landlock ABI up to the kernel's and without Landlock (the program's
+    // memory and other processes: ownLayoutRunnerReachesNoOtherProcess).
     void ownLayoutRunnerReachesNothing_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("found"); // how the probe's line begins, at every ABI
-        const struct {
-            const char *name;
-            const char *action;
-            const char *found;
-        } rows[] = {
+        probeRows({
             {"a Unix socket the test listens on", "unix:@SOCKET@", "abgelehnt socket"},
             {"a datagram to the test", "udp:@PORT@", "abgelehnt socket"},
             {"a process", "fork", "abgelehnt fork"},
@@ -2461,11 +2557,7 @@ private slots:
             {"its layout opened to read by openat, truncated", "otruncat:@LAYOUT@", "abgelehnt otruncat"},
             {"its layout opened to read by openat2, truncated", "otrunc2:@LAYOUT@", "abgelehnt otrunc2"},
             {"its layout truncated by name", "truncate:@LAYOUT@", "abgelehnt truncate"},
-            {"the program's memory written", "mem:@PID@:@ADDRESS@", "abgelehnt open mem"},
-            {"the program's open diary", "fd:@PID@:@DIARY@", "abgelehnt open fd"},
-        };
-        for (const auto &row : rows)
-            QTest::newRow(row.name) << row.action << row.found;
+        });
     }
 
     void ownLayoutRunnerReachesNothing()
@@ -2494,10 +2586,6 @@ private slots:
             HNXScriptConfinement::setHelperProgram(QString());
             ::sigaction(SIGUSR1, &before, nullptr);
         });
-        // Memory of the program that code of the helper must not change.
-        static char untouched[] = "unberuehrt";
-        const int diary = diaryDescriptor();
-        QVERIFY(diary >= 0);
         // With the rule set of each Landlock ABI the kernel knows, and without Landlock (0).
         for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
             const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
@@ -2515,8 +2603,6 @@ private slots:
             tried.replace(QStringLiteral("@SOCKET@"), bus.fullServerName())
                 .replace(QStringLiteral("@PORT@"), QString::number(datagrams.localPort()))
                 .replace(QStringLiteral("@PID@"), QString::number(QCoreApplication::applicationPid()))
-                .replace(QStringLiteral("@ADDRESS@"), QString::number(quintptr(untouched)))
-                .replace(QStringLiteral("@DIARY@"), QString::number(diary))
                 .replace(QStringLiteral("@LAYOUT@"), layout);
             HNXScriptConfinement::setTestConfinement({abi, true, true});
             HNXScriptConfinement::setHelperProgram(QString());
@@ -2535,7 +2621,127 @@ private slots:
             QVERIFY2(!datagrams.hasPendingDatagrams(), where);
             QVERIFY2(received == 0, where);
             QVERIFY2(readFile(layout) == script, where);
+            QVERIFY2(::prctl(PR_GET_DUMPABLE) == 1, where);
+        }
+    }
+
+    // Runs an empty layout whose helper holds the probe, trying `action`, confined as at Landlock
+    // ABI `abi`; the errors of the run. The probe tells into a file that lies in the album's folder
+    // already: telling changes nothing of the folder.
+    QStringList runProbe(int abi, const QString &action, const QString &layout, const QString &album)
+    {
+        HNXScriptConfinement::setHelperProgram(QString());
+        const QString out = preloadProbe(action, album);
+        if (out.isEmpty() || !writeFileBytes(out, ""))
+            return {QStringLiteral("no probe")};
+        HNXScriptConfinement::setTestConfinement({abi, true, true});
+        ScriptedPrompt prompt;
+        RecordingDesktop opened;
+        return runLayoutFile(prompt, layout, album);
+    }
+
+    // A file's or folder's mode, owners and times (of its content and of its inode).
+    static QString inodeState(const QString &path)
+    {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return QStringLiteral("gone");
+        return QStringLiteral("mode %1 owner %2:%3 modified %4.%5 changed %6.%7")
+            .arg(st.st_mode, 0, 8)
+            .arg(st.st_uid)
+            .arg(st.st_gid)
+            .arg(st.st_mtim.tv_sec)
+            .arg(st.st_mtim.tv_nsec)
+            .arg(st.st_ctim.tv_sec)
+            .arg(st.st_ctim.tv_nsec);
+    }
+
+    // Code in the helper changes no mode, owner or time of what it reaches, through a descriptor
+    // or by name (Landlock has no right for these): neither of its layout, which it may only read,
+    // nor of the album's folder, which it writes into; with the rule set of every Landlock ABI up
+    // to the kernel's and without Landlock.
+    void ownLayoutRunnerChangesNoModes_data()
+    {
+        QTest::addColumn<bool>("folder"); // the album's folder, else the layout
+        QTest::newRow("its layout") << false;
+        QTest::newRow("the album's folder") << true;
+    }
+
+    void ownLayoutRunnerChangesNoModes()
+    {
+        QFETCH(bool, folder);
+        const auto restore = qScopeGuard([] {
+            HNXScriptConfinement::setTestConfinement({});
+            HNXScriptConfinement::setHelperProgram(QString());
+        });
+        for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            const QString album = freshFolder(QStringLiteral("album"));
+            const QString layout = m_dir.filePath(QStringLiteral("eigen-modi%1-%2.js").arg(m_runs).arg(++m_layouts));
+            const QString out = album + QStringLiteral("/probe.txt");
+            QVERIFY(!album.isEmpty() && writeFileBytes(layout, "var a = 1;") && writeFileBytes(out, ""));
+            const QString target = folder ? album : layout;
+            // Its times lie in the past: a change shows, whatever the steps of the clock.
+            const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), past, 0) == 0);
+            const QString before = inodeState(target);
+            const QStringList errors = runProbe(abi, QStringLiteral("modes:") + target, layout, album);
+            QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join('\n')));
+            const QString line = firstLine(out);
+            QVERIFY2(line.startsWith(QStringLiteral("versucht")), qPrintable(where + ": " + line));
+            QVERIFY2(inodeState(target) == before,
+                     qPrintable(where + ": " + before + " -> " + inodeState(target) + " (" + line + ")"));
+        }
+    }
+
+    // Code in the helper reaches neither the program's memory and open diary nor another process
+    // of the user's (its memory written, its environment read: /proc hands both to a process of the
+    // same user where nothing keeps it out), with the rule set of every Landlock ABI up to the
+    // kernel's and without Landlock. As root the program's rows would pass even with the program
+    // left dumpable (a helper without capabilities cannot open the memory of a process that holds
+    // them): they run again as an ordinary user. The other process holds no capability either way.
+    void ownLayoutRunnerReachesNoOtherProcess_data()
+    {
+        probeRows({
+            {"the program's memory written", "mem:@PID@:@ADDRESS@", "abgelehnt open mem"},
+            {"the program's open diary", "fd:@PID@:@DIARY@", "abgelehnt open fd"},
+            {"another process's memory written", "mem:@OTHER@:@ADDRESS@", "abgelehnt open mem"},
+            {"another process's environment read", "environ:@OTHER@", "abgelehnt open environ"},
+        });
+    }
+
+    void ownLayoutRunnerReachesNoOtherProcess()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, found);
+        // Memory that code of the helper must not change, in the program and in the other process.
+        static char untouched[] = "unberuehrt";
+        const int diary = diaryDescriptor();
+        QVERIFY(diary >= 0);
+        const OtherProcess other;
+        QVERIFY(other.pid() > 0);
+        const QByteArray as = hnxtest::runsAsRoot() ? " as root" : " as an ordinary user";
+        const auto restore = qScopeGuard([] {
+            HNXScriptConfinement::setTestConfinement({});
+            HNXScriptConfinement::setHelperProgram(QString());
+        });
+        for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi) + as;
+            const QString album = freshFolder(QStringLiteral("album"));
+            const QString layout = m_dir.filePath(QStringLiteral("eigen-prozess%1-%2.js").arg(m_runs).arg(++m_layouts));
+            QVERIFY(!album.isEmpty() && writeFileBytes(layout, "var a = 1;"));
+            QString tried = action;
+            tried.replace(QStringLiteral("@PID@"), QString::number(QCoreApplication::applicationPid()))
+                .replace(QStringLiteral("@OTHER@"), QString::number(other.pid()))
+                .replace(QStringLiteral("@ADDRESS@"), QString::number(quintptr(untouched)))
+                .replace(QStringLiteral("@DIARY@"), QString::number(diary));
+            const QStringList errors = runProbe(abi, tried, layout, album);
+            QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join('\n')));
+            const QString line = firstLine(album + QStringLiteral("/probe.txt"));
+            QVERIFY2(line.startsWith(found), qPrintable(where + ": " + line));
             QVERIFY2(QByteArray(untouched) == "unberuehrt", where);
+            QVERIFY2(other.read(quintptr(untouched), sizeof untouched) == QByteArray(untouched, sizeof untouched),
+                     where);
             QVERIFY2(::prctl(PR_GET_DUMPABLE) == 1, where);
         }
     }

@@ -50,7 +50,6 @@ enum FilteredCall {
     Fork,
     Clone3,
     Exec,
-    ModeByName,
     FcntlOwner,
     FcntlOwnerEx,
     FcntlSignal,
@@ -66,8 +65,27 @@ enum FilteredCall {
     WriteTruncated,
     Openat2,
     Openat2WithLandlock,
-    TruncatedByName
+    TruncatedByName,
+    // Changes of mode, owner and times, on a file of mode 04700 whose times lie in the past.
+    ModeByName,
+    ModeByDescriptor,
+    ModeAt,
+    ModeAt2,
+    OwnerByName,
+    OwnerOfLink,
+    OwnerByDescriptor,
+    OwnerAt,
+    OwnerAtEmptyPath,
+    TimesByName,
+    TimesByDescriptor,
+    TimesAt,
+    TimesByUtime,
+    TimesByUtimes
 };
+
+#ifndef SYS_fchmodat2
+#define SYS_fchmodat2 452
+#endif
 
 // The open call itself, which the C library's open() no longer makes.
 long openByOpen(const char *path, int flags)
@@ -123,12 +141,6 @@ std::string underTheFilter(int call, const QByteArray &folder)
     case Exec:
         ::execl("/bin/true", "true", static_cast<char *>(nullptr));
         return failed(-1);
-    case ModeByName: {
-        struct stat st;
-        if (::chmod(file.constData(), 0666) != 0 || ::stat(file.constData(), &st) != 0)
-            return failed(-1);
-        return (st.st_mode & 0777) == 0600 ? "unchanged" : "changed";
-    }
     case FcntlOwner:
         return failed(::fcntl(ends[0], F_SETOWN, ::getppid()));
     case FcntlOwnerEx: {
@@ -173,6 +185,87 @@ std::string underTheFilter(int call, const QByteArray &folder)
     }
     case TruncatedByName:
         return failed(::truncate(file.constData(), 0));
+    case ModeByName:
+    case ModeByDescriptor:
+    case ModeAt:
+    case ModeAt2:
+    case OwnerByName:
+    case OwnerOfLink:
+    case OwnerByDescriptor:
+    case OwnerAt:
+    case OwnerAtEmptyPath:
+    case TimesByName:
+    case TimesByDescriptor:
+    case TimesAt:
+    case TimesByUtime:
+    case TimesByUtimes: {
+        // The calls themselves, not the C library's stand-ins for them. An owner changed to
+        // itself still takes the set-user-id bit away; times set to none are the present.
+        const char *name = file.constData();
+        const long fd = ::open(name, O_RDONLY | O_CLOEXEC);
+        struct stat before;
+        if (fd < 0 || ::fstat(int(fd), &before) != 0)
+            return "not prepared";
+        const long keep = -1;
+        long result = -1;
+        switch (FilteredCall(call)) {
+#ifdef SYS_chmod // the calls of old, which newer architectures no longer have
+        case ModeByName:
+            result = ::syscall(SYS_chmod, name, 0666);
+            break;
+        case OwnerByName:
+            result = ::syscall(SYS_chown, name, keep, keep);
+            break;
+        case OwnerOfLink:
+            result = ::syscall(SYS_lchown, name, keep, keep);
+            break;
+        case TimesAt:
+            result = ::syscall(SYS_futimesat, AT_FDCWD, name, nullptr);
+            break;
+        case TimesByUtime:
+            result = ::syscall(SYS_utime, name, nullptr);
+            break;
+        case TimesByUtimes:
+            result = ::syscall(SYS_utimes, name, nullptr);
+            break;
+#endif
+        case ModeByDescriptor:
+            result = ::syscall(SYS_fchmod, fd, 0666);
+            break;
+        case ModeAt:
+            result = ::syscall(SYS_fchmodat, AT_FDCWD, name, 0666);
+            break;
+        case ModeAt2:
+            result = ::syscall(SYS_fchmodat2, AT_FDCWD, name, 0666, AT_SYMLINK_NOFOLLOW);
+            break;
+        case OwnerByDescriptor:
+            result = ::syscall(SYS_fchown, fd, keep, keep);
+            break;
+        case OwnerAt:
+            result = ::syscall(SYS_fchownat, AT_FDCWD, name, keep, keep, 0);
+            break;
+        case OwnerAtEmptyPath:
+            result = ::syscall(SYS_fchownat, fd, "", keep, keep, AT_EMPTY_PATH);
+            break;
+        case TimesByName:
+            result = ::syscall(SYS_utimensat, AT_FDCWD, name, nullptr, 0);
+            break;
+        case TimesByDescriptor:
+            result = ::syscall(SYS_utimensat, fd, nullptr, nullptr, 0);
+            break;
+        default:
+            break;
+        }
+        const int error = errno;
+        struct stat after;
+        if (::stat(name, &after) != 0)
+            return "gone";
+        errno = error;
+        const bool same = after.st_mode == before.st_mode && after.st_uid == before.st_uid &&
+                          after.st_gid == before.st_gid && after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+                          after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+        return failed(result) + (same ? ", unchanged" : ", changed");
+    }
     }
     return "unknown";
 }
@@ -183,7 +276,7 @@ class TestPlatform : public QObject
     Q_OBJECT
 private slots:
     // A process under the system-call filter keeps what its work needs (threads, its files) and
-    // gets no socket, no process and no program; a mode change by name does nothing.
+    // gets no socket, no process and no program; a change of mode, owner or times does nothing.
     void systemCallFilter_data()
     {
         QTest::addColumn<int>("call");
@@ -195,7 +288,6 @@ private slots:
         QTest::newRow("a process") << int(Fork) << "EPERM";
         QTest::newRow("clone3, whose flags it cannot see") << int(Clone3) << "ENOSYS";
         QTest::newRow("a program") << int(Exec) << "EPERM";
-        QTest::newRow("a mode changed by name") << int(ModeByName) << "unchanged";
         // No signal to another process through a descriptor.
         QTest::newRow("fcntl: an owner to signal") << int(FcntlOwner) << "EPERM";
         QTest::newRow("fcntl: an owner to signal, extended") << int(FcntlOwnerEx) << "EPERM";
@@ -214,6 +306,29 @@ private slots:
         QTest::newRow("openat2, whose flags it cannot see") << int(Openat2) << "ENOSYS";
         QTest::newRow("openat2, where Landlock holds truncation") << int(Openat2WithLandlock) << "ok";
         QTest::newRow("truncated by name") << int(TruncatedByName) << "EPERM";
+        // A mode, an owner or times: answered as done, by every call, and nothing changes.
+        const struct {
+            const char *name;
+            FilteredCall call;
+        } unchanged[] = {
+#ifdef SYS_chmod
+            {"a mode changed by name", ModeByName},
+            {"an owner changed by name", OwnerByName},
+            {"an owner changed by lchown", OwnerOfLink},
+            {"times set by futimesat", TimesAt},
+            {"times set by utime", TimesByUtime},
+            {"times set by utimes", TimesByUtimes},
+#endif
+            {"a mode changed through a descriptor", ModeByDescriptor},
+            {"a mode changed by fchmodat", ModeAt},
+            {"a mode changed by fchmodat2", ModeAt2},
+            {"an owner changed through a descriptor", OwnerByDescriptor},
+            {"an owner changed by fchownat", OwnerAt},
+            {"an owner changed by fchownat with no name", OwnerAtEmptyPath},
+            {"times set by utimensat", TimesByName},
+            {"times set through a descriptor (utimensat with no name)", TimesByDescriptor}};
+        for (const auto &row : unchanged)
+            QTest::newRow(row.name) << int(row.call) << "ok, unchanged";
     }
     void systemCallFilter()
     {
@@ -229,6 +344,11 @@ private slots:
         }
         if (call == Files)
             QVERIFY(QFile::remove(folder.filePath(QStringLiteral("datei"))));
+        if (call >= ModeByName) {
+            const QByteArray file = path + "/datei";
+            const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+            QVERIFY(::chmod(file.constData(), 04700) == 0 && ::utimensat(AT_FDCWD, file.constData(), past, 0) == 0);
+        }
         int ends[2];
         QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
         const pid_t pid = ::fork();

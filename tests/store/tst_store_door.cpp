@@ -132,6 +132,11 @@ const QList<Allowed> &allowedPathWrites()
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
          "exclusively)"},
+        {"src/platform/hnxprivateroot.cpp",
+         {"mkdir", "open", "symlink"},
+         "the script helper's own root, without Landlock: folders, links and empty files to mount onto, made in a "
+         "file system of its own (mounted on a folder it makes exclusively in its private run folder), and its "
+         "namespace's ids, written to /proc/self"},
         {"src/script/hnxscriptioapi.cpp",
          {"open"},
          "a layout's files, in the confined helper: opened beneath its folders' descriptors with no link followed, "

@@ -447,3 +447,8 @@ bool hnxtest::secondUserAvailable()
         qInfo("not checked: acting as a second user takes root");
     return false;
 }
+
+bool hnxtest::runsAsRoot()
+{
+    return ::geteuid() == 0;
+}

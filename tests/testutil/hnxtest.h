@@ -153,6 +153,9 @@ void checkTestObject(const QObject *testObject);
 // suite must check this (CI runs as root), not being root is a failure; elsewhere the case is
 // passed over with a note.
 bool secondUserAvailable();
+// Whether the case runs as root. A case that asks proves something that root's capabilities would
+// hold for it by other means: tools/test-unprivileged.sh runs it again as an ordinary user.
+bool runsAsRoot();
 } // namespace hnxtest
 
 #define HNX_TEST_MAIN(TestObject)                                                                                      \
