@@ -674,7 +674,8 @@ void tellWithoutLandlock()
 } // namespace
 
 HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, const QList<File> &files,
-                                                        const QString &outputFolder, const Report &report)
+                                                        const QString &outputFolder, const Report &report,
+                                                        bool ownFolder)
 {
     Outcome outcome;
     g_lastErrorOutput = 0;
@@ -965,7 +966,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         atBound ? QLatin1Char(' ') + tr("Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.")
                 : QString();
     if (atBound) {
-        const HNXScriptRunBounds::Unsure unsure = bounds.removeMade(MaxUnsureShown);
+        const HNXScriptRunBounds::Unsure unsure = bounds.removeMade(MaxUnsureShown, ownFolder);
         if (unsure.count > 0) {
             QStringList paths;
             for (const QString &path : unsure.paths)

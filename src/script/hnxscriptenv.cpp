@@ -563,9 +563,9 @@ bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &fi
     for (const ScriptFile &file : files)
         confined.append({file.name, file.dir});
     const HNXScriptConfinement::Outcome outcome = HNXScriptConfinement::run(
-        document, confined, output, [this](const QString &file, int line, const QString &message) {
-            emit scriptErrorOccured(file, line, message);
-        });
+        document, confined, output,
+        [this](const QString &file, int line, const QString &message) { emit scriptErrorOccured(file, line, message); },
+        ownFolder);
     if (!upload || !outcome.ok)
         return outcome.ok;
     document->setPhotoAlbumPageCountSetting(outcome.pageCount);

@@ -401,11 +401,14 @@ struct Judge {
     timespec start;
     timespec end;
     bool modeTells;
+    bool ownFolder;
     uid_t self;
 
     Verdict operator()(const Entry &entry) const
     {
         const struct statx &st = entry.st;
+        if (ownFolder)
+            return startNames.count(entry.path) || st.stx_uid != self ? Verdict::Others : Verdict::Made;
         // The helper makes no links, pipes or nodes, nothing of another user's, and gives nothing it
         // makes the rights of the group or others.
         if (startNames.count(entry.path) || st.stx_uid != self || (!S_ISREG(st.stx_mode) && !S_ISDIR(st.stx_mode)) ||
@@ -420,14 +423,14 @@ struct Judge {
 };
 } // namespace
 
-HNXScriptRunBounds::Unsure HNXScriptRunBounds::removeMade(int shown)
+HNXScriptRunBounds::Unsure HNXScriptRunBounds::removeMade(int shown, bool ownFolder)
 {
     Unsure unsure;
     if (m_folders.isEmpty())
         return unsure;
     if (m_end.tv_sec == 0)
         m_end = realTime();
-    const Judge judge{m_startNames, m_start, m_end, m_modeTells, ::geteuid()};
+    const Judge judge{m_startNames, m_start, m_end, m_modeTells, ownFolder, ::geteuid()};
     // Named first, on this thread: what may not be the run's, and a folder of the run's that stays
     // because it holds such entries.
     std::vector<std::string> named;

@@ -52,8 +52,9 @@ public:
     // was there at the start stays, so does what another program saved or moved in meanwhile
     // (a file born before the run, a link, a file others may read). Where the file system keeps
     // no time of birth, or the user's own mask makes their files look like the helper's, the
-    // program cannot tell.
-    Unsure removeMade(int shown);
+    // program cannot tell. `ownFolder`: the first folder is one the program made for the run, and
+    // everything new there is the run's.
+    Unsure removeMade(int shown, bool ownFolder);
 
     // The mask the helper makes its files with.
     static constexpr int HelperMask = 077;
