@@ -468,7 +468,8 @@ HNXScriptRunBounds::Unsure HNXScriptRunBounds::removeMade(int shown, bool ownFol
     unsure.count = int(named.size());
     for (size_t i = 0; i < named.size() && int(i) < shown; ++i)
         unsure.paths << QString::fromLocal8Bit(named.at(i).c_str());
-    const int folder = ::openat(m_folders.first(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The removal's own descriptor of the folder: the caller's goes with the run.
+    const int folder = ::fcntl(m_folders.first(), F_DUPFD_CLOEXEC, 0);
     if (folder < 0)
         return unsure;
     const auto remove = [folder, judge] {
