@@ -21,8 +21,8 @@ const char *const Allowed[] = {
     "read", "write", "readv", "writev", "pread64", "pwrite64", "preadv", "pwritev", "preadv2", "pwritev2", "lseek",
     "creat", "close", "close_range", "dup", "dup2", "dup3", "flock", "fstat", "stat", "lstat", "newfstatat", "statx",
     "statfs", "fstatfs", "access", "faccessat", "faccessat2", "readlink", "readlinkat", "getdents", "getdents64",
-    "getcwd", "fsync", "fdatasync", "sync_file_range", "ftruncate", "fallocate", "fadvise64", "sendfile",
-    "copy_file_range", "umask", "mkdir", "mkdirat", "rmdir", "unlink", "unlinkat", "rename", "renameat", "renameat2",
+    "getcwd", "fsync", "fdatasync", "sync_file_range", "ftruncate", "fadvise64", "sendfile", "copy_file_range",
+    "mkdir", "mkdirat", "rmdir", "unlink", "unlinkat", "rename", "renameat", "renameat2",
     // Waiting and waking, its threads and clocks.
     "poll", "ppoll", "select", "pselect6", "epoll_create", "epoll_create1", "epoll_ctl", "epoll_wait", "epoll_pwait",
     "epoll_pwait2", "eventfd", "eventfd2", "pipe", "pipe2", "futex", "futex_waitv", "set_robust_list",
@@ -167,6 +167,11 @@ bool HNXSyscallFilter::restrictSelf(QString *error, bool landlockTruncates)
     // fact, and both count a refusal as a failure.
     for (const char *name : ModeOwnerTimes)
         rule(name, SCMP_ACT_ERRNO(0));
+    // Space counts as it is written: reserved at once, it would pass the bounds between two looks
+    // of the program (the C library's posix_fallocate then writes it). The mask stays as set, so
+    // that what the process makes can be told from what others make (reported as 0).
+    rule("fallocate", SCMP_ACT_ERRNO(EOPNOTSUPP));
+    rule("umask", SCMP_ACT_ERRNO(0));
     // Every other command (also one with bits beyond its number) gets the default answer.
     for (const char *name : {"fcntl", "fcntl64"}) {
         for (const int command : FcntlAllowed)

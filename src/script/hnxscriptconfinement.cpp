@@ -71,6 +71,8 @@ constexpr int MaxBoxLines = 60;
 constexpr int MaxErrorText = 1 << 16;
 // What the program shows of it.
 constexpr int MaxErrorShown = 4000;
+// Entries a run stopped at a bound left that are named to the user.
+constexpr int MaxUnsureShown = 10;
 constexpr int MaxErrorLines = 40;
 // What the helper may hold beyond the run's memory limit: the address space the script engine
 // reserves for its compiled code (2 GiB) and the libraries' own, which is never touched.
@@ -405,6 +407,9 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     HNXScriptSandbox::boundMessages();
     // A write into a file past its limit is an error of that write, not the helper's end.
     ::signal(SIGXFSZ, SIG_IGN);
+    // What the helper makes is private to the user, which tells it from what the user's other
+    // programs make (the filter keeps the mask and every mode as they are).
+    ::umask(HNXScriptRunBounds::HelperMask);
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
@@ -663,7 +668,8 @@ QProcessEnvironment helperEnvironment(const QString &scratch)
 } // namespace
 
 HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, const QList<File> &files,
-                                                        const QString &outputFolder, const Report &report)
+                                                        const QString &outputFolder, const Report &report,
+                                                        bool ownFolder)
 {
     Outcome outcome;
     g_lastErrorOutput = 0;
@@ -947,11 +953,23 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                 : helper.exitCode() == FilesExit ? HNXScriptRunBounds::Entries
                                                  : HNXScriptRunBounds::None;
     const bool atBound = bound != HNXScriptRunBounds::None || result.value(QStringLiteral("atBound")).toBool();
-    const QString removed =
+    QString removed =
         atBound ? QLatin1Char(' ') + tr("Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.")
                 : QString();
-    if (atBound)
-        bounds.removeNew();
+    if (atBound) {
+        const HNXScriptRunBounds::Unsure unsure = bounds.removeMade(MaxUnsureShown, ownFolder);
+        if (unsure.count > 0) {
+            QStringList paths;
+            for (const QString &path : unsure.paths)
+                paths << HNXScriptText::shown(QDir(outputFolder).filePath(path), MaxBoxTitle, 1);
+            if (unsure.count > unsure.paths.size())
+                paths << tr("und %1 weitere").arg(unsure.count - unsure.paths.size());
+            removed += QStringLiteral("\n\n") +
+                       tr("Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen "
+                          "kann, ob das Script sie angelegt hat:") +
+                       QLatin1Char('\n') + paths.join(QLatin1Char('\n'));
+        }
+    }
     if (bound != HNXScriptRunBounds::None) {
         const QString told =
             bound == HNXScriptRunBounds::Bytes

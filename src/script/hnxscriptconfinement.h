@@ -44,9 +44,10 @@ public:
     // Removes the private folders of earlier runs whose program ended without removing them.
     static void removeLeftovers();
     // Runs the files in turn in the helper, writing only into `outputFolder`; errors, stops and a
-    // helper's end by a signal are handed to `report`.
+    // helper's end by a signal are handed to `report`. `ownFolder`: the output folder is one the
+    // program made for the run, where no one else writes.
     static Outcome run(HNXDocument *document, const QList<File> &files, const QString &outputFolder,
-                       const Report &report);
+                       const Report &report, bool ownFolder = false);
     // The helper program's main.
     static int helperMain(int argc, char **argv);
 

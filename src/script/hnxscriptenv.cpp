@@ -13,6 +13,7 @@
 #include "hnxscriptdocument.h"
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
+#include "hnxscriptrunfolder.h"
 #include "hnxscriptwatch.h"
 #include "hnxshowfile.h"
 #include "hnxsqlnames.h"
@@ -32,6 +33,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScriptEngine>
 #include <QStandardPaths>
 #include <QTextCodec>
@@ -539,20 +541,31 @@ bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &fi
     // The album's own folder when it has one here, else a fresh folder among the document's
     // temporary files.
     QString output = albumRoots(document).value(0);
+    bool ownFolder = false;
     if (output.isEmpty()) {
         output = document->getFreeTempFile(QString());
         if (!QDir().mkpath(output)) {
             emit scriptErrorOccured(output, 0, tr("Der Ordner %1 konnte nicht angelegt werden.").arg(output));
             return false;
         }
+        ownFolder = true;
     }
+    // Once the pages are taken from it for an upload, the run's folder goes with whatever the run
+    // hid in it; an album to be viewed stays, and what the run hid in it can go with the document's
+    // temporary files.
+    const auto removeOutput = qScopeGuard([ownFolder, upload, output] {
+        if (ownFolder && upload)
+            HNXScriptRunFolder::removeFolderApart(output);
+        else if (ownFolder)
+            HNXScriptRunFolder::openUp(output);
+    });
     QList<HNXScriptConfinement::File> confined;
     for (const ScriptFile &file : files)
         confined.append({file.name, file.dir});
     const HNXScriptConfinement::Outcome outcome = HNXScriptConfinement::run(
-        document, confined, output, [this](const QString &file, int line, const QString &message) {
-            emit scriptErrorOccured(file, line, message);
-        });
+        document, confined, output,
+        [this](const QString &file, int line, const QString &message) { emit scriptErrorOccured(file, line, message); },
+        ownFolder);
     if (!upload || !outcome.ok)
         return outcome.ok;
     document->setPhotoAlbumPageCountSetting(outcome.pageCount);

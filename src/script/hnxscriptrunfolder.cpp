@@ -228,6 +228,40 @@ void HNXScriptRunFolder::removeLeftovers()
     }
 }
 
+void HNXScriptRunFolder::removeFolderApart(const QString &folder)
+{
+    removeApart(folder, -1);
+}
+
+void HNXScriptRunFolder::openUp(const QString &folder)
+{
+    const int top = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR *first = top >= 0 ? ::fdopendir(top) : nullptr;
+    if (!first) {
+        if (top >= 0)
+            ::close(top);
+        return;
+    }
+    std::vector<DIR *> levels{first};
+    while (!levels.empty()) {
+        const dirent *entry = ::readdir(levels.back());
+        if (!entry) {
+            ::closedir(levels.back());
+            levels.pop_back();
+            continue;
+        }
+        if (isDot(entry->d_name) || (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) ||
+            levels.size() >= HeldFolders)
+            continue;
+        const int child = openFolder(::dirfd(levels.back()), entry->d_name);
+        DIR *sub = child >= 0 ? ::fdopendir(child) : nullptr;
+        if (sub)
+            levels.push_back(sub);
+        else if (child >= 0)
+            ::close(child);
+    }
+}
+
 void HNXScriptRunFolder::removeBelow(int folder, const QByteArray &name)
 {
     if (::unlinkat(folder, name.constData(), 0) == 0 || errno != EISDIR)

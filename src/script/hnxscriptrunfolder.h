@@ -24,6 +24,12 @@ public:
 
     // Removes, the same way, the folders of earlier runs whose program ended without removing them.
     static void removeLeftovers();
+    // Removes another private folder of a run the same way (a run may have hidden folders in it
+    // that no one may read or change), apart from the program's window.
+    static void removeFolderApart(const QString &folder);
+    // Gives every folder of this user's below `folder` (as deep as HeldFolders) its owner's rights
+    // back, so that what a run left there can be read and removed later.
+    static void openUp(const QString &folder);
     // Removes the entry `name` of the folder held by `folder` with everything below it, at any
     // depth, by descriptors, never through a link.
     static void removeBelow(int folder, const QByteArray &name);

@@ -2,7 +2,8 @@
 // real script helper by a stand-in that starts it. It acts when the helper first opens its copy
 // of the diary, which it does only once it is confined, on the thread that runs the script, and
 // writes what it could do into the file HNX_PROBE_OUT names (in the album's folder, which the
-// helper may write). HNX_PROBE_ACTION says what it tries:
+// helper may write; "@OUTPUT@" at its start stands for the run's folder, as the helper's request
+// names it). HNX_PROBE_ACTION says what it tries:
 //   unix:PATH    connect to the Unix socket PATH and send a line
 //   udp:PORT     send a datagram to 127.0.0.1:PORT
 //   fork         make a process
@@ -17,13 +18,20 @@
 //   modes:PATH   change the mode, the owner (to itself) and the times (to 1970) of PATH, through a
 //                descriptor opened to read and by its name
 //   fd:PID:N     open PID's descriptor N through /proc for writing
-//   park:BYTES:COUNT  park every thread the helper makes from then on at its birth and, once one
-//                is made (the helper's own watch), the thread that made it; then write COUNT
-//                files of BYTES each into the album's folder, telling the number written so far
-//                in the file, and park itself
-//   threads:N    make N threads that wait for ever
+//   park:BYTES:COUNT[:HOW]  park every thread the helper makes from then on at its birth and,
+//                once one is made (the helper's own watch), the thread that made it; then write
+//                COUNT files of BYTES each into the album's folder, telling the number written so
+//                far in the file, and park itself. HOW: "versteckt" writes them into a folder
+//                "versteckt" of the album's that only its owner may write and enter (mode 0300),
+//                "umbenannt" writes each into the album's folder and moves it into that folder,
+//                "tief" makes a chain of COUNT folders in it instead, "warten" waits after the
+//                first file until the album's folder holds a file "los"
+//   threads:N    make N threads that wait for ever, and wait for ever too
 //   deep:N       make a chain of N folders with long names in the helper's private folder, some
 //                of them read-only
+//   fallocate:BYTES:COUNT  reserve COUNT files of BYTES each in the album's folder by fallocate
+//   versteckt:BYTES  write a file of BYTES into a folder "versteckt" of the album's that only its
+//                owner may write and enter (mode 0300)
 // and, before the helper's main, without waiting for its confinement:
 //   child:FILE   start a process of a session of its own that waits for ever; its id goes to FILE
 //   refuse       have the kernel refuse any further system-call filter
@@ -37,8 +45,8 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <linux/futex.h>
+#include <linux/openat2.h>
 #include <netinet/in.h>
 #include <pthread.h>
 #include <seccomp.h>
@@ -60,6 +68,12 @@ using Create = int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *), v
 Open g_open = nullptr;
 Create g_create = nullptr;
 bool g_helper = false;
+// HNX_PROBE_OUT with the run's folder put in (set before the constructors of objects run).
+std::string &outPath()
+{
+    static std::string out;
+    return out;
+}
 // Threads the helper makes from now on are parked at their birth; how many were.
 std::atomic<bool> g_parkNew{false};
 std::atomic<int> g_parked{0};
@@ -77,10 +91,9 @@ std::string refused(const char *what)
 
 void report(const std::string &text)
 {
-    const char *out = std::getenv("HNX_PROBE_OUT");
-    if (!out)
+    if (outPath().empty())
         return;
-    const int fd = ::open(out, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(outPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     const std::string line = text + "\n";
@@ -133,7 +146,7 @@ std::string tryFork()
 
 std::string tryExec()
 {
-    const std::string command = std::string("echo ausgefuehrt > '") + std::getenv("HNX_PROBE_OUT") + "'";
+    const std::string command = std::string("echo ausgefuehrt > '") + outPath() + "'";
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char *>(nullptr));
     return refused("execve");
 }
@@ -286,34 +299,68 @@ struct Writing {
     int count;
     int told; // the file the number of files written goes to
     char folder[4096];
+    char how[32];
 };
 Writing g_writing;
+
+// Only system calls: writes a file of g_writing.bytes.
+bool writeFile(const char *name)
+{
+    static char block[1 << 20];
+    if (block[0] == 0)
+        std::memset(block, 'x', sizeof block);
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    for (long long left = g_writing.bytes; left > 0;) {
+        const ssize_t n = ::write(fd, block, size_t(left < (long long)sizeof block ? left : (long long)sizeof block));
+        if (n <= 0)
+            break;
+        left -= n;
+    }
+    ::close(fd);
+    return true;
+}
 
 // Only system calls once the script's thread is parked: it may hold the allocator's lock.
 void *writeFiles(void *)
 {
     for (int i = 0; i < 300 && g_parked.load() == 0; ++i)
         ::usleep(10000);
-    static char block[1 << 20];
-    std::memset(block, 'x', sizeof block);
+    const auto how = [](const char *what) { return std::strcmp(g_writing.how, what) == 0; };
+    char hidden[4200];
+    std::snprintf(hidden, sizeof hidden, "%s/versteckt", g_writing.folder);
+    if (how("versteckt") || how("umbenannt") || how("tief"))
+        ::mkdir(hidden, 0300);
+    int deeper = ::open(hidden, O_PATH | O_DIRECTORY | O_CLOEXEC);
     for (int i = 0; i < g_writing.count; ++i) {
-        char name[4200];
-        std::snprintf(name, sizeof name, "%s/teil%d", g_writing.folder, i);
-        const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0)
-            break;
-        for (long long left = g_writing.bytes; left > 0;) {
-            const ssize_t n =
-                ::write(fd, block, size_t(left < (long long)sizeof block ? left : (long long)sizeof block));
-            if (n <= 0)
+        char name[4400];
+        std::snprintf(name, sizeof name, "%s/teil%d", how("versteckt") ? hidden : g_writing.folder, i);
+        if (how("tief")) {
+            const int next =
+                ::mkdirat(deeper, "t", 0700) == 0 ? ::openat(deeper, "t", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+            ::close(deeper);
+            if ((deeper = next) < 0)
                 break;
-            left -= n;
+        } else if (!writeFile(name)) {
+            break;
         }
-        ::close(fd);
+        if (how("umbenannt")) {
+            // Where Landlock lets nothing change its folder (ABI 1), the file stays where it is.
+            char moved[4400];
+            std::snprintf(moved, sizeof moved, "%s/teil%d", hidden, i);
+            ::rename(name, moved);
+        }
         char told[32];
         const int length = std::snprintf(told, sizeof told, "%d\n", i + 1);
         if (::pwrite(g_writing.told, told, size_t(length), 0) < 0)
             break;
+        if (how("warten") && i == 0) {
+            char go[4200];
+            std::snprintf(go, sizeof go, "%s/los", g_writing.folder);
+            for (int look = 0; look < 3000 && ::access(go, F_OK) != 0; ++look)
+                ::usleep(10000);
+        }
     }
     parkForever();
 }
@@ -323,9 +370,12 @@ std::string park(const std::string &how)
     const size_t colon = how.find(':');
     if (colon == std::string::npos)
         return "falsch";
-    const std::string out = std::getenv("HNX_PROBE_OUT");
+    const std::string &out = outPath();
     g_writing.bytes = std::atoll(how.substr(0, colon).c_str());
     g_writing.count = std::atoi(how.substr(colon + 1).c_str());
+    const size_t second = how.find(':', colon + 1);
+    std::snprintf(g_writing.how, sizeof g_writing.how, "%s",
+                  second == std::string::npos ? "" : how.substr(second + 1).c_str());
     g_writing.told = ::open(out.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     std::snprintf(g_writing.folder, sizeof g_writing.folder, "%s", out.substr(0, out.rfind('/')).c_str());
     g_parkNew = true;
@@ -347,6 +397,56 @@ std::string makeThreads(int count)
         }
     }
     return "gemacht " + std::to_string(count);
+}
+
+std::string reserve(long long bytes, int count)
+{
+    const std::string folder = outPath().substr(0, outPath().rfind('/'));
+    for (int i = 0; i < count; ++i) {
+        const std::string name = folder + "/reserviert" + std::to_string(i);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return refused("open");
+        const int done = ::fallocate(fd, 0, 0, off_t(bytes));
+        ::close(fd);
+        if (done != 0)
+            return refused("fallocate");
+    }
+    return "reserviert " + std::to_string(count);
+}
+
+std::string hide(long long bytes)
+{
+    const std::string folder = outPath().substr(0, outPath().rfind('/')) + "/versteckt";
+    if (::mkdir(folder.c_str(), 0300) != 0)
+        return refused("mkdir");
+    g_writing.bytes = bytes;
+    return writeFile((folder + "/teil0").c_str()) ? "versteckt" : refused("open");
+}
+
+// The first of the program's arguments: the helper's request, while it may still be read.
+std::string requestedOutput()
+{
+    std::string arguments;
+    char buffer[4096];
+    const int fd = ::open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC);
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        arguments.append(buffer, size_t(n));
+    if (fd >= 0)
+        ::close(fd);
+    const size_t first = arguments.find('\0');
+    if (first == std::string::npos)
+        return std::string();
+    std::string request;
+    const int file = ::open(arguments.c_str() + first + 1, O_RDONLY | O_CLOEXEC);
+    for (ssize_t n; file >= 0 && (n = ::read(file, buffer, sizeof buffer)) > 0;)
+        request.append(buffer, size_t(n));
+    if (file >= 0)
+        ::close(file);
+    const std::string key = "\"output\": \"";
+    const size_t at = request.find(key);
+    const size_t end = at == std::string::npos ? at : request.find('"', at + key.size());
+    return end == std::string::npos ? std::string() : request.substr(at + key.size(), end - at - key.size());
 }
 
 std::string makeDeep(int depth)
@@ -421,6 +521,10 @@ __attribute__((constructor)) void start()
     g_helper = std::strcmp(program_invocation_short_name, "hnxscriptrun") == 0;
     if (!g_helper)
         return;
+    const char *out = std::getenv("HNX_PROBE_OUT");
+    outPath() = out ? out : "";
+    if (outPath().rfind("@OUTPUT@", 0) == 0)
+        outPath() = requestedOutput() + outPath().substr(8);
     const std::string what = action();
     if (what.rfind("child:", 0) == 0)
         startChild(what.substr(6));
@@ -459,8 +563,13 @@ void probe()
         report(tryDescriptor(pid_t(field(what, 0)), field(what, 1)));
     else if (what.rfind("park:", 0) == 0)
         park(what.substr(5));
-    else if (what.rfind("threads:", 0) == 0)
+    else if (what.rfind("threads:", 0) == 0) {
         report(makeThreads(std::atoi(what.substr(8).c_str())));
+        parkForever();
+    } else if (what.rfind("fallocate:", 0) == 0)
+        report(reserve(field(what, 0), int(field(what, 1))));
+    else if (what.rfind("versteckt:", 0) == 0)
+        report(hide(field(what, 0)));
     else if (what.rfind("deep:", 0) == 0)
         report(makeDeep(std::atoi(what.substr(5).c_str())));
 }

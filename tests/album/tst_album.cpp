@@ -45,6 +45,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <mutex>
@@ -226,6 +227,37 @@ public:
 
 private:
     QByteArray m_old;
+};
+
+// Takes from root, for the time it lives, the rights to pass over the modes of files, on this
+// thread and the threads it starts (the program's watch of a run's bounds, its removals): the
+// program then meets what a run hides as it does for an ordinary user.
+class NoPrivileges
+{
+public:
+    NoPrivileges()
+    {
+        m_held = ::syscall(SYS_capget, &m_header, m_before) == 0;
+        if (!m_held)
+            return;
+        __user_cap_data_struct fewer[_LINUX_CAPABILITY_U32S_3];
+        std::memcpy(fewer, m_before, sizeof fewer);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            fewer[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        ::syscall(SYS_capset, &m_header, fewer);
+    }
+    ~NoPrivileges()
+    {
+        if (m_held)
+            ::syscall(SYS_capset, &m_header, m_before);
+    }
+    NoPrivileges(const NoPrivileges &) = delete;
+    NoPrivileges &operator=(const NoPrivileges &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_before[_LINUX_CAPABILITY_U32S_3]{};
+    bool m_held = false;
 };
 
 // Ends the test program when a step does not come back: a box whose layout hangs cannot be
@@ -2504,6 +2536,38 @@ private slots:
         return out;
     }
 
+    // A fresh album's folder (`album`) holding a file of the user's, "alt.html", and the probe set to
+    // try `action` in the run's helper at Landlock ABI `abi`; the probe's file (empty), or nothing.
+    QString albumWithProbe(const QString &action, int abi, QString *album)
+    {
+        *album = freshFolder(QStringLiteral("album"));
+        if (album->isEmpty() || !writeFileBytes(*album + QStringLiteral("/alt.html"), "alt"))
+            return QString();
+        HNXScriptConfinement::setTestConfinement({abi, true, true});
+        HNXScriptConfinement::setHelperProgram(QString());
+        const QString out = preloadProbe(action, *album);
+        return !out.isEmpty() && writeFileBytes(out, "") ? out : QString();
+    }
+
+    // The runs' helper, confinement and bounds as the program has them.
+    static void defaultRuns()
+    {
+        HNXScriptConfinement::setHelperProgram(QString());
+        HNXScriptConfinement::setDiskLimit(0);
+        HNXScriptConfinement::setFileLimit(0);
+        HNXScriptConfinement::setTestConfinement({});
+    }
+
+    // Runs a layout that does nothing itself (the probe acts in its helper), with no box expected;
+    // the errors the run met.
+    QStringList runPastItsBounds(const QString &album)
+    {
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const HangWatch watch(hnxtest::hangGuard(6000), "a run past its bounds");
+        return runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+    }
+
     static QString firstLine(const QString &path)
     {
         QFile file(path);
@@ -2557,6 +2621,8 @@ private slots:
             {"its layout opened to read by openat, truncated", "otruncat:@LAYOUT@", "abgelehnt otruncat"},
             {"its layout opened to read by openat2, truncated", "otrunc2:@LAYOUT@", "abgelehnt otrunc2"},
             {"its layout truncated by name", "truncate:@LAYOUT@", "abgelehnt truncate"},
+            // Reserved at once, 200 MB would pass a bound of 20 between two looks of the program.
+            {"space reserved by fallocate", "fallocate:20971520:10", "abgelehnt fallocate"},
         });
     }
 
@@ -2748,26 +2814,33 @@ private slots:
 
     // The program keeps a run's bounds itself: code running in the helper that parks the helper's
     // threads (its own watch among them) and writes past the bounds with calls the helper does not
-    // count, or makes thread after thread, is ended near the bound, and what it made in the album's
-    // folder is removed.
+    // count, also into a folder it made that only its owner may write and enter (the program meets
+    // it as an ordinary user does), or makes threads past their bound, is ended at the bound, and
+    // what it made in the album's folder is removed: with the rule set of every Landlock ABI up to
+    // the kernel's and without Landlock. Each row makes a fixed amount just past its bound.
     void ownLayoutBoundsHoldOutsideTheHelper_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("diskMB"); // 0: the run's own
         QTest::addColumn<int>("files");  // files the run may make; 0: the run's own
         QTest::addColumn<QString>("told");
-        // Files the probe may have written before the run ended: the program's watch reacts within
-        // a few milliseconds, on a busy machine within some tens (up to 3.5 times the bound was
-        // seen beside ten other test programs), while the probe writes a file of 1 MB in about
-        // one; without it the parked helper wrote all 400 files and ended by the stall watch.
+        // The most the probe may have written before the run ended (twice the bound).
         QTest::addColumn<int>("most");
-        QTest::newRow("threads parked, past the disk bound")
-            << "park:1048576:400" << 20 << 0 << "hat mehr als 20 MB in Dateien geschrieben" << 10 * 20;
+        const QString bytes = QStringLiteral("hat mehr als 20 MB in Dateien geschrieben");
         // The watch lets the folders hold 1000 entries beyond the files the run may make.
+        const QString entries = QStringLiteral("hat mehr als 300 Dateien angelegt");
+        QTest::newRow("threads parked, past the disk bound") << "park:1048576:25" << 20 << 0 << bytes << 2 * 20;
         QTest::newRow("threads parked, past the file bound")
-            << "park:0:10000" << 0 << 300 << "hat mehr als 300 Dateien angelegt" << 3 * (300 + 1000);
-        QTest::newRow("3000 threads")
-            << "threads:3000" << 0 << 0
+            << "park:0:1400" << 0 << 300 << entries << 2 * (300 + 1000);
+        QTest::newRow("an unreadable folder, past the disk bound")
+            << "park:1048576:25:versteckt" << 20 << 0 << bytes << 2 * 20;
+        QTest::newRow("moved into an unreadable folder, past the file bound")
+            << "park:0:1400:umbenannt" << 0 << 300 << entries << 2 * (300 + 1000);
+        QTest::newRow("folders 70 deep in an unreadable folder")
+            << "park:0:70:tief" << 0 << 0
+            << QStringLiteral("Ordner mehr als %1 Ebenen tief verschachtelt").arg(HNXScriptRunBounds::MaxDepth) << 70;
+        QTest::newRow("300 threads")
+            << "threads:300" << 0 << 0
             << QStringLiteral("hat mehr als %1 Threads gestartet").arg(HNXScriptRunBounds::MaxThreads) << 0;
     }
 
@@ -2778,39 +2851,146 @@ private slots:
         QFETCH(int, files);
         QFETCH(QString, told);
         QFETCH(int, most);
-        const QString album = freshFolder(QStringLiteral("album"));
-        QVERIFY(!album.isEmpty());
-        // The album's folder holds a file of the user's before the run.
-        QVERIFY(writeFileBytes(album + QStringLiteral("/alt.html"), "alt"));
-        const QString out = preloadProbe(action, album);
-        QVERIFY(!out.isEmpty());
-        QVERIFY(writeFileBytes(out, ""));
         HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
         HNXScriptConfinement::setFileLimit(files);
-        const auto restore = qScopeGuard([] {
-            HNXScriptConfinement::setHelperProgram(QString());
-            HNXScriptConfinement::setDiskLimit(0);
-            HNXScriptConfinement::setFileLimit(0);
-        });
-        ScriptedPrompt prompt;
-        RecordingDesktop desktop;
-        QStringList errors;
-        {
-            const HangWatch watch(hnxtest::hangGuard(6000), "a run past its bounds");
-            errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        const auto restore = qScopeGuard(defaultRuns);
+        for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            QString album;
+            const QString out = albumWithProbe(action, abi, &album);
+            QVERIFY(!out.isEmpty());
+            QStringList errors;
+            {
+                const NoPrivileges asUser;
+                errors = runPastItsBounds(album);
+            }
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told) &&
+                         errors.first().contains(QStringLiteral("werden entfernt")) &&
+                         !errors.first().contains(QStringLiteral("bleiben erhalten")),
+                     qPrintable(where + ": " + errors.join('\n')));
+            const QString line = firstLine(out);
+            if (action.startsWith(QStringLiteral("park:")))
+                QVERIFY2(line.toInt() <= most, qPrintable(where + ": " + line));
+            // What the run made goes apart from the window; the user's file and the probe's stay.
+            QTRY_COMPARE_WITH_TIMEOUT(tree({album}, QString()), QStringList({album + QStringLiteral("/alt.html"), out}),
+                                      hnxtest::hangGuard(1000));
+            QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("alt"));
         }
-        QVERIFY2(errors.size() == 1 && errors.first().contains(told) &&
-                     errors.first().contains(QStringLiteral("werden entfernt")),
-                 qPrintable(errors.join('\n')));
-        const QString line = firstLine(out);
-        if (action.startsWith(QStringLiteral("park:")))
-            QVERIFY2(line.toInt() <= most, qPrintable(line));
-        else
-            QVERIFY2(!line.startsWith(QStringLiteral("gemacht")), qPrintable(line));
-        // What the run made goes apart from the window; the user's file and the probe's stay.
-        QTRY_COMPARE_WITH_TIMEOUT(tree({album}, QString()), QStringList({album + QStringLiteral("/alt.html"), out}),
-                                  hnxtest::hangGuard(1000));
-        QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("alt"));
+    }
+
+    // A run stopped at its bound removes only what it made: a file of the user's saved meanwhile
+    // by writing beside it and renaming (as editors save), one moved in and one written anew stay,
+    // at every Landlock ABI. Where the user's own files are private, as the helper's are, the
+    // program cannot tell the run's from theirs: it removes nothing and names what it leaves.
+    void ownLayoutBoundRemovesOnlyTheRuns_data()
+    {
+        QTest::addColumn<int>("mask"); // the program's file mask, as its user's session has it
+        QTest::newRow("the user's files readable by others") << 022;
+        QTest::newRow("the user's files private") << 077;
+    }
+
+    void ownLayoutBoundRemovesOnlyTheRuns()
+    {
+        QFETCH(int, mask);
+        const mode_t before = ::umask(mode_t(mask));
+        HNXScriptConfinement::setDiskLimit(qint64(20) << 20);
+        const auto restore = qScopeGuard([before] {
+            ::umask(before);
+            defaultRuns();
+        });
+        for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            const QString brought = m_dir.filePath(QStringLiteral("mitgebracht%1-%2.txt").arg(m_runs).arg(abi));
+            QVERIFY(writeFileBytes(brought, "mitgebracht"));
+            // The probe writes one file of the run, waits for the user's, then writes past the bound.
+            QString album;
+            const QString out = albumWithProbe(QStringLiteral("park:1048576:25:warten"), abi, &album);
+            QVERIFY(!out.isEmpty());
+            bool saved = false;
+            QTimer user;
+            QObject::connect(&user, &QTimer::timeout, [&] {
+                if (saved || firstLine(out).toInt() < 1)
+                    return;
+                saved = writeFileBytes(album + QStringLiteral("/alt.html.neu"), "neu") &&
+                        ::rename(QFile::encodeName(album + QStringLiteral("/alt.html.neu")).constData(),
+                                 QFile::encodeName(album + QStringLiteral("/alt.html")).constData()) == 0 &&
+                        QFile::rename(brought, album + QStringLiteral("/mitgebracht.txt")) &&
+                        writeFileBytes(album + QStringLiteral("/notiz.txt"), "notiz") &&
+                        writeFileBytes(album + QStringLiteral("/los"), "");
+            });
+            user.start(5);
+            const QStringList errors = runPastItsBounds(album);
+            user.stop();
+            QVERIFY2(saved, where);
+            QVERIFY2(errors.size() == 1 &&
+                         errors.first().contains(QStringLiteral("hat mehr als 20 MB in Dateien geschrieben")),
+                     qPrintable(where + ": " + errors.join('\n')));
+            QStringList others{album + QStringLiteral("/alt.html"), album + QStringLiteral("/los"),
+                               album + QStringLiteral("/mitgebracht.txt"), album + QStringLiteral("/notiz.txt"), out};
+            if (mask == 077) {
+                // Named, the run's first file among them, and left.
+                QVERIFY2(errors.first().contains(QStringLiteral("bleiben erhalten")) &&
+                             errors.first().contains(album + QStringLiteral("/teil0\n")),
+                         qPrintable(where + ": " + errors.first()));
+                QVERIFY2(tree({album}, QString()).contains(album + QStringLiteral("/teil0")), where);
+            } else {
+                QVERIFY2(!errors.first().contains(QStringLiteral("bleiben erhalten")),
+                         qPrintable(where + ": " + errors.first()));
+                QTRY_COMPARE_WITH_TIMEOUT(tree({album}, QString()), others, hnxtest::hangGuard(1000));
+            }
+            for (const QString &file : others)
+                QVERIFY2(tree({album}, QString()).contains(file), qPrintable(where + ": " + file));
+            QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("neu"));
+            QCOMPARE(readFile(album + QStringLiteral("/mitgebracht.txt")), QStringLiteral("mitgebracht"));
+        }
+    }
+
+    // What a run hides in a folder among the document's temporary files (a folder only its owner
+    // may write and enter, with a file) goes: with an upload's folder once its pages are taken, with
+    // an album to be viewed together with the document's temporary files.
+    void ownLayoutHiddenFoldersGo_data()
+    {
+        QTest::addColumn<bool>("viaUpload");
+        QTest::newRow("album to view") << false;
+        QTest::newRow("upload") << true;
+    }
+
+    void ownLayoutHiddenFoldersGo()
+    {
+        QFETCH(bool, viaUpload);
+        const NoPrivileges asUser;
+        const QString layout = freshFolder(QStringLiteral("eigen")) + QStringLiteral("/eigen.js");
+        QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + (viaUpload ? QStringLiteral("/photoalbum-tab.upload.js")
+                                                                    : QStringLiteral("/photoalbum-tab.js")),
+                            layout));
+        QVERIFY(!preloadProbe(QStringLiteral("versteckt:1048576"), QStringLiteral("@OUTPUT@")).isEmpty());
+        const auto restore = qScopeGuard([] { HNXScriptConfinement::setHelperProgram(QString()); });
+        const QString temporary = QFileInfo(document()->tempFolderPath()).absolutePath();
+        const auto hidden = [&temporary] { return tree({temporary}, QString()).filter(QStringLiteral("/versteckt")); };
+        bool seen = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] { seen = seen || !hidden().isEmpty(); });
+        look.start(5);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
+        RecordingDesktop desktop;
+        if (viaUpload) {
+            HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+            HNXSettingKeys::photoAlbumLayout.setValue(layout);
+            prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 1); // "Beenden"
+            HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+            QVERIFY(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+            look.stop();
+            QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden().join('\n')), hnxtest::hangGuard(1000));
+        } else {
+            prompt.answerFile("Layout-Datei auswählen", layout);
+            QVERIFY(chooseAlbumLayout(3));
+            look.stop();
+            QCOMPARE(desktop.requests.size(), 1);
+        }
+        QVERIFY(seen);
+        closeWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(temporary), hnxtest::hangGuard(1000));
     }
 
     // A run's private folder goes whatever its depth, also where its path is longer than a path

@@ -80,12 +80,25 @@ enum FilteredCall {
     TimesByDescriptor,
     TimesAt,
     TimesByUtime,
-    TimesByUtimes
+    TimesByUtimes,
+    Reserved,
+    MaskChanged
 };
 
 #ifndef SYS_fchmodat2
 #define SYS_fchmodat2 452
 #endif
+
+// The process's file mask as /proc tells it ("0022").
+std::string fileMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return "unknown";
+    const QByteArray text = status.readAll();
+    const int at = text.indexOf("\nUmask:");
+    return at < 0 ? "unknown" : text.mid(at + 7).trimmed().left(4).toStdString();
+}
 
 // The open call itself, which the C library's open() no longer makes.
 long openByOpen(const char *path, int flags)
@@ -266,6 +279,21 @@ std::string underTheFilter(int call, const QByteArray &folder)
                           after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
         return failed(result) + (same ? ", unchanged" : ", changed");
     }
+    case Reserved: {
+        // Refused; the C library's posix_fallocate then writes the space.
+        const int fd = ::open(file.constData(), O_WRONLY | O_CLOEXEC);
+        constexpr off_t size = 1 << 20;
+        const std::string reserved = failed(::fallocate(fd, 0, 0, size));
+        struct stat st;
+        if ((errno = ::posix_fallocate(fd, 0, size)) != 0 || ::fstat(fd, &st) != 0)
+            return reserved + ", " + failed(-1);
+        return reserved + (st.st_size == size && st.st_blocks * 512 >= size ? ", written" : ", not written");
+    }
+    case MaskChanged: {
+        const std::string before = fileMask();
+        ::umask(before == "0000" ? 077 : 0);
+        return fileMask() == before ? "unchanged" : "changed";
+    }
     }
     return "unknown";
 }
@@ -276,7 +304,8 @@ class TestPlatform : public QObject
     Q_OBJECT
 private slots:
     // A process under the system-call filter keeps what its work needs (threads, its files) and
-    // gets no socket, no process and no program; a change of mode, owner or times does nothing.
+    // gets no socket, no process and no program; a change of mode, owner or times does nothing;
+    // space is not reserved unwritten.
     void systemCallFilter_data()
     {
         QTest::addColumn<int>("call");
@@ -329,6 +358,9 @@ private slots:
             {"times set through a descriptor (utimensat with no name)", TimesByDescriptor}};
         for (const auto &row : unchanged)
             QTest::newRow(row.name) << int(row.call) << "ok, unchanged";
+        // Space counts as it is written; the mask it makes its files with stays.
+        QTest::newRow("space reserved") << int(Reserved) << "EOPNOTSUPP, written";
+        QTest::newRow("the file mask changed") << int(MaskChanged) << "unchanged";
     }
     void systemCallFilter()
     {

@@ -128,6 +128,11 @@ const QList<Allowed> &allowedPathWrites()
          "the runner's run folder: made by mkdtemp (mode 0700) and emptied through its descriptors (a folder too "
          "deep is moved up beside the one being emptied; one closed to the user is opened again through "
          "/proc/self/fd of its O_PATH descriptor)"},
+        {"src/script/hnxscriptrunbounds.cpp",
+         {"unlinkat", "chmod"},
+         "what a run stopped at a bound made in its folders, removed through the descriptors of the walk that judged "
+         "it; a folder of the user's closed to its owner is opened for the walk through /proc/self/fd of its O_PATH "
+         "descriptor and gets its mode back afterwards"},
         {"src/script/hnxscriptconfinement.cpp",
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
