@@ -84,42 +84,52 @@ int kindOf(const QString &table)
 // The map of a run: for each item table, where the rows of each of the run's reports lie (their
 // rowid), in a table of the connection's temporary database, never in the diary. Each item
 // table is read once for it, so a run costs the same per report whatever the diary's size.
+// The tables are made once for the connection and emptied after each run, never dropped:
+// SQLite refuses to drop a table while any statement of the connection is still reading (the
+// document's models leave theirs open over a long list), and a map that could not be dropped
+// would have kept every later run from making its own.
 bool mapRunRows(const QList<int> &reports)
 {
     QSqlQuery query(HNXDocument::database());
     const auto run = [&query](const QString &sql) { return query.exec(sql); };
-    if (!run(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_rows")) ||
-        !run(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_reports")) ||
-        !run(QStringLiteral("CREATE TEMP TABLE hnx_run_reports (id INTEGER PRIMARY KEY)")) ||
-        !run(QStringLiteral("CREATE TEMP TABLE hnx_run_rows (kind INTEGER, key INTEGER, place INTEGER, PRIMARY KEY "
-                            "(kind, key, place)) WITHOUT ROWID")))
-        return false;
-    if (!query.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.hnx_run_reports (id) VALUES (:id)")))
-        return false;
-    for (int id : reports) {
-        query.bindValue(QStringLiteral(":id"), id);
-        if (!query.exec())
-            return false;
+    bool mapped =
+        run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS hnx_run_reports (id INTEGER PRIMARY KEY)")) &&
+        run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS hnx_run_rows (kind INTEGER, key INTEGER, place INTEGER, "
+                           "PRIMARY KEY (kind, key, place)) WITHOUT ROWID")) &&
+        run(QStringLiteral("DELETE FROM temp.hnx_run_reports")) &&
+        run(QStringLiteral("DELETE FROM temp.hnx_run_rows")) &&
+        query.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.hnx_run_reports (id) VALUES (:id)"));
+    for (int i = 0; mapped && i < reports.size(); ++i) {
+        query.bindValue(QStringLiteral(":id"), reports.at(i));
+        mapped = query.exec();
     }
-    for (int k = 0; k < ItemTableCount; ++k) {
-        const QString table = hnxQuotedName(QLatin1String(ItemTables[k]));
-        if (!run(QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, entry_id, rowid FROM "
-                                "main.%2 WHERE entry_id IN temp.hnx_run_reports")
-                     .arg(k)
-                     .arg(table)))
-            return false;
-    }
-    return run(QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, workforce_id, rowid FROM "
-                              "main.entry_time_recording WHERE workforce_id IN (SELECT id FROM main.entry_workforce "
-                              "WHERE entry_id IN temp.hnx_run_reports)")
-                   .arg(WorkingTimesKind));
+    for (int k = 0; mapped && k < ItemTableCount; ++k)
+        mapped = run(QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, entry_id, rowid FROM "
+                                    "main.%2 WHERE entry_id IN temp.hnx_run_reports")
+                         .arg(k)
+                         .arg(hnxQuotedName(QLatin1String(ItemTables[k]))));
+    mapped = mapped &&
+             run(QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, workforce_id, rowid FROM "
+                                "main.entry_time_recording WHERE workforce_id IN (SELECT id FROM main.entry_workforce "
+                                "WHERE entry_id IN temp.hnx_run_reports)")
+                     .arg(WorkingTimesKind));
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("mapRunRows"), __LINE__);
+    return mapped;
 }
 
-void dropRunRows()
+// Empties the map, also the part a failed run left (made again before it is read).
+void clearRunRows()
 {
     QSqlQuery query(HNXDocument::database());
-    query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_rows"));
-    query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_reports"));
+    QStringList made;
+    if (query.exec(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND name IN "
+                                  "('hnx_run_rows', 'hnx_run_reports')")))
+        while (query.next())
+            made << query.value(0).toString();
+    for (const QString &table : qAsConst(made))
+        if (!query.exec(QStringLiteral("DELETE FROM temp.%1").arg(hnxQuotedName(table))))
+            break;
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("clearRunRows"), __LINE__);
 }
 
 // The statement prepared on the document's database; the run's own when one is running.
@@ -217,8 +227,10 @@ CMfPrintoutReport::RunStatements::RunStatements(const QList<int> &reports)
     if (runStatements)
         return;
     runStatements = owned = new QHash<QString, QSqlQuery>;
-    // Without the map (no room for it) the readers read the tables themselves, only slower.
+    // Without the map (no room for it, told) the readers read the tables themselves, only slower.
     runRowsMapped = mapRunRows(reports);
+    if (!runRowsMapped)
+        clearRunRows();
 }
 
 CMfPrintoutReport::RunStatements::~RunStatements()
@@ -228,7 +240,7 @@ CMfPrintoutReport::RunStatements::~RunStatements()
     runStatements = nullptr;
     delete owned; // finishes the statements: no read stays open after the run
     runRowsMapped = false;
-    dropRunRows();
+    clearRunRows();
 }
 
 QSqlQuery CMfPrintoutReport::runQuery(const QString &sql)
