@@ -1104,25 +1104,55 @@ private slots:
         QCOMPARE(printedTotals(one), expectedTotals(chosen));
     }
 
-    // The totals look up only the firms of the printed reports: their work is the same beside
-    // 100 and beside 10,000 other rows in the address lists.
-    void hoursTotalsWorkFollowsReports()
+    // The list's work follows its reports, not the diary: the same beside 100 and beside 10,000
+    // other rows in the address lists (the totals look up only the firms of the printed reports)
+    // and in the other sections of the same reports (the list reads only staffing and times).
+    void hoursWorkFollowsReports_data()
     {
-        const auto work = [this](int others) {
+        QTest::addColumn<QString>("diarySql");
+        QTest::addColumn<QString>("othersSql");
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<bool>("dateFilter");
+        const QString numbers =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
+        QTest::newRow("address rows") << QString::fromUtf8(FirmsSql)
+                                      << numbers +
+                                             QStringLiteral("INSERT INTO company (id, category, type, firstname, "
+                                                            "lastname, company, street, plz, city, telephone, "
+                                                            "telefax, mobile, email, pos) SELECT 1000 + i, 2, "
+                                                            "'Elektro', '', '', 'Firma ' || i, '', '', 'Freiburg', "
+                                                            "'', '', '', '', 100 + i FROM n;")
+                                      << true << true;
+        QTest::newRow("other sections") << QString::fromUtf8(StaffingSql)
+                                        << numbers +
+                                               QStringLiteral("INSERT INTO entry_progress (id, entry_id, type, "
+                                                              "description, company_id, date, roomname, "
+                                                              "roombook_number, pos, image_cnt) SELECT 1000 + i, 1 + "
+                                                              "i % 3, 4, 'Riss ' || i, 1, NULL, '', '', i, 0 FROM n;") +
+                                               numbers +
+                                               QStringLiteral("INSERT INTO entry_concern (id, entry_id, description, "
+                                                              "company_id, pos) SELECT 1000 + i, 1 + i % 3, "
+                                                              "'Bedenken ' || i, 1, i FROM n;")
+                                        << false << false;
+    }
+    void hoursWorkFollowsReports()
+    {
+        QFETCH(QString, diarySql);
+        QFETCH(QString, othersSql);
+        QFETCH(bool, lock);
+        QFETCH(bool, dateFilter);
+        const auto work = [&](int others) {
             SqlWork::PerUnit cost;
             [&] {
-                openDiary(QString::fromUtf8(FirmsSql) +
-                          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                         "INSERT INTO company (id, category, type, firstname, lastname, company, "
-                                         "street, plz, city, telephone, telefax, mobile, email, pos) SELECT 1000 + i, "
-                                         "2, 'Elektro', '', '', 'Firma ' || i, '', '', 'Freiburg', '', '', '', '', "
-                                         "100 + i FROM n;")
-                              .arg(others));
-                QVERIFY(lockReports({10, 11}));
+                openDiary(diarySql + othersSql.arg(others));
+                if (lock)
+                    QVERIFY(lockReports({10, 11}));
                 const QString pdf = pdfPath(QStringLiteral("work%1").arg(others));
                 SqlWork counted(HNXDocument::database());
-                QVERIFY(printHours(pdf, bits({false, false, false}), true, QDate(2015, 4, 1), QDate(2015, 4, 3)));
+                QVERIFY(printHours(pdf, bits({false, !lock, false}), dateFilter, QDate(2015, 4, 1),
+                                   QDate(2015, 4, 3)));
                 cost = counted.perUnit(1);
+                QVERIFY(flat(printtest::pdfText(pdf)).contains(QStringLiteral("Gesamtstunden nach Firmen:")));
             }();
             return cost;
         };
