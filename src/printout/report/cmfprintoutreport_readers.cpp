@@ -106,13 +106,13 @@ bool listRunReports(const QList<int> &reports)
         query.bindValue(QStringLiteral(":id"), reports.at(i));
         listed = query.exec();
     }
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("mapRunRows"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("listRunReports"), __LINE__);
     return listed;
 }
 
 // Whether the rows of this kind are in the map, mapping them at their first use; a statement
 // that fails is told once, and the kind is then read without the map.
-bool mapKind(int kind)
+bool mapRunRows(int kind)
 {
     const quint32 bit = 1u << kind;
     if (!runReportsListed || (unmappedKinds & bit))
@@ -123,7 +123,7 @@ bool mapKind(int kind)
     if (kind == WorkingTimesKind) {
         // Found through the workforce rows of the map, without a second walk through them.
         const int workforce = kindOf(QStringLiteral("entry_workforce"));
-        if (!mapKind(workforce)) {
+        if (!mapRunRows(workforce)) {
             unmappedKinds |= bit;
             return false;
         }
@@ -289,7 +289,7 @@ QSqlQuery CMfPrintoutReport::runQuery(const QString &sql)
 CMfPrintoutReport::ItemSource CMfPrintoutReport::itemSource(const QString &table)
 {
     const int kind = kindOf(table);
-    if (kind < 0 || !mapKind(kind))
+    if (kind < 0 || !mapRunRows(kind))
         return {hnxQuotedName(table), hnxQualifiedName(table, QStringLiteral("entry_id")) + QStringLiteral("=:entry_id")};
     return {mappedFrom(table), QStringLiteral("hnx_rows.kind=%1 AND hnx_rows.key=:entry_id").arg(kind)};
 }
@@ -297,14 +297,14 @@ CMfPrintoutReport::ItemSource CMfPrintoutReport::itemSource(const QString &table
 CMfPrintoutReport::ItemSource CMfPrintoutReport::runItemSource(const QString &table)
 {
     const int kind = kindOf(table);
-    if (kind < 0 || !mapKind(kind))
+    if (kind < 0 || !mapRunRows(kind))
         return {};
     return {mappedFrom(table), QStringLiteral("hnx_rows.kind=%1").arg(kind)};
 }
 
 QString CMfPrintoutReport::workingTimesJoin()
 {
-    if (!mapKind(WorkingTimesKind))
+    if (!mapRunRows(WorkingTimesKind))
         return QStringLiteral("LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id");
     return QStringLiteral("LEFT JOIN temp.hnx_run_rows AS hnx_times ON hnx_times.kind=%1 AND "
                           "hnx_times.key=entry_workforce.id LEFT JOIN entry_time_recording ON "
