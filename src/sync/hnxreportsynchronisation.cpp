@@ -549,7 +549,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
                 touched << id;
         }
         m_statements.clear();
-        dropDiaryReportIndex();
+        clearDiaryReportIndex();
         m_rowSources.clear();
         m_emptyTables.clear();
         m_storedKeys.clear();
@@ -686,24 +686,34 @@ int HNXReportSynchronisation::nextId(const QString &table, int count)
 // columns are the very expressions the search compares, with their affinities, so a lookup finds
 // the same reports the search over the whole table found; as the inserts of a report run in the
 // same transaction as its rows, a report that goes back to its savepoint takes its entry along.
+// It is made once for the connection and emptied after each file, never dropped: SQLite refuses
+// to drop a table while any statement of the connection is still reading (the document's models
+// leave theirs open over a long list), and a table that stayed would have kept every later file
+// from making its own.
 bool HNXReportSynchronisation::indexDiaryReports()
 {
-    dropDiaryReportIndex();
     QSqlQuery query(HNXDocument::database());
     m_diaryReportIndex =
-        query.exec(QStringLiteral("CREATE TABLE temp.hnx_import_reports AS SELECT id, user_id AS author, "
-                                  "substr(creation_date, 1, 10) AS day FROM main.entry")) &&
-        query.exec(
-            QStringLiteral("CREATE INDEX temp.hnx_import_reports_by_author ON hnx_import_reports (author, day)"));
+        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS temp.hnx_import_reports AS SELECT id, user_id AS "
+                                  "author, substr(creation_date, 1, 10) AS day FROM main.entry WHERE 0")) &&
+        query.exec(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS temp.hnx_import_reports_by_author ON hnx_import_reports (author, day)")) &&
+        query.exec(QStringLiteral("DELETE FROM temp.hnx_import_reports")) &&
+        query.exec(QStringLiteral("INSERT INTO temp.hnx_import_reports SELECT id, user_id, substr(creation_date, 1, "
+                                  "10) FROM main.entry"));
     if (!m_diaryReportIndex)
-        dropDiaryReportIndex();
+        clearDiaryReportIndex();
     return m_diaryReportIndex;
 }
 
-void HNXReportSynchronisation::dropDiaryReportIndex()
+void HNXReportSynchronisation::clearDiaryReportIndex()
 {
     m_diaryReportIndex = false;
-    QSqlQuery(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_import_reports"), HNXDocument::database());
+    QSqlQuery query(HNXDocument::database());
+    if (query.exec(QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND name = "
+                                  "'hnx_import_reports'")) &&
+        query.next())
+        query.exec(QStringLiteral("DELETE FROM temp.hnx_import_reports"));
 }
 
 bool HNXReportSynchronisation::updateDiaryReportIndex(int entryId, bool replaced)

@@ -184,9 +184,9 @@ private:
     // The part of a run's summary that names stopped files (other than those of the run).
     QString stoppedFilesText(const QStringList &paths) const;
     // A lookup of the diary's reports by author and day for the run over one file (false: none,
-    // the reports are searched as they stand), and its removal.
+    // the reports are searched as they stand), and its emptying.
     bool indexDiaryReports();
-    void dropDiaryReportIndex();
+    void clearDiaryReportIndex();
     // Brings the lookup up to the report with this id as the diary now holds it.
     bool updateDiaryReportIndex(int entryId, bool replaced);
     bool copyRows(QSqlDatabase &exchange, const QString &path, const QString &table, qint64 oldEntryId, int newEntryId,

@@ -81,6 +81,8 @@ class TestBench : public QObject
             {"photos", "bench_photos", {"2", "2"}, 2},
             {"blank form", "bench_print", {"1"}, 1},
             {"hour list", "bench_printlists", {"3", "2"}, 1},
+            // More firms than one fetch of the window's address lists brings in.
+            {"hour list of many firms", "bench_printlists", {"firms", "3", "6", "12", "300", "600"}, 3},
             {"report PDF", "bench_reportpdf", {"2", "1"}, 1},
             {"script preview", "bench_scriptpreview", {"2"}, 1},
             {"search", "bench_search", {"20", "beton"}, 1},

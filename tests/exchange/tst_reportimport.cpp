@@ -14,6 +14,7 @@
 #include "hostilepictures.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
+#include "sqlwork.h"
 #include "workbudget.h"
 
 #include <QBuffer>
@@ -104,6 +105,7 @@ private slots:
     void companyIdsBeyond32Bits();
     void reportsUnderOneKey_data();
     void reportsUnderOneKey();
+    void reportsFoundWhileAStatementIsOpen();
     void creationTimeAheadOfClock_data();
     void creationTimeAheadOfClock();
     void stampsFromTheFutureDoNotCount();
@@ -2268,6 +2270,50 @@ void TestReportImport::reportsUnderOneKey()
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, progress FROM entry ORDER BY number")), stored);
     QCOMPARE(sync.summary(), summary);
     sync.clearResults();
+}
+
+// Another statement on the diary left partly read (the address list of many firms in the main
+// window reads so) changes nothing: the reports of every file are looked up in the diary through
+// the import's own table of its reports, the second file's as the first's.
+void TestReportImport::reportsFoundWhileAStatementIsOpen()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(doctest::exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date) SELECT 100 + i, 0, 1000 + i, date('2023-01-01', i || ' days'), '', '', '', '', '', '', '', "
+        "'', 'alt', '', 0, 0, 0, 0, 'bert', date('2023-01-01', i || ' days') || 'T08:00:00' FROM n")));
+    m_document->modelEntryAll()->select();
+    QSqlQuery partly(HNXDocument::database());
+    QVERIFY(partly.exec(QStringLiteral("SELECT id FROM entry")) && partly.next());
+    const int reports = 40;
+    SqlWork::PerUnit work[2];
+    for (int f = 0; f < 2; ++f) {
+        QString sql;
+        for (int r = 1; r <= reports; ++r)
+            sql += reportRow(r, QString::number(2000 + 100 * f + r), QStringLiteral("2024-05-0%1").arg(f + 1),
+                             QStringLiteral("anna"),
+                             QStringLiteral("2024-05-0%1T08:%2:00").arg(f + 1).arg(r, 2, 10, QLatin1Char('0')));
+        const QString file =
+            makeExchangeFile(QStringLiteral("Bau.2024-05-0%1T17-45-09.mfx").arg(f + 6), sql, QStringLiteral("Bau.mf2"),
+                             QStringLiteral("0.1"), QStringLiteral("2024-05-0%1T17:45:09").arg(f + 6));
+        QVERIFY(!file.isEmpty());
+        HNXReportSynchronisation sync(m_document.get());
+        SqlWork counted(HNXDocument::database());
+        QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+        // The list of reports the import read anew, read to its end within the count.
+        m_document->modelEntryAll()->fetchAll();
+        work[f] = counted.perUnit(reports);
+        QCOMPARE(sync.results().size(), reports);
+        for (auto *result : sync.results())
+            QCOMPARE(result->outcome(), int(HNXReportSynchronisation::Imported));
+        sync.clearResults();
+    }
+    QVERIFY2(SqlWork::sameCost(work[0], work[1]), qPrintable(SqlWork::compared(work[0], work[1])));
+    QVERIFY(partly.isActive());
+    QCOMPARE(count(*m_document, QStringLiteral("entry")), 400 + 2 * reports);
 }
 
 void TestReportImport::creationTimeAheadOfClock_data()

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -735,20 +736,53 @@ private slots:
     }
 
     // A freed photo's pages stay with the process for the next photo instead of going back to
-    // the system (and coming back one page fault at a time).
+    // the system (and coming back one page fault at a time): the same photo decoded again takes
+    // nothing new from the system, where the C library's own setting takes its size anew. Each in
+    // a process of its own: what the test program did before must not decide where the pixels
+    // come from.
+    void freedPictureMemoryIsKept_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("the program's setting") << QStringLiteral("kept") << true;
+        QTest::newRow("the C library's own") << QStringLiteral("default") << false;
+    }
     void freedPictureMemoryIsKept()
     {
 #ifdef __GLIBC__
+        QFETCH(QString, setting);
+        QFETCH(bool, keeps);
+        // A camera photo of three megapixels, 12 MB decoded.
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QImage picture(2000, 1500, QImage::Format_RGB32);
+        picture.fill(QColor(90, 140, 60));
+        QVERIFY(picture.save(photo, "JPEG", 80));
+        QProcess probe;
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/memory_probe"), {setting, photo});
+        QVERIFY2(probe.waitForFinished(int(hnxtest::hangGuard(2000))), "the probe did not finish");
+        const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput() + probe.readAllStandardError());
+        QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(output));
+        static const QRegularExpression figures(
+            QStringLiteral(R"(picture (\d+) bytes, second decode took (-?\d+) bytes)"));
+        const QRegularExpressionMatch match = figures.match(output);
+        QVERIFY2(match.hasMatch(), qPrintable(output));
+        const qint64 decoded = match.captured(1).toLongLong(), taken = match.captured(2).toLongLong();
+        QCOMPARE(decoded, picture.sizeInBytes());
+        if (keeps)
+            QVERIFY2(taken < decoded / 10, qPrintable(output));
+        else
+            QVERIFY2(taken >= decoded / 2, qPrintable(output));
+#else
+        QSKIP("the C library's allocator is not tuned here");
+#endif
+    }
+
+    // A 24-megapixel picture still gets pages of its own, returned when it is freed.
+    void largePictureMemoryIsReturned()
+    {
+#ifdef __GLIBC__
         QVERIFY(HNXMemory::keepFreedPictureMemory());
-        const size_t freeBefore = mallinfo2().fordblks;
-        {
-            QImage photo(2000, 1500, QImage::Format_RGB32); // 12 MB, as a decoded camera photo
-            photo.fill(Qt::white);
-            QCOMPARE(photo.pixel(1999, 1499), qRgb(255, 255, 255));
-        }
-        const size_t kept = mallinfo2().fordblks - freeBefore;
-        QVERIFY2(kept >= size_t(2000 * 1500 * 4), qPrintable(QString::number(kept)));
-        // A 24-megapixel picture still gets pages of its own, returned when it is freed.
         const size_t mappedBefore = mallinfo2().hblkhd;
         {
             QImage large(6000, 4000, QImage::Format_RGB32);

@@ -194,6 +194,25 @@ private:
                           QStringLiteral("Stunden.pdf"), m_dir.path());
     }
     static QString flat(const QString &text) { return text.simplified(); }
+    // Reports 1001 on, one a day, each with two crews of two firms of the base diary and their
+    // times.
+    static QString staffedReportsSql(int reports)
+    {
+        return QStringLiteral(
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                   "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                   "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                   "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                   "print_telephone_notice) SELECT 1000 + i, 1, 1000 + i, date('2016-01-01', i || ' days'), "
+                   "'', '', '', '', '', '', '', '', '', '', 0, 0, 0 FROM n;"
+                   "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                   "person_type, man_hours, pos) SELECT 2 * id + k, id, 1 + k, 'Kolonne', 2, 'Maurer', 16, "
+                   "1 + k FROM entry, (SELECT 0 AS k UNION ALL SELECT 1) WHERE id > 1000;"
+                   "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, "
+                   "time_from, time_to, breaks, hours, pos) SELECT id, entry_id, id, 2, 'Maurer', '07:00', "
+                   "'16:00', 60, 16, 1 FROM entry_workforce WHERE entry_id > 1000;")
+            .arg(reports);
+    }
     // The lines of the hours by firm in a printed list, sorted.
     static QStringList printedTotals(const QString &pdf)
     {
@@ -836,21 +855,7 @@ private slots:
         const auto print = [this](int reports) {
             Run run;
             [&] {
-                openDiary(
-                    QStringLiteral(
-                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
-                        "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
-                        "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
-                        "print_telephone_notice) SELECT 1000 + i, 1, 1000 + i, date('2016-01-01', i || ' days'), "
-                        "'', '', '', '', '', '', '', '', '', '', 0, 0, 0 FROM n;"
-                        "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
-                        "person_type, man_hours, pos) SELECT 2 * id + k, id, 1 + k, 'Kolonne', 2, 'Maurer', 16, "
-                        "1 + k FROM entry, (SELECT 0 AS k UNION ALL SELECT 1) WHERE id > 1000;"
-                        "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, "
-                        "time_from, time_to, breaks, hours, pos) SELECT id, entry_id, id, 2, 'Maurer', '07:00', "
-                        "'16:00', 60, 16, 1 FROM entry_workforce WHERE entry_id > 1000;")
-                        .arg(reports));
+                openDiary(staffedReportsSql(reports));
                 const QString pdf = pdfPath(QStringLiteral("hours%1").arg(reports));
                 CMfPrintoutTimeRecording::resetMostStaffingHeld();
                 SqlWork counted(HNXDocument::database());
@@ -866,6 +871,74 @@ private slots:
         QCOMPARE(large.held, small.held);
         QVERIFY(small.held > 0);
         QVERIFY2(SqlWork::sameCost(small.work, large.work), qPrintable(SqlWork::compared(small.work, large.work)));
+    }
+
+    // Another statement on the diary left partly read (the address list of more firms than one
+    // fetch brings in, as the main window shows it, or any query stopped half way) changes
+    // nothing: every print of the list reads the staffing through the run's map of rows, the
+    // second one as the first, and prints the same.
+    void hoursWhileAStatementIsOpen_data()
+    {
+        QTest::addColumn<bool>("byModel");
+        QTest::newRow("address list of many firms") << true;
+        QTest::newRow("query left partly read") << false;
+    }
+    void hoursWhileAStatementIsOpen()
+    {
+        QFETCH(bool, byModel);
+        const int reports = 100;
+        openDiary(staffedReportsSql(reports) +
+                  QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                 "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                                 "city, telephone, telefax, mobile, email, pos) SELECT 1000 + i, 2, 'Ausbau', '', '', "
+                                 "'Firma ' || i, '', '', 'Freiburg', '', '', '', '', 100 + i FROM n;"
+                                 "UPDATE entry_workforce SET company_id = 1001 + id * 7 % %1 WHERE entry_id > 1000;")
+                      .arg(byModel ? 600 : 20));
+        QSqlQuery partly(HNXDocument::database());
+        if (byModel) {
+            QVERIFY(m_document->modelCompany2()->canFetchMore());
+        } else {
+            QVERIFY(!m_document->modelCompany2()->canFetchMore());
+            QVERIFY(partly.exec(QStringLiteral("SELECT id FROM entry_workforce")) && partly.next());
+        }
+        QString first;
+        SqlWork::PerUnit firstWork;
+        for (int print = 1; print <= 2; ++print) {
+            const QString pdf = pdfPath(QStringLiteral("print%1").arg(print));
+            SqlWork counted(HNXDocument::database());
+            QVERIFY(printHours(pdf, bits({false, true, false})));
+            const SqlWork::PerUnit work = counted.perUnit(reports);
+            const QString text = flat(printtest::pdfText(pdf));
+            if (print == 1) {
+                QCOMPARE(text.count(QStringLiteral("Baustellenbesetzung am")), reports + 1);
+                first = text;
+                firstWork = work;
+                continue;
+            }
+            QCOMPARE(text, first);
+            QVERIFY2(SqlWork::sameCost(firstWork, work), qPrintable(SqlWork::compared(firstWork, work)));
+        }
+        QVERIFY(byModel ? m_document->modelCompany2()->canFetchMore() : partly.isActive());
+    }
+
+    // No room for the run's map of rows (the connection's temporary store is full): the failed
+    // statement is reported as the printouts report database errors, and the list is read
+    // without the map and prints the same.
+    void hoursWithoutRoomForTheRunMap()
+    {
+        openDiary(StaffingSql);
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA temp.max_page_count = 2")));
+        const QString tight = pdfPath(QStringLiteral("tight"));
+        m_prompt->answer(QStringLiteral("database or disk is full"), QMessageBox::Ok);
+        QVERIFY(printHours(tight, bits({false, true, false})));
+        QVERIFY(m_prompt->verify());
+        m_prompt->clear();
+        QVERIFY(query.exec(QStringLiteral("PRAGMA temp.max_page_count = 100000")));
+        const QString roomy = pdfPath(QStringLiteral("roomy"));
+        QVERIFY(printHours(roomy, bits({false, true, false})));
+        QCOMPARE(printtest::pdfText(tight), printtest::pdfText(roomy));
+        QVERIFY(flat(printtest::pdfText(roomy)).contains(QStringLiteral("Baustellenbesetzung am")));
     }
 
     // All reports, a date range in either order, ascending and descending: the reports in date
@@ -1031,25 +1104,55 @@ private slots:
         QCOMPARE(printedTotals(one), expectedTotals(chosen));
     }
 
-    // The totals look up only the firms of the printed reports: their work is the same beside
-    // 100 and beside 10,000 other rows in the address lists.
-    void hoursTotalsWorkFollowsReports()
+    // The list's work follows its reports, not the diary: the same beside 100 and beside 10,000
+    // other rows in the address lists (the totals look up only the firms of the printed reports)
+    // and in the other sections of the same reports (the list reads only staffing and times).
+    void hoursWorkFollowsReports_data()
     {
-        const auto work = [this](int others) {
+        QTest::addColumn<QString>("diarySql");
+        QTest::addColumn<QString>("othersSql");
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<bool>("dateFilter");
+        const QString numbers =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
+        QTest::newRow("address rows") << QString::fromUtf8(FirmsSql)
+                                      << numbers +
+                                             QStringLiteral("INSERT INTO company (id, category, type, firstname, "
+                                                            "lastname, company, street, plz, city, telephone, "
+                                                            "telefax, mobile, email, pos) SELECT 1000 + i, 2, "
+                                                            "'Elektro', '', '', 'Firma ' || i, '', '', 'Freiburg', "
+                                                            "'', '', '', '', 100 + i FROM n;")
+                                      << true << true;
+        QTest::newRow("other sections") << QString::fromUtf8(StaffingSql)
+                                        << numbers +
+                                               QStringLiteral("INSERT INTO entry_progress (id, entry_id, type, "
+                                                              "description, company_id, date, roomname, "
+                                                              "roombook_number, pos, image_cnt) SELECT 1000 + i, 1 + "
+                                                              "i % 3, 4, 'Riss ' || i, 1, NULL, '', '', i, 0 FROM n;") +
+                                               numbers +
+                                               QStringLiteral("INSERT INTO entry_concern (id, entry_id, description, "
+                                                              "company_id, pos) SELECT 1000 + i, 1 + i % 3, "
+                                                              "'Bedenken ' || i, 1, i FROM n;")
+                                        << false << false;
+    }
+    void hoursWorkFollowsReports()
+    {
+        QFETCH(QString, diarySql);
+        QFETCH(QString, othersSql);
+        QFETCH(bool, lock);
+        QFETCH(bool, dateFilter);
+        const auto work = [&](int others) {
             SqlWork::PerUnit cost;
             [&] {
-                openDiary(QString::fromUtf8(FirmsSql) +
-                          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                         "INSERT INTO company (id, category, type, firstname, lastname, company, "
-                                         "street, plz, city, telephone, telefax, mobile, email, pos) SELECT 1000 + i, "
-                                         "2, 'Elektro', '', '', 'Firma ' || i, '', '', 'Freiburg', '', '', '', '', "
-                                         "100 + i FROM n;")
-                              .arg(others));
-                QVERIFY(lockReports({10, 11}));
+                openDiary(diarySql + othersSql.arg(others));
+                if (lock)
+                    QVERIFY(lockReports({10, 11}));
                 const QString pdf = pdfPath(QStringLiteral("work%1").arg(others));
                 SqlWork counted(HNXDocument::database());
-                QVERIFY(printHours(pdf, bits({false, false, false}), true, QDate(2015, 4, 1), QDate(2015, 4, 3)));
+                QVERIFY(printHours(pdf, bits({false, !lock, false}), dateFilter, QDate(2015, 4, 1),
+                                   QDate(2015, 4, 3)));
                 cost = counted.perUnit(1);
+                QVERIFY(flat(printtest::pdfText(pdf)).contains(QStringLiteral("Gesamtstunden nach Firmen:")));
             }();
             return cost;
         };

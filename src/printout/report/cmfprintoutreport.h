@@ -274,7 +274,8 @@ public:
 
     // While it lives, the section readers prepare each of their statements once, and they find
     // the rows of the run's reports through a map of the connection's own (the diary has no
-    // index on its report columns: a query per report would read each table whole).
+    // index on its report columns: a query per report would read each table whole). A table is
+    // mapped when it is first read.
     class RunStatements
     {
     public:
@@ -295,6 +296,9 @@ public:
         QString ofReport;
     };
     static ItemSource itemSource(const QString &table);
+    // The rows of all the run's reports in an item table through the run's map: what follows FROM
+    // and the condition; from is empty when the run has no map of the table.
+    static ItemSource runItemSource(const QString &table);
     // The join of the working times of the workforce rows in a query over entry_workforce.
     static QString workingTimesJoin();
 

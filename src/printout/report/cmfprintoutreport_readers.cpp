@@ -54,8 +54,6 @@ QMap<QString, QString> companyValues(const QSqlQuery &query)
 // drawing) and the title block's for every page; preparing them again each time cost as much as
 // running them.
 QHash<QString, QSqlQuery> *runStatements = nullptr;
-// Whether the run's row map stands (temp.hnx_run_rows).
-bool runRowsMapped = false;
 
 // The item tables the readers read by report, in the order of their kind in the row map; the
 // working times are found by their workforce row.
@@ -82,44 +80,97 @@ int kindOf(const QString &table)
 }
 
 // The map of a run: for each item table, where the rows of each of the run's reports lie (their
-// rowid), in a table of the connection's temporary database, never in the diary. Each item
-// table is read once for it, so a run costs the same per report whatever the diary's size.
-bool mapRunRows(const QList<int> &reports)
+// rowid), in a table of the connection's temporary database, never in the diary. A table is
+// mapped when a reader of the run first reads it, in one walk through it, so that a run costs
+// the same per report whatever the diary's size, and a list reads only its own tables.
+// The map's tables are made once for the connection and emptied after each run, never dropped:
+// SQLite refuses to drop a table while any statement of the connection is still reading (the
+// document's models leave theirs open over a long list), and a map that could not be dropped
+// would have kept every later run from making its own.
+bool runReportsListed = false;
+quint32 mappedKinds = 0;
+quint32 unmappedKinds = 0; // could not be mapped: read without the map
+
+bool listRunReports(const QList<int> &reports)
 {
     QSqlQuery query(HNXDocument::database());
     const auto run = [&query](const QString &sql) { return query.exec(sql); };
-    if (!run(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_rows")) ||
-        !run(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_reports")) ||
-        !run(QStringLiteral("CREATE TEMP TABLE hnx_run_reports (id INTEGER PRIMARY KEY)")) ||
-        !run(QStringLiteral("CREATE TEMP TABLE hnx_run_rows (kind INTEGER, key INTEGER, place INTEGER, PRIMARY KEY "
-                            "(kind, key, place)) WITHOUT ROWID")))
-        return false;
-    if (!query.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.hnx_run_reports (id) VALUES (:id)")))
-        return false;
-    for (int id : reports) {
-        query.bindValue(QStringLiteral(":id"), id);
-        if (!query.exec())
-            return false;
+    bool listed =
+        run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS hnx_run_reports (id INTEGER PRIMARY KEY)")) &&
+        run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS hnx_run_rows (kind INTEGER, key INTEGER, place INTEGER, "
+                           "PRIMARY KEY (kind, key, place)) WITHOUT ROWID")) &&
+        run(QStringLiteral("DELETE FROM temp.hnx_run_reports")) &&
+        run(QStringLiteral("DELETE FROM temp.hnx_run_rows")) &&
+        query.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.hnx_run_reports (id) VALUES (:id)"));
+    for (int i = 0; listed && i < reports.size(); ++i) {
+        query.bindValue(QStringLiteral(":id"), reports.at(i));
+        listed = query.exec();
     }
-    for (int k = 0; k < ItemTableCount; ++k) {
-        const QString table = hnxQuotedName(QLatin1String(ItemTables[k]));
-        if (!run(QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, entry_id, rowid FROM "
-                                "main.%2 WHERE entry_id IN temp.hnx_run_reports")
-                     .arg(k)
-                     .arg(table)))
-            return false;
-    }
-    return run(QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, workforce_id, rowid FROM "
-                              "main.entry_time_recording WHERE workforce_id IN (SELECT id FROM main.entry_workforce "
-                              "WHERE entry_id IN temp.hnx_run_reports)")
-                   .arg(WorkingTimesKind));
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("listRunReports"), __LINE__);
+    return listed;
 }
 
-void dropRunRows()
+// Whether the rows of this kind are in the map, mapping them at their first use; a statement
+// that fails is told once, and the kind is then read without the map.
+bool mapRunRows(int kind)
 {
+    const quint32 bit = 1u << kind;
+    if (!runReportsListed || (unmappedKinds & bit))
+        return false;
+    if (mappedKinds & bit)
+        return true;
+    QString sql;
+    if (kind == WorkingTimesKind) {
+        // Found through the workforce rows of the map, without a second walk through them.
+        const int workforce = kindOf(QStringLiteral("entry_workforce"));
+        if (!mapRunRows(workforce)) {
+            unmappedKinds |= bit;
+            return false;
+        }
+        sql = QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, workforce_id, rowid FROM "
+                             "main.entry_time_recording WHERE workforce_id IN (SELECT entry_workforce.id FROM "
+                             "temp.hnx_run_rows AS hnx_rows CROSS JOIN main.entry_workforce ON "
+                             "entry_workforce.rowid=hnx_rows.place WHERE hnx_rows.kind=%2)")
+                  .arg(kind)
+                  .arg(workforce);
+    } else {
+        sql = QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, entry_id, rowid FROM "
+                             "main.%2 WHERE entry_id IN temp.hnx_run_reports")
+                  .arg(kind)
+                  .arg(hnxQuotedName(QLatin1String(ItemTables[kind])));
+    }
     QSqlQuery query(HNXDocument::database());
-    query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_rows"));
-    query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_reports"));
+    if (!query.exec(sql)) {
+        showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("mapRunRows"), __LINE__);
+        unmappedKinds |= bit;
+        return false;
+    }
+    mappedKinds |= bit;
+    return true;
+}
+
+// Empties the map, also the part a failed run left (its reports are listed anew before it is read).
+void clearRunRows()
+{
+    runReportsListed = false;
+    mappedKinds = unmappedKinds = 0;
+    QSqlQuery query(HNXDocument::database());
+    QStringList made;
+    if (query.exec(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND name IN "
+                                  "('hnx_run_rows', 'hnx_run_reports')")))
+        while (query.next())
+            made << query.value(0).toString();
+    for (const QString &table : qAsConst(made))
+        if (!query.exec(QStringLiteral("DELETE FROM temp.%1").arg(hnxQuotedName(table))))
+            break;
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("clearRunRows"), __LINE__);
+}
+
+// What follows FROM for the rows of a mapped kind: the map first, each row then looked up by its place.
+QString mappedFrom(const QString &table)
+{
+    return QStringLiteral("temp.hnx_run_rows AS hnx_rows CROSS JOIN %1 ON %1.rowid=hnx_rows.place")
+        .arg(hnxQuotedName(table));
 }
 
 // The statement prepared on the document's database; the run's own when one is running.
@@ -217,8 +268,8 @@ CMfPrintoutReport::RunStatements::RunStatements(const QList<int> &reports)
     if (runStatements)
         return;
     runStatements = owned = new QHash<QString, QSqlQuery>;
-    // Without the map (no room for it) the readers read the tables themselves, only slower.
-    runRowsMapped = mapRunRows(reports);
+    // Without the map (no room for it, told) the readers read the tables themselves, only slower.
+    runReportsListed = listRunReports(reports);
 }
 
 CMfPrintoutReport::RunStatements::~RunStatements()
@@ -227,8 +278,7 @@ CMfPrintoutReport::RunStatements::~RunStatements()
         return;
     runStatements = nullptr;
     delete owned; // finishes the statements: no read stays open after the run
-    runRowsMapped = false;
-    dropRunRows();
+    clearRunRows();
 }
 
 QSqlQuery CMfPrintoutReport::runQuery(const QString &sql)
@@ -238,18 +288,23 @@ QSqlQuery CMfPrintoutReport::runQuery(const QString &sql)
 
 CMfPrintoutReport::ItemSource CMfPrintoutReport::itemSource(const QString &table)
 {
-    const QString quoted = hnxQuotedName(table);
     const int kind = kindOf(table);
-    if (!runRowsMapped || kind < 0)
-        return {quoted, hnxQualifiedName(table, QStringLiteral("entry_id")) + QStringLiteral("=:entry_id")};
-    // The map first: each of the report's rows is then looked up by its place.
-    return {QStringLiteral("temp.hnx_run_rows AS hnx_rows CROSS JOIN %1 ON %1.rowid=hnx_rows.place").arg(quoted),
-            QStringLiteral("hnx_rows.kind=%1 AND hnx_rows.key=:entry_id").arg(kind)};
+    if (kind < 0 || !mapRunRows(kind))
+        return {hnxQuotedName(table), hnxQualifiedName(table, QStringLiteral("entry_id")) + QStringLiteral("=:entry_id")};
+    return {mappedFrom(table), QStringLiteral("hnx_rows.kind=%1 AND hnx_rows.key=:entry_id").arg(kind)};
+}
+
+CMfPrintoutReport::ItemSource CMfPrintoutReport::runItemSource(const QString &table)
+{
+    const int kind = kindOf(table);
+    if (kind < 0 || !mapRunRows(kind))
+        return {};
+    return {mappedFrom(table), QStringLiteral("hnx_rows.kind=%1").arg(kind)};
 }
 
 QString CMfPrintoutReport::workingTimesJoin()
 {
-    if (!runRowsMapped)
+    if (!mapRunRows(WorkingTimesKind))
         return QStringLiteral("LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id");
     return QStringLiteral("LEFT JOIN temp.hnx_run_rows AS hnx_times ON hnx_times.kind=%1 AND "
                           "hnx_times.key=entry_workforce.id LEFT JOIN entry_time_recording ON "

@@ -597,19 +597,27 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
     // A firm's hours on locked reports stand on its frozen copies: the record of each copy's
     // firm comes with the row, so that only the rows of the printed reports are read.
     const bool recorded = HNXCompanyCopyOrigin::exists(HNXDocument::database());
+    // The reports of the totals are the run's: their rows are found through the run's map
+    // instead of by a walk through the tables.
+    const ItemSource workforce = runItemSource(QStringLiteral("entry_workforce"));
+    const bool mapped = !workforce.from.isEmpty();
     QString sql =
-        QStringLiteral("SELECT entry_time_recording.hours, entry.inspection_date, %1 FROM entry "
-                       "INNER JOIN entry_workforce ON entry.id=entry_workforce.entry_id "
-                       "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
+        QStringLiteral("SELECT entry_time_recording.hours, entry.inspection_date, %1 FROM %2 %3 "
                        "LEFT JOIN company ON company.id=entry_workforce.company_id")
-            .arg(CMfCompanyIdentity::columns(QStringLiteral("company"), recorded));
+            .arg(CMfCompanyIdentity::columns(QStringLiteral("company"), recorded),
+                 mapped ? workforce.from + QStringLiteral(" INNER JOIN entry ON entry.id=entry_workforce.entry_id")
+                        : QStringLiteral("entry INNER JOIN entry_workforce ON entry.id=entry_workforce.entry_id"),
+                 workingTimesJoin());
     if (recorded)
         sql += CMfCompanyIdentity::recordJoin(QStringLiteral("company"));
-    const bool current = selection.size() > 0 && selection.testBit(0);
+    const bool current = !mapped && selection.size() > 0 && selection.testBit(0);
+    const bool inRange = !mapped && !current && dateFilter;
     bool condition = true;
-    if (current)
+    if (mapped)
+        sql += QStringLiteral(" WHERE ") + workforce.ofReport;
+    else if (current)
         sql += QStringLiteral(" WHERE entry.id=:id");
-    else if (dateFilter)
+    else if (inRange)
         sql += QStringLiteral(" WHERE entry.inspection_date BETWEEN :fromDate AND :toDate");
     else
         condition = false;
@@ -627,7 +635,7 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
     query.prepare(sql);
     if (current)
         query.bindValue(QStringLiteral(":id"), currentReportId);
-    else if (dateFilter)
+    else if (inRange)
         bindRange(query, fromDate, toDate);
     if (query.exec()) {
         while (query.next()) {
