@@ -1140,11 +1140,11 @@ private slots:
         QTest::newRow("renamed between the locks, filtered")
             << RenameRoofer << QString() << false << true << renamed << former;
         QTest::newRow("renamed after the locks") << QString() << RenameRoofer << false << false << renamed << former;
-        QTest::newRow("renamed between the locks, then deleted")
+        QTest::newRow("deleted after two locked reports, renamed between")
             << RenameRoofer << QStringLiteral("DELETE FROM company WHERE id = 27") << false << false << renamed
             << former;
-        QTest::newRow("trade changed between the locks, then deleted")
-            << QStringLiteral("UPDATE company SET type = 'Dachdeckerei' WHERE id = 27")
+        QTest::newRow("deleted after two locked reports, contact changed between")
+            << QStringLiteral("UPDATE company SET lastname = 'Frau Huber' WHERE id = 27")
             << QStringLiteral("DELETE FROM company WHERE id = 27") << false << false << former << QString();
         QTest::newRow("old diary renamed after the open")
             << QString() << RenameRoofer << true << false << renamed << former;
