@@ -217,8 +217,8 @@ private slots:
         // A dictionary that cannot be read has told why, naming the encoding and the file.
         if (files == "dic aff") {
             QVERIFY(prompt.sawTexts(QStringList{QString::fromUtf8("Die Zeichenkodierung NO-SUCH-ENCODING des "
-                                                                  "Wörterbuchs %1 wird nicht unterstützt.")
-                                                    .arg(dictionary.base + ".aff")}));
+                                                                   "Wörterbuchs %1 wird nicht unterstützt.")
+                                                     .arg(dictionary.base + ".aff")}));
         } else {
             QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('|')));
         }

@@ -147,8 +147,8 @@ CMfMangelListeDialog::CMfMangelListeDialog(QWidget *parent, int currentEntryId, 
     // The options that a kind does without stay hidden outside any layout; the dialog owns them
     // all the same, so that they go with it.
     dateCriterionRadio = new QRadioButton(threeCriteria ? tr("Nach Erfassungsdatum") : tr("Nach Datum"), this);
-    secondDateRadio =
-        new QRadioButton(this->kind == ListDelays ? tr("Nach Aufarbeitungsdatum") : tr("Nach Beseitigungsdatum"), this);
+    secondDateRadio = new QRadioButton(
+        this->kind == ListDelays ? tr("Nach Aufarbeitungsdatum") : tr("Nach Beseitigungsdatum"), this);
     ascendingRadio = new QRadioButton(tr("Aufsteigend"));
     descendingRadio = new QRadioButton(tr("Absteigend"));
     companyNameRadio = new QRadioButton(tr("Nach Firmenname"), this);
