@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -63,6 +64,29 @@ enum Language {
 };
 
 } // namespace
+
+QPixmap HNXStartup::splashPicture()
+{
+    QPixmap picture(QStringLiteral(":/HNXMainWindow/Resources/splash.jpg"));
+    if (picture.isNull())
+        return picture;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The picture (560 x 320) leaves room for a line under the name and one under the version;
+    // a longer translation is set smaller to fit.
+    const auto write = [&painter](const QRect &box, int pixels, const QColor &colour, const QString &text) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        for (font.setPixelSize(pixels); font.pixelSize() > 8; font.setPixelSize(font.pixelSize() - 1))
+            if (QFontMetrics(font).horizontalAdvance(text) <= box.width())
+                break;
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    };
+    write(QRect(163, 116, 380, 26), 17, QColor(0xd8, 0xe8, 0xf5), Main::tr("Das digitale Bautagebuch"));
+    write(QRect(24, 294, 512, 18), 12, QColor(255, 255, 255, 200), Main::tr("Programm wird gestartet …"));
+    return picture;
+}
 
 QLocale HNXStartup::localeForLanguage(int language)
 {
@@ -410,7 +434,7 @@ int HNXStartup::run(int argc, char *argv[])
     QLocale::setDefault(localeForLanguage(language));
     const std::vector<std::unique_ptr<QTranslator>> translators = installTranslators(language);
 
-    QSplashScreen splash(QPixmap(QStringLiteral(":/HNXMainWindow/Resources/splash.jpg")));
+    QSplashScreen splash(splashPicture());
     splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);
     splash.show();
     QTimer::singleShot(4000, &splash, &QWidget::close);

@@ -390,6 +390,22 @@ QString HNXDocument::uniqueTempFileName(const QString &suffix)
     return name;
 }
 
+bool HNXDocument::isTemporary(const QString &path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (file.isEmpty())
+        return false;
+    QList<const QTemporaryDir *> folders{&processTempDir()};
+    if (currentDocument)
+        folders << currentDocument->m_privateDir.get();
+    for (const QTemporaryDir *folder : folders) {
+        const QString root = QFileInfo(folder->path()).canonicalFilePath();
+        if (folder->isValid() && !root.isEmpty() && file.startsWith(root + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 QString HNXDocument::getFreeTempFile(const QString &suffix)
 {
     const QString name = uniqueTempFileName(suffix);

@@ -485,10 +485,33 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
         runOutside(document, files, false);
         return true;
     }
+    // Without a folder of the user's, the album gets a temporary folder of its own: what makes
+    // the album is all of that folder, to be kept as a whole.
+    QStringList roots = albumRoots(document);
+    const QString output = roots.isEmpty() && document ? albumFolder(document) : QString();
+    if (document && roots.isEmpty() && output.isEmpty())
+        return true;
+    if (!output.isEmpty())
+        roots << output;
     QScriptEngine engine;
-    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
+    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, roots, output);
     evaluateRun(engine, files, scriptDocument, true, true);
     return true;
+}
+
+QString HNXScriptEnv::albumFolder(HNXDocument *document)
+{
+    // The album's own folder when it has one here, else a fresh folder among the document's
+    // temporary files.
+    QString output = albumRoots(document).value(0);
+    if (output.isEmpty() && document) {
+        output = document->getFreeTempFile(QString());
+        if (!QDir().mkpath(output)) {
+            emit scriptErrorOccured(output, 0, tr("Der Ordner %1 konnte nicht angelegt werden.").arg(output));
+            return QString();
+        }
+    }
+    return output;
 }
 
 QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir,
@@ -538,18 +561,12 @@ HNXScriptEnv::ConfinedOutput HNXScriptEnv::runConfinedFiles(HNXDocument *documen
 
 bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &files, bool upload)
 {
-    // The album's own folder when it has one here, else a fresh folder among the document's
-    // temporary files.
-    QString output = albumRoots(document).value(0);
-    bool ownFolder = false;
-    if (output.isEmpty()) {
-        output = document->getFreeTempFile(QString());
-        if (!QDir().mkpath(output)) {
-            emit scriptErrorOccured(output, 0, tr("Der Ordner %1 konnte nicht angelegt werden.").arg(output));
-            return false;
-        }
-        ownFolder = true;
-    }
+    // The album's own folder when it has one here, else a fresh folder of the run's own among the
+    // document's temporary files.
+    const bool ownFolder = albumRoots(document).isEmpty();
+    const QString output = albumFolder(document);
+    if (output.isEmpty())
+        return false;
     // Once the pages are taken from it for an upload, the run's folder goes with whatever the run
     // hid in it; an album to be viewed stays, and what the run hid in it can go with the document's
     // temporary files.

@@ -1129,40 +1129,93 @@ private slots:
     }
 
     // Where the desktop has no browser, the album is made all the same and a box says where its
-    // page lies (the whole path, to select) and offers its folder: with the program's layouts and
-    // with one of the user's, whose page the program opens for the script helper.
+    // page lies (the whole path, to select), that it lies among the program's temporary files,
+    // which go when the program ends, and offers to keep it and its folder: with the program's
+    // layouts and with one of the user's, whose page the program opens for the script helper.
+    // Kept, the album (its pages and the photos they show) is copied into the folder the user
+    // chooses, outside the temporary files, and the box says where; files of its names there are
+    // replaced only when the user says so.
     void albumWithoutBrowserSaysWhere_data()
     {
         QTest::addColumn<int>("layout");
-        QTest::newRow("the program's layout") << 0;
-        QTest::newRow("own layout") << 3;
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("the program's layout, folder opened") << 0 << "Ordner öffnen";
+        QTest::newRow("own layout, folder opened") << 3 << "Ordner öffnen";
+        QTest::newRow("the program's layout, kept") << 0 << "Fotoalbum behalten";
+        QTest::newRow("own layout, kept") << 3 << "Fotoalbum behalten";
+        QTest::newRow("kept over files of its names") << 1 << "Fotoalbum behalten, ersetzen";
+        QTest::newRow("kept over files of its names, declined") << 1 << "Fotoalbum behalten, nicht ersetzen";
     }
     void albumWithoutBrowserSaysWhere()
     {
         QFETCH(int, layout);
+        QFETCH(QString, answer);
         ScriptedPrompt prompt;
         RecordingDesktop desktop({HNXDesktopRequest::OpenUrl});
         if (layout == 3) {
             const QString path = m_dir.filePath(QStringLiteral("eigen-ohne-browser.js"));
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("var target = albumTarget();\nreportAlbum(target, writeText(target.file, pageHead('A')));\n");
+            file.write("var target = albumTarget();\nvar photos = albumPhotos(false);\n"
+                       "var names = copyPhotos(photos, target.folder, target.base);\n"
+                       "reportAlbum(target, writeText(target.file, pageHead('A') + '<img src=\"' + names[0] + "
+                       "'\">'));\n");
             file.close();
             prompt.answerFile("Layout-Datei auswählen", path);
         }
-        prompt.answer("konnte aber nicht geöffnet werden", 0); // "Ordner öffnen"
+        const QString keptIn = m_dir.filePath(QStringLiteral("behalten-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(keptIn));
+        const bool replacing = answer.contains(QLatin1String("ersetzen"));
+        if (replacing)
+            QVERIFY(writeFileBytes(QDir(keptIn).filePath(QStringLiteral("fotoalbum.html")), "alt"));
+        const bool keep = answer.startsWith(QLatin1String("Fotoalbum behalten"));
+        prompt.answer("temporären Ordner", keep ? 0 : 1);
+        if (keep)
+            prompt.answerFile("Fotoalbum behalten in", keptIn);
+        if (replacing)
+            prompt.answer("Möchten Sie sie ersetzen?",
+                          answer.contains(QLatin1String("nicht")) ? QMessageBox::No : QMessageBox::Yes);
+        const bool kept = keep && !answer.contains(QLatin1String("nicht"));
+        if (kept)
+            prompt.answer("Das Fotoalbum wurde behalten", 1); // "Schließen"
+        else if (keep)
+            prompt.answer("temporären Ordner", 2); // asked again: "Schließen"
+        document()->setPhotoAlbumOutput(QString(), QStringLiteral("fotoalbum"), QStringLiteral("html"));
         document()->setPhotoAlbumEntryIds({2});
         QVERIFY(chooseAlbumLayout(layout));
-        QCOMPARE(desktop.requests.size(), 2);
-        const QString page = desktop.requests.at(0).url.toLocalFile();
+        const QString page = desktop.requests.value(0).url.toLocalFile();
         QVERIFY2(page.endsWith(QStringLiteral(".html")) && QFileInfo(page).isFile(), qPrintable(page));
-        QCOMPARE(desktop.requests.at(1).kind, HNXDesktopRequest::ShowInFolder);
-        QCOMPARE(desktop.requests.at(1).path, page);
-        QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY(prompt.messages().first().selectableText);
-        QCOMPARE(prompt.messages().first().customButtons, QStringList({"Ordner öffnen", "Schließen"}));
-        QVERIFY2(prompt.text(0).contains(QLatin1Char('\n') + QDir::toNativeSeparators(page) + QLatin1Char('\n')),
-                 qPrintable(prompt.text(0)));
+        QVERIFY(HNXDocument::isTemporary(page));
+        const HNXMessageRequest &box = prompt.messages().first();
+        QVERIFY(box.selectableText);
+        QCOMPARE(box.customButtons, QStringList({"Fotoalbum behalten", "Ordner öffnen", "Schließen"}));
+        QVERIFY2(box.text.contains(QLatin1Char('\n') + QDir::toNativeSeparators(page) + QLatin1Char('\n')),
+                 qPrintable(box.text));
+        if (!keep) {
+            QCOMPARE(desktop.requests.size(), 2);
+            QCOMPARE(desktop.requests.at(1).kind, HNXDesktopRequest::ShowInFolder);
+            QCOMPARE(desktop.requests.at(1).path, page);
+            QCOMPARE(prompt.messages().size(), 1);
+            return;
+        }
+        const QString keptPage = QDir(keptIn).filePath(QFileInfo(page).fileName());
+        if (!kept) {
+            QCOMPARE(readFile(keptPage), QStringLiteral("alt"));
+            QCOMPARE(QDir(keptIn).entryList(QDir::Files).size(), 1);
+            return;
+        }
+        // The whole album, as it was made, outside the temporary files: its photos beside it.
+        QVERIFY(!HNXDocument::isTemporary(keptPage));
+        QCOMPARE(readFile(keptPage), readFile(page));
+        QStringList made = QFileInfo(page).dir().entryList(QDir::Files, QDir::Name);
+        QCOMPARE(QDir(keptIn).entryList(QDir::Files, QDir::Name), made);
+        const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+        int images = 0;
+        for (auto it = image.globalMatch(albumText(keptPage)); it.hasNext(); ++images)
+            QVERIFY(QFileInfo(QDir(keptIn).filePath(it.next().captured(1))).isFile());
+        QVERIFY(images > 0);
+        QVERIFY2(prompt.text(prompt.messages().size() - 1).contains(QDir::toNativeSeparators(keptPage)),
+                 qPrintable(prompt.texts().join('\n')));
     }
 
     // An album whose page would be the open diary's lock file (its folder and name) leaves that
