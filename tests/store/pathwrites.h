@@ -7,9 +7,10 @@
 // Finds, in compiled object files, every way the code creates, writes, renames or removes a file
 // by its path. What an object calls is read from its undefined symbols and relocations, so no
 // spelling of the source (an alias, a variable, a call over several lines, a lambda) hides a
-// call. For the calls that open a file either way (open, QFile::open, ...) the mode is read at
-// the call in the machine code where it is a constant; a mode the code computes counts as
-// writing when the source names a writing mode anywhere.
+// call. Each call is found in its function: objdump lists an object's relocations under the
+// function whose code holds them. For the calls that open a file either way (open, QFile::open,
+// ...) the mode is read at the call in the machine code where it is a constant; a mode the code
+// computes counts as writing when the source names a writing mode anywhere.
 namespace pathwrites
 {
 struct Finding {

@@ -70,7 +70,7 @@ QList<Entry> listing(const QString &folder)
 
 using pathwrites::Allowed;
 
-// Places outside the door that create, write, renames or remove files by path: each entry names
+// Places outside the door that create, write, rename or remove files by path: each entry names
 // the source, the functions that call (as the check's messages name them), the forms it allows
 // there and why that is safe. Only the forms of pathwrites::everywhereSafe() may be allowed in
 // every source ("*") or every function of one ("*").
@@ -641,8 +641,9 @@ private slots:
     }
 
     // No code under src/ (every library and program) creates, writes, renames or removes a file by
-    // its path but the door and the places named in allowedPathWrites, judged by what the
-    // compiled objects of the build call; and every place named there still does.
+    // its path but the door and the functions named in allowedPathWrites, with the forms named
+    // there, judged by what the compiled objects of the build call; no entry is wider than its
+    // form allows, and every function and form named there still writes.
     void pathWritesOnlyInTheDoor()
     {
         QString error;
