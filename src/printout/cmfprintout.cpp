@@ -8,6 +8,8 @@
 #include "hnxlongestfit.h"
 #include "hnxoutputfile.h"
 #include "hnxpicturereader.h"
+#include "hnxprintdialog.h"
+#include "hnxprintfile.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -21,7 +23,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 #include <QSqlError>
@@ -41,12 +42,6 @@ const char *const ClassName = "CMfPrintout";
 constexpr double MillimetresPerInch = 0.03937007874015748;
 constexpr double InchesPerMetre = 39.37007874015748;
 constexpr int PreviewPageWidth = 1024;
-
-CMfPrintout::PrintDialogHandler &printDialogHandler()
-{
-    static CMfPrintout::PrintDialogHandler handler;
-    return handler;
-}
 
 // "<folder>/<name>" for a start path: the folder (or fallback) with the file name of fileName.
 QString startPathWithName(QString folder, const QString &fileName)
@@ -179,7 +174,7 @@ QString CMfPrintout::suggestedFileName(const QString &projectName, const QString
 
 void CMfPrintout::setPrintDialogHandler(PrintDialogHandler handler)
 {
-    printDialogHandler() = std::move(handler);
+    HNXPrintDialog::setHandler(std::move(handler));
 }
 
 bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
@@ -191,15 +186,16 @@ bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
         printer->setResolution(300);
         applyPageFormat();
         printer->setOutputFormat(QPrinter::NativeFormat);
-        bool accepted;
-        if (printDialogHandler()) {
-            accepted = printDialogHandler()(printer);
-        } else {
-            QPrintDialog dialog(printer);
-            accepted = dialog.exec() == QDialog::Accepted;
-        }
-        if (!accepted)
+        if (!HNXPrintDialog::exec(printer, acceptsPdfFile))
             return false;
+        // Print to a file: made privately and placed through the door, as a saved PDF is.
+        const QString chosen = printer->outputFileName();
+        if (!chosen.isEmpty()) {
+            const QString file = QFileInfo(chosen).absoluteFilePath();
+            if (!acceptsPdfFile(file) || !stageFile(file))
+                return false;
+            pdfFile = file;
+        }
         computeMargins();
         return true;
     }
@@ -303,7 +299,7 @@ bool CMfPrintout::beginOutput(int mode, const QString &fileName, bool askUser)
     return createPrinter() && setupOutput(fileName, askUser);
 }
 
-QString CMfPrintout::pdfRefusal(const QString &file) const
+QString CMfPrintout::pdfRefusal(const QString &file)
 {
     const QFileInfo info(file);
     if (!fileNameFits(info.fileName()))
@@ -327,10 +323,25 @@ QString CMfPrintout::pdfRefusal(const QString &file) const
         .arg(QDir::toNativeSeparators(info.absolutePath()));
 }
 
-void CMfPrintout::showFileError(const QString &text) const
+bool CMfPrintout::acceptsPdfFile(const QString &file, QWidget *parent)
 {
-    QWidget *parent = g_mainWindow ? g_mainWindow->shellWindow() : nullptr;
+    const QString refused = pdfRefusal(file);
+    if (!refused.isEmpty())
+        showFileError(refused, parent);
+    return refused.isEmpty();
+}
+
+void CMfPrintout::showFileError(const QString &text, QWidget *parent)
+{
+    if (!parent && g_mainWindow)
+        parent = g_mainWindow->shellWindow();
     HNXPrompt::critical(parent, tr("Dateifehler"), text);
+}
+
+void CMfPrintout::showPdfNotWritten(const QString &file, const QString &why)
+{
+    showFileError(tr("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(QDir::toNativeSeparators(file)) +
+                  (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
 }
 
 bool CMfPrintout::preparePdfFile(const QString &file)
@@ -338,22 +349,22 @@ bool CMfPrintout::preparePdfFile(const QString &file)
     const QFileInfo info(file);
     pdfFolder = info.absolutePath();
     pdfFile = info.absoluteFilePath();
-    // The printer writes by name, so it writes only into a folder of this run in the program's
-    // private temporary folder; the finished PDF is copied to its target through the target
-    // folder's door, and a cancelled or failed run leaves the old file as it was.
-    pdfRunDir = std::make_unique<QTemporaryDir>(privateTempPath() + QStringLiteral("/pdf-XXXXXX"));
-    if (!pdfRunDir->isValid()) {
-        showFileError(tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden."));
-        pdfRunDir.reset();
+    if (!stageFile(pdfFile))
         return false;
-    }
-    pdfPartFile = pdfRunDir->filePath(QStringLiteral("Ausgabe.pdf"));
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdfPartFile); // private temporary folder
     printer->setResolution(150);
     applyPageFormat();
     computeMargins();
     return true;
+}
+
+bool CMfPrintout::stageFile(const QString &target)
+{
+    printFile = std::make_unique<HNXPrintFile>(target, privateTempPath());
+    if (printFile->stage(printer))
+        return true;
+    printFile.reset();
+    showFileError(tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden."));
+    return false;
 }
 
 QPaintDevice *CMfPrintout::paintDevice()
@@ -434,25 +445,11 @@ bool CMfPrintout::savePreviewPage()
     return true;
 }
 
-bool CMfPrintout::commitPdfFile(QString *why)
-{
-    QFile part(pdfPartFile);
-    const bool written = !pdfPartFile.isEmpty() && part.open(QIODevice::ReadOnly) && part.size() > 0;
-    // An own plain file under the target's name is replaced (the file dialog has asked, or the
-    // caller named it); anything else there is left alone and named.
-    const bool placed = written && HNXOutputFile(pdfFile).copyFrom(part.handle(), true, why);
-    part.close();
-    pdfRunDir.reset();
-    pdfPartFile.clear();
-    return placed;
-}
-
 void CMfPrintout::discardOutput()
 {
     delete printer;
     printer = nullptr;
-    pdfRunDir.reset();
-    pdfPartFile.clear();
+    printFile.reset();
     previewDir.reset();
     pageFiles.clear();
     releaseWaitCursor();
@@ -478,17 +475,22 @@ void CMfPrintout::finishOutput()
     releaseWaitCursor();
 
     switch (outputMode) {
+    case OutputPrinter:
+        if (!printFile) {
+            outputFinished = !printerFailed;
+            break;
+        }
+        Q_FALLTHROUGH();
     case OutputPdf: {
         QString why;
-        if (printerFailed || !commitPdfFile(&why)) {
-            pdfRunDir.reset();
-            pdfPartFile.clear();
-            showFileError(tr("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(QDir::toNativeSeparators(pdfFile)) +
-                          (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
+        const bool placed = !printerFailed && printFile && printFile->place(&why);
+        printFile.reset();
+        if (!placed) {
+            showPdfNotWritten(pdfFile, why);
             return;
         }
         outputFinished = true;
-        if (openPdfWhenDone && !pdfFile.isEmpty())
+        if (outputMode == OutputPdf && openPdfWhenDone && !pdfFile.isEmpty())
             HNXShowFile::open(pdfFile);
         break;
     }

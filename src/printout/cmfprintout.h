@@ -18,9 +18,11 @@
 #include <functional>
 #include <memory>
 
+class HNXPrintFile;
 class QPainter;
 class QPrinter;
 class QTemporaryDir;
+class QWidget;
 
 // One of the three headlines of the page header. width, height and x are computed by
 // layoutHeadlines and keep their values while the text is empty.
@@ -178,6 +180,11 @@ public:
     using PrintDialogHandler = std::function<bool(QPrinter *)>;
     static void setPrintDialogHandler(PrintDialogHandler handler);
 
+    // Whether a PDF can be written under file; false after the box that says why (over parent).
+    static bool acceptsPdfFile(const QString &file, QWidget *parent = nullptr);
+    // The box of a PDF that was not written, with why when known.
+    static void showPdfNotWritten(const QString &file, const QString &why);
+
     QPrinter *printer = nullptr;
     QString title;
     QImage logoImage;
@@ -239,13 +246,15 @@ public:
     bool frameSetSmaller = false;
 
 private:
-    bool preparePdfFile(const QString &file);
-    void applyPageFormat();
     // Why no PDF can be written under file (the words for the user); empty when it can.
-    QString pdfRefusal(const QString &file) const;
-    void showFileError(const QString &text) const;
+    static QString pdfRefusal(const QString &file);
+    // The box of a file that cannot be written, over parent (else the main window).
+    static void showFileError(const QString &text, QWidget *parent = nullptr);
+    bool preparePdfFile(const QString &file);
+    // Has the printer write the file for target privately (printFile).
+    bool stageFile(const QString &target);
+    void applyPageFormat();
     void discardOutput();
-    bool commitPdfFile(QString *why);
     void showPreview();
     void releaseWaitCursor();
 
@@ -258,10 +267,8 @@ private:
     // The first preview page that could not be written; the run then shows no preview.
     QString failedPreviewPage;
     bool waitCursorSet = false;
-    // The PDF is written in a folder of the run in the private temporary folder and copied to its
-    // target when it is done.
-    std::unique_ptr<QTemporaryDir> pdfRunDir;
-    QString pdfPartFile;
+    // The file of a PDF run or of a print to a file, made privately and placed when it is done.
+    std::unique_ptr<HNXPrintFile> printFile;
     // Header, title, footer and page line fonts as configured; the frame is set smaller from them.
     QVector<QFont> configuredFrameFonts;
     QVector<QImage> logoOriginals;

@@ -1,11 +1,14 @@
 #include "hnxscriptenv.h"
 
+#include "cmfprintout.h"
 #include "cmftexts.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxclock.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxpaths.h"
+#include "hnxprintdialog.h"
+#include "hnxprintfile.h"
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
 #include "hnxscriptbuiltins.h"
@@ -29,7 +32,6 @@
 #include <QFileInfo>
 #include <QPicture>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -638,16 +640,28 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
             proposed = tr("%1 - Formular.pdf").arg(project);
         fileName = getSaveFileNameRemembered(nullptr, tr("PDF erzeugen"), proposed, tr("PDF (*.pdf)"), nullptr, {}, 0);
     }
+    QString target;
     if (output == ScriptPrintToPdfFile || output == ScriptPrintToPdfChosen) {
         if (fileName.isEmpty())
             return false;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(fileName);
+        target = fileName;
     } else if (output == ScriptPrintToPrinter) {
         printer->setOutputFormat(QPrinter::NativeFormat);
-        QPrintDialog dialog(printer.get(), nullptr);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!HNXPrintDialog::exec(printer.get(), CMfPrintout::acceptsPdfFile))
             return false;
+        target = printer->outputFileName();
+    }
+    // A file is made privately and placed through its folder's door when the pages are done.
+    std::unique_ptr<HNXPrintFile> printFile;
+    if (!target.isEmpty()) {
+        target = QFileInfo(target).absoluteFilePath();
+        if (!CMfPrintout::acceptsPdfFile(target))
+            return false;
+        printFile = std::make_unique<HNXPrintFile>(target, CMfPrintout::privateTempPath());
+        if (!printFile->stage(printer.get())) {
+            CMfPrintout::showPdfNotWritten(target, QString());
+            return false;
+        }
     }
 
     auto savePicture = [&](QPicture &pic) {
@@ -726,7 +740,15 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
     }
     if (picture)
         savePicture(*picture);
+    if (printFile) {
+        printer.reset(); // ends the file
+        QString why;
+        if (!printFile->place(&why)) {
+            CMfPrintout::showPdfNotWritten(target, why);
+            return false;
+        }
+    }
     if (output == ScriptPrintToPdfChosen)
-        HNXShowFile::open(fileName);
+        HNXShowFile::open(target);
     return true;
 }
