@@ -476,6 +476,14 @@ void CMfPrintout::finishOutput()
     delete printer;
     printer = nullptr;
     releaseWaitCursor();
+    // Told only of a run whose output is there; a run that failed says so instead.
+    const QString notice = runNoticeText();
+    setSmallerNotes.clear();
+    notPlacedNotes.clear();
+    const auto tellRunNotice = [&notice] {
+        if (!notice.isEmpty())
+            HNXPrompt::warning(nullptr, tr("Warnung"), notice);
+    };
 
     switch (outputMode) {
     case OutputPdf: {
@@ -488,6 +496,7 @@ void CMfPrintout::finishOutput()
             return;
         }
         outputFinished = true;
+        tellRunNotice();
         if (openPdfWhenDone && !pdfFile.isEmpty())
             HNXShowFile::open(pdfFile);
         break;
@@ -504,11 +513,14 @@ void CMfPrintout::finishOutput()
             pageFiles.clear();
             return;
         }
+        tellRunNotice();
         showPreview();
         outputFinished = true;
         break;
     default:
         outputFinished = !printerFailed;
+        if (outputFinished)
+            tellRunNotice();
         break;
     }
 }
@@ -655,12 +667,8 @@ int CMfPrintout::initPageLayout(QPainter *painter)
         frameSetSmaller = true;
         layoutFrame(painter, resolution, &headerBlock, &footerBlock, false);
     }
-    if (frameSetSmaller && !frameSetSmallerTold) {
-        frameSetSmallerTold = true;
-        HNXPrompt::warning(nullptr, tr("Warnung"),
-                           tr("Kopf- und Fußzeile konnten nicht formatiert werden.\n Die Schriftgröße wurde "
-                              "herabgesetzt."));
-    }
+    if (frameSetSmaller)
+        noteSetSmaller(QString(), tr("Kopf- und Fußzeile"));
     bodyTop = topMargin + headerBlock - 1;
     bodyHeight = pageSize().height() - topMargin - bottomMargin - headerBlock - footerBlock;
     bodyBottom = bodyTop + bodyHeight - 1;
@@ -1174,9 +1182,47 @@ bool CMfPrintout::anyOverlap(const QVector<QRect> &rects)
 
 void CMfPrintout::tellListSetSmaller()
 {
-    HNXPrompt::warning(nullptr, QCoreApplication::translate("CMfTablePrintout", "Warnung"),
-                       QCoreApplication::translate("CMfTablePrintout", "Die Tabelle konnte nicht formatiert werden.\n "
-                                                                       "Die Schriftgröße wurde herabgesetzt."));
+    noteSetSmaller(QString(), tr("Tabelle"));
+}
+
+void CMfPrintout::noteSetSmaller(const QString &where, const QString &what)
+{
+    for (QPair<QString, QStringList> &group : setSmallerNotes) {
+        if (group.first != where)
+            continue;
+        if (!group.second.contains(what))
+            group.second << what;
+        return;
+    }
+    setSmallerNotes.append({where, {what}});
+}
+
+void CMfPrintout::noteNotPlaced(const QString &where, const QString &what)
+{
+    const QString line = where.isEmpty() ? what : where + QStringLiteral(" \u2013 ") + what;
+    if (!notPlacedNotes.contains(line))
+        notPlacedNotes << line;
+}
+
+QString CMfPrintout::runNoticeText() const
+{
+    QStringList parts;
+    if (!setSmallerNotes.isEmpty()) {
+        QStringList lines{tr("Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:")};
+        for (const QPair<QString, QStringList> &group : setSmallerNotes) {
+            const QString what = group.second.join(QStringLiteral(", "));
+            lines << QStringLiteral("\u2022 ") +
+                         (group.first.isEmpty() ? what : group.first + QStringLiteral(" \u2013 ") + what);
+        }
+        parts << lines.join(QLatin1Char('\n'));
+    }
+    if (!notPlacedNotes.isEmpty()) {
+        QStringList lines{tr("Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:")};
+        for (const QString &note : notPlacedNotes)
+            lines << QStringLiteral("\u2022 ") + note;
+        parts << lines.join(QLatin1Char('\n'));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 bool CMfPrintout::giveWordsRoom(int widths[], const int least[], int count)

@@ -155,8 +155,16 @@ public:
     static bool giveWordsRoom(int widths[], const int least[], int count);
     // Whether any two of the rectangles share a point (a photo page's photos and captions).
     static bool anyOverlap(const QVector<QRect> &rects);
-    // Tells the user that a list was set in a smaller font to fit the page, as the lists say it.
-    static void tellListSetSmaller();
+    // Notes that a list was set in a smaller font to fit the page.
+    void tellListSetSmaller();
+    // What a run set smaller than the settings ask to fit its pages (what: a section, the frame,
+    // a table), and the values it could not place at all: the user is told of all of them in one
+    // box when the run's output is done, each named once. where names the part of the printout
+    // (a report); empty for the whole.
+    void noteSetSmaller(const QString &where, const QString &what);
+    void noteNotPlaced(const QString &where, const QString &what);
+    // The text of that box; empty while the run changed nothing.
+    QString runNoticeText() const;
     QString dateWithDayName(const QString &isoDate);
 
     // A private folder of this process for files that must outlive one printout object (the
@@ -265,5 +273,8 @@ private:
     // Header, title, footer and page line fonts as configured; the frame is set smaller from them.
     QVector<QFont> configuredFrameFonts;
     QVector<QImage> logoOriginals;
-    bool frameSetSmallerTold = false;
+    // The run's notes for its one box: what was set smaller by where, in the order first noted,
+    // and what could not be placed.
+    QList<QPair<QString, QStringList>> setSmallerNotes;
+    QStringList notPlacedNotes;
 };

@@ -648,8 +648,8 @@ private slots:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("message");
-        QTest::newRow("shrinks") << 70 << "Die Schriftgröße wurde herabgesetzt.";
-        QTest::newRow("breaks the word") << 400 << "Die Schriftgröße wurde herabgesetzt.";
+        QTest::newRow("shrinks") << 70 << "Die Schriftgröße wurde herabgesetzt";
+        QTest::newRow("breaks the word") << 400 << "Die Schriftgröße wurde herabgesetzt";
     }
     void fontFitting()
     {
@@ -693,7 +693,8 @@ private slots:
         QVERIFY2(QFile::exists(pdf), qPrintable(m_prompt->texts().join("|")));
         QVERIFY(!m_prompt->saw(QStringLiteral("Bitte wählen Sie eine Schriftgröße")));
         // the list is set in the smallest size, and the user is told so
-        QVERIFY(m_prompt->saw(QStringLiteral("Die Tabelle konnte nicht formatiert werden")));
+        QVERIFY(m_prompt->sawTexts({QStringLiteral(
+            "Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:\n\u2022 Tabelle")}));
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
         // The lines of the word start at its column's left edge, one below the other.
         double left = -1;

@@ -84,7 +84,6 @@ QString CMfPrintoutReport::viewerPdfPath()
 void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, const QString &startDir)
 {
     runSucceeded = false;
-    warnedSections.clear();
     if (entryIds.isEmpty())
         return;
 
@@ -139,6 +138,21 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
     painter.end();
     finishOutput();
     runSucceeded = outputFinished;
+}
+
+QString CMfPrintoutReport::sectionName(const QString &heading)
+{
+    QString name = heading.simplified();
+    while (name.endsWith(QLatin1Char(':')))
+        name = name.left(name.size() - 1).trimmed();
+    return name;
+}
+
+void CMfPrintoutReport::noteSectionSetSmaller(const QString &title)
+{
+    // Both passes set a section alike; the drawing pass names it.
+    if (drawPass)
+        noteSetSmaller(get_report_number(), sectionName(title));
 }
 
 void CMfPrintoutReport::breakPage(QPainter *painter)

@@ -160,6 +160,10 @@ public:
     // smaller alike; the user is told once a run that the section was set smaller.
     int printInFittingFont(QPainter *painter, const QString &title, const QVector<CellColumn *> &columns,
                            const std::function<bool()> &fits, const std::function<int()> &print);
+    // The run's box names the section of the current report as set smaller (title: its heading).
+    void noteSectionSetSmaller(const QString &title);
+    // A section's heading as the run's box names it: without the colon it ends in.
+    static QString sectionName(const QString &heading);
     int printFittedSection(QPainter *painter, const QString &title, const QString &subtitle,
                            const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
                            const QList<QList<TextCell>> &col3, double ratio1, double ratio2, double ratio3);
@@ -378,7 +382,6 @@ private:
     // A fitted section whose words are too wide even at the smallest font: its columns take any
     // width, a word wider than its column is broken.
     bool anyColumnWidth = false;
-    QSet<QString> warnedSections; // sections whose smaller font the run has reported
     bool runSucceeded = false;
     // While a photo page is read, the photo readers leave the decoding to the page.
     bool deferDecoding = false;

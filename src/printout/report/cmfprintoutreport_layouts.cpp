@@ -576,13 +576,8 @@ int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QString &titl
     bodyFont.setPointSize(entrySize);
     gap = entryGap;
     halfGap = entryHalfGap;
-    if (result != 0 && size != entrySize && drawPass && !warnedSections.contains(title)) {
-        warnedSections.insert(title);
-        HNXPrompt::warning(nullptr, tr("Warnung"),
-                           tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde "
-                              "herabgesetzt.")
-                               .arg(title));
-    }
+    if (result != 0 && size != entrySize)
+        noteSectionSetSmaller(title);
     return result;
 }
 
@@ -623,14 +618,7 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
         if (r == 0) {
             sectionPrinted = true;
             if (reduced) {
-                // A run over many reports names a section once, not for every report again.
-                if (drawPass && !warnedSections.contains(title)) {
-                    warnedSections.insert(title);
-                    HNXPrompt::warning(nullptr, tr("Warnung"),
-                                       tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde "
-                                          "herabgesetzt.")
-                                           .arg(title));
-                }
+                noteSectionSetSmaller(title);
                 result = 2;
             } else {
                 result = 1;
