@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -117,15 +118,20 @@ public:
     void drawTitle(QPainter *painter);
     void drawFooter(QPainter *painter);
     void drawFooterTexts(QPainter *painter);
-    // Lays the three footer texts out in footerLines: each line of a text broken and, past
-    // MaxFooterRows, shortened so that it stays within its column of the body; returns the rows.
-    int layoutFooterTexts(QPainter *painter);
+    // Lays the three footer texts out in footerLines: each line of a text broken so that it stays
+    // within its column of the body. A text of more than MaxFooterRows lines of its own, or
+    // taller than mostRows rows, is shortened, its last line ended with "…"; what it leaves out
+    // is in footerLeftOut. Returns the rows.
+    int layoutFooterTexts(QPainter *painter, int mostRows = INT_MAX);
     static constexpr int MaxFooterRows = 4;
+    QStringList footerLeftOut;
     void drawPageLine(QPainter *painter);
     // Lays the signature text out in signatureLines when it does not fit beside the page text.
     void layoutSignatureLine(QPainter *painter);
     // pageText with "${page.cur}" and "${page.count}" filled in.
     QString pageLineText(const QString &pageText) const;
+    // pageText filled in with the widest page numbers a run may have.
+    static QString widestPageLineText(const QString &pageText);
 
     // Text operations
     QRect lineRect(QPainter *painter, const QString &text);
@@ -140,6 +146,9 @@ public:
     // A word wider than width over lines that each fit, every one but the last ending in a
     // hyphen, broken between characters as the user sees them (at least one a line).
     QStringList hyphenatedWord(QPainter *painter, int width, const QString &word);
+    // font, smaller where a word of text would be wider than the body or text, wrapped to the
+    // body's width, higher than most; down to the smallest size.
+    QFont fittedTitleFont(QPainter *painter, QFont font, const QString &text, int most);
     // line ended with "…", shortened at its end so that the whole fits width ("…" alone at the
     // least).
     QString withEllipsis(QPainter *painter, int width, const QString &line);
@@ -165,6 +174,11 @@ public:
     void noteNotPlaced(const QString &where, const QString &what);
     // The text of that box; empty while the run changed nothing.
     QString runNoticeText() const;
+    // The body's room for text at the print settings against its room at the default margins and
+    // body font (1: as much, below 1: less), with this run's header and footer.
+    double roomAgainstDefaults() const;
+    // A value as the box names it: on one line, shortened with "…" past a length one can read.
+    static QString elidedValue(const QString &value);
     QString dateWithDayName(const QString &isoDate);
 
     // A private folder of this process for files that must outlive one printout object (the
@@ -245,6 +259,11 @@ public:
     QFont pageTitleFont;
     // Set by initPageLayout when header and footer were set smaller to leave the body its room.
     bool frameSetSmaller = false;
+    // The rows the footer may take: fewer where even at the smallest size it leaves the body too
+    // little room.
+    int footerRowLimit = INT_MAX;
+    // The headline lines the header left out to leave the body its room.
+    QStringList headlineLeftOut;
 
 private:
     bool preparePdfFile(const QString &file);

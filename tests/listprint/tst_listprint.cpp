@@ -132,6 +132,11 @@ private slots:
         QVERIFY(printtest::pdfPageCount(pdf) >= 2);
         const QStringList faults = footers.faults(pdf);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        // The lines a shortened footer leaves out are named in the run's one box.
+        if (footers.shortened)
+            QVERIFY(m_prompt->sawTexts({QStringLiteral("Diese Angaben fanden auf den Seiten keinen Platz und wurden "
+                                                       "nicht gedruckt:\n\u2022 Fußzeile \u2013 \u201EZeile5 "
+                                                       "Zeile6\u201C")}));
     }
 
     // The defect list of all reports with every option: rows of the defects with and without
