@@ -283,6 +283,8 @@ void CMfPrintoutReport::layoutTitleBlock(QPainter *painter)
 
 void CMfPrintoutReport::drawTitleBlock(QPainter *painter, int y)
 {
+    if (titleBlockHeight == 0)
+        layoutTitleBlock(painter);
     int bottom = y;
     const QVector<TitleBlockText> placed =
         placeTitleBlock(painter, y, get_report_number(), get_inspection_datime(), pageNumberText(), &bottom);
