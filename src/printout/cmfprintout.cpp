@@ -473,11 +473,21 @@ void CMfPrintout::finishOutput()
     delete printer;
     printer = nullptr;
     releaseWaitCursor();
+    // Told only of a run whose output is there; a run that failed says so instead.
+    const QString notice = runNoticeText();
+    setSmallerNotes.clear();
+    notPlacedNotes.clear();
+    const auto tellRunNotice = [&notice] {
+        if (!notice.isEmpty())
+            HNXPrompt::warning(nullptr, tr("Warnung"), notice);
+    };
 
     switch (outputMode) {
     case OutputPrinter:
         if (!printFile) {
             outputFinished = !printerFailed;
+            if (outputFinished)
+                tellRunNotice();
             break;
         }
         Q_FALLTHROUGH();
@@ -490,6 +500,7 @@ void CMfPrintout::finishOutput()
             return;
         }
         outputFinished = true;
+        tellRunNotice();
         if (outputMode == OutputPdf && openPdfWhenDone && !pdfFile.isEmpty())
             HNXShowFile::open(pdfFile);
         break;
@@ -506,11 +517,14 @@ void CMfPrintout::finishOutput()
             pageFiles.clear();
             return;
         }
+        tellRunNotice();
         showPreview();
         outputFinished = true;
         break;
     default:
         outputFinished = !printerFailed;
+        if (outputFinished)
+            tellRunNotice();
         break;
     }
 }
@@ -629,6 +643,7 @@ int CMfPrintout::initPageLayout(QPainter *painter)
     const int leastLogoHeight = qMin(configuredLogoHeight, int(resolution * LeastLogoMillimetres / 25.4));
     int headerBlock = 0, footerBlock = 0;
     frameSetSmaller = false;
+    footerRowLimit = INT_MAX;
     // Header and footer at their own sizes while they leave the body its share of the page; else
     // all of them smaller together, their texts down to the floor, the logos to their least height.
     for (int percent = 100;; percent -= 5) {
@@ -652,17 +667,23 @@ int CMfPrintout::initPageLayout(QPainter *painter)
         frameSetSmaller = true;
     }
     // Headlines of more lines than the frame holds even then keep their first lines, the last
-    // one ended with "…".
+    // one ended with "…"; then the footer gives up rows likewise.
+    headlineLeftOut.clear();
     while (headerBlock + footerBlock > frameLimit && shortenTallestHeadline(painter)) {
         frameSetSmaller = true;
         layoutFrame(painter, resolution, &headerBlock, &footerBlock, false);
     }
-    if (frameSetSmaller && !frameSetSmallerTold) {
-        frameSetSmallerTold = true;
-        HNXPrompt::warning(nullptr, tr("Warnung"),
-                           tr("Kopf- und Fußzeile konnten nicht formatiert werden.\n Die Schriftgröße wurde "
-                              "herabgesetzt."));
+    while (headerBlock + footerBlock > frameLimit && footerRows > 1) {
+        frameSetSmaller = true;
+        footerRowLimit = footerRows - 1;
+        layoutFrame(painter, resolution, &headerBlock, &footerBlock, false);
     }
+    if (frameSetSmaller)
+        noteSetSmaller(QString(), tr("Kopf- und Fußzeile"));
+    for (const QString &line : qAsConst(headlineLeftOut))
+        noteNotPlaced(tr("Kopfzeile"), elidedValue(line));
+    if (!footerLeftOut.isEmpty())
+        noteNotPlaced(tr("Fußzeile"), elidedValue(footerLeftOut.join(QLatin1Char(' '))));
     bodyTop = topMargin + headerBlock - 1;
     bodyHeight = pageSize().height() - topMargin - bottomMargin - headerBlock - footerBlock;
     bodyBottom = bodyTop + bodyHeight - 1;
@@ -700,7 +721,7 @@ void CMfPrintout::layoutFrame(QPainter *painter, int resolution, int *headerBloc
     }
     footerLineHeight = lineHeightOf(footerFont);
     smallFooterLineHeight = lineHeightOf(smallFooterFont);
-    footerRows = layoutFooterTexts(painter);
+    footerRows = layoutFooterTexts(painter, footerRowLimit);
     layoutSignatureLine(painter);
 
     *headerBlock =
@@ -722,7 +743,7 @@ bool CMfPrintout::shortenTallestHeadline(QPainter *painter)
     painter->save();
     painter->setFont(headerFont);
     QStringList lines = (tallest->shown.isEmpty() ? tallest->text : tallest->shown).split(QLatin1Char('\n'));
-    lines.removeLast();
+    headlineLeftOut.prepend(lines.takeLast().remove(QChar(0x2026)));
     lines.last() = withEllipsis(painter, qMax(1, tallest->width), lines.last());
     tallest->shown = lines.join(QLatin1Char('\n'));
     tallest->height =
@@ -854,16 +875,20 @@ QStringList footerParagraphs(QString text)
 }
 } // namespace
 
-int CMfPrintout::layoutFooterTexts(QPainter *painter)
+int CMfPrintout::layoutFooterTexts(QPainter *painter, int mostRows)
 {
     enum { Left, Centre, Right };
     footerLines.clear();
+    footerLeftOut.clear();
     painter->save();
     painter->setFont(footerFont);
     QStringList paragraphs[3];
+    QStringList beyond[3]; // lines of its own past the most a text shows
     int natural[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         paragraphs[i] = footerParagraphs(footerTexts.value(i));
+        beyond[i] = paragraphs[i].mid(MaxFooterRows);
+        paragraphs[i] = paragraphs[i].mid(0, MaxFooterRows);
         for (const QString &line : qAsConst(paragraphs[i]))
             natural[i] = qMax(natural[i], lineRect(painter, line).width());
     }
@@ -907,13 +932,22 @@ int CMfPrintout::layoutFooterTexts(QPainter *painter)
             found = true;
         }
     }
-    const int rows = qBound(1, best.rows, MaxFooterRows);
+    const int rows = qBound(1, best.rows, qMax(1, mostRows));
     const int widths[3] = {best.side, best.centre, best.side};
     for (int i = 0; i < 3; ++i) {
         QStringList lines = best.lines[i];
-        if (lines.size() > rows) {
+        QStringList leftOut = lines.mid(rows) + beyond[i];
+        if (!leftOut.isEmpty()) {
             lines = lines.mid(0, rows);
-            lines.last() = withEllipsis(painter, widths[i], lines.last());
+            if (!lines.isEmpty()) {
+                // The last line shown says that the text goes on; where it is shortened for that,
+                // it is named whole.
+                const QString shown = withEllipsis(painter, widths[i], lines.last());
+                if (shown != lines.last() + QChar(0x2026))
+                    leftOut.prepend(lines.last());
+                lines.last() = shown;
+            }
+            footerLeftOut << leftOut.join(QLatin1Char(' ')).simplified();
         }
         for (int row = 0; row < lines.size(); ++row) {
             const QString &text = lines.at(row);
@@ -947,6 +981,11 @@ QString CMfPrintout::pageLineText(const QString &pageText) const
     return replacePageNumbers(pageText, pageNumber, pageCount);
 }
 
+QString CMfPrintout::widestPageLineText(const QString &pageText)
+{
+    return replacePageNumbers(pageText, 88888, 88888);
+}
+
 void CMfPrintout::layoutSignatureLine(QPainter *painter)
 {
     signatureLines.clear();
@@ -955,7 +994,7 @@ void CMfPrintout::layoutSignatureLine(QPainter *painter)
     painter->save();
     painter->setFont(smallFooterFont);
     // Decided once for every page: with the widest page numbers a run may have.
-    const QString widest = replacePageNumbers(CMfTexts::text(CMfTexts::TextPageLine), 88888, 88888);
+    const QString widest = widestPageLineText(CMfTexts::text(CMfTexts::TextPageLine));
     const int space =
         (bodyWidth - lineRect(painter, widest).width()) / 2 - lineRect(painter, QStringLiteral("XX")).width();
     const QString signature = CMfTexts::text(CMfTexts::TextSignatureLine);
@@ -1048,6 +1087,25 @@ QStringList CMfPrintout::hyphenatedWord(QPainter *painter, int width, const QStr
         rest = rest.mid(take);
     }
     return pieces;
+}
+
+QFont CMfPrintout::fittedTitleFont(QPainter *painter, QFont font, const QString &text, int most)
+{
+    painter->save();
+    for (;;) {
+        painter->setFont(font);
+        bool wordsFit = true;
+        for (const QString &word : text.split(QLatin1Char(' ')))
+            wordsFit = wordsFit && lineRect(painter, word).width() <= bodyWidth;
+        int height = 0;
+        for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), text, true, true))
+            height += lineRect(painter, line).height();
+        if ((wordsFit && height <= most) || font.pointSize() <= SmallestPoints)
+            break;
+        font.setPointSize(font.pointSize() - 1);
+    }
+    painter->restore();
+    return font;
 }
 
 QString CMfPrintout::withEllipsis(QPainter *painter, int width, const QString &line)
@@ -1176,9 +1234,81 @@ bool CMfPrintout::anyOverlap(const QVector<QRect> &rects)
 
 void CMfPrintout::tellListSetSmaller()
 {
-    HNXPrompt::warning(nullptr, QCoreApplication::translate("CMfTablePrintout", "Warnung"),
-                       QCoreApplication::translate("CMfTablePrintout", "Die Tabelle konnte nicht formatiert werden.\n "
-                                                                       "Die Schriftgröße wurde herabgesetzt."));
+    noteSetSmaller(QString(), tr("Tabelle"));
+}
+
+void CMfPrintout::noteSetSmaller(const QString &where, const QString &what)
+{
+    for (QPair<QString, QStringList> &group : setSmallerNotes) {
+        if (group.first != where)
+            continue;
+        if (!group.second.contains(what))
+            group.second << what;
+        return;
+    }
+    setSmallerNotes.append({where, {what}});
+}
+
+void CMfPrintout::noteNotPlaced(const QString &where, const QString &what)
+{
+    const QString line = where.isEmpty() ? what : where + QStringLiteral(" \u2013 ") + what;
+    if (!notPlacedNotes.contains(line))
+        notPlacedNotes << line;
+}
+
+double CMfPrintout::roomAgainstDefaults() const
+{
+    const CMfConfig *config = CMfConfig::instance();
+    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
+    const double perMm = resolution / 25.4;
+    if (bodyWidth <= 0 || bodyHeight <= 0 || perMm <= 0)
+        return 1.0;
+    // The body at the default margins, with this run's header and footer.
+    const double defaultWidth =
+        bodyWidth + (config->leftMargin + config->rightMargin - HNXSettingKeys::printoutLeftMarginDefault -
+                     HNXSettingKeys::printoutRightMarginDefault) *
+                        perMm;
+    const double defaultHeight =
+        bodyHeight + (config->topMargin + config->bottomMargin - HNXSettingKeys::printoutTopMarginDefault -
+                      HNXSettingKeys::printoutBottomMarginDefault) *
+                         perMm;
+    const double points = config->bodyFont.pointSizeF();
+    const double defaultPoints = CMfConfig::defaultBodyFont().pointSizeF();
+    if (defaultWidth <= 0 || defaultHeight <= 0 || points <= 0 || defaultPoints <= 0)
+        return 1.0;
+    // The room for text against the defaults', in lines of text.
+    return double(bodyWidth) * bodyHeight / (defaultWidth * defaultHeight) * (defaultPoints / points) *
+           (defaultPoints / points);
+}
+
+QString CMfPrintout::elidedValue(const QString &value)
+{
+    const int most = 200;
+    QString line = value.simplified();
+    if (line.size() > most)
+        line = line.left(most - 1).trimmed() + QChar(0x2026);
+    return QStringLiteral("\u201E") + line + QStringLiteral("\u201C");
+}
+
+QString CMfPrintout::runNoticeText() const
+{
+    QStringList parts;
+    if (!setSmallerNotes.isEmpty()) {
+        QStringList lines{tr("Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:")};
+        for (const QPair<QString, QStringList> &group : setSmallerNotes) {
+            const QString what = group.second.join(QStringLiteral(", "));
+            lines << QStringLiteral("\u2022 ") +
+                         (group.first.isEmpty() ? what : group.first + QStringLiteral(" \u2013 ") + what);
+        }
+        parts << lines.join(QLatin1Char('\n'));
+    }
+    if (!notPlacedNotes.isEmpty()) {
+        QStringList lines{tr("Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:")};
+        for (const QString &note : notPlacedNotes)
+            lines << QStringLiteral("\u2022 ") + note;
+        parts << lines.join(QLatin1Char('\n'));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 bool CMfPrintout::giveWordsRoom(int widths[], const int least[], int count)

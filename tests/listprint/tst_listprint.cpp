@@ -135,6 +135,11 @@ private slots:
         QVERIFY(printtest::pdfPageCount(pdf) >= 2);
         const QStringList faults = footers.faults(pdf);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        // The lines a shortened footer leaves out are named in the run's one box.
+        if (footers.shortened)
+            QVERIFY(m_prompt->sawTexts({QStringLiteral("Diese Angaben fanden auf den Seiten keinen Platz und wurden "
+                                                       "nicht gedruckt:\n\u2022 Fußzeile \u2013 \u201EZeile5 "
+                                                       "Zeile6\u201C")}));
     }
 
     // The defect list of all reports with every option: rows of the defects with and without
@@ -651,8 +656,8 @@ private slots:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("message");
-        QTest::newRow("shrinks") << 70 << "Die Schriftgröße wurde herabgesetzt.";
-        QTest::newRow("breaks the word") << 400 << "Die Schriftgröße wurde herabgesetzt.";
+        QTest::newRow("shrinks") << 70 << "Die Schriftgröße wurde herabgesetzt";
+        QTest::newRow("breaks the word") << 400 << "Die Schriftgröße wurde herabgesetzt";
     }
     void fontFitting()
     {
@@ -696,7 +701,8 @@ private slots:
         QVERIFY2(QFile::exists(pdf), qPrintable(m_prompt->texts().join("|")));
         QVERIFY(!m_prompt->saw(QStringLiteral("Bitte wählen Sie eine Schriftgröße")));
         // the list is set in the smallest size, and the user is told so
-        QVERIFY(m_prompt->saw(QStringLiteral("Die Tabelle konnte nicht formatiert werden")));
+        QVERIFY(m_prompt->sawTexts({QStringLiteral(
+            "Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:\n\u2022 Tabelle")}));
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
         // The lines of the word start at its column's left edge, one below the other.
         double left = -1;

@@ -150,16 +150,18 @@ const QList<Allowed> &allowedPathWrites()
          "deep is moved up beside the one being emptied; one closed to the user is opened again through "
          "/proc/self/fd of its O_PATH descriptor)"},
         {"src/script/hnxscriptrunbounds.cpp",
+         {"(anonymous namespace)::walkBelow", "HNXScriptRunBounds::removeMade"},
          {"unlinkat", "chmod"},
          "what a run stopped at a bound made in its folders, removed through the descriptors of the walk that judged "
          "it; a folder of the user's closed to its owner is opened for the walk through /proc/self/fd of its O_PATH "
          "descriptor and gets its mode back afterwards"},
         {"src/script/hnxscriptconfinement.cpp",
-         {"HNXScriptConfinement::run", "(anonymous namespace)::copyDiary"},
+         {"HNXScriptConfinement::run", "(anonymous namespace)::helperEnvironment"},
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
          "exclusively)"},
         {"src/platform/hnxprivateroot.cpp",
+         {"HNXPrivateRoot::enter", "(anonymous namespace)::Builder::show", "(anonymous namespace)::writeSelf"},
          {"mkdir", "open", "symlink"},
          "the script helper's own root, without Landlock: folders, links and empty files to mount onto, made in a "
          "file system of its own (mounted on a folder it makes exclusively in its private run folder), and its "
@@ -174,7 +176,7 @@ const QList<Allowed> &allowedPathWrites()
          {"QSaveFile", "QDir::mkpath"},
          "the font script in the user's cache folder"},
         {"src/script/hnxscriptenv.cpp",
-         {"HNXScriptEnv::runOutside", "HNXScriptEnv::runPrint"},
+         {"HNXScriptEnv::albumFolder", "HNXScriptEnv::runOutside", "HNXScriptEnv::runPrint"},
          {"QDir::mkpath", "QPicture::save", "QFile::rename"},
          "the layout's output folder, pictures and pages (moved in by a rename, which follows no link) among the "
          "diary's private temporary files"},

@@ -378,8 +378,7 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
         lowered = true;
     }
     if (lowered)
-        HNXPrompt::warning(nullptr, tr("Warnung"),
-                           tr("Die Tabelle konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt."));
+        tellListSetSmaller();
     QVector<int> widths;
     if (!shareWidths(available, minimums, shares, widths)) {
         formatFailed = true;

@@ -95,6 +95,9 @@ public:
     bool layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight, int section,
                          bool draw = true);
     void drawCaptionInBox(QPainter *painter, const QRect &box, QString text);
+    // The lines of a caption that drawCaptionInBox (or, split, drawSplitCaption) leaves out of
+    // the box, with the one it ends in "usw...".
+    QStringList captionLinesLeftOut(QPainter *painter, const QRect &box, const QString &text, bool split);
     void drawSplitCaption(QPainter *painter, const QRect &box, QString text);
     // The caption of a photo with the marker before its title: the title, date and company are
     // drawn whole, the headline and description as far as there is room.
