@@ -18,6 +18,7 @@
 #include "hnxscriptwatch.h"
 #include "hnxshowfile.h"
 #include "hnxsqlnames.h"
+#include "hnxsystemerror.h"
 
 #include <QApplication>
 #include <QDir>
@@ -741,7 +742,8 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     if (!requestFile.open(QIODevice::WriteOnly) || requestFile.write(QJsonDocument(request).toJson()) < 0 ||
         !requestFile.flush()) {
         report(lastPath, 0,
-               tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, requestFile.errorString()));
+               tr("Das Script %1 konnte nicht gestartet werden: %2")
+                   .arg(lastPath, HNXSystemError::fromQt(requestFile.errorString())));
         return outcome;
     }
     requestFile.close();
@@ -750,8 +752,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     HNXScriptRunnerPipe errorOutput;
     if (!output.isValid() || !errorOutput.isValid()) {
         report(lastPath, 0,
-               tr("Das Script %1 konnte nicht gestartet werden: %2")
-                   .arg(lastPath, QString::fromLocal8Bit(std::strerror(errno))));
+               tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, HNXSystemError::text(errno)));
         return outcome;
     }
     // The program's memory and its open files (the diary, its working copy) are out of the helper's

@@ -1,7 +1,10 @@
 #include "hnxscriptioapi.h"
 
+#include "hnxdiaryfolder.h"
 #include "hnxlockfile.h"
+#include "hnxoutputfile.h"
 #include "hnxregularfile.h"
+#include "hnxsystemerror.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -112,7 +115,7 @@ void HNXScriptIoStream::throwIfWriteFailed()
     if (m_stream->status() != QTextStream::WriteFailed && m_file->error() == QFileDevice::NoError)
         return;
     const QString message = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2")
-                                .arg(QDir::toNativeSeparators(m_path), m_file->errorString());
+                                .arg(QDir::toNativeSeparators(m_path), HNXSystemError::fromQt(m_file->errorString()));
     m_stream->resetStatus();
     m_file->unsetError();
     if (context())
@@ -252,16 +255,30 @@ QString HNXScriptIoAPI::ownerRefusal(const QString &path, uint owner)
         .arg(QDir::toNativeSeparators(path), name.isEmpty() ? HNXLockFile::ownerName(owner) : name);
 }
 
+QString HNXScriptIoAPI::oddTargetRefusal(const QString &path, int code)
+{
+    HNXDiaryFolder::Look found;
+    found.exists = ::lstat(QFile::encodeName(absoluteClean(path)).constData(), &found.st) == 0;
+    if (found.exists && !found.plain())
+        return HNXDiaryFolder::oddFileText(path, found, QString());
+    if (code == ELOOP)
+        return tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
+            .arg(QDir::toNativeSeparators(path), HNXSystemError::text(code));
+    return QString();
+}
+
 QString HNXScriptIoAPI::takeRefusal()
 {
     QString refusal;
     std::swap(refusal, m_refusal);
+    m_refusalForeign = false;
     return refusal;
 }
 
 int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool truncateNow)
 {
     m_refusal.clear();
+    m_refusalForeign = false;
     const bool write = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate);
     const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
     if (path.isEmpty() || (g_pathChecks && hasControlCharacter(path))) {
@@ -292,8 +309,11 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
             fd = attempt(0);
     }
     if (fd < 0) {
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
             noteRefused("open", path);
+            if (write)
+                m_refusal = oddTargetRefusal(path, errno);
+        }
         return -1;
     }
     struct stat st = {};
@@ -309,13 +329,16 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
     const bool foreign = looked && write && !made && st.st_uid != ::geteuid();
     if (!looked || !S_ISREG(st.st_mode) || (write && st.st_nlink != 1) || held || foreign ||
         (truncate && ::ftruncate(fd, 0) != 0) || !HNXRegularFile::clearNonBlocking(fd)) {
-        if (write && S_ISREG(st.st_mode) && st.st_nlink != 1) {
-            noteRefused("open (linked elsewhere)", path);
-        } else if (held) {
-            noteRefused("open (held locked by a program)", path);
-        } else if (foreign) {
+        if (foreign) {
             noteRefused("open (another user's file)", path);
             m_refusal = ownerRefusal(path, st.st_uid);
+            m_refusalForeign = true;
+        } else if (write && looked && (!S_ISREG(st.st_mode) || st.st_nlink != 1)) {
+            noteRefused("open (no plain file)", path);
+            m_refusal = HNXDiaryFolder::oddFileText(path, HNXDiaryFolder::Look{true, 0, st}, QString());
+        } else if (held) {
+            noteRefused("open (held locked by a program)", path);
+            m_refusal = HNXOutputFile::heldText(path);
         }
         ::close(fd);
         return -1;
@@ -379,7 +402,7 @@ QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
             tr("Das Script hält zu viele Dateien zugleich offen (höchstens %1).").arg(MaxOpenStreams));
     const int fd = openFile(filepath, QIODevice::OpenMode(mode));
     // Another user's file ends the run with the reason: what the run made would not be whole.
-    if (fd < 0 && !m_refusal.isEmpty())
+    if (fd < 0 && m_refusalForeign)
         return context()->throwError(takeRefusal());
     if (fd < 0)
         return QScriptValue(QScriptValue::NullValue);
@@ -402,6 +425,8 @@ bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
         ::close(in);
         return false;
     }
+    // A target that is not written ends the run with the reason: an album without one of its
+    // pictures would pass for made.
     const int out = openFile(target, QIODevice::WriteOnly, false);
     if (out < 0 && !m_refusal.isEmpty() && context())
         context()->throwError(takeRefusal());

@@ -1,5 +1,7 @@
 #include "hnxscriptrunfolder.h"
 
+#include "hnxsystemerror.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -181,7 +183,7 @@ HNXScriptRunFolder::HNXScriptRunFolder()
 {
     QByteArray pattern = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + QLatin1String(Prefix)) + "XXXXXX";
     if (!::mkdtemp(pattern.data())) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        m_error = HNXSystemError::text(errno);
         return;
     }
     m_path = QFile::decodeName(pattern);
@@ -192,7 +194,7 @@ HNXScriptRunFolder::HNXScriptRunFolder()
         m_lock = -1;
     }
     if (m_lock < 0)
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        m_error = HNXSystemError::text(errno);
 }
 
 HNXScriptRunFolder::~HNXScriptRunFolder()

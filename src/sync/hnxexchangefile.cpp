@@ -4,6 +4,7 @@
 #include "hnxdiarygate.h"
 #include "hnxfileasread.h"
 #include "hnxsqlnames.h"
+#include "hnxsystemerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -247,7 +248,7 @@ bool HNXExchangeFile::open(const QString &path, QString *error, Use use)
     m_copyFolder = std::make_unique<QTemporaryDir>();
     const QString source = m_copyFolder->filePath(QStringLiteral("exchange.mfx"));
     if (!m_copyFolder->isValid()) {
-        *error = m_copyFolder->errorString();
+        *error = HNXSystemError::fromQt(m_copyFolder->errorString());
         m_copyFolder.reset();
         return false;
     }

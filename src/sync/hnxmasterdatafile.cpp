@@ -5,6 +5,7 @@
 
 #include "hnxdocument.h"
 #include "hnxsqltransaction.h"
+#include "hnxsystemerror.h"
 #include "hnxtablecopy.h"
 
 #include <QFile>
@@ -110,7 +111,7 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
         return failed(judged.why());
     const QTemporaryDir privateFolder;
     if (!privateFolder.isValid())
-        return failed(privateFolder.errorString());
+        return failed(HNXSystemError::fromQt(privateFolder.errorString()));
     // Written only inside the program's private folder.
     const QString built = privateFolder.filePath(QFileInfo(target).fileName());
     const QString connection = QStringLiteral("MASTERDATA_EXPORT_") + QUuid::createUuid().toString(QUuid::Id128);

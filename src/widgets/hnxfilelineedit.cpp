@@ -9,6 +9,7 @@
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
 #include "hnxshell.h"
+#include "hnxsystemerror.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace
@@ -25,6 +27,17 @@ namespace
 const QString kCounterFile = QStringLiteral("counter.txt");
 const int kButtonWidth = 14;
 const qint64 kCounterBytes = 4096;
+
+// Why the chosen file was not read: what lies there when it is no regular file (a pipe would hold
+// the copy), else the system's words for code.
+QString chosenFileRefusal(const QString &path, int code)
+{
+    const QString kind = HNXDiaryFolder::kindUnlessRegular(path);
+    if (!kind.isEmpty())
+        return HNXFileLineEdit::tr("Die gewählte Datei\n%1\nist %2, keine gewöhnliche Datei.")
+            .arg(QDir::toNativeSeparators(path), kind);
+    return HNXSystemError::text(code);
+}
 } // namespace
 
 HNXFileLineEdit::HNXFileLineEdit(QWidget *parent, bool openOnly) : QLineEdit(parent)
@@ -247,8 +260,11 @@ void HNXFileLineEdit::completer_clicked()
     QFile chosenFile(chosen);
     QString why;
     bool copied = false;
+    errno = 0;
     if (HNXRegularFile::openForReading(chosenFile))
         copied = HNXOutputFile(folder, name).copyFrom(chosenFile.handle(), false, &why);
+    else
+        why = chosenFileRefusal(chosen, errno);
     chosenFile.close();
     if (copied) {
         writeCounter(folder, number);
@@ -256,7 +272,9 @@ void HNXFileLineEdit::completer_clicked()
         showButtons();
         g_documentModified = true;
     } else {
-        HNXPrompt::warning(this, tr("Fehler"), tr("Die gewählte Datei konnte nicht kopiert werden."));
+        HNXPrompt::warning(this, tr("Fehler"),
+                           tr("Die gewählte Datei konnte nicht kopiert werden.") +
+                               (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
     }
     focusBack();
 }

@@ -49,6 +49,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -471,6 +472,33 @@ class TestAlbum : public HNXWindowTestCase
     {
         const QString folder = m_dir.filePath(QStringLiteral("%1%2-%3").arg(name).arg(m_runs).arg(++m_layouts));
         return QDir().mkpath(folder) ? folder : QString();
+    }
+
+    // Builds the album "album.html" of report 2 into folder with the layout (3: a copy of the
+    // program's table layout, run as one of the user's own in its helper); whether the dialog came.
+    bool buildAlbumInto(ScriptedPrompt &prompt, int layout, const QString &folder)
+    {
+        if (layout == 3) {
+            QFile tab(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"));
+            const QString path = m_dir.filePath(QStringLiteral("eigen-tabelle-%1.js").arg(++m_layouts));
+            if (!tab.open(QIODevice::ReadOnly) || !writeFileBytes(path, tab.readAll()))
+                return false;
+            prompt.answerFile("Layout-Datei auswählen", path);
+            prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
+        }
+        document()->setPhotoAlbumOutput(folder, QStringLiteral("album"), QStringLiteral("html"));
+        document()->setPhotoAlbumEntryIds({2});
+        return chooseAlbumLayout(layout);
+    }
+
+    // The run ended with its one error box, which says words, and no album was shown.
+    static void checkRunEndedSaying(const ScriptedPrompt &prompt, const RecordingDesktop &desktop, const QString &words)
+    {
+        QCOMPARE(desktop.requests.size(), 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+        QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Fehler in Datei ")) && prompt.text(0).contains(words),
+                 qPrintable(prompt.text(0)));
     }
 
 protected:
@@ -1292,28 +1320,73 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        if (layout == 3) {
-            QFile tab(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"));
-            QVERIFY(tab.open(QIODevice::ReadOnly));
-            const QString path = m_dir.filePath(QStringLiteral("eigen-fremd-%1.js").arg(++m_layouts));
-            QVERIFY(writeFileBytes(path, tab.readAll()));
-            prompt.answerFile("Layout-Datei auswählen", path);
-            prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
-        }
-        document()->setPhotoAlbumOutput(folder, QStringLiteral("album"), QStringLiteral("html"));
-        document()->setPhotoAlbumEntryIds({2});
-        QVERIFY(chooseAlbumLayout(layout));
+        QVERIFY(buildAlbumInto(prompt, layout, folder));
         QCOMPARE(readFile(theirs), QStringLiteral("fremd"));
         struct stat st = {};
         QCOMPARE(::lstat(QFile::encodeName(theirs).constData(), &st), 0);
         QCOMPARE(st.st_uid, uid_t(65534));
-        QCOMPARE(desktop.requests.size(), 0);
-        QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
-        QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Fehler in Datei ")) &&
-                     prompt.text(0).contains(QStringLiteral("Die Datei\n%1\ngehört dem Benutzer %2.")
-                                                 .arg(theirs, HNXLockFile::ownerName(65534))),
-                 qPrintable(prompt.text(0)));
+        checkRunEndedSaying(
+            prompt, desktop,
+            QStringLiteral("Die Datei\n%1\ngehört dem Benutzer %2.").arg(theirs, HNXLockFile::ownerName(65534)));
+    }
+
+    void refusedPictureEndsTheRun_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told"); // %1 the picture's path
+        const QList<QPair<const char *, const char *>> kinds{
+            {"link", "Unter dem Namen\n%1\nlag eine Verknüpfung"},
+            {"fifo", "Unter dem Namen\n%1\nlag eine Pipe"},
+            {"second name", "Unter dem Namen\n%1\nlag eine Datei mit weiteren Namen"},
+            {"held", "Die Datei\n%1\nist in Gebrauch"}};
+        for (int layout : {0, 3})
+            for (const auto &kind : kinds)
+                QTest::addRow("%s, %s", layout == 0 ? "the program's layout" : "own layout", kind.first)
+                    << layout << QString::fromLatin1(kind.first) << QString::fromUtf8(kind.second);
+    }
+
+    // What lies under the name of an album's picture and is not written (a link, a pipe, a second
+    // name of another file, a file some program holds locked) ends the run with a box that says
+    // what it is: the album is not shown as made without that picture, and the thing stays as it
+    // was.
+    void refusedPictureEndsTheRun()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString folder = freshFolder(QStringLiteral("verweigert"));
+        QVERIFY(!folder.isEmpty());
+        const QString picture = QDir(folder).filePath(QStringLiteral("album_1.jpg"));
+        const QString elsewhere = m_dir.filePath(QStringLiteral("anderswo-%1.jpg").arg(++m_layouts));
+        QVERIFY(writeFileBytes(elsewhere, "anderswo"));
+        const QByteArray name = QFile::encodeName(picture);
+        int holder = -1;
+        if (kind == QLatin1String("link")) {
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), name.constData()), 0);
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (kind == QLatin1String("second name")) {
+            QCOMPARE(::link(QFile::encodeName(elsewhere).constData(), name.constData()), 0);
+        } else {
+            QVERIFY(writeFileBytes(picture, "gesperrt"));
+            holder = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
+        }
+        const auto release = qScopeGuard([holder] {
+            if (holder >= 0)
+                ::close(holder);
+        });
+        struct stat before = {};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QVERIFY(buildAlbumInto(prompt, layout, folder));
+        checkRunEndedSaying(prompt, desktop, QString(told).replace(QStringLiteral("%1"), picture));
+        struct stat after = {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+        QCOMPARE(readFile(elsewhere), QStringLiteral("anderswo"));
     }
 
     // A layout of the user's own runs in the script helper: whatever it does, the program goes on,

@@ -1091,7 +1091,7 @@ void TstScriptEnv::relativeAlbumFolderIsNoWriteRoot()
              QStringList());
 }
 
-// A write the file system refuses stops the script with an error naming the file and the line.
+// A write the file system refuses stops the script with an error naming the file, the line and why.
 void TstScriptEnv::ioWriteFailureIsAScriptError()
 {
     const QString folder = scripts(QStringLiteral("iofull"));
@@ -1124,6 +1124,8 @@ void TstScriptEnv::ioWriteFailureIsAScriptError()
     QVERIFY2(log.errors.first().message.contains(QStringLiteral("gross.txt")), qPrintable(log.summary()));
     QVERIFY2(log.errors.first().message.contains(QStringLiteral("konnte nicht geschrieben werden")),
              qPrintable(log.summary()));
+    // Why, in the user's words, not the system's.
+    QVERIFY2(log.errors.first().message.contains(QStringLiteral("Die Datei ist zu groß.")), qPrintable(log.summary()));
     QCOMPARE(log.errors.first().line, 4);
     QCOMPARE(QFileInfo(album + QStringLiteral("/gross.txt")).size(), 8192);
 }
@@ -1393,9 +1395,10 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
     const QString copy = QStringLiteral("io.api.copyFile(scripts + '/common.js', a + '/ziel.html')");
     QTest::newRow("dangling link out") << QStringList{"ziel.html", "@outside/neu.html"} << open << "abgelehnt"
                                        << "outside/neu.html";
+    // A copy refused ends the run and says what lay under the name.
+    const QString copyRefused = QStringLiteral("Unter dem Namen\n%1/ziel.html\nlag eine Verknüpfung");
     QTest::newRow("dangling link out, copied onto")
-        << QStringList{"ziel.html", "@outside/neu.html"} << copy << "abgelehnt"
-        << "outside/neu.html";
+        << QStringList{"ziel.html", "@outside/neu.html"} << copy << copyRefused << "outside/neu.html";
     QTest::newRow("link to a file outside") << QStringList{"ziel.html", "@outside/da.html"} << open << "abgelehnt"
                                             << "";
     QTest::newRow("chain of links out") << QStringList{"ziel.html",   "@album/zwei", "zwei",
@@ -1410,8 +1413,7 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
     QTest::newRow("dangling link inside") << QStringList{"ziel.html", "@album/echt.html"} << open << "abgelehnt"
                                           << "album3/echt.html";
     QTest::newRow("dangling link inside, copied onto")
-        << QStringList{"ziel.html", "@album/kopie.html"} << copy << "abgelehnt"
-        << "album3/kopie.html";
+        << QStringList{"ziel.html", "@album/kopie.html"} << copy << copyRefused << "album3/kopie.html";
 }
 
 void TstScriptEnv::linksLeavingTheAlbumAreRefused()
@@ -1452,7 +1454,8 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused()
     QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString()), QString());
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(log.errors.size(), 1);
-    QVERIFY2(log.errors.first().message.contains(outcome), qPrintable(log.summary()));
+    QVERIFY2(log.errors.first().message.contains(QString(outcome).replace(QStringLiteral("%1"), album)),
+             qPrintable(log.summary()));
     QCOMPARE(readText(outside + QStringLiteral("/da.html")), QStringLiteral("vorher"));
     QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{QStringLiteral("da.html")});
     if (outcome == QLatin1String("geschrieben"))

@@ -709,6 +709,21 @@ QString HNXDiaryFolder::foreignFileText(const QString &path, const Look &found, 
     return head + QLatin1Char(' ') + tr("Sie wurde beiseitegelegt als\n%1").arg(QDir::toNativeSeparators(kept));
 }
 
+QString HNXDiaryFolder::ownInaccessibleText(const QString &path)
+{
+    return tr("Die Datei\n%1\ngehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. "
+              "Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb "
+              "nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString HNXDiaryFolder::kindAndOwner(const Look &found)
+{
+    if (!found.exists || found.st.st_uid == ::geteuid())
+        return found.kind();
+    return tr("%1 des Benutzers %2").arg(found.kind(), HNXLockFile::ownerName(found.st.st_uid));
+}
+
 QString HNXDiaryFolder::refusalText(const QString &path, const Look &found, const QString &kept, bool ownOnly)
 {
     if (!found.exists || found.own() || (found.plain() && !ownOnly))

@@ -143,6 +143,12 @@ public:
     static QString refusalText(const QString &path, const Look &found, const QString &kept = QString(),
                                bool ownOnly = false);
     static QString foreignFileText(const QString &path, const Look &found, const QString &kept);
+    // A file of the user's own at path that their rights do not let them open: nothing can be
+    // told of who has it open, so it is not replaced.
+    static QString ownInaccessibleText(const QString &path);
+    // What lies under a name and whose it is, for the user: "ein Ordner des Benutzers eva", or
+    // only what it is when it is the user's own.
+    static QString kindAndOwner(const Look &found);
     // The far end of the link at link, judged through its own folder's door, when the user may
     // rely on the link: it is the user's own, lies in a folder no one else may write, and leads
     // (directly) to a plain file of the user that starts as an SQLite database does. Otherwise

@@ -78,16 +78,18 @@ public:
     };
 
     enum Claim {
-        Claimed,    // this run holds the diary
-        Unlockable, // no lock file can be made, a stale one replaced (a folder only to read) or
-                    // its lines written (error says why); nobody else holds it, but this run
-                    // cannot keep others out
-        InUse,      // another run holds it, or its lock file cannot be read; inUseText says so
-        Failed,     // the private folder cannot be made; error says why
-        ReadOnly    // another user's file nobody holds lies under the lock name: it stays as it is,
-                    // this run holds the diary by the diary file's own lock only and does not
-                    // save it under its name (lockFileOwner says whose it is; inUseText is what
-                    // refuses another route the diary)
+        Claimed,      // this run holds the diary
+        Unlockable,   // no lock file can be made, a stale one replaced (a folder only to read) or
+                      // its lines written (error says why); nobody else holds it, but this run
+                      // cannot keep others out
+        InUse,        // another run holds it, or its lock file cannot be read; inUseText says so
+        Inaccessible, // the diary is the user's own, but their rights do not let them open it;
+                      // inUseText says so
+        Failed,       // the private folder cannot be made; error says why
+        ReadOnly      // another user's file nobody holds lies under the lock name: it stays as it is,
+                      // this run holds the diary by the diary file's own lock only and does not
+                      // save it under its name (lockFileOwner says whose it is; inUseText is what
+                      // refuses another route the diary)
     };
     // Takes the lock of the diary at diaryPath (resolved) and writes this run's lines into the
     // lock file; formerLockLines are those an earlier run left (formerLockExisted: there was a
@@ -95,6 +97,8 @@ public:
     Claim claim(const QString &diaryPath, QString *inUseText, QString *error);
     // The same for a diary judged through its folder's door (the name is not resolved again).
     Claim claim(const HNXDiaryFolder::Place &diary, QString *inUseText, QString *error);
+    // The system's error number behind the last claim that came back Unlockable (0: none known).
+    int claimErrorNumber() const { return m_claimErrorNumber; }
     // This run holds the diary (also ReadOnly).
     bool isClaimed() const { return m_fd >= 0 || !m_lockFileOwner.isEmpty(); }
     // This run holds the lock file and writes its lines.
@@ -216,6 +220,7 @@ private:
     QString m_workingCopy;
     QStringList m_formerLines;
     bool m_formerExisted = false;
+    int m_claimErrorNumber = 0;
     bool m_madeWorkingCopy = false;
     QString m_userPath;
     // The diary's file as the open (or the last save) left it.

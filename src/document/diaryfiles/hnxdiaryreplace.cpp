@@ -10,6 +10,7 @@
 #include "hnxdiarywriter.h"
 #include "hnxlogging.h"
 #include "hnxsafefile.h"
+#include "hnxsystemerror.h"
 #include "hnxworkingcopy.h"
 
 #include <QDebug>
@@ -48,11 +49,6 @@ QString pairLabel()
 QString oddLabel()
 {
     return QStringLiteral("unerwartete-Datei");
-}
-
-QString errorText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // Finds what lies beside a target in its folder and keeps it aside through that folder's door;
@@ -249,20 +245,20 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
     if (!place.folder.isOpen()) {
         result->status = Result::Failed;
         result->errorNumber = place.folder.error() ? place.folder.error() : EBADF;
-        result->errorText = errorText(result->errorNumber);
+        result->errorText = HNXSystemError::text(result->errorNumber);
         return HNXDiaryFolder::Place();
     }
     const HNXDiaryFolder::Look &seen = place.seen;
     if (seen.error) {
         result->status = Result::Failed;
         result->errorNumber = seen.error;
-        result->errorText = errorText(seen.error);
+        result->errorText = HNXSystemError::text(seen.error);
         return HNXDiaryFolder::Place();
     }
     if (seen.folder() && request.kind == Target::Diary) {
         result->status = Result::Failed;
         result->errorNumber = EISDIR;
-        result->errorText = errorText(EISDIR);
+        result->errorText = HNXSystemError::text(EISDIR);
         return HNXDiaryFolder::Place();
     }
     // A link that leads nowhere is no target: what would be made there is nobody's to say.
@@ -327,7 +323,7 @@ QString HNXDiaryReplace::stagingFile(const HNXDiaryFolder::Place &place, QString
     const int fd = place.isValid() ? place.folder.createStaging(place.name, &name) : -1;
     if (fd < 0) {
         if (error)
-            *error = errorText(place.isValid() ? errno : EBADF);
+            *error = HNXSystemError::text(place.isValid() ? errno : EBADF);
         return QString();
     }
     ::close(fd);
@@ -357,7 +353,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     auto fail = [&result](int code) {
         result.status = Result::Failed;
         result.errorNumber = code;
-        result.errorText = errorText(code);
+        result.errorText = HNXSystemError::text(code);
         return result;
     };
     // The target is judged once; the copy is made beside it and the replace acts on that place.
@@ -448,7 +444,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         removeStaged();
         Result failure;
         failure.errorNumber = code;
-        failure.errorText = text.isEmpty() ? errorText(code) : text;
+        failure.errorText = text.isEmpty() ? HNXSystemError::text(code) : text;
         return failure;
     };
     // The staged file lies beside the target, where the door of its folder reaches it, and is
@@ -572,7 +568,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     // The replaced file's blocks are freed in the background, as a save does.
     if (!folder.replaceLater(stagedName, name)) {
         const int code = errno;
-        qCDebug(lcDocument) << "replacing" << real << "failed:" << errorText(code);
+        qCDebug(lcDocument) << "replacing" << real << "failed:" << HNXSystemError::text(code);
         if (!previous.isEmpty())
             folder.remove(previousName);
         return failedAfterKeep(code, QString());

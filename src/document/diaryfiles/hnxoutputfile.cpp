@@ -2,6 +2,7 @@
 
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxsystemerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,6 @@
 
 namespace
 {
-QString systemWords(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -52,6 +48,8 @@ void HNXOutputFile::judgeHeld()
     if (fd < 0 && errno == EACCES)
         fd = m_place.folder.openPlain(m_place.name, O_WRONLY | O_NONBLOCK | O_CLOEXEC, &opened);
     if (fd < 0) {
+        // Held all the same, as nothing can be told of its locks; but named for what it is.
+        m_inaccessible = errno == EACCES;
         m_held = true;
         return;
     }
@@ -63,16 +61,23 @@ QString HNXOutputFile::refusal() const
 {
     if (!m_place.folder.isOpen())
         return tr("Der Ordner\n%1\nkann nicht geöffnet werden: %2")
-            .arg(QDir::toNativeSeparators(m_place.folder.path()), systemWords(m_place.folder.error()));
+            .arg(QDir::toNativeSeparators(m_place.folder.path()), HNXSystemError::text(m_place.folder.error()));
     if (m_place.seen.error)
         return tr("Unter dem Namen\n%1\nkann Merkfolio nicht nachsehen: %2")
-            .arg(QDir::toNativeSeparators(path()), systemWords(m_place.seen.error));
+            .arg(QDir::toNativeSeparators(path()), HNXSystemError::text(m_place.seen.error));
+    if (m_inaccessible)
+        return HNXDiaryFolder::ownInaccessibleText(path());
     if (m_held)
-        return tr("Die Datei\n%1\nist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes "
-                  "Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie "
-                  "nicht; bitte wählen Sie einen anderen Namen.")
-            .arg(QDir::toNativeSeparators(path()));
+        return heldText(path());
     return HNXDiaryFolder::refusalText(path(), m_place.seen, QString(), true);
+}
+
+QString HNXOutputFile::heldText(const QString &path)
+{
+    return tr("Die Datei\n%1\nist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes "
+              "Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie "
+              "nicht; bitte wählen Sie einen anderen Namen.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
@@ -89,7 +94,7 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
     const HNXDiaryFolder &folder = m_place.folder;
     const HNXDiaryFolder::Look &seen = m_place.seen;
     if (seen.exists && !replace)
-        return refuse(systemWords(EEXIST), EEXIST);
+        return refuse(HNXSystemError::text(EEXIST), EEXIST);
 
     // Named after the target where the name leaves room, so that a leftover of a cut-off run is
     // known for what it is; the six characters that follow are random.
@@ -100,7 +105,7 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
     QString staged;
     const int fd = folder.createFresh(prefix, &staged, mode);
     if (fd < 0)
-        return refuse(systemWords(errno), errno);
+        return refuse(HNXSystemError::text(errno), errno);
     QString error;
     int code = 0;
     errno = 0;
@@ -133,7 +138,7 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
     }
     if (code) {
         folder.remove(staged);
-        return refuse(error.isEmpty() ? systemWords(code) : error, code);
+        return refuse(error.isEmpty() ? HNXSystemError::text(code) : error, code);
     }
     folder.sync();
     return true;
@@ -152,7 +157,7 @@ bool HNXOutputFile::write(const QByteArray &content, bool replace, QString *why)
                 if (n <= 0) {
                     if (n == 0)
                         errno = EIO;
-                    *error = systemWords(errno);
+                    *error = HNXSystemError::text(errno);
                     return false;
                 }
                 data += n;
@@ -168,7 +173,7 @@ bool HNXOutputFile::copyFrom(int fd, bool replace, QString *why) const
     return write(
         [fd](int out, QString *error) {
             if (::lseek(fd, 0, SEEK_SET) != 0) {
-                *error = systemWords(errno);
+                *error = HNXSystemError::text(errno);
                 return false;
             }
             if (HNXSafeFile::copyBetween(fd, out, false, error))
