@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -86,22 +87,138 @@ QString HNXDiaryFolder::Look::kind() const
     }
 }
 
+namespace
+{
+// Whether a link found in folderFd may be followed: the user's own (or the system's), lying in a
+// folder nobody else may write. Another user's link can be turned elsewhere by him at any time,
+// and one in a folder others may write can be swapped by them (the sticky bit guards only names
+// that are not theirs). Why not, for the user, in why.
+bool trustedLink(const struct stat &link, int folderFd, QString *why)
+{
+    const uid_t me = ::geteuid();
+    if (link.st_uid != me && link.st_uid != 0) {
+        *why = HNXDiaryFolder::tr("Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf "
+                                  "einen anderen Ordner richten.");
+        return false;
+    }
+    struct stat folder;
+    if (::fstat(folderFd, &folder) != 0 || (folder.st_uid != me && folder.st_uid != 0) ||
+        (folder.st_mode & (S_IWGRP | S_IWOTH))) {
+        *why = HNXDiaryFolder::tr("Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und "
+                                  "jeder von ihnen kann sie durch eine eigene ersetzen.");
+        return false;
+    }
+    return true;
+}
+
+QString joined(const QStringList &components)
+{
+    return QLatin1Char('/') + components.join(QLatin1Char('/'));
+}
+} // namespace
+
 HNXDiaryFolder::HNXDiaryFolder(const QString &folder)
 {
-    const QFileInfo info(folder);
-    QString real = info.canonicalFilePath();
-    if (real.isEmpty())
-        real = info.absoluteFilePath();
-    m_path = real;
-    auto handle = std::make_shared<Handle>();
-    // Read access lets the folder be synced; a folder one may only pass through is still a door.
-    handle->fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle->fd < 0 && errno == EACCES)
-        handle->fd = ::open(QFile::encodeName(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle->fd < 0) {
-        m_error = errno;
-        return;
+    walk(folder, false, 0);
+}
+
+void HNXDiaryFolder::walk(const QString &folder, bool make, mode_t mode)
+{
+    // The folder is reached from the root one name at a time, each held by its descriptor, so
+    // that nothing on the way can be swapped between a look and the step past it. A link is
+    // followed only where the user may rely on it; its target's names join the walk and are
+    // judged the same way.
+    m_path = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
+    auto fail = [this](int code, int fd) {
+        if (fd >= 0)
+            ::close(fd);
+        m_error = code;
+    };
+    if (m_path.isEmpty())
+        return fail(ENOENT, -1);
+    QStringList pending = m_path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList walked;
+    int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (current < 0)
+        return fail(errno, -1);
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        if (name == QLatin1String("."))
+            continue;
+        const QByteArray encoded = QFile::encodeName(name);
+        if (name == QLatin1String("..")) {
+            const int up = ::openat(current, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (up < 0)
+                return fail(errno, current);
+            ::close(current);
+            current = up;
+            if (!walked.isEmpty())
+                walked.removeLast();
+            continue;
+        }
+        int next = ::openat(current, encoded.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && make &&
+            (::mkdirat(current, encoded.constData(), pending.isEmpty() ? mode : 0777) == 0 || errno == EEXIST))
+            next = ::openat(current, encoded.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0)
+            return fail(errno, current);
+        struct stat st;
+        if (::fstat(next, &st) != 0) {
+            const int code = errno;
+            ::close(next);
+            return fail(code, current);
+        }
+        if (S_ISDIR(st.st_mode)) {
+            ::close(current);
+            current = next;
+            walked << name;
+            continue;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            ::close(next);
+            return fail(ENOTDIR, current);
+        }
+        // The very link judged is the one read: its descriptor, not its name again.
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlinkat(next, "", target.data(), size_t(target.size()));
+        const int readError = errno;
+        ::close(next);
+        const QString linkPath = joined(walked + QStringList{name});
+        QString why;
+        if (!trustedLink(st, current, &why)) {
+            m_refusal = tr("Der Weg zum Ordner\n%1\nführt über die Verknüpfung\n%2\n(sie gehört dem Benutzer %3 und "
+                           "zeigt auf %4).")
+                            .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(linkPath),
+                                 HNXLockFile::ownerName(st.st_uid),
+                                 n > 0 ? QDir::toNativeSeparators(QFile::decodeName(target.left(int(n)))) : QString()) +
+                        QLatin1Char(' ') + why + QLatin1Char(' ') +
+                        tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt. Bitte wählen Sie den "
+                           "Ordner, auf den sie zeigt, ohne diese Verknüpfung.");
+            return fail(ELOOP, current);
+        }
+        if (n < 0 || n >= target.size() || ++links > 40)
+            return fail(n < 0 ? readError : ELOOP, current);
+        target.truncate(int(n));
+        const QString to = QFile::decodeName(target);
+        pending = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+        if (to.startsWith(QLatin1Char('/'))) {
+            ::close(current);
+            current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (current < 0)
+                return fail(errno, -1);
+            walked.clear();
+        }
     }
+    m_path = joined(walked);
+    // Read access lets the folder be synced; a folder one may only pass through is still a door.
+    const int readable = ::openat(current, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable >= 0) {
+        ::close(current);
+        current = readable;
+    }
+    auto handle = std::make_shared<Handle>();
+    handle->fd = current;
     m_handle = std::move(handle);
 }
 
@@ -144,33 +261,18 @@ bool HNXDiaryFolder::Place::unchanged() const
 
 HNXDiaryFolder HNXDiaryFolder::made(const QString &path, mode_t mode)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    // Each missing folder is made beneath the one before, held by its descriptor; links on the
-    // way that are there already are followed, as for any folder the user names.
-    int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int i = 0; current >= 0 && i < parts.size(); ++i) {
-        const QByteArray part = QFile::encodeName(parts.at(i));
-        int next = ::openat(current, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (next < 0 && errno == ENOENT &&
-            (::mkdirat(current, part.constData(), i + 1 == parts.size() ? mode : 0777) == 0 || errno == EEXIST))
-            next = ::openat(current, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        const int code = errno;
-        ::close(current);
-        errno = code;
-        current = next;
-    }
-    if (current < 0)
-        return HNXDiaryFolder(-1, absolute);
-    ::close(current);
-    return HNXDiaryFolder(absolute);
+    HNXDiaryFolder folder;
+    folder.walk(path, true, mode);
+    return folder;
 }
 
 HNXDiaryFolder HNXDiaryFolder::subfolder(const QString &name, bool make, mode_t mode) const
 {
     if (!isOpen() || !validName(name)) {
         errno = isOpen() ? EINVAL : (m_error ? m_error : EBADF);
-        return HNXDiaryFolder(-1, filePath(name));
+        HNXDiaryFolder none(-1, filePath(name));
+        none.m_refusal = m_refusal;
+        return none;
     }
     if (make && ::mkdirat(descriptor(), QFile::encodeName(name).constData(), mode) != 0 && errno != EEXIST)
         return HNXDiaryFolder(-1, filePath(name));
