@@ -115,6 +115,132 @@ QString joined(const QStringList &components)
 {
     return QLatin1Char('/') + components.join(QLatin1Char('/'));
 }
+
+// Where a walk from the root ended: the folder reached (held), its path, and for a walk to a
+// file, the file's name in it.
+struct Walk {
+    int fd = -1;
+    QStringList walked;
+    QString last;
+    int error = 0;
+    QString refusal;
+};
+
+// The path from the root one name at a time, each folder held by its descriptor, so that nothing
+// on the way can be swapped between a look and the step past it. A link is followed only where
+// the user may rely on it; its target's names join the walk and are judged the same way. With
+// toFile, the last name may be anything else or nothing (it is not opened), and a link under it
+// is followed only as one on the way would be.
+Walk walkFromRoot(const QString &absolute, bool make, mode_t mode, bool toFile)
+{
+    Walk w;
+    auto fail = [&w](int code) {
+        if (w.fd >= 0)
+            ::close(w.fd);
+        w.fd = -1;
+        w.error = code;
+        return w;
+    };
+    QStringList pending = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    w.fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (w.fd < 0)
+        return fail(errno);
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        if (name == QLatin1String("."))
+            continue;
+        const QByteArray encoded = QFile::encodeName(name);
+        if (name == QLatin1String("..")) {
+            const int up = ::openat(w.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (up < 0)
+                return fail(errno);
+            ::close(w.fd);
+            w.fd = up;
+            if (!w.walked.isEmpty())
+                w.walked.removeLast();
+            continue;
+        }
+        int next = ::openat(w.fd, encoded.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && make &&
+            (::mkdirat(w.fd, encoded.constData(), pending.isEmpty() ? mode : 0777) == 0 || errno == EEXIST))
+            next = ::openat(w.fd, encoded.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && toFile && pending.isEmpty()) {
+            w.last = name;
+            return w;
+        }
+        if (next < 0)
+            return fail(errno);
+        struct stat st;
+        if (::fstat(next, &st) != 0) {
+            const int code = errno;
+            ::close(next);
+            return fail(code);
+        }
+        if (S_ISDIR(st.st_mode) && !(toFile && pending.isEmpty())) {
+            ::close(w.fd);
+            w.fd = next;
+            w.walked << name;
+            continue;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            ::close(next);
+            if (toFile && pending.isEmpty()) {
+                w.last = name;
+                return w;
+            }
+            return fail(ENOTDIR);
+        }
+        // The very link judged is the one read: its descriptor, not its name again.
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlinkat(next, "", target.data(), size_t(target.size()));
+        const int readError = errno;
+        ::close(next);
+        QString why;
+        if (!trustedLink(st, w.fd, &why)) {
+            const QString linkPath = joined(w.walked + QStringList{name});
+            const QString owner = HNXLockFile::ownerName(st.st_uid);
+            const QString pointsTo =
+                n > 0 ? QDir::toNativeSeparators(QFile::decodeName(target.left(int(n)))) : QString();
+            const QString asked = QDir::toNativeSeparators(absolute);
+            w.refusal =
+                (linkPath == absolute
+                     ? HNXDiaryFolder::tr("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt "
+                                          "auf %3.")
+                           .arg(asked, owner, pointsTo)
+                     : HNXDiaryFolder::tr("Der Weg zum Ordner\n%1\nführt über die Verknüpfung\n%2\nSie gehört dem "
+                                          "Benutzer %3 und zeigt auf %4.")
+                           .arg(asked, QDir::toNativeSeparators(linkPath), owner, pointsTo)) +
+                QLatin1Char(' ') + why + QLatin1Char(' ') +
+                HNXDiaryFolder::tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.");
+            return fail(ELOOP);
+        }
+        if (n < 0 || n >= target.size() || ++links > 40)
+            return fail(n < 0 ? readError : ELOOP);
+        target.truncate(int(n));
+        const QString to = QFile::decodeName(target);
+        pending = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+        if (to.startsWith(QLatin1Char('/'))) {
+            ::close(w.fd);
+            w.fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (w.fd < 0)
+                return fail(errno);
+            w.walked.clear();
+        }
+    }
+    if (toFile) {
+        // A path that ends in "/", "." or "..": a folder, named by its last name in its parent.
+        if (w.walked.isEmpty())
+            return fail(EISDIR);
+        w.last = w.walked.takeLast();
+        const int up = ::openat(w.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(w.fd);
+        w.fd = up;
+        if (up < 0)
+            return fail(errno);
+    }
+    return w;
+}
 } // namespace
 
 HNXDiaryFolder::HNXDiaryFolder(const QString &folder)
@@ -124,102 +250,41 @@ HNXDiaryFolder::HNXDiaryFolder(const QString &folder)
 
 void HNXDiaryFolder::walk(const QString &folder, bool make, mode_t mode)
 {
-    // The folder is reached from the root one name at a time, each held by its descriptor, so
-    // that nothing on the way can be swapped between a look and the step past it. A link is
-    // followed only where the user may rely on it; its target's names join the walk and are
-    // judged the same way.
     m_path = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
-    auto fail = [this](int code, int fd) {
-        if (fd >= 0)
-            ::close(fd);
-        m_error = code;
-    };
-    if (m_path.isEmpty())
-        return fail(ENOENT, -1);
-    QStringList pending = m_path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QStringList walked;
-    int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (current < 0)
-        return fail(errno, -1);
-    int links = 0;
-    while (!pending.isEmpty()) {
-        const QString name = pending.takeFirst();
-        if (name == QLatin1String("."))
-            continue;
-        const QByteArray encoded = QFile::encodeName(name);
-        if (name == QLatin1String("..")) {
-            const int up = ::openat(current, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-            if (up < 0)
-                return fail(errno, current);
-            ::close(current);
-            current = up;
-            if (!walked.isEmpty())
-                walked.removeLast();
-            continue;
-        }
-        int next = ::openat(current, encoded.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0 && errno == ENOENT && make &&
-            (::mkdirat(current, encoded.constData(), pending.isEmpty() ? mode : 0777) == 0 || errno == EEXIST))
-            next = ::openat(current, encoded.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0)
-            return fail(errno, current);
-        struct stat st;
-        if (::fstat(next, &st) != 0) {
-            const int code = errno;
-            ::close(next);
-            return fail(code, current);
-        }
-        if (S_ISDIR(st.st_mode)) {
-            ::close(current);
-            current = next;
-            walked << name;
-            continue;
-        }
-        if (!S_ISLNK(st.st_mode)) {
-            ::close(next);
-            return fail(ENOTDIR, current);
-        }
-        // The very link judged is the one read: its descriptor, not its name again.
-        QByteArray target(PATH_MAX, Qt::Uninitialized);
-        const ssize_t n = ::readlinkat(next, "", target.data(), size_t(target.size()));
-        const int readError = errno;
-        ::close(next);
-        const QString linkPath = joined(walked + QStringList{name});
-        QString why;
-        if (!trustedLink(st, current, &why)) {
-            m_refusal = tr("Der Weg zum Ordner\n%1\nführt über die Verknüpfung\n%2\n(sie gehört dem Benutzer %3 und "
-                           "zeigt auf %4).")
-                            .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(linkPath),
-                                 HNXLockFile::ownerName(st.st_uid),
-                                 n > 0 ? QDir::toNativeSeparators(QFile::decodeName(target.left(int(n)))) : QString()) +
-                        QLatin1Char(' ') + why + QLatin1Char(' ') +
-                        tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt. Bitte wählen Sie den "
-                           "Ordner, auf den sie zeigt, ohne diese Verknüpfung.");
-            return fail(ELOOP, current);
-        }
-        if (n < 0 || n >= target.size() || ++links > 40)
-            return fail(n < 0 ? readError : ELOOP, current);
-        target.truncate(int(n));
-        const QString to = QFile::decodeName(target);
-        pending = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
-        if (to.startsWith(QLatin1Char('/'))) {
-            ::close(current);
-            current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-            if (current < 0)
-                return fail(errno, -1);
-            walked.clear();
-        }
+    if (m_path.isEmpty()) {
+        m_error = ENOENT;
+        return;
     }
-    m_path = joined(walked);
+    const Walk reached = walkFromRoot(m_path, make, mode, false);
+    m_refusal = reached.refusal;
+    if (reached.fd < 0) {
+        m_error = reached.error;
+        return;
+    }
+    m_path = joined(reached.walked);
+    int fd = reached.fd;
     // Read access lets the folder be synced; a folder one may only pass through is still a door.
-    const int readable = ::openat(current, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int readable = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (readable >= 0) {
-        ::close(current);
-        current = readable;
+        ::close(fd);
+        fd = readable;
     }
     auto handle = std::make_shared<Handle>();
-    handle->fd = current;
+    handle->fd = fd;
     m_handle = std::move(handle);
+}
+
+QString HNXDiaryFolder::reachedPath(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute.isEmpty())
+        return absolute;
+    const Walk reached = walkFromRoot(absolute, false, 0, true);
+    if (reached.fd < 0)
+        return absolute;
+    ::close(reached.fd);
+    const QString folder = joined(reached.walked);
+    return folder.endsWith(QLatin1Char('/')) ? folder + reached.last : folder + QLatin1Char('/') + reached.last;
 }
 
 HNXDiaryFolder::HNXDiaryFolder(int fd, const QString &path) : m_path(path)
@@ -827,6 +892,11 @@ bool HNXDiaryFolder::writeWhole(const QString &name, const QByteArray &content, 
             *why = QString::fromLocal8Bit(std::strerror(code));
         return false;
     };
+    if (!m_refusal.isEmpty()) {
+        if (why)
+            *why = m_refusal;
+        return false;
+    }
     const Look found = look(name);
     if (found.error)
         return failed(found.error);

@@ -68,6 +68,10 @@ public:
     explicit HNXDiaryFolder(const QString &folder);
     // The folder a file lies in, and the file's name in it.
     static HNXDiaryFolder of(const QString &file, QString *name = nullptr);
+    // Where path leads when it is walked as a door walks to its folder: links on the way, and one
+    // under the last name, followed only where the user may rely on them (the last name is not
+    // opened). path itself, made absolute, where the walk does not get through.
+    static QString reachedPath(const QString &path);
     // The folder of path and what lies under its name, looked at without following a link.
     static Place place(const QString &path);
     // The folder at path, made with what is missing of its path (as mkpath would, the last

@@ -231,11 +231,9 @@ QString HNXDiaryReplace::Result::why() const
 
 QString HNXDiaryReplace::realFile(const QString &target)
 {
-    const QFileInfo info(target);
-    if (!info.isSymLink())
-        return target;
-    const QString real = info.canonicalFilePath();
-    return real.isEmpty() ? target : real;
+    // Followed as the door follows: a link another user could change does not lead there.
+    const QString real = HNXDiaryFolder::reachedPath(target);
+    return real == QFileInfo(target).absoluteFilePath() ? target : real;
 }
 
 HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Result *result)
@@ -246,6 +244,8 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
         return HNXDiaryFolder::Place();
     };
     HNXDiaryFolder::Place place = request.place.isValid() ? request.place : HNXDiaryFolder::place(request.target);
+    if (!place.folder.linkRefusal().isEmpty())
+        return refuse(Result::NotKeptAside, place.folder.linkRefusal());
     if (!place.folder.isOpen()) {
         result->status = Result::Failed;
         result->errorNumber = place.folder.error() ? place.folder.error() : EBADF;
