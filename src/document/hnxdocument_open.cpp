@@ -138,7 +138,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     }
     // A diary reached through a link another user could have made or changed is not opened: its
     // lock file and whatever is written beside it would go where that user points.
-    const QString linkRefused = HNXDiaryFolder::of(path).linkRefusal();
+    const QString linkRefused = HNXDiaryFolder::pathRefusal(path);
     if (!linkRefused.isEmpty()) {
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
                             tr("Die Datei\n%1\nwird nicht geöffnet.").arg(native(path)) + QStringLiteral("\n\n") +

@@ -288,6 +288,41 @@ private slots:
             QVERIFY(QDir().rename(exportLink + QStringLiteral("-alt"), exportLink));
         }
     }
+
+    // The diary's own name may be the user's link (in a folder only he may write); where the path
+    // it points to passes another user's link, the open is refused naming that link, and nothing
+    // (lock file, recovered state) is made where it leads.
+    void diaryBehindAnotherUsersLinkIsNotOpened()
+    {
+        if (!hnxtest::secondUserAvailable())
+            return;
+        const QString row = m_dir.filePath(QStringLiteral("row%1").arg(++m_rows));
+        const QString privateFolder = row + QStringLiteral("/privat");
+        const QString shared = row + QStringLiteral("/geteilt");
+        const QString own = row + QStringLiteral("/eigen");
+        QVERIFY(QDir().mkpath(privateFolder) && QDir().mkpath(shared) && QDir().mkpath(own));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+        QVERIFY(QFile::copy(m_private, privateFolder + QStringLiteral("/Bau.mf2")));
+        const QByteArray exportLink = QFile::encodeName(shared + QStringLiteral("/Export"));
+        QCOMPARE(::symlink(QFile::encodeName(privateFolder).constData(), exportLink.constData()), 0);
+        QCOMPARE(::lchown(exportLink.constData(), 65534, 65534), 0);
+        const QString diary = own + QStringLiteral("/Bau.mf2");
+        QCOMPARE(::symlink(QFile::encodeName(shared + QStringLiteral("/Export/Bau.mf2")).constData(),
+                           QFile::encodeName(diary).constData()),
+                 0);
+        const QMap<QString, QByteArray> before = contentsOf(privateFolder);
+
+        ScriptedPrompt prompt;
+        prompt.answerFile("Dokument öffnen", diary);
+        w->findChild<QAction *>(QStringLiteral("actionFileOpen"))->trigger();
+        QVERIFY2(prompt.saw(QStringLiteral("wird nicht geöffnet")), qPrintable(prompt.texts().join('|')));
+        QVERIFY2(prompt.text(0).contains(QLatin1Char('\n') + QString::fromLocal8Bit(exportLink) + QLatin1Char('\n')) &&
+                     prompt.text(0).contains(QStringLiteral("gehört dem Benutzer ") + HNXLockFile::ownerName(65534)),
+                 qPrintable(prompt.text(0)));
+        QVERIFY(contentsOf(privateFolder) == before);
+        QVERIFY(doc()->filepath() != diary);
+    }
 };
 
 HNX_TEST_MAIN(TestLinkedFolders)

@@ -1,4 +1,5 @@
 #include "hnxdiaryfolder.h"
+#include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxlockfile.h"
 #include "hnxregularfile.h"
@@ -645,6 +646,89 @@ private slots:
         QCOMPARE(::fstat(door.descriptor(), &held), 0);
         QCOMPARE(::stat(QFile::encodeName(expected).constData(), &there), 0);
         QVERIFY(held.st_ino == there.st_ino && held.st_dev == there.st_dev);
+    }
+
+    void fileReachedThroughLinks_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("asked");   // beneath the row's folder
+        QTest::addColumn<QString>("reached"); // where the lock file, working copy and saves go by
+        QTest::addColumn<QString>("refused"); // the link a walk to it names; empty: none
+        QTest::newRow("own link in a private folder to a diary there") << "own diary link"
+                                                                       << "anders/Bau.mf2"
+                                                                       << "privat/Bau.mf2"
+                                                                       << "";
+        QTest::newRow("a diary in a folder the user's own link leads to") << "own folder link"
+                                                                          << "anders/Export/Bau.mf2"
+                                                                          << "privat/Bau.mf2"
+                                                                          << "";
+        QTest::newRow("own link to a diary behind another user's link") << "own diary link via foreign link"
+                                                                        << "anders/Bau.mf2"
+                                                                        << "anders/Bau.mf2"
+                                                                        << "geteilt/Export";
+        QTest::newRow("a new name behind another user's link") << "foreign folder link"
+                                                               << "geteilt/Export/Neu.mf2"
+                                                               << "geteilt/Export/Neu.mf2"
+                                                               << "geteilt/Export";
+        QTest::newRow("another user's link under the name") << "foreign diary link"
+                                                            << "geteilt/Bau.mf2"
+                                                            << "geteilt/Bau.mf2"
+                                                            << "";
+        QTest::newRow("own link under the name in a sticky folder") << "own diary link, 1777"
+                                                                    << "geteilt/Bau.mf2"
+                                                                    << "geteilt/Bau.mf2"
+                                                                    << "";
+    }
+
+    // Where a diary's name leads, for the lock file, the working copy, the recovery of a cut-off
+    // save and every comparison of names: links are followed as the door follows them, the one
+    // under the name included; one another user could have made or changed leads nowhere, and a
+    // walk to the name names it unless it is the name itself (the route that uses the name judges
+    // that one).
+    void fileReachedThroughLinks()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, asked);
+        QFETCH(QString, reached);
+        QFETCH(QString, refused);
+        if (layout.contains(QLatin1String("foreign")) && !hnxtest::secondUserAvailable())
+            return;
+        const QString row = m_dir.filePath(QStringLiteral("name-") + QString::number(++m_rows));
+        for (const char *folder : {"/privat", "/anders", "/geteilt"})
+            QVERIFY(QDir().mkpath(row + QLatin1String(folder)));
+        QVERIFY(writeFile(row + QStringLiteral("/privat/Bau.mf2"), "privat"));
+        const QByteArray shared = QFile::encodeName(row + QStringLiteral("/geteilt"));
+        QCOMPARE(::chmod(shared.constData(), layout.endsWith(QLatin1String("1777")) ? 01777 : 0777), 0);
+        const auto link = [&row](const QString &target, const QString &name, bool foreignOwner) {
+            const QByteArray at = QFile::encodeName(row + QLatin1Char('/') + name);
+            return ::symlink(QFile::encodeName(target).constData(), at.constData()) == 0 &&
+                   (!foreignOwner || ::lchown(at.constData(), 65534, 65534) == 0);
+        };
+        if (layout.startsWith(QLatin1String("own diary link, 1777")))
+            QVERIFY(link(row + QStringLiteral("/privat/Bau.mf2"), QStringLiteral("geteilt/Bau.mf2"), false));
+        else if (layout == QLatin1String("own diary link"))
+            QVERIFY(link(QStringLiteral("../privat/Bau.mf2"), QStringLiteral("anders/Bau.mf2"), false));
+        else if (layout == QLatin1String("own folder link"))
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("anders/Export"), false));
+        else if (layout == QLatin1String("foreign diary link"))
+            QVERIFY(link(row + QStringLiteral("/privat/Bau.mf2"), QStringLiteral("geteilt/Bau.mf2"), true));
+        if (layout.contains(QLatin1String("via foreign link")) || layout == QLatin1String("foreign folder link"))
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), true));
+        if (layout.contains(QLatin1String("via foreign link")))
+            QVERIFY(link(row + QStringLiteral("/geteilt/Export/Bau.mf2"), QStringLiteral("anders/Bau.mf2"), false));
+        const QString path = row + QLatin1Char('/') + asked;
+
+        const QString expected = row + QLatin1Char('/') + reached;
+        QCOMPARE(HNXDiaryFolder::reachedPath(path), expected);
+        QCOMPARE(HNXDiaryOwner::resolve(path), expected);
+        // The file a target stands for differs from the target only where a link lies under its name.
+        QCOMPARE(HNXDiaryReplace::realFile(path), QFileInfo(path).isSymLink() ? expected : path);
+        const QString words = HNXDiaryFolder::pathRefusal(path);
+        if (refused.isEmpty())
+            QVERIFY2(words.isEmpty(), qPrintable(words));
+        else
+            QVERIFY2(words.contains(QLatin1Char('\n') + row + QLatin1Char('/') + refused + QLatin1Char('\n')),
+                     qPrintable(words));
     }
 
     // A replace whose last step before the rename refuses (the owner cannot lock the new file)

@@ -124,6 +124,7 @@ struct Walk {
     QString last;
     int error = 0;
     QString refusal;
+    bool refusedLast = false; // the link refused stood where the walk ended, under the last name
 };
 
 // The path from the root one name at a time, each folder held by its descriptor, so that nothing
@@ -198,6 +199,7 @@ Walk walkFromRoot(const QString &absolute, bool make, mode_t mode, bool toFile)
         ::close(next);
         QString why;
         if (!trustedLink(st, w.fd, &why)) {
+            w.refusedLast = pending.isEmpty();
             const QString linkPath = joined(w.walked + QStringList{name});
             const QString owner = HNXLockFile::ownerName(st.st_uid);
             const QString pointsTo =
@@ -208,8 +210,8 @@ Walk walkFromRoot(const QString &absolute, bool make, mode_t mode, bool toFile)
                      ? HNXDiaryFolder::tr("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt "
                                           "auf %3.")
                            .arg(asked, owner, pointsTo)
-                     : HNXDiaryFolder::tr("Der Weg zum Ordner\n%1\nführt über die Verknüpfung\n%2\nSie gehört dem "
-                                          "Benutzer %3 und zeigt auf %4.")
+                     : HNXDiaryFolder::tr("Der Weg zu\n%1\nführt über die Verknüpfung\n%2\nSie gehört dem Benutzer "
+                                          "%3 und zeigt auf %4.")
                            .arg(asked, QDir::toNativeSeparators(linkPath), owner, pointsTo)) +
                 QLatin1Char(' ') + why + QLatin1Char(' ') +
                 HNXDiaryFolder::tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.");
@@ -272,6 +274,17 @@ void HNXDiaryFolder::walk(const QString &folder, bool make, mode_t mode)
     auto handle = std::make_shared<Handle>();
     handle->fd = fd;
     m_handle = std::move(handle);
+}
+
+QString HNXDiaryFolder::pathRefusal(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute.isEmpty())
+        return QString();
+    const Walk reached = walkFromRoot(absolute, false, 0, true);
+    if (reached.fd >= 0)
+        ::close(reached.fd);
+    return reached.refusedLast ? QString() : reached.refusal;
 }
 
 QString HNXDiaryFolder::reachedPath(const QString &path)

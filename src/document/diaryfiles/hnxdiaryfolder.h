@@ -72,6 +72,10 @@ public:
     // under the last name, followed only where the user may rely on them (the last name is not
     // opened). path itself, made absolute, where the walk does not get through.
     static QString reachedPath(const QString &path);
+    // The words of linkRefusal() for a link that reachedPath()'s walk to path does not follow (on
+    // the way to the last name, or on the way a link under it leads); empty when there is none. A
+    // link under the last name itself is left to the route that uses the name.
+    static QString pathRefusal(const QString &path);
     // The folder of path and what lies under its name, looked at without following a link.
     static Place place(const QString &path);
     // The folder at path, made with what is missing of its path (as mkpath would, the last

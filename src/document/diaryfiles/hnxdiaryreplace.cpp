@@ -231,9 +231,10 @@ QString HNXDiaryReplace::Result::why() const
 
 QString HNXDiaryReplace::realFile(const QString &target)
 {
+    if (!lookAt(target).link())
+        return target;
     // Followed as the door follows: a link another user could change does not lead there.
-    const QString real = HNXDiaryFolder::reachedPath(target);
-    return real == QFileInfo(target).absoluteFilePath() ? target : real;
+    return HNXDiaryFolder::reachedPath(target);
 }
 
 HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Result *result)
