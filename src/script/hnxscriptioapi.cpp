@@ -1,7 +1,6 @@
 #include "hnxscriptioapi.h"
 
 #include "hnxdiaryfolder.h"
-
 #include "hnxregularfile.h"
 
 #include <QDir>
