@@ -137,6 +137,16 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         report = false;
         return false;
     }
+    // A diary reached through a link another user could have made or changed is not opened: its
+    // lock file and whatever is written beside it would go where that user points.
+    const QString linkRefused = HNXDiaryFolder::pathRefusal(path);
+    if (!linkRefused.isEmpty()) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                            tr("Die Datei\n%1\nwird nicht geöffnet.").arg(native(path)) + QStringLiteral("\n\n") +
+                                linkRefused);
+        report = false;
+        return false;
+    }
     filesToRemoveOnSave.clear();
     m_lockFilePath = HNXLockFile::pathFor(path);
 

@@ -311,8 +311,12 @@ QString CMfPrintout::pdfRefusal(const QString &file)
     // user's file is named as what it is and left alone.
     const HNXOutputFile target(file);
     const QString refused = target.refusal();
+    // Only what lies there is said to exist: a folder that could not be reached holds nothing seen.
     if (!refused.isEmpty())
-        return target.taken() ? exists + QStringLiteral("\n\n") + refused : refused;
+        return (target.found().exists
+                    ? exists
+                    : tr("Die Datei\n%1\nkann nicht angelegt werden.").arg(QDir::toNativeSeparators(file))) +
+               QStringLiteral("\n\n") + refused;
     const QFileInfo folder(info.absolutePath());
     if (folder.isDir() && folder.isWritable() && (!target.taken() || info.isWritable()))
         return QString();

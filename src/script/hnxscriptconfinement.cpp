@@ -2,6 +2,7 @@
 
 #include "hnxclock.h"
 #include "hnxdesktop.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxlandlock.h"
 #include "hnxprompt.h"
@@ -683,8 +684,11 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     removeLeftovers();
     // Declared first: it goes last, once the helper is gone.
     const HNXScriptRunFolder scratch;
-    // The album's folder as the run begins: the pages the helper names are taken from it alone.
-    const int outputFd = ::open(QFile::encodeName(outputFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // The album's folder as the run begins: the pages the helper names are taken from it alone. It
+    // is reached as the program's own writes reach theirs, without a link another user could change.
+    const HNXDiaryFolder outputDoor(outputFolder);
+    const int outputFd =
+        outputDoor.isOpen() ? ::openat(outputDoor.descriptor(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
     const auto closeOutput = qScopeGuard([outputFd] {
         if (outputFd >= 0)
             ::close(outputFd);

@@ -4,6 +4,7 @@
 #include "cmftexts.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxclock.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxpaths.h"
@@ -104,6 +105,18 @@ QStringList albumRoots(HNXDocument *document)
     if (!document || !QDir::isAbsolutePath(document->photoAlbumDir()))
         return {};
     return {document->photoAlbumDir()};
+}
+
+// An album folder reached through a link another user could have made or changed is refused
+// before any run: the box names the link (false then).
+bool albumFolderAllowed(HNXDocument *document)
+{
+    const QStringList roots = albumRoots(document);
+    const QString refused = roots.isEmpty() ? QString() : HNXDiaryFolder(roots.first()).linkRefusal();
+    if (refused.isEmpty())
+        return true;
+    HNXPrompt::warning(nullptr, HNXScriptEnv::tr("Fotoalbum"), refused);
+    return false;
 }
 } // namespace
 
@@ -468,6 +481,8 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
     static const char *const layouts[] = {"photoalbum-tab.js", "photoalbum.js", "photoalbum-ot.js"};
     QString layoutFile;
     QString layoutDir;
+    if (!albumFolderAllowed(document))
+        return false;
     if (layoutIndex >= 0 && layoutIndex <= 2) {
         layoutFile = QLatin1String(layouts[layoutIndex]);
     } else if (layoutIndex == 3) {
@@ -519,8 +534,11 @@ QString HNXScriptEnv::albumFolder(HNXDocument *document)
 QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir,
                                           bool *failed, bool ownLayout)
 {
+    const bool allowed = albumFolderAllowed(document);
     if (failed)
-        *failed = false;
+        *failed = !allowed;
+    if (!allowed)
+        return QString();
     const QString dir = layoutDir.isEmpty() ? scriptsDir() : layoutDir;
     const QString layoutPath = dir + QLatin1Char('/') + layoutFileName;
     const QString common = QDir::cleanPath(scriptsDir() + QStringLiteral("/common.js"));

@@ -65,25 +65,13 @@ bool sameFile(int a, int b)
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// The real location of a path that may not exist yet: the file a link names (also a link whose
-// target does not exist yet, which a write would create), its folder resolved through links.
-// Empty for a chain of links that does not end.
+// The real location of a path that may not exist yet, as the program's own writes reach it: links
+// (on the way and under the last name) are followed only where no other user could have made or
+// changed them.
 QString resolved(const QString &path)
 {
-    QString current = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    for (int hops = 0; QFileInfo(current).isSymLink(); ++hops) {
-        const QString target = QFileInfo(current).symLinkTarget();
-        if (hops >= 40 || target.isEmpty())
-            return QString();
-        current = QDir::cleanPath(target);
-    }
-    const QFileInfo info(current);
-    const QString folder = info.absoluteDir().canonicalPath();
-    if (folder.isEmpty())
-        return info.absoluteFilePath();
-    if (info.exists() && !info.canonicalFilePath().isEmpty())
-        return info.canonicalFilePath();
-    return folder + QLatin1Char('/') + info.fileName();
+    return HNXDiaryFolder::reachedPath(
+        QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path)));
 }
 } // namespace
 
@@ -166,6 +154,16 @@ QString folderPath(const QString &folder)
 {
     return QDir::cleanPath(QDir(folder).absolutePath());
 }
+
+// A folder the run may write into is reached as the program's own writes reach theirs: a link on
+// its path that another user could have made or changed is not followed (-1 then).
+int openRoot(const QString &folder, bool write)
+{
+    if (!write)
+        return ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const HNXDiaryFolder door(folder);
+    return door.isOpen() ? ::openat(door.descriptor(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+}
 } // namespace
 
 // Only an absolute folder can be a root: a bare name such as the album folder an upload names on
@@ -187,8 +185,7 @@ void HNXScriptIoAPI::addRoot(const QString &folder, bool write, bool pictures)
 {
     if (!QDir::isAbsolutePath(folder))
         return;
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), write, pictures, fd});
+    m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), write, pictures, openRoot(folder, write)});
 }
 
 void HNXScriptIoAPI::allowFile(const QString &file)
@@ -204,8 +201,11 @@ int HNXScriptIoAPI::openBeneathRoot(const QString &path, int flags, bool write, 
     // A file the user picked in one of the run's dialogs, by its real name.
     if (!m_files.isEmpty()) {
         const QString real = resolved(target);
-        if (!real.isEmpty() && m_files.contains(real))
-            return ::open(QFile::encodeName(real).constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (!real.isEmpty() && m_files.contains(real)) {
+            // Opened through the door of its folder: the path is not resolved again.
+            QString name;
+            return HNXDiaryFolder::of(real, &name).open(name, flags | O_CLOEXEC, 0666);
+        }
     }
     int error = EACCES;
     for (Root &root : m_roots) {
@@ -216,7 +216,7 @@ int HNXScriptIoAPI::openBeneathRoot(const QString &path, int flags, bool write, 
                 continue;
             // A folder that did not exist when it was allowed is opened once, at its first use.
             if (root.fd < 0)
-                root.fd = ::open(QFile::encodeName(root.path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+                root.fd = openRoot(root.path, root.write);
             if (root.fd < 0)
                 continue;
             const int fd =

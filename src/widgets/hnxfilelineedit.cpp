@@ -154,12 +154,13 @@ HNXDiaryFolder HNXFileLineEdit::attachmentDoor(const QString &diaryPath)
     const HNXDiaryFolder::Look there = beside.look(name);
     // Another user's folder, or a link under its name, could lead the copies and the counter
     // anywhere that user chooses: the documents are kept only in a folder of this user.
-    QString refusal;
-    if (there.exists && !there.folder())
+    // So could a link on the diary's path that is not followed: it is named.
+    QString refusal = beside.linkRefusal();
+    if (refusal.isEmpty() && there.exists && !there.folder())
         refusal = tr("Unter dem Namen\n%1\nliegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und "
                      "hat nichts daran geändert.")
                       .arg(path, there.kind());
-    else if (folder.isOpen() && folder.self().st.st_uid != ::geteuid())
+    else if (refusal.isEmpty() && folder.isOpen() && folder.self().st.st_uid != ::geteuid())
         refusal = tr("Der Ordner\n%1\ngehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser "
                      "Benutzer die Dateien darin austauschen könnte.")
                       .arg(path, HNXLockFile::ownerName(folder.self().st.st_uid));

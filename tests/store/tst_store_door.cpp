@@ -1,6 +1,8 @@
 #include "hnxdiaryfolder.h"
+#include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxoutputfile.h"
+#include "hnxlockfile.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxtest.h"
@@ -538,6 +540,7 @@ class TestStoreDoor : public QObject
 
 private:
     QTemporaryDir m_dir;
+    int m_rows = 0;
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -613,6 +616,219 @@ private slots:
         QCOMPARE(readFile(victim), QByteArray("Angebot"));
         QVERIFY(!QFileInfo::exists(nowhere));
         QVERIFY(listing(folder) == before);
+    }
+
+    void linkOnThePath_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("asked");   // beneath the row's folder, or absolute
+        QTest::addColumn<QString>("reached"); // the folder the door holds then; empty: refused
+        QTest::addColumn<QString>("refused"); // the link named in the refusal
+        QTest::addColumn<bool>("foreign");    // that link is another user's
+        QTest::addColumn<bool>("make");       // the folder is made where it is missing
+        QTest::newRow("another user's link in a folder anyone may write") << "foreign link, 0777"
+                                                                          << "geteilt/Export"
+                                                                          << ""
+                                                                          << "geteilt/Export" << true << false;
+        QTest::newRow("another user's link in a sticky folder") << "foreign link, 1777"
+                                                                << "geteilt/Export"
+                                                                << ""
+                                                                << "geteilt/Export" << true << false;
+        QTest::newRow("another user's link further up the path") << "foreign link, 1777"
+                                                                 << "geteilt/Export/unten"
+                                                                 << ""
+                                                                 << "geteilt/Export" << true << false;
+        QTest::newRow("another user's link, folder to be made beyond it") << "foreign link, 0777"
+                                                                          << "geteilt/Export/Neu"
+                                                                          << ""
+                                                                          << "geteilt/Export" << true << true;
+        QTest::newRow("own link in a sticky folder") << "own link, 1777"
+                                                     << "geteilt/Export"
+                                                     << ""
+                                                     << "geteilt/Export" << false << false;
+        QTest::newRow("own link in another user's folder") << "own link, foreign folder"
+                                                           << "geteilt/Export"
+                                                           << ""
+                                                           << "geteilt/Export" << false << false;
+        QTest::newRow("own relative link in an own private folder") << "own link, private"
+                                                                    << "anders/Export"
+                                                                    << "privat"
+                                                                    << "" << false << false;
+        QTest::newRow("own link, folder made beyond it") << "own link, private"
+                                                         << "anders/Export/Neu"
+                                                         << "privat/Neu"
+                                                         << "" << false << true;
+        QTest::newRow("own link to another user's link") << "own link to foreign link"
+                                                         << "anders/Weg"
+                                                         << ""
+                                                         << "geteilt/Export" << true << false;
+        QTest::newRow("another user's link to an own link") << "foreign link to own link"
+                                                            << "geteilt/Export"
+                                                            << ""
+                                                            << "geteilt/Export" << true << false;
+        QTest::newRow("own link whose target climbs with \"..\"") << "own link with .."
+                                                                  << "anders/Tief"
+                                                                  << "privat"
+                                                                  << "" << false << false;
+        QTest::newRow("a link of the system") << "none"
+                                              << "/proc/self"
+                                              << "/proc/<pid>"
+                                              << "" << false << false;
+    }
+
+    // The folder a door opens is reached from the root one name at a time: a link on the way is
+    // followed only when no other user could have made or changed it (the user's own or the
+    // system's, in a folder only its owner may write); any other one refuses the folder, by
+    // name, whatever follows it or leads to it, and nothing is made where it points.
+    void linkOnThePath()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, asked);
+        QFETCH(QString, reached);
+        QFETCH(QString, refused);
+        QFETCH(bool, foreign);
+        QFETCH(bool, make);
+        if (layout.contains(QLatin1String("foreign")) && !hnxtest::secondUserAvailable())
+            return;
+        const QString row = m_dir.filePath(QStringLiteral("path-") + QString::number(++m_rows));
+        QVERIFY(QDir().mkpath(row + QStringLiteral("/privat/unten")) &&
+                QDir().mkpath(row + QStringLiteral("/anders")) && QDir().mkpath(row + QStringLiteral("/geteilt")));
+        QVERIFY(writeFile(row + QStringLiteral("/privat/Bau.mf2"), "privat"));
+        const auto link = [&row](const QString &target, const QString &name, bool foreignOwner = false) {
+            const QByteArray at = QFile::encodeName(row + QLatin1Char('/') + name);
+            return ::symlink(QFile::encodeName(target).constData(), at.constData()) == 0 &&
+                   (!foreignOwner || ::lchown(at.constData(), 65534, 65534) == 0);
+        };
+        const QByteArray shared = QFile::encodeName(row + QStringLiteral("/geteilt"));
+        if (layout.startsWith(QLatin1String("foreign link, ")) || layout.startsWith(QLatin1String("own link, 1"))) {
+            QCOMPARE(::chmod(shared.constData(), layout.endsWith(QLatin1String("1777")) ? 01777 : 0777), 0);
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), foreign));
+        } else if (layout == QLatin1String("own link, foreign folder")) {
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), false));
+            QCOMPARE(::chown(shared.constData(), 65534, 65534), 0);
+        } else if (layout == QLatin1String("own link, private")) {
+            QVERIFY(link(QStringLiteral("../privat"), QStringLiteral("anders/Export"), false));
+        } else if (layout == QLatin1String("own link to foreign link")) {
+            QCOMPARE(::chmod(shared.constData(), 0777), 0);
+            QVERIFY(link(QStringLiteral("../geteilt/Export"), QStringLiteral("anders/Weg"), false));
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), true));
+        } else if (layout == QLatin1String("foreign link to own link")) {
+            QCOMPARE(::chmod(shared.constData(), 0777), 0);
+            QVERIFY(link(QStringLiteral("../privat"), QStringLiteral("anders/Weg"), false));
+            QVERIFY(link(QStringLiteral("../anders/Weg"), QStringLiteral("geteilt/Export"), true));
+        } else if (layout == QLatin1String("own link with ..")) {
+            QVERIFY(link(QStringLiteral("../privat/unten/.."), QStringLiteral("anders/Tief"), false));
+        }
+        const QList<Entry> privateBefore = listing(row + QStringLiteral("/privat"));
+        const QString path = asked.startsWith(QLatin1Char('/')) ? asked : row + QLatin1Char('/') + asked;
+
+        const HNXDiaryFolder door = make ? HNXDiaryFolder::made(path, 0700) : HNXDiaryFolder(path);
+        if (reached.isEmpty()) {
+            QVERIFY(!door.isOpen());
+            const QString words = door.linkRefusal();
+            QVERIFY2(words.contains(QLatin1Char('\n') + row + QLatin1Char('/') + refused + QLatin1Char('\n')),
+                     qPrintable(words));
+            QVERIFY2(words.contains(QStringLiteral("gehört dem Benutzer ") +
+                                    HNXLockFile::ownerName(foreign ? 65534 : ::geteuid())),
+                     qPrintable(words));
+            QVERIFY(listing(row + QStringLiteral("/privat")) == privateBefore);
+            // What the door says it cannot open goes on into every step that needs it.
+            QCOMPARE(door.subfolder(QStringLiteral("Neu"), true).linkRefusal(), words);
+            QCOMPARE(HNXDiaryFolder::place(path + QStringLiteral("/Bau.mf2")).folder.linkRefusal(), words);
+            return;
+        }
+        QVERIFY2(door.isOpen(), qPrintable(door.linkRefusal()));
+        QVERIFY(door.linkRefusal().isEmpty());
+        const QString expected = reached == QLatin1String("/proc/<pid>") ? QStringLiteral("/proc/%1").arg(::getpid())
+                                                                         : row + QLatin1Char('/') + reached;
+        QCOMPARE(door.path(), expected);
+        struct stat held, there;
+        QCOMPARE(::fstat(door.descriptor(), &held), 0);
+        QCOMPARE(::stat(QFile::encodeName(expected).constData(), &there), 0);
+        QVERIFY(held.st_ino == there.st_ino && held.st_dev == there.st_dev);
+    }
+
+    void fileReachedThroughLinks_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("asked");   // beneath the row's folder
+        QTest::addColumn<QString>("reached"); // where the lock file, working copy and saves go by
+        QTest::addColumn<QString>("refused"); // the link a walk to it names; empty: none
+        QTest::newRow("own link in a private folder to a diary there") << "own diary link"
+                                                                       << "anders/Bau.mf2"
+                                                                       << "privat/Bau.mf2"
+                                                                       << "";
+        QTest::newRow("a diary in a folder the user's own link leads to") << "own folder link"
+                                                                          << "anders/Export/Bau.mf2"
+                                                                          << "privat/Bau.mf2"
+                                                                          << "";
+        QTest::newRow("own link to a diary behind another user's link") << "own diary link via foreign link"
+                                                                        << "anders/Bau.mf2"
+                                                                        << "anders/Bau.mf2"
+                                                                        << "geteilt/Export";
+        QTest::newRow("a new name behind another user's link") << "foreign folder link"
+                                                               << "geteilt/Export/Neu.mf2"
+                                                               << "geteilt/Export/Neu.mf2"
+                                                               << "geteilt/Export";
+        QTest::newRow("another user's link under the name") << "foreign diary link"
+                                                            << "geteilt/Bau.mf2"
+                                                            << "geteilt/Bau.mf2"
+                                                            << "";
+        QTest::newRow("own link under the name in a sticky folder") << "own diary link, 1777"
+                                                                    << "geteilt/Bau.mf2"
+                                                                    << "geteilt/Bau.mf2"
+                                                                    << "";
+    }
+
+    // Where a diary's name leads, for the lock file, the working copy, the recovery of a cut-off
+    // save and every comparison of names: links are followed as the door follows them, the one
+    // under the name included; one another user could have made or changed leads nowhere, and a
+    // walk to the name names it unless it is the name itself (the route that uses the name judges
+    // that one).
+    void fileReachedThroughLinks()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, asked);
+        QFETCH(QString, reached);
+        QFETCH(QString, refused);
+        if (layout.contains(QLatin1String("foreign")) && !hnxtest::secondUserAvailable())
+            return;
+        const QString row = m_dir.filePath(QStringLiteral("name-") + QString::number(++m_rows));
+        for (const char *folder : {"/privat", "/anders", "/geteilt"})
+            QVERIFY(QDir().mkpath(row + QLatin1String(folder)));
+        QVERIFY(writeFile(row + QStringLiteral("/privat/Bau.mf2"), "privat"));
+        const QByteArray shared = QFile::encodeName(row + QStringLiteral("/geteilt"));
+        QCOMPARE(::chmod(shared.constData(), layout.endsWith(QLatin1String("1777")) ? 01777 : 0777), 0);
+        const auto link = [&row](const QString &target, const QString &name, bool foreignOwner) {
+            const QByteArray at = QFile::encodeName(row + QLatin1Char('/') + name);
+            return ::symlink(QFile::encodeName(target).constData(), at.constData()) == 0 &&
+                   (!foreignOwner || ::lchown(at.constData(), 65534, 65534) == 0);
+        };
+        if (layout.startsWith(QLatin1String("own diary link, 1777")))
+            QVERIFY(link(row + QStringLiteral("/privat/Bau.mf2"), QStringLiteral("geteilt/Bau.mf2"), false));
+        else if (layout == QLatin1String("own diary link"))
+            QVERIFY(link(QStringLiteral("../privat/Bau.mf2"), QStringLiteral("anders/Bau.mf2"), false));
+        else if (layout == QLatin1String("own folder link"))
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("anders/Export"), false));
+        else if (layout == QLatin1String("foreign diary link"))
+            QVERIFY(link(row + QStringLiteral("/privat/Bau.mf2"), QStringLiteral("geteilt/Bau.mf2"), true));
+        if (layout.contains(QLatin1String("via foreign link")) || layout == QLatin1String("foreign folder link"))
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), true));
+        if (layout.contains(QLatin1String("via foreign link")))
+            QVERIFY(link(row + QStringLiteral("/geteilt/Export/Bau.mf2"), QStringLiteral("anders/Bau.mf2"), false));
+        const QString path = row + QLatin1Char('/') + asked;
+
+        const QString expected = row + QLatin1Char('/') + reached;
+        QCOMPARE(HNXDiaryFolder::reachedPath(path), expected);
+        QCOMPARE(HNXDiaryOwner::resolve(path), expected);
+        // The file a target stands for differs from the target only where a link lies under its name.
+        QCOMPARE(HNXDiaryReplace::realFile(path), QFileInfo(path).isSymLink() ? expected : path);
+        const QString words = HNXDiaryFolder::pathRefusal(path);
+        if (refused.isEmpty())
+            QVERIFY2(words.isEmpty(), qPrintable(words));
+        else
+            QVERIFY2(words.contains(QLatin1Char('\n') + row + QLatin1Char('/') + refused + QLatin1Char('\n')),
+                     qPrintable(words));
     }
 
     // A replace whose last step before the rename refuses (the owner cannot lock the new file)

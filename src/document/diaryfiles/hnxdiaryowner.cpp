@@ -92,7 +92,8 @@ HNXDiaryFolder workingCopiesDoor(QString *error)
     const QString base = workingCopiesBase();
     const HNXDiaryFolder parent = HNXDiaryFolder::made(QFileInfo(base).absolutePath());
     if (!parent.isOpen()) {
-        *error = HNXSystemError::text(parent.error());
+        *error = !parent.linkRefusal().isEmpty() ? parent.linkRefusal()
+                                                 : HNXSystemError::text(parent.error());
         return parent;
     }
     return privateFolderIn(parent, QFileInfo(base).fileName(), error);
@@ -405,14 +406,9 @@ HNXDiaryOwner::~HNXDiaryOwner()
 
 QString HNXDiaryOwner::resolve(const QString &diaryPath)
 {
-    const QFileInfo info(diaryPath);
-    if (info.exists())
-        return info.canonicalFilePath();
-    if (info.isSymLink())
-        return QFileInfo(info.symLinkTarget()).absoluteFilePath();
-    // A new file: its folder's real path.
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+    // Only links no other user could have made or changed are followed: the lock file and the
+    // working copy of a diary reached through another's link are not put where it points.
+    return HNXDiaryFolder::reachedPath(diaryPath);
 }
 
 HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
@@ -599,7 +595,9 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
     };
     if (!m_folder.isOpen()) {
         if (error)
-            *error = HNXSystemError::text(m_folder.error() ? m_folder.error() : EBADF);
+            *error = !m_folder.linkRefusal().isEmpty()
+                         ? m_folder.linkRefusal()
+                         : HNXSystemError::text(m_folder.error() ? m_folder.error() : EBADF);
         return unlockable(m_folder.error());
     }
     // A lock file that was replaced or removed between our open and our lock is not the one
@@ -912,6 +910,9 @@ QString HNXDiaryOwner::whyNotTheDiary() const
     const HNXDiaryFolder folder = HNXDiaryFolder::of(m_diary, &name);
     const HNXDiaryFolder::Look now = folder.look(name);
     const int error = folder.isOpen() ? now.error : folder.error();
+    // A link on the way that is not followed (another user's folder put in its place) is named.
+    if (!folder.linkRefusal().isEmpty())
+        return folder.linkRefusal();
     if (!now.exists && error != 0 && error != ENOENT && error != ENOTDIR)
         return tr("Sie lässt sich nicht ansehen (%1).").arg(HNXSystemError::text(error));
     if (!now.exists) {

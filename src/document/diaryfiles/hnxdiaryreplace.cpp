@@ -227,11 +227,10 @@ QString HNXDiaryReplace::Result::why() const
 
 QString HNXDiaryReplace::realFile(const QString &target)
 {
-    const QFileInfo info(target);
-    if (!info.isSymLink())
+    if (!lookAt(target).link())
         return target;
-    const QString real = info.canonicalFilePath();
-    return real.isEmpty() ? target : real;
+    // Followed as the door follows: a link another user could change does not lead there.
+    return HNXDiaryFolder::reachedPath(target);
 }
 
 HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Result *result)
@@ -242,6 +241,8 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
         return HNXDiaryFolder::Place();
     };
     HNXDiaryFolder::Place place = request.place.isValid() ? request.place : HNXDiaryFolder::place(request.target);
+    if (!place.folder.linkRefusal().isEmpty())
+        return refuse(Result::NotKeptAside, place.folder.linkRefusal());
     if (!place.folder.isOpen()) {
         result->status = Result::Failed;
         result->errorNumber = place.folder.error() ? place.folder.error() : EBADF;

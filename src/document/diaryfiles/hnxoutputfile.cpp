@@ -59,6 +59,8 @@ void HNXOutputFile::judgeHeld()
 
 QString HNXOutputFile::refusal() const
 {
+    if (!m_place.folder.linkRefusal().isEmpty())
+        return m_place.folder.linkRefusal();
     if (!m_place.folder.isOpen())
         return tr("Der Ordner\n%1\nkann nicht geöffnet werden: %2")
             .arg(QDir::toNativeSeparators(m_place.folder.path()), HNXSystemError::text(m_place.folder.error()));
