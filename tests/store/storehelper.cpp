@@ -29,6 +29,9 @@
 // language: its texts, and dates in its locale.
 // With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
 // in the helper, as on a file system that cannot answer it.
+// With HNX_HELPER_KILL_AT_RENAME=<n> set, saveonce and savetwice end at once, as a killed process
+// does, just before the n-th rename through a door (counted over their saves).
+#include "hnxdiaryfolder.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
@@ -40,6 +43,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -221,6 +225,14 @@ int openAndSave(const QString &diary, int saves)
     const bool opened = document.open(diary, nullptr);
     if (saves == 0 || !opened)
         std::printf("result %d\n", int(opened));
+    if (const int killAt = qEnvironmentVariableIntValue("HNX_HELPER_KILL_AT_RENAME"); killAt > 0 && saves > 0) {
+        const QString folder = QFileInfo(diary).canonicalPath();
+        HNXDiaryFolder::setRenameWatcher(
+            [killAt, folder, renames = 0](const HNXDiaryFolder &in, const QString &, const QString &) mutable {
+                if (in.path() == folder && ++renames == killAt)
+                    std::_Exit(9);
+            });
+    }
     for (int n = 1; opened && n <= saves; ++n) {
         QSqlQuery query(HNXDocument::database());
         query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('counter', :n)"));
@@ -229,6 +241,7 @@ int openAndSave(const QString &diary, int saves)
             return 3;
         query = QSqlQuery();
         std::printf("result %d\n", document.save(QString()));
+        std::fflush(stdout);
     }
     std::fflush(stdout);
     if (opened)
