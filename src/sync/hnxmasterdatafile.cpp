@@ -6,6 +6,7 @@
 #include "hnxdocument.h"
 #include "hnxsqltransaction.h"
 #include "hnxtablecopy.h"
+#include "hnxtempfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,7 +109,7 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
     };
     if (!request.place.isValid())
         return failed(judged.why());
-    const QTemporaryDir privateFolder;
+    const QTemporaryDir privateFolder(HNXTempFolder::nameTemplate(QStringLiteral("masterdata")));
     if (!privateFolder.isValid())
         return failed(privateFolder.errorString());
     // Written only inside the program's private folder.

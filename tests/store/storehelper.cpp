@@ -25,6 +25,9 @@
 //                          "result <the outcome's status>"
 //   companylist <diary> <target>  opens the diary and exports its company list as target, prints
 //                          "result <1 written, 0 not>"
+//   outputkill <target>    makes the program's private temporary folders (a document's, the
+//                          process's), then writes an output to target and ends at once, as a
+//                          killed process does, half way through its content
 // With HNX_HELPER_LANGUAGE set (a translation's code: fi, ro, ...), the helper speaks that
 // language: its texts, and dates in its locale.
 // With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
@@ -37,9 +40,11 @@
 #include "hnxdocument.h"
 #include "hnxexportoptionsdialog.h"
 #include "hnxmasterdatafile.h"
+#include "hnxoutputfile.h"
 #include "hnxprompt.h"
 #include "hnxsqltablemodel.h"
 #include "hnxsuccessordiary.h"
+#include "hnxtempfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +68,7 @@
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 namespace
 {
@@ -287,6 +293,22 @@ int exportTo(const QString &diary, const QString &what, const QString &target)
     return 0;
 }
 
+int outputKilled(const QString &target)
+{
+    HNXDocument document;
+    HNXTempFolder::process();
+    const QByteArray half(1 << 20, 'p');
+    QString why;
+    HNXOutputFile(target).write(
+        [&half](int fd, QString *) {
+            if (::write(fd, half.constData(), size_t(half.size())) == half.size())
+                std::_Exit(9);
+            return false;
+        },
+        false, &why);
+    return 2;
+}
+
 int saveAs(const QString &target)
 {
     HNXDocument document;
@@ -369,5 +391,7 @@ int main(int argc, char *argv[])
         return crash(args.at(2));
     if (args.at(1) == QLatin1String("savecrash"))
         return saveCrash(args.at(2));
+    if (args.at(1) == QLatin1String("outputkill"))
+        return outputKilled(args.at(2));
     return 1;
 }
