@@ -13,6 +13,7 @@
 #include "hnxscriptconfinement.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxtempfolder.h"
 #include "hnxtitleroom.h"
 #include "keypresseater.h"
 #include "myproxystyle.h"
@@ -427,8 +428,9 @@ int HNXStartup::run(int argc, char *argv[])
 
     // A word-list size a damaged file stored would otherwise cost every list read from here on.
     healCompleterListSizes();
-    // What a script run of a killed earlier start left in the temporary folder.
+    // What a script run, or the program itself, left in the temporary folder when it was killed.
     HNXScriptConfinement::removeLeftovers();
+    HNXTempFolder::removeLeftovers(HNXTempFolder::programPrefix(), HNXTempFolder::Ownerless::FromBeforeTheStart);
     QSettings settings;
     const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));

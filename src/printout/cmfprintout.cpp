@@ -14,6 +14,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxshowfile.h"
+#include "hnxtempfolder.h"
 
 #include <QApplication>
 #include <QDate>
@@ -546,10 +547,7 @@ void CMfPrintout::showPreview()
 
 QString CMfPrintout::privateTempPath()
 {
-    static std::unique_ptr<QTemporaryDir> folder;
-    if (!folder || !folder->isValid())
-        folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX"));
-    return folder->path();
+    return HNXTempFolder::process().path();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "hnxfileasread.h"
 #include "hnxsqlnames.h"
 #include "hnxsystemerror.h"
+#include "hnxtempfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -245,7 +246,7 @@ bool HNXExchangeFile::open(const QString &path, QString *error, Use use)
     }
     // SQLite opens a copy of the file in a folder of our own, never the file itself: a journal or
     // log beside it is judged by our own code first, and what SQLite does with it stays there.
-    m_copyFolder = std::make_unique<QTemporaryDir>();
+    m_copyFolder = std::make_unique<QTemporaryDir>(HNXTempFolder::nameTemplate(QStringLiteral("exchange")));
     const QString source = m_copyFolder->filePath(QStringLiteral("exchange.mfx"));
     if (!m_copyFolder->isValid()) {
         *error = HNXSystemError::fromQt(m_copyFolder->errorString());

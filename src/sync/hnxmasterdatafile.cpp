@@ -7,6 +7,7 @@
 #include "hnxsqltransaction.h"
 #include "hnxsystemerror.h"
 #include "hnxtablecopy.h"
+#include "hnxtempfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,7 +110,7 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
     };
     if (!request.place.isValid())
         return failed(judged.why());
-    const QTemporaryDir privateFolder;
+    const QTemporaryDir privateFolder(HNXTempFolder::nameTemplate(QStringLiteral("masterdata")));
     if (!privateFolder.isValid())
         return failed(HNXSystemError::fromQt(privateFolder.errorString()));
     // Written only inside the program's private folder.

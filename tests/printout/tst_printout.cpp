@@ -8,6 +8,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "oddfiles.h"
+#include "ownnamespace.h"
 #include "pipeunblocker.h"
 #include "printtestutil.h"
 
@@ -651,16 +652,9 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0200) == 0);
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        CMfPrintout printout(nullptr, QString());
-        printout.setOutputMode(CMfPrintout::OutputPdf);
-        QVERIFY(printout.createPrinter());
-        QVERIFY(printout.setupPdfOutput(target, false, CMfPrintout::PdfDirEntry, QString()));
-        QPainter painter(printout.paintDevice());
-        painter.drawText(100, 100, "Inhalt");
-        painter.end();
-        printout.finishOutput();
+        const bool finished = printWord(target);
         QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
-        QVERIFY(printout.outputFinished);
+        QVERIFY(finished);
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0600) == 0);
         QVERIFY(printtest::pdfText(target).contains("Inhalt"));
     }
@@ -753,6 +747,41 @@ private slots:
         const bool something = !kind.isEmpty() || wanted;
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  something ? QStringList{"Bericht.pdf"} : QStringList());
+        QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // On a disk with no room left, a PDF printed over the user's own PDF of that name is not
+    // written: the old one stays byte for byte, no other name is left in the folder, nothing is
+    // opened, and the user is told.
+    void pdfOverOwnFileOnAFullDisk()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString folder = m_tmp->filePath("voll");
+        QVERIFY(QDir().mkpath(folder));
+        TestMount disk(TestMount::SmallDisk, folder, "1m");
+        QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
+        const QString target = folder + "/Bericht.pdf";
+        const QByteArray old = "%PDF-1.4 alter Bericht\n" + QByteArray(300000, 'x');
+        writeBytes(target, old);
+        QCOMPARE(readBytes(target), old);
+        {
+            QFile filler(folder + "/Füllung");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QVERIFY(!printWord(target));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QString("Dateifehler"));
+        QVERIFY2(prompt.text(0).startsWith(QString("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(target)),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readBytes(target), old);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"Bericht.pdf", "Füllung"}));
         QVERIFY(desktop.requests.isEmpty());
     }
 
@@ -1183,6 +1212,19 @@ private:
         if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 01777) != 0)
             return QString();
         return folder;
+    }
+    // A run that writes a PDF of the word "Inhalt" to target without asking; whether it finished.
+    static bool printWord(const QString &target)
+    {
+        CMfPrintout printout(nullptr, QString());
+        printout.setOutputMode(CMfPrintout::OutputPdf);
+        if (!printout.createPrinter() || !printout.setupPdfOutput(target, false, CMfPrintout::PdfDirEntry, QString()))
+            return false;
+        QPainter painter(printout.paintDevice());
+        painter.drawText(100, 100, "Inhalt");
+        painter.end();
+        printout.finishOutput();
+        return printout.outputFinished;
     }
     static void writeBytes(const QString &path, const QByteArray &bytes)
     {

@@ -2552,7 +2552,7 @@ private slots:
 
     // A save or shared-folder copy killed part way leaves a half copy and perhaps the former
     // diary under its second name; opening the diary clears the first and files the second as
-    // the newest backup.
+    // the newest backup, and says so.
     void interruptedSaveRecoveredOnOpen()
     {
         QFETCH(int, count);
@@ -2582,7 +2582,117 @@ private slots:
         QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
         for (int k = 0; k < stands.size(); ++k)
             QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, k), QStringLiteral("stand")), stands.at(k));
-        QCOMPARE(prompt.messages().size(), 0);
+        // The open says what it put in place: the former diary as the newest backup.
+        const bool placed = keptPrevious && count > 0;
+        QCOMPARE(prompt.messages().size(), placed ? 1 : 0);
+        if (placed)
+            QVERIFY2(prompt.saw(QStringLiteral("Der Stand vor jenem Speichern ist jetzt die Backup-Datei\n") + backup +
+                                QLatin1Char('\n')),
+                     qPrintable(prompt.text(0)));
+    }
+
+    void killedAtEveryRename_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("backups"); // how many the diary has before its first save: B0, B1, ...
+        QTest::addColumn<int>("saves");   // of one opening
+        QTest::newRow("room for a third backup") << 3 << 2 << 1;
+        QTest::newRow("every backup taken, the oldest goes") << 3 << 3 << 1;
+        QTest::newRow("one backup kept") << 1 << 1 << 1;
+        QTest::newRow("the second save of an opening") << 3 << 2 << 2;
+    }
+
+    // A save is killed just before its first rename, then its second, and so on until one runs
+    // through; each time the diary is opened again. No backup that was there before the killed
+    // save is lost beyond the one a whole save drops for want of room: the diary and its backups
+    // hold the states newest first without a gap, and the box says what the open put in place.
+    void killedAtEveryRename()
+    {
+        QFETCH(int, count);
+        QFETCH(int, backups);
+        QFETCH(int, saves);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), count);
+        // A state of the diary: the stand it was built with, and the save that wrote it.
+        const auto stateOf = [](const QString &file) {
+            if (!QFileInfo::exists(file))
+                return QString();
+            const QString counter = metaValue(file, QStringLiteral("counter"));
+            return metaValue(file, QStringLiteral("stand")) +
+                   (counter.isEmpty() ? QString() : QLatin1Char('/') + counter);
+        };
+        bool ranThrough = false;
+        for (int killAt = 1; !ranThrough; ++killAt) {
+            QVERIFY2(killAt < 100, "no save ran through");
+            const QString folder = freshFolder(QStringLiteral("killed-at-rename"));
+            const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','D0');"));
+            QStringList before{QStringLiteral("D0")};
+            for (int k = 0; k < backups; ++k) {
+                const QString backup = HNXDiaryWriter::backupPath(diary, k);
+                QVERIFY(QFile::copy(diary, backup));
+                QCOMPARE(query(backup,
+                               QStringLiteral("UPDATE meta SET value = 'B%1' WHERE key = 'stand'; SELECT 1;").arg(k)),
+                         QStringLiteral("1"));
+                before << QStringLiteral("B%1").arg(k);
+            }
+            QProcess saving;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HNX_HELPER_KILL_AT_RENAME"), QString::number(killAt));
+            saving.setProcessEnvironment(environment);
+            saving.start(helperPath(), {saves == 1 ? QStringLiteral("saveonce") : QStringLiteral("savetwice"), diary});
+            saving.closeWriteChannel();
+            QVERIFY(saving.waitForFinished(int(hnxtest::hangGuard())));
+            const QList<QByteArray> results = saving.readAllStandardOutput().trimmed().split('\n');
+            ranThrough = saving.exitCode() == 0;
+            QVERIFY2(ranThrough || saving.exitCode() == 9, qPrintable(QString::number(saving.exitCode())));
+            const int done = int(results.count("result 0"));
+            if (ranThrough) {
+                QCOMPARE(done, saves);
+                QVERIFY2(killAt > backups + 1, "the saves made too few renames to be killed at each");
+            }
+            // The states before the save that ran or was killed, newest first, and the one it wrote.
+            for (int n = 1; n <= qMin(done, saves - 1); ++n) {
+                before.prepend(QStringLiteral("D0/%1").arg(n));
+                while (before.size() > count + 1)
+                    before.removeLast();
+            }
+            const QString written = QStringLiteral("D0/%1").arg(qMin(done + 1, saves));
+            const bool inFlight = QFileInfo::exists(HNXSafeFile::keptPreviousPath(diary));
+
+            ScriptedPrompt prompt;
+            prompt.tolerate(QStringLiteral("Datei öffnen"));
+            QVERIFY(m_document->open(diary, nullptr));
+            QVERIFY(m_document->close());
+            const QString now = stateOf(diary);
+            QStringList states{now};
+            for (int k = 0; k < count; ++k)
+                states << stateOf(HNXDiaryWriter::backupPath(diary, k));
+            while (!states.isEmpty() && states.last().isEmpty())
+                states.removeLast();
+            const QString seen =
+                QStringLiteral("killed at rename %1: %2").arg(killAt).arg(states.join(QLatin1Char(' ')));
+            QVERIFY2(!states.contains(QString()), qPrintable(seen));
+            QStringList expected = before;
+            if (now == written)
+                expected.prepend(written);
+            else
+                QVERIFY2(now == before.first(), qPrintable(seen));
+            // In order, and as many as there is room for.
+            QVERIFY2(states.size() == qMin(expected.size(), count + 1), qPrintable(seen));
+            int at = 0;
+            for (const QString &state : qAsConst(states)) {
+                while (at < expected.size() && expected.at(at) != state)
+                    ++at;
+                QVERIFY2(at < expected.size(), qPrintable(seen));
+                ++at;
+            }
+            QVERIFY2(QDir(folder).entryList({QStringLiteral("*.mfsave-*")}, QDir::Files | QDir::Hidden).isEmpty(),
+                     qPrintable(seen));
+            // The former diary a killed save left beside the new one is put in place, and the box says where.
+            if (inFlight && now == written)
+                QVERIFY2(prompt.saw(QStringLiteral("wurde unterbrochen")) &&
+                             prompt.saw(QLatin1Char('\n') + HNXDiaryWriter::backupPath(diary, 0) + QLatin1Char('\n')),
+                         qPrintable(seen + QLatin1Char('\n') + prompt.texts().join(QLatin1Char('\n'))));
+        }
     }
 
     void sideFileBesideDiary_data()

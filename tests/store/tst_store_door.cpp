@@ -143,12 +143,12 @@ const QList<Allowed> &allowedPathWrites()
          {"QSaveFile", "QFile::remove", "QDir::mkdir", "QDir::mkpath"},
          "the update checker's own files in the user's data folder (where none can be made, the program's folder, "
          "which only its installer writes)"},
-        {"src/script/hnxscriptrunfolder.cpp",
-         {"HNXScriptRunFolder::HNXScriptRunFolder", "HNXScriptRunFolder::removeBelow",
+        {"src/platform/hnxtempfolder.cpp",
+         {"HNXTempFolder::HNXTempFolder", "HNXTempFolder::removeBelow",
           "(anonymous namespace)::openFolder", "(anonymous namespace)::clearPass", "(anonymous namespace)::unlinkEntry",
           "(anonymous namespace)::removeFolder"},
          {"mkdtemp", "open", "unlinkat", "renameat2", "chmod"},
-         "the runner's run folder: made by mkdtemp (mode 0700) and emptied through its descriptors (a folder too "
+         "the program's and the script runner's private temporary folders: made by mkdtemp (mode 0700) and emptied through its descriptors (a folder too "
          "deep is moved up beside the one being emptied; one closed to the user is opened again through "
          "/proc/self/fd of its O_PATH descriptor)"},
         {"src/script/hnxscriptrunbounds.cpp",
@@ -866,6 +866,64 @@ private slots:
         QVERIFY(asked);
         QVERIFY(!result.ok());
         QVERIFY(listing(folder) == before);
+    }
+
+    void stagedFileSwappedAtTheLastMoment_data()
+    {
+        QTest::addColumn<QString>("swapped"); // what takes the new file's name just before its rename
+        QTest::newRow("a link to a file of the user's") << "link";
+        QTest::newRow("another user's file") << "theirs";
+    }
+
+    // In a folder everyone may write, another user gives the name of the new file that is to take
+    // the target's place to a link or to a file of his at the last moment before the rename: the
+    // rename does not happen, the target stays as it was, the file the link leads to is not
+    // written, what he put there stays where he put it, and the error says so.
+    void stagedFileSwappedAtTheLastMoment()
+    {
+        QFETCH(QString, swapped);
+        if (swapped == QLatin1String("theirs") && !hnxtest::secondUserAvailable())
+            return;
+        const QString folder = m_dir.filePath(QStringLiteral("last-moment"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        const QString victim = m_dir.filePath(QStringLiteral("last-moment-Eigenes.mf2"));
+        QCOMPARE(buildCurrent(victim, QStringLiteral("INSERT INTO meta VALUES('stand','eigen');")), QString());
+        const QByteArray victimBefore = readFile(victim);
+        const QString target = folder + QStringLiteral("/Bau.mf2");
+        QCOMPARE(buildCurrent(target, QStringLiteral("INSERT INTO meta VALUES('stand','alt');")), QString());
+        const QByteArray targetBefore = readFile(target);
+
+        HNXDiaryReplace::Request request;
+        request.target = target;
+        request.kind = HNXDiaryReplace::Target::OwnFile;
+        request.judge = HNXDiaryReplace::Judge::None;
+        request.place = HNXDiaryFolder::place(target);
+        int swaps = 0;
+        request.beforeRename = [&](const QString &staged) {
+            const QByteArray name = QFile::encodeName(staged);
+            if (::unlink(name.constData()) != 0)
+                return true;
+            if (swapped == QLatin1String("link"))
+                swaps += ::symlink(QFile::encodeName(victim).constData(), name.constData()) == 0;
+            else
+                swaps += writeFile(staged, "seine Datei") && ::chown(name.constData(), 65534, 65534) == 0;
+            return true;
+        };
+        const QString staged = HNXDiaryReplace::stagingFile(request.place);
+        QVERIFY(writeFile(staged, readFile(victim)));
+        const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
+        QCOMPARE(swaps, 1);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.why().contains(QStringLiteral("statt der Datei, die Merkfolio dort angelegt hatte")),
+                 qPrintable(result.why()));
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QCOMPARE(readFile(target), targetBefore);
+        QCOMPARE(readFile(victim), victimBefore);
+        QCOMPARE(QFileInfo(staged).isSymLink(), swapped == QLatin1String("link"));
+        if (swapped == QLatin1String("theirs"))
+            QCOMPARE(readFile(staged), QByteArray("seine Datei"));
     }
 
     // No code under src/ (every library and program) creates, writes, renames or removes a file by

@@ -520,6 +520,21 @@ void HNXDiaryFolder::setStagingWatcher(std::function<void(const HNXDiaryFolder &
     stagingWatcher() = std::move(watcher);
 }
 
+namespace
+{
+std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> &renameWatcher()
+{
+    static std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> watcher;
+    return watcher;
+}
+} // namespace
+
+void HNXDiaryFolder::setRenameWatcher(
+    std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> watcher)
+{
+    renameWatcher() = std::move(watcher);
+}
+
 QString HNXDiaryFolder::descriptorPath(int fd)
 {
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
@@ -597,6 +612,8 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
         return invalidName();
     const QByteArray a = QFile::encodeName(from);
     const QByteArray b = QFile::encodeName(to);
+    if (renameWatcher())
+        renameWatcher()(*this, from, to);
     if (replace)
         return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
     if (::renameat2(descriptor(), a.constData(), target.descriptor(), b.constData(), RENAME_NOREPLACE) == 0)

@@ -198,6 +198,10 @@ public:
     // Tests: watcher is called with the folder and the name of each staging file just made
     // (createStaging), before anything is written to it; an empty one ends the watch.
     static void setStagingWatcher(std::function<void(const HNXDiaryFolder &, const QString &)> watcher);
+    // Tests: watcher is called with the folder and the names before each rename within a folder
+    // or out of it (from, to), so that a process can be ended at any step of a save; an empty one
+    // ends the watch.
+    static void setRenameWatcher(std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> watcher);
     // A name by which SQLite (or any reader) opens the very file fd holds, whatever has taken
     // the file's own name since.
     static QString descriptorPath(int fd);

@@ -204,16 +204,6 @@ bool callerHoldsTarget(const HNXDiaryReplace::Request &request, const QString &r
            HNXDiaryOwner::heldByThisProcess(resolved);
 }
 
-// The staged file's name held something else when it was to take the target's place.
-QString stagedTakenText(const QString &staged, const HNXDiaryFolder::Look &found, const QString &target)
-{
-    return HNXDiaryReplace::tr("Unter dem Namen der neuen Datei\n%1\nlag, während Merkfolio sie schrieb, %2 statt der "
-                               "Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder "
-                               "beschrieben und nichts an die Stelle von\n%3\ngesetzt; die Datei blieb, wie sie war.")
-        .arg(QDir::toNativeSeparators(staged), found.exists ? found.kind() : HNXDiaryReplace::tr("nichts mehr"),
-             QDir::toNativeSeparators(target));
-}
-
 QString inUseReason()
 {
     return HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet.");
@@ -223,6 +213,16 @@ QString inUseReason()
 QString HNXDiaryReplace::Result::why() const
 {
     return reason.isEmpty() ? errorText : reason;
+}
+
+QString HNXDiaryReplace::stagedTakenText(const QString &staged, const HNXDiaryFolder::Look &found,
+                                         const QString &target)
+{
+    return tr("Unter dem Namen der neuen Datei\n%1\nlag, während Merkfolio sie schrieb, %2 statt der "
+              "Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder "
+              "beschrieben und nichts an die Stelle von\n%3\ngesetzt; die Datei blieb, wie sie war.")
+        .arg(QDir::toNativeSeparators(staged), found.exists ? found.kind() : tr("nichts mehr"),
+             QDir::toNativeSeparators(target));
 }
 
 QString HNXDiaryReplace::realFile(const QString &target)
@@ -391,6 +391,9 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     }
     HNXContentHash hash;
     const HNXDiaryFolder &folder = judged.place.folder;
+    // What writes into the folder left when they were cut off goes first (the target's own copies
+    // are this replace's to settle: it holds the target).
+    HNXDiaryOwner::removeStagedLeftoversIfChanged(folder);
     const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, judged.place.name, nullptr, noRoom,
                                                            request.hashContent ? &hash : nullptr);
     ::close(in);

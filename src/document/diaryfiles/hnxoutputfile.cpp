@@ -1,11 +1,14 @@
 #include "hnxoutputfile.h"
 
+#include "hnxdiaryowner.h"
+#include "hnxdiaryreplace.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxsystemerror.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <climits>
@@ -98,6 +101,8 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
     if (seen.exists && !replace)
         return refuse(HNXSystemError::text(EEXIST), EEXIST);
 
+    // What writes into the folder left when they were cut off goes first.
+    HNXDiaryOwner::removeStagedLeftoversIfChanged(folder);
     // Named after the target where the name leaves room, so that a leftover of a cut-off run is
     // known for what it is; the six characters that follow are random.
     QString prefix = HNXSafeFile::temporaryPrefix(m_place.name);
@@ -117,9 +122,22 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
         code = errno ? errno : EIO;
     if (!code && ::fsync(fd) != 0)
         code = errno;
+    // Open until it has its name, so that no other run takes it for a leftover meanwhile.
+    const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const auto release = qScopeGuard([held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    const HNXDiaryFolder::Look written = HNXDiaryFolder::lookAt(fd);
     if (::close(fd) != 0 && !code)
         code = errno;
+    // In a folder others may write, another user may give the copy's name to a link or a file of
+    // his: only the file written is renamed or removed.
+    const auto dropCopy = [&] { folder.removeIfSame(staged, written); };
     if (!code) {
+        const HNXDiaryFolder::Look copy = folder.look(staged);
+        if (!copy.sameFile(written))
+            return refuse(HNXDiaryReplace::stagedTakenText(folder.filePath(staged), copy, path()), ESTALE);
         // Only what was judged is replaced; whatever came under the name meanwhile stays (the
         // rename that must not overwrite refuses).
         const HNXDiaryFolder::Look now = folder.look(m_place.name);
@@ -133,16 +151,17 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
                     words = tr("Unter dem Namen\n%1\nliegt inzwischen eine andere Datei. Merkfolio hat sie nicht "
                                "ersetzt.")
                                 .arg(QDir::toNativeSeparators(path()));
-                folder.remove(staged);
+                dropCopy();
                 return refuse(words, EEXIST);
             }
         }
     }
     if (code) {
-        folder.remove(staged);
+        dropCopy();
         return refuse(error.isEmpty() ? HNXSystemError::text(code) : error, code);
     }
     folder.sync();
+    HNXDiaryOwner::noteFolderWritten(folder);
     return true;
 }
 
