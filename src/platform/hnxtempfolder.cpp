@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <atomic>
 #include <cerrno>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <map>
+#include <memory>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -233,8 +236,15 @@ QString HNXTempFolder::programPrefix()
 
 HNXTempFolder &HNXTempFolder::process()
 {
-    static HNXTempFolder folder(programPrefix());
-    return folder;
+    // One for each temporary folder in force, made when first asked for there: a process that
+    // sets TMPDIR (onto a disk with room, say) gets its private files there from then on.
+    static QMutex guard;
+    static std::map<QString, std::unique_ptr<HNXTempFolder>> folders;
+    const QMutexLocker locker(&guard);
+    std::unique_ptr<HNXTempFolder> &folder = folders[QDir::tempPath()];
+    if (!folder)
+        folder = std::make_unique<HNXTempFolder>(programPrefix());
+    return *folder;
 }
 
 QString HNXTempFolder::nameTemplate(const QString &name)

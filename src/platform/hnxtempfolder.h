@@ -41,8 +41,8 @@ public:
 
     // The program's own folders ("merkfolio-XXXXXX").
     static QString programPrefix();
-    // This process's folder of the program's own, made on first use and removed when the process
-    // ends regularly.
+    // This process's folder of the program's own in the temporary folder in force, made on first
+    // use there and removed when the process ends regularly.
     static HNXTempFolder &process();
     // A template for QTemporaryDir inside this process's folder (name followed by "-XXXXXX"), so
     // that what a kill leaves there goes with it; in the temporary folder where that folder cannot

@@ -10,6 +10,7 @@
 #include "hnxreportsynchronisationresult.h"
 #include "hnxsettingkeys.h"
 #include "hnxsqlnames.h"
+#include "hnxtempfolder.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 #include "ownnamespace.h"
@@ -1946,7 +1947,7 @@ void TestReportImport::fileWithoutRoomForItsCopyWaits()
             QCOMPARE(prompt.title(0), QStringLiteral("Synchronisationsfehler"));
             QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Die Austauschdatei \n%1\nwurde nicht importiert. Für "
                                                               "ihre Kopie ist im Ordner für temporäre Dateien\n%2\n")
-                                                   .arg(second, QDir::tempPath())),
+                                                   .arg(second, HNXTempFolder::process().path())),
                      qPrintable(prompt.text(0)));
             QVERIFY2(prompt.text(0).contains(QStringLiteral("später")), qPrintable(prompt.text(0)));
             QVERIFY2(prompt.text(-1).contains(QStringLiteral("nicht oder nur teilweise importiert:\n\n") +

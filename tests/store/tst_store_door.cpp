@@ -91,8 +91,8 @@ const QList<Allowed> &allowedPathWrites()
          "can put a name into it"},
         // The door, and the platform layer's opens beneath a folder.
         {"src/document/diaryfiles/hnxdiaryfolder.cpp",
-         {"HNXDiaryFolder::renameInto", "HNXDiaryFolder::link", "HNXDiaryFolder::subfolder", "HNXDiaryFolder::made",
-          "HNXDiaryFolder::remove", "HNXDiaryFolder::removeFolder"},
+         {"HNXDiaryFolder::renameInto", "HNXDiaryFolder::link", "HNXDiaryFolder::subfolder",
+          "(anonymous namespace)::walkFromRoot", "HNXDiaryFolder::remove", "HNXDiaryFolder::removeFolder"},
          {"linkat", "mkdirat", "renameat", "renameat2", "unlinkat"},
          "the door: every name is reached relative to the folder's descriptor"},
         {"src/platform/hnxregularfile.cpp",
@@ -169,10 +169,10 @@ const QList<Allowed> &allowedPathWrites()
          "file system of its own (mounted on a folder it makes exclusively in its private run folder), and its "
          "namespace's ids, written to /proc/self"},
         {"src/script/hnxscriptioapi.cpp",
-         {"HNXScriptIoAPI::openBeneathRoot", "HNXScriptIoAPI::openFile"},
+         {"HNXScriptIoAPI::openFile"},
          {"open"},
-         "a layout's files, in the confined helper: opened beneath its folders' descriptors with no link followed, "
-         "or the file the user picked in the run's dialog, with O_NOFOLLOW"},
+         "the file the user picked in a layout's run dialog, with O_NOFOLLOW (the layout's other files are opened "
+         "beneath their folders' descriptors with no link followed)"},
         {"src/script/hnxscriptenv.cpp",
          {"HNXScriptEnv::createFontScript"},
          {"QSaveFile", "QDir::mkpath"},
