@@ -603,10 +603,36 @@ was not written.</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>The header and footer could not be formatted.
- The font size was reduced.</translation>
+        <source>Die Datei
+%1
+kann nicht angelegt werden.</source>
+        <translation>The file
+%1
+cannot be created.</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile</source>
+        <translation>Header and footer</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:</source>
+        <translation>The font size was reduced so that everything fits on the pages:</translation>
+    </message>
+    <message>
+        <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
+        <translation>These details did not fit on the pages and were not printed:</translation>
     </message>
 </context>
 <context>
@@ -713,16 +739,6 @@ was not written.</translation>
         <translation>hours</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Der Bereich %1 konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>The section %1 could not be formatted.
- The font size was reduced.</translation>
-    </message>
-    <message>
         <source>Bild kann nicht gelesen werden</source>
         <translation>Picture cannot be read</translation>
     </message>
@@ -745,6 +761,10 @@ was not written.</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>Berichtskopf</source>
+        <translation>Report header</translation>
     </message>
 </context>
 <context>
@@ -898,16 +918,6 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>The table could not be formatted.
- The font size was reduced.</translation>
     </message>
     <message>
         <source>Bilder</source>
@@ -2236,6 +2246,50 @@ and that is no Merkfolio file of yours.</translation>
         <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
         <translation>The list of File → Open shows only files whose name ends in .mf2: to open the kept file, enter its full name there, or first rename it so that its name ends in .mf2.</translation>
     </message>
+    <message>
+        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
+        <translation>A link that belongs to another user can be pointed at another folder by that user at any time.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
+        <translation>It lies in a folder that other users may write to as well, and any of them can replace it with one of their own.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+ist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>The folder
+%1
+is a link. It belongs to the user %2 and points to %3.</translation>
+    </message>
+    <message>
+        <source>Der Weg zu
+%1
+führt über die Verknüpfung
+%2
+Sie gehört dem Benutzer %3 und zeigt auf %4.</source>
+        <translation>The path to
+%1
+leads through the link
+%2
+It belongs to the user %3 and points to %4.</translation>
+    </message>
+    <message>
+        <source>Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.</source>
+        <translation>Merkfolio does not follow it; the operation was not carried out.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.</source>
+        <translation>The file
+%1
+belongs to you, but your access rights to it do not allow you to open it. Whether another program is using it right now cannot be checked this way, so Merkfolio does not replace it. Restore your access rights to the file, or choose another name.</translation>
+    </message>
+    <message>
+        <source>%1 des Benutzers %2</source>
+        <translation>%1 belonging to the user %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -3258,10 +3312,6 @@ cannot be opened: the state SQLite recovered from it and %2 cannot replace it. T
         <translation>It is incomplete or damaged.</translation>
     </message>
     <message>
-        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
-        <translation>under the name of a working copy a link, a file with further names or a file of another user. It was neither opened nor taken over.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
         <translation>a working copy of an earlier program version that did not end normally; the newer working copy of this program was taken over.</translation>
     </message>
@@ -3328,14 +3378,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
     <message>
         <source>Sie gehört dem Benutzer %1.</source>
         <translation>It belongs to the user %1.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei
-%1
-gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
-        <translation>The lock file
-%1
-belongs to the user %2, and you can neither take it over nor remove it. As long as it is there, the file is neither opened nor replaced. When the file is no longer being edited anywhere, %2 or an administrator can delete the lock file.</translation>
     </message>
     <message>
         <source>Die Sperrdatei
@@ -3436,10 +3478,6 @@ It was kept, with the changes of that session, as
 %2
 
 %3 Take over from there what you need from it. The file is opened as it was last saved.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
-        <translation>There is not enough free space on the disk.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
@@ -3570,6 +3608,100 @@ kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
         <translation>The file
 %1
 cannot be opened: you do not have permission to read it.</translation>
+    </message>
+    <message>
+        <source>Den Namen frei machen kann nur der Benutzer %1 oder ein Administrator.</source>
+        <translation>Only the user %1 or an administrator can free the name.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird weder geöffnet noch ersetzt: Unter dem Namen ihrer Sperrdatei
+%2
+liegt %3 und keine Sperrdatei. Ob jemand die Datei bearbeitet, lässt sich so nicht feststellen; Merkfolio öffnet, ändert und entfernt dort nichts.</source>
+        <translation>The file
+%1
+will be neither opened nor replaced: under the name of its lock file
+%2
+there is %3 and not a lock file. Whether anyone is editing the file cannot be determined this way; Merkfolio opens, changes and removes nothing there.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: Unter dem Namen ihrer Arbeitskopie
+%2
+liegt %3. Merkfolio übernimmt nichts davon, und beiseitelegen lässt es sich nicht.</source>
+        <translation>The file
+%1
+will not be opened: under the name of its working copy
+%2
+there is %3. Merkfolio takes none of it over, and it cannot be set aside.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie %1. Davon wurde nichts geöffnet oder übernommen.</source>
+        <translation>under the name of a working copy, %1. None of it was opened or taken over.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: %2</source>
+        <translation>The file
+%1
+cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Ein Speichern der Datei
+%1
+wurde unterbrochen, bevor es die Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das nachgeholt: Der Stand vor jenem Speichern ist jetzt die Backup-Datei
+%2
+und die älteren Backup-Dateien folgen ihr in ihrer Reihenfolge.</source>
+        <translation>A save of the file
+%1
+was interrupted before it had put the backup files in their places. Merkfolio has now done so: the state before that save is now the backup file
+%2
+and the older backup files follow it in their order.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei nicht ersetzt und nur zum Lesen geöffnet. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>The lock file
+%1
+belongs to the user %2, and you can neither take it over nor remove it. As long as it is there, the file is not replaced and is opened read-only. When the file is no longer being edited anywhere, %2 or an administrator can delete the lock file.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet.</source>
+        <translation>The file
+%1
+will not be opened.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Sperrdatei
+%1
+liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>Under the name of the lock file
+%1
+there is a file belonging to the user %2. Merkfolio neither changes nor removes it, and without a lock file of its own the file %3 is open read-only.
+If you want to save the file, you can only do so under another name or in another folder.
+For this choose 'Save as' in the 'File' menu.</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
+%2
+liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>You cannot save the file %1 under its name: under the name of its lock file
+%2
+there is a file belonging to the user %3, which Merkfolio neither changes nor removes.
+Choose 'Save as' in the 'File' menu
+to save the file under another name or in another folder.
+</translation>
     </message>
 </context>
 <context>
@@ -4658,6 +4790,14 @@ gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Ben
         <translation>The folder
 %1
 belongs to the user %2. Merkfolio does not store documents there, because this user could swap the files in it.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei
+%1
+ist %2, keine gewöhnliche Datei.</source>
+        <translation>The chosen file
+%1
+is %2, not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -8340,6 +8480,19 @@ Do you want to replace the file?</translation>
     </message>
 </context>
 <context>
+    <name>HNXPrintDialog</name>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>The file
+%1
+already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -9504,14 +9657,6 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <translation>The script %1 was not run: the system refused to restrict it to its folders (%2).</translation>
     </message>
     <message>
-        <source>Eigene Layouts ohne Landlock</source>
-        <translation>Own layouts without Landlock</translation>
-    </message>
-    <message>
-        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
-        <translation>This system offers no restriction of file access by the kernel (Landlock). Own layouts therefore run only with the program's checks: they reach neither the network nor other programs or the program's memory, but a fault in the script engine could open all your files to a layout. Use only layouts that you trust.</translation>
-    </message>
-    <message>
         <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
         <translation>The files it created in the album's folder are removed.</translation>
     </message>
@@ -9522,6 +9667,18 @@ was replaced or changed after the import. It was therefore not deleted, so that 
     <message>
         <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
         <translation>The script %1 nested folders more than %2 levels deep and was stopped.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>The script %1 was not run: this system does not restrict file access through the kernel (Landlock), and it refused the script a namespace of its own in which only its folders can be seen (%2). Without one of the two, a layout could reach all your files and your other programs.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
+        <translation>These entries in the album's folder are kept, because the program cannot tell whether the script created them:</translation>
     </message>
 </context>
 <context>
@@ -9705,6 +9862,10 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
         <translation>A text of the report is too long for the print view at %1 characters; it shows only its first %2 characters.</translation>
     </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Photo album</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -9722,6 +9883,22 @@ was replaced or changed after the import. It was therefore not deleted, so that 
     <message>
         <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
         <translation>The script holds too many files open at once (at most %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Das Script darf nur eigene Dateien beschreiben; sie blieb, wie sie war.</source>
+        <translation>The file
+%1
+belongs to the user %2. The script may only write to files of your own; it stayed as it was.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: %2</source>
+        <translation>The file
+%1
+was not written: %2</translation>
     </message>
 </context>
 <context>
@@ -9897,6 +10074,48 @@ You can open it from its folder with another program.</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
+%1
+Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+        <translation>The photo album is in a temporary folder that is deleted when Merkfolio is closed:
+%1
+With "Keep photo album" you copy it to a folder of your choice.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten</source>
+        <translation>Keep photo album</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum wurde behalten. Es liegt unter
+%1</source>
+        <translation>The photo album has been kept. It is in
+%1</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten in</source>
+        <translation>Keep photo album in</translation>
+    </message>
+    <message>
+        <source>Im Ordner
+%1
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+Möchten Sie sie ersetzen?</source>
+        <translation>The folder
+%1
+already holds files with the names of the photo album's files, for example "%2".
+Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht nach
+%1
+kopiert werden:
+%2</source>
+        <translation>Copying the photo album to
+%1
+failed:
+%2</translation>
     </message>
 </context>
 <context>
@@ -10409,6 +10628,89 @@ The site management</translation>
     </message>
 </context>
 <context>
+    <name>HNXSystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+    <message>
+        <source>Ihre Zugriffsrechte erlauben das nicht.</source>
+        <translation>Your access rights do not allow this.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Fehler beim Lesen oder Schreiben.</source>
+        <translation>The disk reports an error while reading or writing.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht.</source>
+        <translation>The file or folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt bereits eine Datei.</source>
+        <translation>There is already a file under that name.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt ein Ordner.</source>
+        <translation>There is a folder under that name.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen oder auf dem Weg dorthin liegt eine Verknüpfung, der Merkfolio nicht folgt.</source>
+        <translation>Under that name or on the way to it there is a link that Merkfolio does not follow.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat weitere Namen.</source>
+        <translation>The file has further names.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Pipe oder ein Gerät ohne Gegenstelle.</source>
+        <translation>Under that name there is a pipe or a device with nothing at the other end.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Gebrauch.</source>
+        <translation>The file is in use.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien zugleich geöffnet.</source>
+        <translation>Too many files are open at once.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Quelle und Ziel liegen auf verschiedenen Datenträgern.</source>
+        <translation>Source and destination are on different disks.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer.</source>
+        <translation>The folder is not empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr erreichbar.</source>
+        <translation>The file on the network drive can no longer be reached.</translation>
+    </message>
+    <message>
+        <source>Fehler des Betriebssystems Nr. %1: %2</source>
+        <translation>Operating system error no. %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HNXTableView</name>
     <message>
         <source>Eintrag hinzufügen</source>
@@ -10783,6 +11085,14 @@ for saving the dictionaries could not be created!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Your Qt installation does not support SQLITE. Please contact the software maker.</translation>
+    </message>
+    <message>
+        <source>Das digitale Bautagebuch</source>
+        <translation>The digital construction diary</translation>
+    </message>
+    <message>
+        <source>Programm wird gestartet …</source>
+        <translation>Starting the program …</translation>
     </message>
 </context>
 <context>

@@ -602,10 +602,36 @@ no se ha escrito.</translation>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>No se pudieron formatear el encabezado y el pie de página.
- Se ha reducido el tamaño de la fuente.</translation>
+        <source>Die Datei
+%1
+kann nicht angelegt werden.</source>
+        <translation>El archivo
+%1
+no se puede crear.</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile</source>
+        <translation>Encabezado y pie de página</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:</source>
+        <translation>Se ha reducido el tamaño de la fuente para que todo quepa en las páginas:</translation>
+    </message>
+    <message>
+        <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
+        <translation>Estos datos no cabían en las páginas y no se han impreso:</translation>
     </message>
 </context>
 <context>
@@ -712,16 +738,6 @@ no se ha escrito.</translation>
         <translation>horas</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Der Bereich %1 konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>No se pudo formatear la sección %1.
- Se redujo el tamaño de la fuente.</translation>
-    </message>
-    <message>
         <source>Bild kann nicht gelesen werden</source>
         <translation>No se puede leer la imagen</translation>
     </message>
@@ -744,6 +760,10 @@ no se ha escrito.</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>Berichtskopf</source>
+        <translation>Encabezado del informe</translation>
     </message>
 </context>
 <context>
@@ -897,16 +917,6 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>No se pudo formatear la tabla.
- Se redujo el tamaño de la fuente.</translation>
     </message>
     <message>
         <source>Bilder</source>
@@ -2233,6 +2243,50 @@ y ese no es un archivo de Merkfolio que le pertenezca.</translation>
         <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
         <translation>La lista de Archivo → Abrir muestra solo archivos cuyo nombre termina en .mf2: para abrir el archivo conservado, escriba allí su nombre completo o cámbiele antes el nombre para que termine en .mf2.</translation>
     </message>
+    <message>
+        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
+        <translation>Si un enlace pertenece a otro usuario, este puede dirigirlo en cualquier momento a otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
+        <translation>Está en una carpeta en la que también pueden escribir otros usuarios, y cualquiera de ellos puede sustituirlo por uno propio.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+ist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>La carpeta
+%1
+es un enlace. Pertenece al usuario %2 y apunta a %3.</translation>
+    </message>
+    <message>
+        <source>Der Weg zu
+%1
+führt über die Verknüpfung
+%2
+Sie gehört dem Benutzer %3 und zeigt auf %4.</source>
+        <translation>La ruta a
+%1
+pasa por el enlace
+%2
+Pertenece al usuario %3 y apunta a %4.</translation>
+    </message>
+    <message>
+        <source>Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.</source>
+        <translation>Merkfolio no lo sigue; la operación no se ha realizado.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.</source>
+        <translation>El archivo
+%1
+le pertenece, pero sus permisos de acceso no le permiten abrirlo. Así no se puede comprobar si otro programa lo está usando en este momento; por eso Merkfolio no lo sustituye. Restablezca sus permisos sobre el archivo o elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 des Benutzers %2</source>
+        <translation>%1 del usuario %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -3255,10 +3309,6 @@ no se puede abrir: el estado que SQLite recuperó de él y de %2 no puede reempl
         <translation>Está incompleta o dañada.</translation>
     </message>
     <message>
-        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
-        <translation>con el nombre de una copia de trabajo un enlace, un archivo con otros nombres o un archivo de otro usuario. No se ha abierto ni adoptado.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
         <translation>una copia de trabajo de una versión anterior del programa que no terminó normalmente; se ha adoptado la copia de trabajo más reciente de este programa.</translation>
     </message>
@@ -3325,14 +3375,6 @@ quién está editando el archivo (%2).</translation>
     <message>
         <source>Sie gehört dem Benutzer %1.</source>
         <translation>Pertenece al usuario %1.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei
-%1
-gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
-        <translation>El archivo de bloqueo
-%1
-pertenece al usuario %2 y usted no puede ni adoptarlo ni eliminarlo. Mientras esté ahí, el archivo no se abre ni se sustituye. Si el archivo ya no se está editando en ningún sitio, %2 o un administrador puede borrar el archivo de bloqueo.</translation>
     </message>
     <message>
         <source>Die Sperrdatei
@@ -3433,10 +3475,6 @@ Se ha conservado, con los cambios de aquella sesión, como
 %2
 
 %3 Tome de ella lo que necesite. El archivo se abre en su último estado guardado.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
-        <translation>No hay suficiente espacio libre en el disco.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
@@ -3567,6 +3605,100 @@ kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
         <translation>El archivo
 %1
 no se puede abrir: no tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>Den Namen frei machen kann nur der Benutzer %1 oder ein Administrator.</source>
+        <translation>Solo el usuario %1 o un administrador pueden liberar el nombre.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird weder geöffnet noch ersetzt: Unter dem Namen ihrer Sperrdatei
+%2
+liegt %3 und keine Sperrdatei. Ob jemand die Datei bearbeitet, lässt sich so nicht feststellen; Merkfolio öffnet, ändert und entfernt dort nichts.</source>
+        <translation>El archivo
+%1
+no se abrirá ni se sustituirá: con el nombre de su archivo de bloqueo
+%2
+hay %3 y no un archivo de bloqueo. Así no se puede saber si alguien está editando el archivo; Merkfolio no abre, no modifica ni elimina nada allí.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: Unter dem Namen ihrer Arbeitskopie
+%2
+liegt %3. Merkfolio übernimmt nichts davon, und beiseitelegen lässt es sich nicht.</source>
+        <translation>El archivo
+%1
+no se abrirá: con el nombre de su copia de trabajo
+%2
+hay %3. Merkfolio no adopta nada de ello, y no se puede apartar.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie %1. Davon wurde nichts geöffnet oder übernommen.</source>
+        <translation>con el nombre de una copia de trabajo, %1. No se ha abierto ni adoptado nada de ello.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: %2</source>
+        <translation>El archivo
+%1
+no se puede guardar: %2</translation>
+    </message>
+    <message>
+        <source>Ein Speichern der Datei
+%1
+wurde unterbrochen, bevor es die Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das nachgeholt: Der Stand vor jenem Speichern ist jetzt die Backup-Datei
+%2
+und die älteren Backup-Dateien folgen ihr in ihrer Reihenfolge.</source>
+        <translation>Una operación de guardado del archivo
+%1
+se interrumpió antes de colocar las copias de seguridad en su sitio. Merkfolio lo ha completado ahora: el estado anterior a aquel guardado es ahora la copia de seguridad
+%2
+y las copias de seguridad más antiguas la siguen en su orden.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei nicht ersetzt und nur zum Lesen geöffnet. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>El archivo de bloqueo
+%1
+pertenece al usuario %2 y usted no puede ni adoptarlo ni eliminarlo. Mientras esté ahí, el archivo no se sustituye y solo se abre en modo de solo lectura. Si el archivo ya no se está editando en ningún sitio, %2 o un administrador puede borrar el archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet.</source>
+        <translation>El archivo
+%1
+no se abrirá.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Sperrdatei
+%1
+liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>Con el nombre del archivo de bloqueo
+%1
+hay un archivo del usuario %2. Merkfolio no lo modifica ni lo elimina, y sin un archivo de bloqueo propio el archivo %3 está abierto en modo de solo lectura.
+Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
+Para ello elija 'Guardar como' en el menú 'Archivo'.</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
+%2
+liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>No puede guardar el archivo %1 con su nombre: con el nombre de su archivo de bloqueo
+%2
+hay un archivo del usuario %3, que Merkfolio no modifica ni elimina.
+Elija 'Guardar como' en el menú 'Archivo'
+para guardar el archivo con otro nombre o en otra carpeta.
+</translation>
     </message>
 </context>
 <context>
@@ -4654,6 +4786,14 @@ gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Ben
         <translation>La carpeta
 %1
 pertenece al usuario %2. Merkfolio no guarda documentos allí, porque ese usuario podría sustituir los archivos que contiene.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei
+%1
+ist %2, keine gewöhnliche Datei.</source>
+        <translation>El archivo elegido
+%1
+es %2, no un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -8334,6 +8474,19 @@ en la carpeta de destino.
     </message>
 </context>
 <context>
+    <name>HNXPrintDialog</name>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>El archivo
+%1
+ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -9494,14 +9647,6 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <translation>El script %1 no se ejecutó: el sistema rechazó la restricción a sus carpetas (%2).</translation>
     </message>
     <message>
-        <source>Eigene Layouts ohne Landlock</source>
-        <translation>Diseños propios sin Landlock</translation>
-    </message>
-    <message>
-        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
-        <translation>Este sistema no ofrece restricción del acceso a archivos por parte del kernel (Landlock). Por ello, los diseños propios solo se ejecutan con las comprobaciones del programa: no llegan ni a la red ni a otros programas ni a la memoria del programa, pero un error del motor de scripts podría dar a un diseño acceso a todos sus archivos. Use solo diseños en los que confíe.</translation>
-    </message>
-    <message>
         <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
         <translation>Se eliminan los archivos que creó en la carpeta del álbum.</translation>
     </message>
@@ -9512,6 +9657,18 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
     <message>
         <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
         <translation>El script %1 anidó carpetas a más de %2 niveles de profundidad y fue detenido.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>El script %1 no se ejecutó: este sistema no restringe el acceso a archivos por medio del kernel (Landlock) y denegó al script un espacio de nombres propio en el que solo se vean sus carpetas (%2). Sin una de las dos cosas, un diseño podría llegar a todos sus archivos y a sus demás programas.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
+        <translation>Estas entradas de la carpeta del álbum se conservan porque el programa no puede saber si las creó el script:</translation>
     </message>
 </context>
 <context>
@@ -9695,6 +9852,10 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
         <translation>Un texto del informe es demasiado largo para la vista de impresión, con %1 caracteres; solo se muestran sus primeros %2 caracteres.</translation>
     </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Álbum de fotos</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -9712,6 +9873,22 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
     <message>
         <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
         <translation>El script tiene demasiados archivos abiertos a la vez (como máximo %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Das Script darf nur eigene Dateien beschreiben; sie blieb, wie sie war.</source>
+        <translation>El archivo
+%1
+pertenece al usuario %2. El script solo puede escribir en archivos propios; se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: %2</source>
+        <translation>El archivo
+%1
+no se ha escrito: %2</translation>
     </message>
 </context>
 <context>
@@ -9887,6 +10064,48 @@ Puede abrirlo desde su carpeta con otro programa.</translation>
     <message>
         <source>Schließen</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
+%1
+Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+        <translation>El álbum de fotos está en una carpeta temporal que se borra al cerrar Merkfolio:
+%1
+Con "Conservar álbum de fotos" lo copia en una carpeta de su elección.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten</source>
+        <translation>Conservar álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum wurde behalten. Es liegt unter
+%1</source>
+        <translation>Se ha conservado el álbum de fotos. Está en
+%1</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten in</source>
+        <translation>Conservar álbum de fotos en</translation>
+    </message>
+    <message>
+        <source>Im Ordner
+%1
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+Möchten Sie sie ersetzen?</source>
+        <translation>En la carpeta
+%1
+ya hay archivos con los nombres del álbum de fotos, por ejemplo "%2".
+¿Desea reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht nach
+%1
+kopiert werden:
+%2</source>
+        <translation>La copia del álbum de fotos en
+%1
+ha fallado:
+%2</translation>
     </message>
 </context>
 <context>
@@ -10399,6 +10618,89 @@ La dirección de obra</translation>
     </message>
 </context>
 <context>
+    <name>HNXSystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>No hay suficiente espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Ihre Zugriffsrechte erlauben das nicht.</source>
+        <translation>Sus permisos de acceso no lo permiten.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>El disco está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Fehler beim Lesen oder Schreiben.</source>
+        <translation>El disco informa de un error de lectura o escritura.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>El nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht.</source>
+        <translation>El archivo o la carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt bereits eine Datei.</source>
+        <translation>Ya hay un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Una parte de la ruta no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt ein Ordner.</source>
+        <translation>Con ese nombre hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen oder auf dem Weg dorthin liegt eine Verknüpfung, der Merkfolio nicht folgt.</source>
+        <translation>Con ese nombre o en la ruta hasta él hay un enlace que Merkfolio no sigue.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat weitere Namen.</source>
+        <translation>El archivo tiene otros nombres.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Pipe oder ein Gerät ohne Gegenstelle.</source>
+        <translation>Con ese nombre hay una tubería (pipe) o un dispositivo sin nadie al otro extremo.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Gebrauch.</source>
+        <translation>El archivo está en uso.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien zugleich geöffnet.</source>
+        <translation>Hay demasiados archivos abiertos a la vez.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>No hay suficiente memoria.</translation>
+    </message>
+    <message>
+        <source>Quelle und Ziel liegen auf verschiedenen Datenträgern.</source>
+        <translation>El origen y el destino están en discos distintos.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer.</source>
+        <translation>La carpeta no está vacía.</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr erreichbar.</source>
+        <translation>El archivo de la unidad de red ya no está accesible.</translation>
+    </message>
+    <message>
+        <source>Fehler des Betriebssystems Nr. %1: %2</source>
+        <translation>Error del sistema operativo n.º %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HNXTableView</name>
     <message>
         <source>Eintrag hinzufügen</source>
@@ -10773,6 +11075,14 @@ para guardar los diccionarios!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Su instalación de Qt no admite SQLITE. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+    <message>
+        <source>Das digitale Bautagebuch</source>
+        <translation>El diario de obra digital</translation>
+    </message>
+    <message>
+        <source>Programm wird gestartet …</source>
+        <translation>Iniciando el programa …</translation>
     </message>
 </context>
 <context>

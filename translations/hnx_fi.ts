@@ -603,10 +603,36 @@ ei kirjoitettu.</translation>
         <translation>Varoitus</translation>
     </message>
     <message>
-        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Ylä- ja alatunnistetta ei voitu muotoilla.
- Fonttikokoa pienennettiin.</translation>
+        <source>Die Datei
+%1
+kann nicht angelegt werden.</source>
+        <translation>Tiedostoa
+%1
+ei voi luoda.</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile</source>
+        <translation>Ylä- ja alatunniste</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Ylätunniste</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Alatunniste</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Taulukko</translation>
+    </message>
+    <message>
+        <source>Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:</source>
+        <translation>Fonttikokoa pienennettiin, jotta kaikki mahtuisi sivuille:</translation>
+    </message>
+    <message>
+        <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
+        <translation>Nämä tiedot eivät mahtuneet sivuille, eikä niitä tulostettu:</translation>
     </message>
 </context>
 <context>
@@ -713,16 +739,6 @@ ei kirjoitettu.</translation>
         <translation>tuntia</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Varoitus</translation>
-    </message>
-    <message>
-        <source>Der Bereich %1 konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Osaa %1 ei voitu muotoilla.
- Fonttikokoa pienennettiin.</translation>
-    </message>
-    <message>
         <source>Bild kann nicht gelesen werden</source>
         <translation>Kuvaa ei voi lukea</translation>
     </message>
@@ -745,6 +761,10 @@ ei kirjoitettu.</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>Berichtskopf</source>
+        <translation>Raportin otsikkotiedot</translation>
     </message>
 </context>
 <context>
@@ -898,16 +918,6 @@ Valitse pienempi kuin 6 pisteen fonttikoko.</translation>
     <message>
         <source>Fehler</source>
         <translation>Virhe</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Varoitus</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Taulukkoa ei voitu muotoilla.
- Fonttikokoa pienennettiin.</translation>
     </message>
     <message>
         <source>Bilder</source>
@@ -2238,6 +2248,50 @@ eikä se ole sinulle kuuluva Merkfolio-tiedosto.</translation>
         <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
         <translation>Tiedosto → Avaa -luettelo näyttää vain tiedostot, joiden nimi päättyy .mf2: avataksesi säilytetyn tiedoston kirjoita sinne sen koko nimi tai nimeä se ensin uudelleen niin, että nimi päättyy .mf2.</translation>
     </message>
+    <message>
+        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
+        <translation>Toiselle käyttäjälle kuuluvan linkin hän voi milloin tahansa ohjata toiseen kansioon.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
+        <translation>Se on kansiossa, johon muutkin käyttäjät saavat kirjoittaa, ja kuka tahansa heistä voi korvata sen omallaan.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+ist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Kansio
+%1
+on linkki. Se kuuluu käyttäjälle %2 ja osoittaa kohteeseen %3.</translation>
+    </message>
+    <message>
+        <source>Der Weg zu
+%1
+führt über die Verknüpfung
+%2
+Sie gehört dem Benutzer %3 und zeigt auf %4.</source>
+        <translation>Polku kohteeseen
+%1
+kulkee linkin
+%2
+kautta. Se kuuluu käyttäjälle %3 ja osoittaa kohteeseen %4.</translation>
+    </message>
+    <message>
+        <source>Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.</source>
+        <translation>Merkfolio ei seuraa sitä; toimintoa ei suoritettu.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.</source>
+        <translation>Tiedosto
+%1
+kuuluu sinulle, mutta käyttöoikeutesi eivät salli sinun avata sitä. Näin ei voi tarkistaa, käyttääkö jokin toinen ohjelma sitä parhaillaan, joten Merkfolio ei korvaa sitä. Palauta itsellesi oikeudet tiedostoon tai valitse toinen nimi.</translation>
+    </message>
+    <message>
+        <source>%1 des Benutzers %2</source>
+        <translation>käyttäjän %2 omistama %1</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -3260,10 +3314,6 @@ ei voi avata: tila, jonka SQLite palautti siitä ja tiedostosta %2, ei voi korva
         <translation>Se on keskeneräinen tai vahingoittunut.</translation>
     </message>
     <message>
-        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
-        <translation>työkopion nimellä linkki, useamman nimen tiedosto tai toisen käyttäjän tiedosto. Sitä ei avattu eikä otettu käyttöön.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
         <translation>ohjelman aiemman version työkopio, joka ei päättynyt normaalisti; käyttöön otettiin tämän ohjelman uudempi työkopio.</translation>
     </message>
@@ -3330,14 +3380,6 @@ ei voi kirjoittaa, kuka muokkaa tiedostoa (%2).</translation>
     <message>
         <source>Sie gehört dem Benutzer %1.</source>
         <translation>Se kuuluu käyttäjälle %1.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei
-%1
-gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
-        <translation>Lukitustiedosto
-%1
-kuuluu käyttäjälle %2, etkä voi ottaa sitä haltuun etkä poistaa sitä. Niin kauan kuin se on siellä, tiedostoa ei avata eikä korvata. Kun tiedostoa ei enää muokata missään, %2 tai järjestelmänvalvoja voi poistaa lukitustiedoston.</translation>
     </message>
     <message>
         <source>Die Sperrdatei
@@ -3438,10 +3480,6 @@ Se säilytettiin kyseisen istunnon muutoksineen nimellä
 %2
 
 %3 Ota sieltä tarvitsemasi. Tiedosto avataan viimeksi tallennetussa tilassaan.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
-        <translation>Levyllä ei ole tarpeeksi vapaata tilaa.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
@@ -3572,6 +3610,100 @@ kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
         <translation>Tiedostoa
 %1
 ei voi avata: teillä ei ole oikeutta lukea sitä.</translation>
+    </message>
+    <message>
+        <source>Den Namen frei machen kann nur der Benutzer %1 oder ein Administrator.</source>
+        <translation>Nimen voi vapauttaa vain käyttäjä %1 tai järjestelmänvalvoja.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird weder geöffnet noch ersetzt: Unter dem Namen ihrer Sperrdatei
+%2
+liegt %3 und keine Sperrdatei. Ob jemand die Datei bearbeitet, lässt sich so nicht feststellen; Merkfolio öffnet, ändert und entfernt dort nichts.</source>
+        <translation>Tiedostoa
+%1
+ei avata eikä korvata: sen lukitustiedoston nimellä
+%2
+on %3 eikä lukitustiedosto. Näin ei voi todeta, muokkaako joku tiedostoa; Merkfolio ei avaa, muuta eikä poista siellä mitään.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: Unter dem Namen ihrer Arbeitskopie
+%2
+liegt %3. Merkfolio übernimmt nichts davon, und beiseitelegen lässt es sich nicht.</source>
+        <translation>Tiedostoa
+%1
+ei avata: sen työkopion nimellä
+%2
+on %3. Merkfolio ei ota siitä mitään käyttöön, eikä sitä voi siirtää sivuun.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie %1. Davon wurde nichts geöffnet oder übernommen.</source>
+        <translation>työkopion nimellä %1. Siitä ei avattu eikä otettu käyttöön mitään.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: %2</source>
+        <translation>Tiedostoa
+%1
+ei voi tallentaa: %2</translation>
+    </message>
+    <message>
+        <source>Ein Speichern der Datei
+%1
+wurde unterbrochen, bevor es die Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das nachgeholt: Der Stand vor jenem Speichern ist jetzt die Backup-Datei
+%2
+und die älteren Backup-Dateien folgen ihr in ihrer Reihenfolge.</source>
+        <translation>Tiedoston
+%1
+tallennus keskeytyi ennen kuin se oli siirtänyt varmuuskopiot paikoilleen. Merkfolio teki sen jälkikäteen: tallennusta edeltänyt tila on nyt varmuuskopio
+%2
+ja vanhemmat varmuuskopiot seuraavat sitä järjestyksessään.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei nicht ersetzt und nur zum Lesen geöffnet. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>Lukitustiedosto
+%1
+kuuluu käyttäjälle %2, etkä voi ottaa sitä haltuun etkä poistaa sitä. Niin kauan kuin se on siellä, tiedostoa ei korvata ja se avataan vain luku -tilassa. Kun tiedostoa ei enää muokata missään, %2 tai järjestelmänvalvoja voi poistaa lukitustiedoston.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet.</source>
+        <translation>Tiedostoa
+%1
+ei avata.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Sperrdatei
+%1
+liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>Lukitustiedoston nimellä
+%1
+on käyttäjän %2 tiedosto. Merkfolio ei muuta eikä poista sitä, ja ilman omaa lukitustiedostoa tiedosto %3 on avattu vain luku -tilassa.
+Jos haluat tallentaa tiedoston, voit tehdä sen vain toisella nimellä tai toiseen kansioon.
+Valitse tätä varten 'Tiedosto'-valikosta komento 'Tallenna nimellä'.</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
+%2
+liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>Et voi tallentaa tiedostoa %1 sen omalla nimellään: sen lukitustiedoston nimellä
+%2
+on käyttäjän %3 tiedosto, jota Merkfolio ei muuta eikä poista.
+Valitse 'Tiedosto'-valikosta komento 'Tallenna nimellä'
+tallentaaksesi tiedoston toisella nimellä tai toiseen kansioon.
+</translation>
     </message>
 </context>
 <context>
@@ -4659,6 +4791,14 @@ gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Ben
         <translation>Kansio
 %1
 kuuluu käyttäjälle %2. Merkfolio ei tallenna sinne asiakirjoja, koska tämä käyttäjä voisi vaihtaa sen sisältämät tiedostot toisiin.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei
+%1
+ist %2, keine gewöhnliche Datei.</source>
+        <translation>Valittu tiedosto
+%1
+on %2 eikä tavallinen tiedosto.</translation>
     </message>
 </context>
 <context>
@@ -8339,6 +8479,19 @@ Haluatko korvata tiedoston?</translation>
     </message>
 </context>
 <context>
+    <name>HNXPrintDialog</name>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>Tiedosto
+%1
+on jo olemassa.
+Haluatko korvata sen?</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -9503,14 +9656,6 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <translation>Komentosarjaa %1 ei suoritettu: järjestelmä ei sallinut sen rajaamista omiin kansioihinsa (%2).</translation>
     </message>
     <message>
-        <source>Eigene Layouts ohne Landlock</source>
-        <translation>Omat asettelut ilman Landlockia</translation>
-    </message>
-    <message>
-        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
-        <translation>Tämä järjestelmä ei tarjoa ytimen tekemää tiedostojen käytön rajoitusta (Landlock). Siksi omat asettelut toimivat vain ohjelman omien tarkistusten varassa: ne eivät pääse verkkoon, muihin ohjelmiin eivätkä ohjelman muistiin, mutta komentosarjamoottorin virhe voisi avata asettelulle kaikki tiedostonne. Käyttäkää vain asetteluja, joihin luotatte.</translation>
-    </message>
-    <message>
         <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
         <translation>Sen albumin kansioon luomat tiedostot poistetaan.</translation>
     </message>
@@ -9521,6 +9666,18 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
     <message>
         <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
         <translation>Komentosarja %1 sisäkkäisti kansioita yli %2 tason syvyyteen ja keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>Komentosarjaa %1 ei suoritettu: tämä järjestelmä ei rajoita tiedostojen käyttöä ytimen avulla (Landlock), ja se kieltäytyi antamasta komentosarjalle omaa nimiavaruutta, jossa näkyvät vain sen kansiot (%2). Ilman jompaakumpaa asettelu voisi päästä käsiksi kaikkiin tiedostoihisi ja muihin ohjelmiisi.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>ja %1 muuta</translation>
+    </message>
+    <message>
+        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
+        <translation>Nämä albumin kansion kohteet säilytetään, koska ohjelma ei pysty tunnistamaan, onko komentosarja luonut ne:</translation>
     </message>
 </context>
 <context>
@@ -9704,6 +9861,10 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
         <translation>Raportin teksti on %1 merkillään liian pitkä tulostusnäkymään; siitä näytetään vain ensimmäiset %2 merkkiä.</translation>
     </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Valokuva-albumi</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -9721,6 +9882,22 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
     <message>
         <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
         <translation>Skriptillä on liian monta tiedostoa auki yhtä aikaa (enintään %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Das Script darf nur eigene Dateien beschreiben; sie blieb, wie sie war.</source>
+        <translation>Tiedosto
+%1
+kuuluu käyttäjälle %2. Komentosarja saa kirjoittaa vain omiin tiedostoihisi; tiedosto säilyi ennallaan.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: %2</source>
+        <translation>Tiedostoa
+%1
+ei kirjoitettu: %2</translation>
     </message>
 </context>
 <context>
@@ -9896,6 +10073,48 @@ Voitte avata sen kansiostaan toisella ohjelmalla.</translation>
     <message>
         <source>Schließen</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
+%1
+Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+        <translation>Valokuva-albumi on väliaikaisessa kansiossa, joka poistetaan, kun Merkfolio suljetaan:
+%1
+Painikkeella "Säilytä valokuva-albumi" voit kopioida sen valitsemaasi kansioon.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten</source>
+        <translation>Säilytä valokuva-albumi</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum wurde behalten. Es liegt unter
+%1</source>
+        <translation>Valokuva-albumi säilytettiin. Sen sijainti:
+%1</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten in</source>
+        <translation>Säilytä valokuva-albumi kansiossa</translation>
+    </message>
+    <message>
+        <source>Im Ordner
+%1
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+Möchten Sie sie ersetzen?</source>
+        <translation>Kansiossa
+%1
+on jo valokuva-albumin tiedostojen nimisiä tiedostoja, esimerkiksi "%2".
+Haluatko korvata ne?</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht nach
+%1
+kopiert werden:
+%2</source>
+        <translation>Valokuva-albumin kopioiminen kansioon
+%1
+epäonnistui:
+%2</translation>
     </message>
 </context>
 <context>
@@ -10408,6 +10627,89 @@ Työmaan johto</translation>
     </message>
 </context>
 <context>
+    <name>HNXSystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Levyllä ei ole tarpeeksi vapaata tilaa.</translation>
+    </message>
+    <message>
+        <source>Ihre Zugriffsrechte erlauben das nicht.</source>
+        <translation>Käyttöoikeutesi eivät salli tätä.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Levy on kirjoitussuojattu.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Fehler beim Lesen oder Schreiben.</source>
+        <translation>Levy ilmoittaa luku- tai kirjoitusvirheestä.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>Nimi on liian pitkä.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht.</source>
+        <translation>Tiedostoa tai kansiota ei ole olemassa.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt bereits eine Datei.</source>
+        <translation>Nimellä on jo tiedosto.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Osa polusta ei ole kansio.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt ein Ordner.</source>
+        <translation>Nimellä on kansio.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen oder auf dem Weg dorthin liegt eine Verknüpfung, der Merkfolio nicht folgt.</source>
+        <translation>Nimellä tai matkalla sinne on linkki, jota Merkfolio ei seuraa.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat weitere Namen.</source>
+        <translation>Tiedostolla on muitakin nimiä.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Pipe oder ein Gerät ohne Gegenstelle.</source>
+        <translation>Nimellä on putki (pipe) tai laite, jonka toisessa päässä ei ole mitään.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Gebrauch.</source>
+        <translation>Tiedosto on käytössä.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>Tiedosto on liian suuri.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien zugleich geöffnet.</source>
+        <translation>Liian monta tiedostoa on auki yhtä aikaa.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>Muisti ei riitä.</translation>
+    </message>
+    <message>
+        <source>Quelle und Ziel liegen auf verschiedenen Datenträgern.</source>
+        <translation>Lähde ja kohde ovat eri levyillä.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer.</source>
+        <translation>Kansio ei ole tyhjä.</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr erreichbar.</source>
+        <translation>Verkkolevyllä olevaa tiedostoa ei enää tavoiteta.</translation>
+    </message>
+    <message>
+        <source>Fehler des Betriebssystems Nr. %1: %2</source>
+        <translation>Käyttöjärjestelmän virhe nro %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HNXTableView</name>
     <message>
         <source>Eintrag hinzufügen</source>
@@ -10782,6 +11084,14 @@ ei voitu luoda!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Qt-asennuksesi ei tue SQLITEa. Ota yhteyttä ohjelmiston valmistajaan.</translation>
+    </message>
+    <message>
+        <source>Das digitale Bautagebuch</source>
+        <translation>Digitaalinen työmaapäiväkirja</translation>
+    </message>
+    <message>
+        <source>Programm wird gestartet …</source>
+        <translation>Ohjelma käynnistyy …</translation>
     </message>
 </context>
 <context>

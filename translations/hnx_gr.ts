@@ -603,10 +603,36 @@ wurde nicht geschrieben.</source>
         <translation>Προειδοποίηση</translation>
     </message>
     <message>
-        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Δεν ήταν δυνατή η μορφοποίηση της κεφαλίδας και του υποσέλιδου.
- Το μέγεθος της γραμματοσειράς μειώθηκε.</translation>
+        <source>Die Datei
+%1
+kann nicht angelegt werden.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile</source>
+        <translation>Κεφαλίδα και υποσέλιδο</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Κεφαλίδα</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Υποσέλιδο</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Πίνακας</translation>
+    </message>
+    <message>
+        <source>Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:</source>
+        <translation>Το μέγεθος της γραμματοσειράς μειώθηκε, ώστε να χωρέσουν όλα στις σελίδες:</translation>
+    </message>
+    <message>
+        <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
+        <translation>Αυτά τα στοιχεία δεν χώρεσαν στις σελίδες και δεν εκτυπώθηκαν:</translation>
     </message>
 </context>
 <context>
@@ -713,16 +739,6 @@ wurde nicht geschrieben.</source>
         <translation>ώρες</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Προειδοποίηση</translation>
-    </message>
-    <message>
-        <source>Der Bereich %1 konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Η ενότητα %1 δεν ήταν δυνατό να μορφοποιηθεί.
- Το μέγεθος της γραμματοσειράς μειώθηκε.</translation>
-    </message>
-    <message>
         <source>Bild kann nicht gelesen werden</source>
         <translation>Η εικόνα δεν μπορεί να διαβαστεί</translation>
     </message>
@@ -745,6 +761,10 @@ wurde nicht geschrieben.</source>
     <message>
         <source>min</source>
         <translation>λεπ.</translation>
+    </message>
+    <message>
+        <source>Berichtskopf</source>
+        <translation>Επικεφαλίδα αναφοράς</translation>
     </message>
 </context>
 <context>
@@ -898,16 +918,6 @@ Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
     <message>
         <source>Fehler</source>
         <translation>Σφάλμα</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Προειδοποίηση</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Ο πίνακας δεν ήταν δυνατό να μορφοποιηθεί.
- Το μέγεθος της γραμματοσειράς μειώθηκε.</translation>
     </message>
     <message>
         <source>Bilder</source>
@@ -2238,6 +2248,50 @@ und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
         <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
         <translation>Η λίστα του Αρχείο → Άνοιγμα δείχνει μόνο αρχεία των οποίων το όνομα τελειώνει σε .mf2: για να ανοίξετε το φυλαγμένο αρχείο, πληκτρολογήστε εκεί το πλήρες όνομά του ή μετονομάστε το πρώτα ώστε το όνομά του να τελειώνει σε .mf2.</translation>
     </message>
+    <message>
+        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
+        <translation>Αν ένας σύνδεσμος ανήκει σε άλλον χρήστη, εκείνος μπορεί ανά πάσα στιγμή να τον στρέψει σε άλλον φάκελο.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
+        <translation>Βρίσκεται σε φάκελο στον οποίο μπορούν να γράφουν και άλλοι χρήστες, και οποιοσδήποτε από αυτούς μπορεί να τον αντικαταστήσει με δικό του.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+ist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Ο φάκελος
+%1
+είναι σύνδεσμος. Ανήκει στον χρήστη %2 και δείχνει προς %3.</translation>
+    </message>
+    <message>
+        <source>Der Weg zu
+%1
+führt über die Verknüpfung
+%2
+Sie gehört dem Benutzer %3 und zeigt auf %4.</source>
+        <translation>Η διαδρομή προς
+%1
+περνά από τον σύνδεσμο
+%2
+Ανήκει στον χρήστη %3 και δείχνει προς %4.</translation>
+    </message>
+    <message>
+        <source>Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.</source>
+        <translation>Το Merkfolio δεν τον ακολουθεί· η ενέργεια δεν εκτελέστηκε.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.</source>
+        <translation>Το αρχείο
+%1
+σας ανήκει, αλλά τα δικαιώματα πρόσβασής σας σε αυτό δεν σας επιτρέπουν να το ανοίξετε. Έτσι δεν μπορεί να ελεγχθεί αν κάποιο άλλο πρόγραμμα το χρησιμοποιεί αυτή τη στιγμή· γι' αυτό το Merkfolio δεν το αντικαθιστά. Επαναφέρετε τα δικαιώματά σας στο αρχείο ή επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>%1 des Benutzers %2</source>
+        <translation>%1 του χρήστη %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -3260,10 +3314,6 @@ kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergeste
         <translation>Είναι ελλιπές ή κατεστραμμένο.</translation>
     </message>
     <message>
-        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
-        <translation>με το όνομα αντιγράφου εργασίας ένας σύνδεσμος, ένα αρχείο με περισσότερα ονόματα ή αρχείο άλλου χρήστη. Δεν ανοίχτηκε ούτε υιοθετήθηκε.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
         <translation>ένα αντίγραφο εργασίας μιας παλαιότερης έκδοσης του προγράμματος που δεν τερματίστηκε κανονικά· υιοθετήθηκε το νεότερο αντίγραφο εργασίας αυτού του προγράμματος.</translation>
     </message>
@@ -3330,14 +3380,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
     <message>
         <source>Sie gehört dem Benutzer %1.</source>
         <translation>Ανήκει στον χρήστη %1.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei
-%1
-gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
-        <translation>Το αρχείο κλειδώματος
-%1
-ανήκει στον χρήστη %2 και δεν μπορείτε ούτε να το αναλάβετε ούτε να το αφαιρέσετε. Όσο βρίσκεται εκεί, το αρχείο ούτε ανοίγει ούτε αντικαθίσταται. Αν το αρχείο δεν επεξεργάζεται πλέον πουθενά, ο %2 ή ένας διαχειριστής μπορεί να διαγράψει το αρχείο κλειδώματος.</translation>
     </message>
     <message>
         <source>Die Sperrdatei
@@ -3438,10 +3480,6 @@ Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
 %2
 
 %3 Πάρτε από εκεί ό,τι χρειάζεστε. Το αρχείο ανοίγει όπως αποθηκεύτηκε τελευταία φορά.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
-        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
@@ -3572,6 +3610,100 @@ kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
         <translation>Το αρχείο
 %1
 δεν μπορεί να ανοίξει: δεν έχετε δικαίωμα να το διαβάσετε.</translation>
+    </message>
+    <message>
+        <source>Den Namen frei machen kann nur der Benutzer %1 oder ein Administrator.</source>
+        <translation>Μόνο ο χρήστης %1 ή ένας διαχειριστής μπορεί να ελευθερώσει το όνομα.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird weder geöffnet noch ersetzt: Unter dem Namen ihrer Sperrdatei
+%2
+liegt %3 und keine Sperrdatei. Ob jemand die Datei bearbeitet, lässt sich so nicht feststellen; Merkfolio öffnet, ändert und entfernt dort nichts.</source>
+        <translation>Το αρχείο
+%1
+ούτε θα ανοιχτεί ούτε θα αντικατασταθεί: με το όνομα του αρχείου κλειδώματός του
+%2
+υπάρχει %3 και όχι αρχείο κλειδώματος. Έτσι δεν μπορεί να διαπιστωθεί αν κάποιος επεξεργάζεται το αρχείο· το Merkfolio δεν ανοίγει, δεν αλλάζει και δεν αφαιρεί τίποτα εκεί.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: Unter dem Namen ihrer Arbeitskopie
+%2
+liegt %3. Merkfolio übernimmt nichts davon, und beiseitelegen lässt es sich nicht.</source>
+        <translation>Το αρχείο
+%1
+δεν θα ανοιχτεί: με το όνομα του αντιγράφου εργασίας του
+%2
+υπάρχει %3. Το Merkfolio δεν υιοθετεί τίποτα από αυτό, και δεν μπορεί να τοποθετηθεί στην άκρη.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie %1. Davon wurde nichts geöffnet oder übernommen.</source>
+        <translation>με το όνομα αντιγράφου εργασίας %1. Τίποτα από αυτό δεν ανοίχτηκε ούτε υιοθετήθηκε.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: %2</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να αποθηκευτεί: %2</translation>
+    </message>
+    <message>
+        <source>Ein Speichern der Datei
+%1
+wurde unterbrochen, bevor es die Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das nachgeholt: Der Stand vor jenem Speichern ist jetzt die Backup-Datei
+%2
+und die älteren Backup-Dateien folgen ihr in ihrer Reihenfolge.</source>
+        <translation>Μια αποθήκευση του αρχείου
+%1
+διακόπηκε πριν τοποθετήσει τα αντίγραφα ασφαλείας στη θέση τους. Το Merkfolio το ολοκλήρωσε τώρα: η κατάσταση πριν από εκείνη την αποθήκευση είναι τώρα το αντίγραφο ασφαλείας
+%2
+και τα παλαιότερα αντίγραφα ασφαλείας ακολουθούν με τη σειρά τους.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei nicht ersetzt und nur zum Lesen geöffnet. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>Το αρχείο κλειδώματος
+%1
+ανήκει στον χρήστη %2 και δεν μπορείτε ούτε να το αναλάβετε ούτε να το αφαιρέσετε. Όσο βρίσκεται εκεί, το αρχείο δεν αντικαθίσταται και ανοίγει μόνο για ανάγνωση. Αν το αρχείο δεν επεξεργάζεται πλέον πουθενά, ο %2 ή ένας διαχειριστής μπορεί να διαγράψει το αρχείο κλειδώματος.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet.</source>
+        <translation>Το αρχείο
+%1
+δεν θα ανοιχτεί.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Sperrdatei
+%1
+liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>Με το όνομα του αρχείου κλειδώματος
+%1
+υπάρχει ένα αρχείο του χρήστη %2. Το Merkfolio δεν το αλλάζει ούτε το αφαιρεί, και χωρίς δικό του αρχείο κλειδώματος το αρχείο %3 είναι ανοιχτό μόνο για ανάγνωση.
+Αν θέλετε να αποθηκεύσετε το αρχείο, μπορείτε μόνο με άλλο όνομα ή σε άλλο φάκελο.
+Για τον σκοπό αυτό επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'.</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
+%2
+liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>Δεν μπορείτε να αποθηκεύσετε το αρχείο %1 με το όνομά του: με το όνομα του αρχείου κλειδώματός του
+%2
+υπάρχει ένα αρχείο του χρήστη %3, το οποίο το Merkfolio ούτε αλλάζει ούτε αφαιρεί.
+Επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'
+για να αποθηκεύσετε το αρχείο με άλλο όνομα ή σε άλλο φάκελο.
+</translation>
     </message>
 </context>
 <context>
@@ -4660,6 +4792,14 @@ gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Ben
         <translation>Ο φάκελος
 %1
 ανήκει στον χρήστη %2. Το Merkfolio δεν αποθηκεύει εκεί έγγραφα, επειδή αυτός ο χρήστης θα μπορούσε να αντικαταστήσει τα αρχεία που περιέχει.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei
+%1
+ist %2, keine gewöhnliche Datei.</source>
+        <translation>Το επιλεγμένο αρχείο
+%1
+είναι %2, όχι κανονικό αρχείο.</translation>
     </message>
 </context>
 <context>
@@ -8342,6 +8482,19 @@ Möchten Sie die Datei ersetzen?</source>
     </message>
 </context>
 <context>
+    <name>HNXPrintDialog</name>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>Το αρχείο
+%1
+υπάρχει ήδη.
+Θέλετε να το αντικαταστήσετε;</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -9506,14 +9659,6 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Το σενάριο %1 δεν εκτελέστηκε: το σύστημα αρνήθηκε τον περιορισμό του στους φακέλους του (%2).</translation>
     </message>
     <message>
-        <source>Eigene Layouts ohne Landlock</source>
-        <translation>Δικές σας διατάξεις χωρίς Landlock</translation>
-    </message>
-    <message>
-        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
-        <translation>Αυτό το σύστημα δεν προσφέρει περιορισμό της πρόσβασης σε αρχεία από τον πυρήνα (Landlock). Γι' αυτό οι δικές σας διατάξεις εκτελούνται μόνο με τους ελέγχους του προγράμματος: δεν έχουν πρόσβαση ούτε στο δίκτυο ούτε σε άλλα προγράμματα ή στη μνήμη του προγράμματος, αλλά ένα σφάλμα της μηχανής σεναρίων θα μπορούσε να ανοίξει σε μια διάταξη όλα τα αρχεία σας. Χρησιμοποιείτε μόνο διατάξεις που εμπιστεύεστε.</translation>
-    </message>
-    <message>
         <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
         <translation>Τα αρχεία που δημιούργησε στον φάκελο του άλμπουμ αφαιρούνται.</translation>
     </message>
@@ -9524,6 +9669,18 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
         <translation>Το σενάριο %1 ένθεσε φακέλους σε βάθος μεγαλύτερο από %2 επίπεδα και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>Το σενάριο %1 δεν εκτελέστηκε: αυτό το σύστημα δεν περιορίζει την πρόσβαση σε αρχεία μέσω του πυρήνα (Landlock) και αρνήθηκε στο σενάριο έναν δικό του χώρο ονομάτων, στον οποίο φαίνονται μόνο οι φάκελοί του (%2). Χωρίς ένα από τα δύο, μια διάταξη θα μπορούσε να φτάσει σε όλα τα αρχεία σας και στα άλλα προγράμματά σας.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>και %1 ακόμη</translation>
+    </message>
+    <message>
+        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
+        <translation>Αυτές οι καταχωρίσεις στον φάκελο του άλμπουμ διατηρούνται, επειδή το πρόγραμμα δεν μπορεί να διακρίνει αν τις δημιούργησε το σενάριο:</translation>
     </message>
 </context>
 <context>
@@ -9707,6 +9864,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
         <translation>Ένα κείμενο της αναφοράς είναι πολύ μεγάλο για την προβολή εκτύπωσης, με %1 χαρακτήρες· εμφανίζονται μόνο οι πρώτοι %2 χαρακτήρες του.</translation>
     </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Άλμπουμ φωτογραφιών</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -9724,6 +9885,22 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
         <translation>Το σενάριο κρατά ανοιχτά πάρα πολλά αρχεία ταυτόχρονα (το πολύ %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Das Script darf nur eigene Dateien beschreiben; sie blieb, wie sie war.</source>
+        <translation>Το αρχείο
+%1
+ανήκει στον χρήστη %2. Το σενάριο επιτρέπεται να γράφει μόνο σε δικά σας αρχεία· το αρχείο έμεινε όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: %2</source>
+        <translation>Το αρχείο
+%1
+δεν γράφτηκε: %2</translation>
     </message>
 </context>
 <context>
@@ -9899,6 +10076,48 @@ Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
     <message>
         <source>Schließen</source>
         <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
+%1
+Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+        <translation>Το άλμπουμ φωτογραφιών βρίσκεται σε προσωρινό φάκελο, ο οποίος διαγράφεται όταν τερματιστεί το Merkfolio:
+%1
+Με το «Διατήρηση άλμπουμ» το αντιγράφετε σε φάκελο της επιλογής σας.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten</source>
+        <translation>Διατήρηση άλμπουμ</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum wurde behalten. Es liegt unter
+%1</source>
+        <translation>Το άλμπουμ φωτογραφιών διατηρήθηκε. Βρίσκεται στο
+%1</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten in</source>
+        <translation>Διατήρηση άλμπουμ φωτογραφιών στον φάκελο</translation>
+    </message>
+    <message>
+        <source>Im Ordner
+%1
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+Möchten Sie sie ersetzen?</source>
+        <translation>Στον φάκελο
+%1
+υπάρχουν ήδη αρχεία με τα ονόματα του άλμπουμ φωτογραφιών, για παράδειγμα «%2».
+Θέλετε να τα αντικαταστήσετε;</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht nach
+%1
+kopiert werden:
+%2</source>
+        <translation>Η αντιγραφή του άλμπουμ φωτογραφιών στο
+%1
+απέτυχε:
+%2</translation>
     </message>
 </context>
 <context>
@@ -10411,6 +10630,89 @@ Die Bauleitung</source>
     </message>
 </context>
 <context>
+    <name>HNXSystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο.</translation>
+    </message>
+    <message>
+        <source>Ihre Zugriffsrechte erlauben das nicht.</source>
+        <translation>Τα δικαιώματα πρόσβασής σας δεν το επιτρέπουν.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Ο δίσκος είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Fehler beim Lesen oder Schreiben.</source>
+        <translation>Ο δίσκος αναφέρει σφάλμα κατά την ανάγνωση ή την εγγραφή.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>Το όνομα είναι πολύ μεγάλο.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht.</source>
+        <translation>Το αρχείο ή ο φάκελος δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt bereits eine Datei.</source>
+        <translation>Με αυτό το όνομα υπάρχει ήδη ένα αρχείο.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Ένα τμήμα της διαδρομής δεν είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt ein Ordner.</source>
+        <translation>Με αυτό το όνομα υπάρχει ένας φάκελος.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen oder auf dem Weg dorthin liegt eine Verknüpfung, der Merkfolio nicht folgt.</source>
+        <translation>Με αυτό το όνομα ή στη διαδρομή προς αυτό υπάρχει ένας σύνδεσμος, τον οποίο το Merkfolio δεν ακολουθεί.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat weitere Namen.</source>
+        <translation>Το αρχείο έχει και άλλα ονόματα.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Pipe oder ein Gerät ohne Gegenstelle.</source>
+        <translation>Με αυτό το όνομα υπάρχει ένας αγωγός (pipe) ή μια συσκευή χωρίς τίποτα στην άλλη άκρη.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Gebrauch.</source>
+        <translation>Το αρχείο χρησιμοποιείται.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>Το αρχείο είναι πολύ μεγάλο.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien zugleich geöffnet.</source>
+        <translation>Υπάρχουν πάρα πολλά αρχεία ανοιχτά ταυτόχρονα.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>Η μνήμη δεν επαρκεί.</translation>
+    </message>
+    <message>
+        <source>Quelle und Ziel liegen auf verschiedenen Datenträgern.</source>
+        <translation>Η προέλευση και ο προορισμός βρίσκονται σε διαφορετικούς δίσκους.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer.</source>
+        <translation>Ο φάκελος δεν είναι κενός.</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr erreichbar.</source>
+        <translation>Το αρχείο στη μονάδα δικτύου δεν είναι πλέον προσβάσιμο.</translation>
+    </message>
+    <message>
+        <source>Fehler des Betriebssystems Nr. %1: %2</source>
+        <translation>Σφάλμα του λειτουργικού συστήματος αρ. %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HNXTableView</name>
     <message>
         <source>Eintrag hinzufügen</source>
@@ -10785,6 +11087,14 @@ zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Η εγκατάσταση Qt δεν υποστηρίζει SQLITE. Επικοινωνήστε με τον κατασκευαστή του λογισμικού.</translation>
+    </message>
+    <message>
+        <source>Das digitale Bautagebuch</source>
+        <translation>Το ψηφιακό ημερολόγιο έργου</translation>
+    </message>
+    <message>
+        <source>Programm wird gestartet …</source>
+        <translation>Εκκίνηση του προγράμματος …</translation>
     </message>
 </context>
 <context>

@@ -603,10 +603,36 @@ nu a fost scris.</translation>
         <translation>Avertisment</translation>
     </message>
     <message>
-        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Antetul și subsolul nu au putut fi formatate.
- Dimensiunea fontului a fost redusă.</translation>
+        <source>Die Datei
+%1
+kann nicht angelegt werden.</source>
+        <translation>Fișierul
+%1
+nu poate fi creat.</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile</source>
+        <translation>Antet și subsol</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Antet</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Subsol</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:</source>
+        <translation>Dimensiunea fontului a fost redusă, astfel încât totul să încapă în pagini:</translation>
+    </message>
+    <message>
+        <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
+        <translation>Aceste date nu au încăput în pagini și nu au fost tipărite:</translation>
     </message>
 </context>
 <context>
@@ -713,16 +739,6 @@ nu a fost scris.</translation>
         <translation>ore</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Avertisment</translation>
-    </message>
-    <message>
-        <source>Der Bereich %1 konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Secțiunea %1 nu a putut fi formatată.
- Dimensiunea fontului a fost redusă.</translation>
-    </message>
-    <message>
         <source>Bild kann nicht gelesen werden</source>
         <translation>Imaginea nu poate fi citită</translation>
     </message>
@@ -745,6 +761,10 @@ nu a fost scris.</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>Berichtskopf</source>
+        <translation>Antetul raportului</translation>
     </message>
 </context>
 <context>
@@ -898,16 +918,6 @@ Selectați o dimensiune a fontului mai mică de 6 puncte.</translation>
     <message>
         <source>Fehler</source>
         <translation>Eroare</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Avertisment</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Tabelul nu a putut fi formatat.
- Dimensiunea fontului a fost redusă.</translation>
     </message>
     <message>
         <source>Bilder</source>
@@ -2238,6 +2248,50 @@ iar acesta nu este un fișier Merkfolio care vă aparține.</translation>
         <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
         <translation>Lista din Fișier → Deschidere arată doar fișierele al căror nume se termină cu .mf2: pentru a deschide fișierul păstrat, introduceți acolo numele lui complet sau redenumiți-l mai întâi astfel încât numele să se termine cu .mf2.</translation>
     </message>
+    <message>
+        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
+        <translation>O legătură care aparține altui utilizator poate fi îndreptată oricând de acesta spre alt dosar.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
+        <translation>Se află într-un dosar în care pot scrie și alți utilizatori, iar oricare dintre ei o poate înlocui cu una proprie.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+ist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Dosarul
+%1
+este o legătură. Aceasta aparține utilizatorului %2 și indică spre %3.</translation>
+    </message>
+    <message>
+        <source>Der Weg zu
+%1
+führt über die Verknüpfung
+%2
+Sie gehört dem Benutzer %3 und zeigt auf %4.</source>
+        <translation>Calea către
+%1
+trece prin legătura
+%2
+Aceasta aparține utilizatorului %3 și indică spre %4.</translation>
+    </message>
+    <message>
+        <source>Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.</source>
+        <translation>Merkfolio nu o urmează; operația nu a fost efectuată.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.</source>
+        <translation>Fișierul
+%1
+vă aparține, dar drepturile dumneavoastră de acces nu vă permit să îl deschideți. Astfel nu se poate verifica dacă un alt program îl folosește chiar acum; de aceea Merkfolio nu îl înlocuiește. Redați-vă drepturile asupra fișierului sau alegeți alt nume.</translation>
+    </message>
+    <message>
+        <source>%1 des Benutzers %2</source>
+        <translation>%1 care aparține utilizatorului %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -3260,10 +3314,6 @@ nu poate fi deschis: starea recuperată de SQLite din el și din %2 nu îl poate
         <translation>Este incompletă sau deteriorată.</translation>
     </message>
     <message>
-        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
-        <translation>sub numele unei copii de lucru, o legătură, un fișier cu mai multe nume sau fișierul altui utilizator. Nu a fost nici deschis, nici preluat.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
         <translation>o copie de lucru a unei versiuni anterioare a programului, care nu s-a încheiat normal; a fost preluată copia de lucru mai nouă a acestui program.</translation>
     </message>
@@ -3330,14 +3380,6 @@ nu se poate scrie cine editează fișierul (%2).</translation>
     <message>
         <source>Sie gehört dem Benutzer %1.</source>
         <translation>Aparține utilizatorului %1.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei
-%1
-gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
-        <translation>Fișierul de blocare
-%1
-aparține utilizatorului %2 și nu îl puteți nici prelua, nici elimina. Cât timp se află acolo, fișierul nu este nici deschis, nici înlocuit. Dacă fișierul nu mai este editat nicăieri, %2 sau un administrator poate șterge fișierul de blocare.</translation>
     </message>
     <message>
         <source>Die Sperrdatei
@@ -3438,10 +3480,6 @@ A fost păstrată, cu modificările acelei sesiuni, ca
 %2
 
 %3 Preluați de acolo ce aveți nevoie. Fișierul se deschide în starea salvată ultima dată.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
-        <translation>Nu există suficient spațiu liber pe disc.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
@@ -3572,6 +3610,100 @@ kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
         <translation>Fișierul
 %1
 nu poate fi deschis: nu aveți dreptul să îl citiți.</translation>
+    </message>
+    <message>
+        <source>Den Namen frei machen kann nur der Benutzer %1 oder ein Administrator.</source>
+        <translation>Numai utilizatorul %1 sau un administrator poate elibera numele.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird weder geöffnet noch ersetzt: Unter dem Namen ihrer Sperrdatei
+%2
+liegt %3 und keine Sperrdatei. Ob jemand die Datei bearbeitet, lässt sich so nicht feststellen; Merkfolio öffnet, ändert und entfernt dort nichts.</source>
+        <translation>Fișierul
+%1
+nu va fi nici deschis, nici înlocuit: sub numele fișierului său de blocare
+%2
+se află %3, și nu un fișier de blocare. Astfel nu se poate stabili dacă cineva editează fișierul; Merkfolio nu deschide, nu modifică și nu elimină nimic acolo.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: Unter dem Namen ihrer Arbeitskopie
+%2
+liegt %3. Merkfolio übernimmt nichts davon, und beiseitelegen lässt es sich nicht.</source>
+        <translation>Fișierul
+%1
+nu va fi deschis: sub numele copiei sale de lucru
+%2
+se află %3. Merkfolio nu preia nimic de acolo și nici nu poate pune deoparte ce se află acolo.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie %1. Davon wurde nichts geöffnet oder übernommen.</source>
+        <translation>sub numele unei copii de lucru, %1. Nimic de acolo nu a fost deschis sau preluat.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: %2</source>
+        <translation>Fișierul
+%1
+nu poate fi salvat: %2</translation>
+    </message>
+    <message>
+        <source>Ein Speichern der Datei
+%1
+wurde unterbrochen, bevor es die Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das nachgeholt: Der Stand vor jenem Speichern ist jetzt die Backup-Datei
+%2
+und die älteren Backup-Dateien folgen ihr in ihrer Reihenfolge.</source>
+        <translation>O salvare a fișierului
+%1
+a fost întreruptă înainte de a pune copiile de siguranță la locul lor. Merkfolio a recuperat acest pas: starea dinaintea acelei salvări este acum copia de siguranță
+%2
+iar copiile de siguranță mai vechi o urmează în ordinea lor.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei nicht ersetzt und nur zum Lesen geöffnet. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>Fișierul de blocare
+%1
+aparține utilizatorului %2 și nu îl puteți nici prelua, nici elimina. Cât timp se află acolo, fișierul nu este înlocuit și este deschis doar pentru citire. Dacă fișierul nu mai este editat nicăieri, %2 sau un administrator poate șterge fișierul de blocare.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet.</source>
+        <translation>Fișierul
+%1
+nu va fi deschis.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Sperrdatei
+%1
+liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>Sub numele fișierului de blocare
+%1
+se află un fișier al utilizatorului %2. Merkfolio nu îl modifică și nu îl elimină, iar fără un fișier de blocare propriu fișierul %3 este deschis doar pentru citire.
+Dacă doriți să salvați fișierul, puteți face acest lucru doar sub alt nume sau în alt dosar.
+În acest scop alegeți în meniul „Fișier” comanda „Salvare ca”.</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
+%2
+liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>Nu puteți salva fișierul %1 sub numele său: sub numele fișierului său de blocare
+%2
+se află un fișier al utilizatorului %3, pe care Merkfolio nu îl modifică și nu îl elimină.
+Alegeți în meniul „Fișier” comanda „Salvare ca”
+pentru a salva fișierul sub alt nume sau în alt dosar.
+</translation>
     </message>
 </context>
 <context>
@@ -4660,6 +4792,14 @@ gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Ben
         <translation>Dosarul
 %1
 aparține utilizatorului %2. Merkfolio nu salvează documente acolo, deoarece acest utilizator ar putea înlocui fișierele din el.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei
+%1
+ist %2, keine gewöhnliche Datei.</source>
+        <translation>Fișierul ales
+%1
+este %2, nu un fișier obișnuit.</translation>
     </message>
 </context>
 <context>
@@ -8342,6 +8482,19 @@ Doriți să înlocuiți fișierul?</translation>
     </message>
 </context>
 <context>
+    <name>HNXPrintDialog</name>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>Fișierul
+%1
+există deja.
+Doriți să îl înlocuiți?</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -9507,14 +9660,6 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <translation>Scriptul %1 nu a fost executat: sistemul a refuzat restricționarea lui la dosarele sale (%2).</translation>
     </message>
     <message>
-        <source>Eigene Layouts ohne Landlock</source>
-        <translation>Aspecte proprii fără Landlock</translation>
-    </message>
-    <message>
-        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
-        <translation>Acest sistem nu oferă restricționarea accesului la fișiere de către nucleu (Landlock). De aceea, aspectele proprii rulează doar cu verificările programului: nu au acces nici la rețea, nici la alte programe sau la memoria programului, dar o eroare a motorului de scripturi ar putea deschide unui aspect toate fișierele dumneavoastră. Folosiți doar aspecte în care aveți încredere.</translation>
-    </message>
-    <message>
         <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
         <translation>Fișierele pe care le-a creat în dosarul albumului sunt eliminate.</translation>
     </message>
@@ -9525,6 +9670,18 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     <message>
         <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
         <translation>Scriptul %1 a imbricat dosare pe mai mult de %2 niveluri și a fost oprit.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>Scriptul %1 nu a fost executat: acest sistem nu restricționează accesul la fișiere prin nucleu (Landlock) și a refuzat scriptului un spațiu de nume propriu, în care să se vadă doar dosarele sale (%2). Fără una dintre cele două, un aspect ar putea ajunge la toate fișierele dumneavoastră și la celelalte programe ale dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>și încă %1</translation>
+    </message>
+    <message>
+        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
+        <translation>Aceste intrări din dosarul albumului se păstrează, deoarece programul nu poate recunoaște dacă scriptul le-a creat:</translation>
     </message>
 </context>
 <context>
@@ -9708,6 +9865,10 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
         <translation>Un text al raportului este prea lung pentru previzualizarea tipăririi, cu %1 caractere; se afișează doar primele %2 caractere.</translation>
     </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Album foto</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -9725,6 +9886,22 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     <message>
         <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
         <translation>Scriptul ține deschise prea multe fișiere deodată (cel mult %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Das Script darf nur eigene Dateien beschreiben; sie blieb, wie sie war.</source>
+        <translation>Fișierul
+%1
+aparține utilizatorului %2. Scriptul poate scrie doar în fișierele proprii; fișierul a rămas așa cum era.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: %2</source>
+        <translation>Fișierul
+%1
+nu a fost scris: %2</translation>
     </message>
 </context>
 <context>
@@ -9900,6 +10077,48 @@ Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
     <message>
         <source>Schließen</source>
         <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
+%1
+Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+        <translation>Albumul foto se află într-un dosar temporar, care este șters când Merkfolio se închide:
+%1
+Cu „Păstrează albumul foto” îl copiați într-un dosar ales de dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten</source>
+        <translation>Păstrează albumul foto</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum wurde behalten. Es liegt unter
+%1</source>
+        <translation>Albumul foto a fost păstrat. Se află în
+%1</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten in</source>
+        <translation>Păstrează albumul foto în</translation>
+    </message>
+    <message>
+        <source>Im Ordner
+%1
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+Möchten Sie sie ersetzen?</source>
+        <translation>În dosarul
+%1
+există deja fișiere cu numele albumului foto, de exemplu „%2”.
+Doriți să le înlocuiți?</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht nach
+%1
+kopiert werden:
+%2</source>
+        <translation>Copierea albumului foto în
+%1
+a eșuat:
+%2</translation>
     </message>
 </context>
 <context>
@@ -10412,6 +10631,89 @@ Conducerea șantierului</translation>
     </message>
 </context>
 <context>
+    <name>HNXSystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>Nu există suficient spațiu liber pe disc.</translation>
+    </message>
+    <message>
+        <source>Ihre Zugriffsrechte erlauben das nicht.</source>
+        <translation>Drepturile dumneavoastră de acces nu permit acest lucru.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Discul este protejat la scriere.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Fehler beim Lesen oder Schreiben.</source>
+        <translation>Discul semnalează o eroare la citire sau la scriere.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>Numele este prea lung.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht.</source>
+        <translation>Fișierul sau dosarul nu există.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt bereits eine Datei.</source>
+        <translation>Sub acest nume există deja un fișier.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>O parte a căii nu este un dosar.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt ein Ordner.</source>
+        <translation>Sub acest nume se află un dosar.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen oder auf dem Weg dorthin liegt eine Verknüpfung, der Merkfolio nicht folgt.</source>
+        <translation>Sub acest nume sau pe calea spre el se află o legătură pe care Merkfolio nu o urmează.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat weitere Namen.</source>
+        <translation>Fișierul are și alte nume.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Pipe oder ein Gerät ohne Gegenstelle.</source>
+        <translation>Sub acest nume se află un pipe sau un dispozitiv fără nimic la celălalt capăt.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Gebrauch.</source>
+        <translation>Fișierul este folosit în acest moment.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>Fișierul este prea mare.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien zugleich geöffnet.</source>
+        <translation>Sunt prea multe fișiere deschise în același timp.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>Memoria nu este suficientă.</translation>
+    </message>
+    <message>
+        <source>Quelle und Ziel liegen auf verschiedenen Datenträgern.</source>
+        <translation>Sursa și destinația se află pe discuri diferite.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer.</source>
+        <translation>Dosarul nu este gol.</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr erreichbar.</source>
+        <translation>Fișierul de pe unitatea de rețea nu mai este accesibil.</translation>
+    </message>
+    <message>
+        <source>Fehler des Betriebssystems Nr. %1: %2</source>
+        <translation>Eroare a sistemului de operare nr. %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HNXTableView</name>
     <message>
         <source>Eintrag hinzufügen</source>
@@ -10786,6 +11088,14 @@ pentru salvarea dicționarelor nu a putut fi creat!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Instalarea dvs. Qt nu suportă SQLITE. Contactați producătorul programului.</translation>
+    </message>
+    <message>
+        <source>Das digitale Bautagebuch</source>
+        <translation>Jurnalul de șantier digital</translation>
+    </message>
+    <message>
+        <source>Programm wird gestartet …</source>
+        <translation>Programul pornește …</translation>
     </message>
 </context>
 <context>

@@ -603,10 +603,36 @@ wurde nicht geschrieben.</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Kopf- und Fußzeile konnten nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Не удалось отформатировать верхний и нижний колонтитулы.
- Размер шрифта уменьшен.</translation>
+        <source>Die Datei
+%1
+kann nicht angelegt werden.</source>
+        <translation>Файл
+%1
+невозможно создать.</translation>
+    </message>
+    <message>
+        <source>Kopf- und Fußzeile</source>
+        <translation>Верхний и нижний колонтитулы</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Верхний колонтитул</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Нижний колонтитул</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:</source>
+        <translation>Размер шрифта уменьшен, чтобы всё поместилось на страницах:</translation>
+    </message>
+    <message>
+        <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
+        <translation>Эти сведения не поместились на страницах и не были напечатаны:</translation>
     </message>
 </context>
 <context>
@@ -713,16 +739,6 @@ wurde nicht geschrieben.</source>
         <translation>ч</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>Der Bereich %1 konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Раздел %1 не удалось отформатировать.
- Размер шрифта был уменьшен.</translation>
-    </message>
-    <message>
         <source>Bild kann nicht gelesen werden</source>
         <translation>Не удаётся прочитать изображение</translation>
     </message>
@@ -745,6 +761,10 @@ wurde nicht geschrieben.</source>
     <message>
         <source>min</source>
         <translation>мин</translation>
+    </message>
+    <message>
+        <source>Berichtskopf</source>
+        <translation>Шапка отчёта</translation>
     </message>
 </context>
 <context>
@@ -898,16 +918,6 @@ Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
     <message>
         <source>Fehler</source>
         <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht formatiert werden.
- Die Schriftgröße wurde herabgesetzt.</source>
-        <translation>Таблицу не удалось отформатировать.
- Размер шрифта был уменьшен.</translation>
     </message>
     <message>
         <source>Bilder</source>
@@ -2237,6 +2247,50 @@ und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
         <source>Die Liste von Datei → Öffnen zeigt nur Dateien, deren Name auf .mf2 endet: Um die aufbewahrte Datei zu öffnen, geben Sie dort ihren vollständigen Namen ein, oder benennen Sie sie zuerst so um, dass ihr Name auf .mf2 endet.</source>
         <translation>В списке Файл → Открыть показаны только файлы, имя которых оканчивается на .mf2: чтобы открыть сохранённый файл, введите там его полное имя или сначала переименуйте его так, чтобы имя оканчивалось на .mf2.</translation>
     </message>
+    <message>
+        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
+        <translation>Ссылку, принадлежащую другому пользователю, он может в любой момент перенаправить на другую папку.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
+        <translation>Она находится в папке, в которую могут записывать и другие пользователи, и любой из них может заменить её своей.</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+ist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Папка
+%1
+является ссылкой. Она принадлежит пользователю %2 и указывает на %3.</translation>
+    </message>
+    <message>
+        <source>Der Weg zu
+%1
+führt über die Verknüpfung
+%2
+Sie gehört dem Benutzer %3 und zeigt auf %4.</source>
+        <translation>Путь к
+%1
+проходит через ссылку
+%2
+Она принадлежит пользователю %3 и указывает на %4.</translation>
+    </message>
+    <message>
+        <source>Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.</source>
+        <translation>Merkfolio не переходит по ней; операция не была выполнена.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.</source>
+        <translation>Файл
+%1
+принадлежит вам, но ваши права доступа не позволяют вам его открыть. Поэтому невозможно проверить, не использует ли его сейчас другая программа, и Merkfolio его не заменяет. Верните себе права на этот файл или выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>%1 des Benutzers %2</source>
+        <translation>%1 пользователя %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryGate</name>
@@ -3259,10 +3313,6 @@ kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergeste
         <translation>Она неполная или повреждена.</translation>
     </message>
     <message>
-        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
-        <translation>под именем рабочей копии ссылка, файл с другими именами или файл другого пользователя. Он не был ни открыт, ни принят.</translation>
-    </message>
-    <message>
         <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
         <translation>рабочая копия более ранней версии программы, которая не завершилась штатно; принята более новая рабочая копия этой программы.</translation>
     </message>
@@ -3329,14 +3379,6 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
     <message>
         <source>Sie gehört dem Benutzer %1.</source>
         <translation>Он принадлежит пользователю %1.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei
-%1
-gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
-        <translation>Файл блокировки
-%1
-принадлежит пользователю %2, и вы не можете ни принять, ни удалить его. Пока он там находится, файл не открывается и не заменяется. Если файл больше нигде не редактируется, %2 или администратор может удалить файл блокировки.</translation>
     </message>
     <message>
         <source>Die Sperrdatei
@@ -3437,10 +3479,6 @@ Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
 %2
 
 %3 Перенесите из неё то, что вам нужно. Файл открыт в последнем сохранённом состоянии.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
-        <translation>На диске недостаточно свободного места.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen enthalten kann, lässt sich jetzt nicht übernehmen: %1
@@ -3571,6 +3609,100 @@ kann nicht geöffnet werden: Sie haben kein Recht, sie zu lesen.</source>
         <translation>Файл
 %1
 невозможно открыть: у вас нет права на его чтение.</translation>
+    </message>
+    <message>
+        <source>Den Namen frei machen kann nur der Benutzer %1 oder ein Administrator.</source>
+        <translation>Освободить имя может только пользователь %1 или администратор.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird weder geöffnet noch ersetzt: Unter dem Namen ihrer Sperrdatei
+%2
+liegt %3 und keine Sperrdatei. Ob jemand die Datei bearbeitet, lässt sich so nicht feststellen; Merkfolio öffnet, ändert und entfernt dort nichts.</source>
+        <translation>Файл
+%1
+не будет ни открыт, ни заменён: под именем его файла блокировки
+%2
+находится %3, а не файл блокировки. Поэтому невозможно установить, редактирует ли кто-нибудь этот файл; Merkfolio ничего там не открывает, не изменяет и не удаляет.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet: Unter dem Namen ihrer Arbeitskopie
+%2
+liegt %3. Merkfolio übernimmt nichts davon, und beiseitelegen lässt es sich nicht.</source>
+        <translation>Файл
+%1
+не будет открыт: под именем его рабочей копии
+%2
+находится %3. Merkfolio ничего из этого не принимает, а отложить это невозможно.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie %1. Davon wurde nichts geöffnet oder übernommen.</source>
+        <translation>под именем рабочей копии — %1. Ничего из этого не было открыто или принято.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: %2</source>
+        <translation>Файл
+%1
+невозможно сохранить: %2</translation>
+    </message>
+    <message>
+        <source>Ein Speichern der Datei
+%1
+wurde unterbrochen, bevor es die Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das nachgeholt: Der Stand vor jenem Speichern ist jetzt die Backup-Datei
+%2
+und die älteren Backup-Dateien folgen ihr in ihrer Reihenfolge.</source>
+        <translation>Сохранение файла
+%1
+было прервано, прежде чем резервные копии были поставлены на свои места. Merkfolio завершил этот шаг: состояние до того сохранения теперь является резервной копией
+%2
+а более старые резервные копии следуют за ней по порядку.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei nicht ersetzt und nur zum Lesen geöffnet. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>Файл блокировки
+%1
+принадлежит пользователю %2, и вы не можете ни принять, ни удалить его. Пока он там находится, файл не заменяется и открывается только для чтения. Если файл больше нигде не редактируется, %2 или администратор может удалить файл блокировки.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird nicht geöffnet.</source>
+        <translation>Файл
+%1
+не будет открыт.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Sperrdatei
+%1
+liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>Под именем файла блокировки
+%1
+находится файл пользователя %2. Merkfolio не изменяет и не удаляет его, а без собственного файла блокировки файл %3 открыт только для чтения.
+Сохранить файл можно только под другим именем или в другой папке.
+Для этого выберите в меню «Файл» пункт «Сохранить как».</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
+%2
+liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>Невозможно сохранить файл %1 под его именем: под именем его файла блокировки
+%2
+находится файл пользователя %3, который Merkfolio не изменяет и не удаляет.
+Выберите в меню «Файл» пункт «Сохранить как»,
+чтобы сохранить файл под другим именем или в другой папке.
+</translation>
     </message>
 </context>
 <context>
@@ -4658,6 +4790,14 @@ gehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser Ben
         <translation>Папка
 %1
 принадлежит пользователю %2. Merkfolio не сохраняет там документы, потому что этот пользователь может подменить находящиеся в ней файлы.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei
+%1
+ist %2, keine gewöhnliche Datei.</source>
+        <translation>Выбранный файл
+%1
+является объектом «%2», а не обычным файлом.</translation>
     </message>
 </context>
 <context>
@@ -8341,6 +8481,19 @@ Möchten Sie die Datei ersetzen?</source>
     </message>
 </context>
 <context>
+    <name>HNXPrintDialog</name>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>Файл
+%1
+уже существует.
+Заменить его?</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -9506,14 +9659,6 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Скрипт %1 не был выполнен: система отклонила ограничение его доступа его папками (%2).</translation>
     </message>
     <message>
-        <source>Eigene Layouts ohne Landlock</source>
-        <translation>Собственные макеты без Landlock</translation>
-    </message>
-    <message>
-        <source>Dieses System bietet keine Beschränkung der Dateizugriffe durch den Kernel (Landlock). Eigene Layouts laufen daher nur mit den Prüfungen des Programms: Sie erreichen weder das Netz noch andere Programme oder den Speicher des Programms, aber ein Fehler der Script-Engine könnte einem Layout alle Ihre Dateien öffnen. Verwenden Sie nur Layouts, denen Sie vertrauen.</source>
-        <translation>Эта система не поддерживает ограничение доступа к файлам средствами ядра (Landlock). Поэтому собственные макеты работают только с проверками программы: они не имеют доступа ни к сети, ни к другим программам, ни к памяти программы, но ошибка в движке скриптов могла бы открыть макету все ваши файлы. Используйте только макеты, которым вы доверяете.</translation>
-    </message>
-    <message>
         <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
         <translation>Файлы, которые он создал в папке альбома, удаляются.</translation>
     </message>
@@ -9524,6 +9669,18 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
         <translation>Скрипт %1 вложил папки друг в друга глубже чем на %2 уровней и был прерван.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>Скрипт %1 не был выполнен: эта система не ограничивает доступ к файлам средствами ядра (Landlock) и отказала скрипту в собственном пространстве имён, в котором видны только его папки (%2). Без одного из двух макет мог бы получить доступ ко всем вашим файлам и другим вашим программам.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
+        <translation>Эти элементы в папке альбома сохранены, так как программа не может определить, создал ли их скрипт:</translation>
     </message>
 </context>
 <context>
@@ -9707,6 +9864,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
         <translation>Текст отчёта слишком длинный для предварительного просмотра печати (%1 символов); показаны только первые %2 символов.</translation>
     </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Фотоальбом</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -9724,6 +9885,22 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
         <translation>Скрипт держит открытыми слишком много файлов одновременно (не более %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört dem Benutzer %2. Das Script darf nur eigene Dateien beschreiben; sie blieb, wie sie war.</source>
+        <translation>Файл
+%1
+принадлежит пользователю %2. Скрипт может записывать только в ваши собственные файлы; файл остался без изменений.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: %2</source>
+        <translation>Файл
+%1
+не записан: %2</translation>
     </message>
 </context>
 <context>
@@ -9899,6 +10076,48 @@ Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
     <message>
         <source>Schließen</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
+%1
+Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+        <translation>Фотоальбом находится во временной папке, которая удаляется при завершении Merkfolio:
+%1
+Кнопкой «Сохранить фотоальбом» вы скопируете его в папку по своему выбору.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten</source>
+        <translation>Сохранить фотоальбом</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum wurde behalten. Es liegt unter
+%1</source>
+        <translation>Фотоальбом сохранён. Он находится здесь:
+%1</translation>
+    </message>
+    <message>
+        <source>Fotoalbum behalten in</source>
+        <translation>Сохранить фотоальбом в папке</translation>
+    </message>
+    <message>
+        <source>Im Ordner
+%1
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+Möchten Sie sie ersetzen?</source>
+        <translation>В папке
+%1
+уже есть файлы с именами файлов фотоальбома, например «%2».
+Заменить их?</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht nach
+%1
+kopiert werden:
+%2</source>
+        <translation>Не удалось скопировать фотоальбом в папку
+%1
+Причина:
+%2</translation>
     </message>
 </context>
 <context>
@@ -10411,6 +10630,89 @@ Die Bauleitung</source>
     </message>
 </context>
 <context>
+    <name>HNXSystemError</name>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>На диске недостаточно свободного места.</translation>
+    </message>
+    <message>
+        <source>Ihre Zugriffsrechte erlauben das nicht.</source>
+        <translation>Ваши права доступа этого не позволяют.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Диск защищён от записи.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Fehler beim Lesen oder Schreiben.</source>
+        <translation>Диск сообщает об ошибке чтения или записи.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>Имя слишком длинное.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht.</source>
+        <translation>Файл или папка не существует.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt bereits eine Datei.</source>
+        <translation>Под этим именем уже есть файл.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Часть пути не является папкой.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt ein Ordner.</source>
+        <translation>Под этим именем находится папка.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen oder auf dem Weg dorthin liegt eine Verknüpfung, der Merkfolio nicht folgt.</source>
+        <translation>Под этим именем или на пути к нему находится ссылка, по которой Merkfolio не переходит.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat weitere Namen.</source>
+        <translation>У файла есть другие имена.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Pipe oder ein Gerät ohne Gegenstelle.</source>
+        <translation>Под этим именем находится канал (pipe) или устройство, у которого нет второй стороны.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Gebrauch.</source>
+        <translation>Файл используется.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>Файл слишком большой.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien zugleich geöffnet.</source>
+        <translation>Одновременно открыто слишком много файлов.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>Недостаточно оперативной памяти.</translation>
+    </message>
+    <message>
+        <source>Quelle und Ziel liegen auf verschiedenen Datenträgern.</source>
+        <translation>Источник и место назначения находятся на разных дисках.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer.</source>
+        <translation>Папка не пуста.</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr erreichbar.</source>
+        <translation>Файл на сетевом диске больше недоступен.</translation>
+    </message>
+    <message>
+        <source>Fehler des Betriebssystems Nr. %1: %2</source>
+        <translation>Ошибка операционной системы № %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HNXTableView</name>
     <message>
         <source>Eintrag hinzufügen</source>
@@ -10785,6 +11087,14 @@ zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Ваша установка Qt не поддерживает SQLITE. Обратитесь к производителю программы.</translation>
+    </message>
+    <message>
+        <source>Das digitale Bautagebuch</source>
+        <translation>Цифровой журнал производства работ</translation>
+    </message>
+    <message>
+        <source>Programm wird gestartet …</source>
+        <translation>Запуск программы …</translation>
     </message>
 </context>
 <context>
