@@ -479,6 +479,12 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         return refuseAndTidy(QMessageBox::Warning, QString(), QString());
     }
     convertedFromOlderVersion = migration.converted();
+    {
+        // Without them every lookup walks its table: slower, not wrong.
+        QString error;
+        if (!HNXSchemaMigration::addLookupIndexes(database(), &error))
+            qCWarning(lcDocument) << "the lookup indexes were not made:" << error;
+    }
 
     if (!repairTimeRecording())
         setWaitCursor();

@@ -27,6 +27,9 @@ public:
     static TableColumns parseTableColumns(const QString &createStatement);
     // Table name to its columns, read from sqlite_master; empty when the query fails.
     static TableSchemas readTableSchemas(const QSqlDatabase &db);
+    // Adds the indexes by which reports and their staffing are looked up, where they are missing;
+    // false when a statement failed (the lookups then walk the tables).
+    static bool addLookupIndexes(const QSqlDatabase &db, QString *error = nullptr);
 
     Result run();
 

@@ -1339,6 +1339,26 @@ private slots:
                                                               "company_id, pos) SELECT 1000 + i, 1 + i % 3, "
                                                               "'Bedenken ' || i, 1, i FROM n;")
                                         << false << false;
+        // Reports outside the day's range, each with staffing and its times: a list of a few days
+        // finds its rows without walking theirs.
+        QTest::newRow("staffing of other reports")
+            << QString::fromUtf8(FirmsSql)
+            << numbers +
+                   QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                                  "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+                                  "env_temperature, env_humidity, progress, deficiencies, "
+                                  "construction_material_sample, print_notice, print_telephone_notice) SELECT 1000 + "
+                                  "i, 0, 1000 + i, date('2016-01-01', '+' || (i % 3000) || ' days'), '', '', '', '', "
+                                  "'', '', '', '', '', '', 0, 0, 0 FROM n;") +
+                   numbers +
+                   QStringLiteral("INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                                  "person_type, man_hours, pos) SELECT 10000 + i, 1000 + i, 20, '', 1, 'Monteur', 0, "
+                                  "1 FROM n;") +
+                   numbers +
+                   QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+                                  "person_type, time_from, time_to, breaks, hours, pos) SELECT 10000 + i, 1000 + i, "
+                                  "10000 + i, 1, 'Monteur', '07:00', '16:00', 60, 8, 1 FROM n;")
+            << false << true;
     }
     void hoursWorkFollowsReports()
     {
