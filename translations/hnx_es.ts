@@ -3270,7 +3270,7 @@ wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Dere
 Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden Sie gefragt.</source>
         <translation>El archivo
 %1
-no se cerró en una sesión del %2 antes de que terminara el programa. Se ha adoptado su copia de trabajo: contiene los cambios hasta el último cambio de parte diario o la última aplicación de cambios. Lo que entonces aún no se había aplicado en el parte abierto no está en ella.
+no se cerró en una sesión del %2 antes de que terminara el programa. Se ha adoptado su copia de trabajo: contiene los cambios hasta el último cambio de informe diario o la última aplicación de cambios. Lo que entonces aún no se había aplicado en el informe abierto no está en ella.
 
 Compruebe este estado. Si quiere conservarlo, guarde; si no, cierre sin guardar: el propio archivo se queda como se guardó por última vez hasta que guarde. Al cerrar se le preguntará.</translation>
     </message>

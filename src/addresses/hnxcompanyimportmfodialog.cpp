@@ -7,6 +7,7 @@
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
+#include "hnxtempfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,7 +119,7 @@ int HNXCompanyImportMfoDialog::openImportDatabase(const QString &fileName)
     // SQLite reads a copy in a private folder: the chosen file is read once, only as a regular
     // file, so that a pipe or a device under its name holds nothing up.
     const QString kind = HNXDiaryFolder::kindUnlessRegular(fileName);
-    m_copyFolder = std::make_unique<QTemporaryDir>();
+    m_copyFolder = std::make_unique<QTemporaryDir>(HNXTempFolder::nameTemplate(QStringLiteral("addresses")));
     const QString copy = m_copyFolder->filePath(QStringLiteral("import.mf2"));
     QString reason;
     if (!kind.isEmpty() || !m_copyFolder->isValid() ||

@@ -12,6 +12,7 @@
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
 #include "hnxsettingkeys.h"
+#include "hnxtempfolder.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 
@@ -358,7 +359,7 @@ QString HNXMainWindow::pathToReopen() const
 void HNXMainWindow::openSampleProject()
 {
     const QString path = sampleProjectPath();
-    auto copyFolder = std::make_unique<QTemporaryDir>();
+    auto copyFolder = std::make_unique<QTemporaryDir>(HNXTempFolder::nameTemplate(QStringLiteral("sample")));
     const QString copy = copyFolder->filePath(QFileInfo(path).fileName());
     if (path.isEmpty() || !copyFolder->isValid()) {
         HNXPrompt::warning(this, tr("Musterprojekt öffnen"), tr("Das Musterprojekt konnte nicht geöffnet werden."));

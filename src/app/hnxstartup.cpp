@@ -13,6 +13,7 @@
 #include "hnxscriptconfinement.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxtempfolder.h"
 #include "hnxtitleroom.h"
 #include "keypresseater.h"
 #include "myproxystyle.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -63,6 +65,29 @@ enum Language {
 };
 
 } // namespace
+
+QPixmap HNXStartup::splashPicture()
+{
+    QPixmap picture(QStringLiteral(":/HNXMainWindow/Resources/splash.jpg"));
+    if (picture.isNull())
+        return picture;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The picture (560 x 320) leaves room for a line under the name and one under the version;
+    // a longer translation is set smaller to fit.
+    const auto write = [&painter](const QRect &box, int pixels, const QColor &colour, const QString &text) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        for (font.setPixelSize(pixels); font.pixelSize() > 8; font.setPixelSize(font.pixelSize() - 1))
+            if (QFontMetrics(font).horizontalAdvance(text) <= box.width())
+                break;
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    };
+    write(QRect(163, 116, 380, 26), 17, QColor(0xd8, 0xe8, 0xf5), Main::tr("Das digitale Bautagebuch"));
+    write(QRect(24, 294, 512, 18), 12, QColor(255, 255, 255, 200), Main::tr("Programm wird gestartet …"));
+    return picture;
+}
 
 QLocale HNXStartup::localeForLanguage(int language)
 {
@@ -403,14 +428,15 @@ int HNXStartup::run(int argc, char *argv[])
 
     // A word-list size a damaged file stored would otherwise cost every list read from here on.
     healCompleterListSizes();
-    // What a script run of a killed earlier start left in the temporary folder.
+    // What a script run, or the program itself, left in the temporary folder when it was killed.
     HNXScriptConfinement::removeLeftovers();
+    HNXTempFolder::removeLeftovers(HNXTempFolder::programPrefix(), HNXTempFolder::Ownerless::FromBeforeTheStart);
     QSettings settings;
     const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));
     const std::vector<std::unique_ptr<QTranslator>> translators = installTranslators(language);
 
-    QSplashScreen splash(QPixmap(QStringLiteral(":/HNXMainWindow/Resources/splash.jpg")));
+    QSplashScreen splash(splashPicture());
     splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);
     splash.show();
     QTimer::singleShot(4000, &splash, &QWidget::close);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -31,6 +32,10 @@ public:
     // Gives the main window its remembered size, place and docks (at the first start most of the
     // screen), within this screen, and shows it.
     static void showMainWindow(HNXMainWindow &mainWindow);
+
+    // The splash screen's picture with its words in the program's language (the translators
+    // installed).
+    static QPixmap splashPicture();
 
     // Locale for the setting "language": the real QLocale::Language numbers and the program's own
     // variants 51 to 55.

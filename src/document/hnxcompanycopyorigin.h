@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QSqlDatabase;
 
@@ -20,4 +21,15 @@ bool record(const QSqlDatabase &db, int copyId, int sourceId);
 // Whether the diary holds the table (diaries whose copies were all made before it do not); a
 // database error reads as no table.
 bool exists(const QSqlDatabase &db);
+
+// The columns of a list row that a copy takes over from it and is compared by, in this order.
+const QStringList &fields();
+// What makes a row of list `list` (1 persons, 2 firms) with these field values equal to another:
+// a missing value counts as an empty one.
+QString likeness(int list, const QStringList &values);
+// Copies made before the record (the diaries of earlier versions): each that equals exactly one
+// live row of its list in every field gets that row recorded as its origin now, while the row is
+// still as it was when the copy was made; the others stay without. Returns the number recorded,
+// -1 on a database error (with its text in error).
+int recordEqualCopies(const QSqlDatabase &db, QString *error = nullptr);
 } // namespace HNXCompanyCopyOrigin

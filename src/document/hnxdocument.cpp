@@ -11,6 +11,7 @@
 #include "hnxshell.h"
 #include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
+#include "hnxtempfolder.h"
 #include "transactionguard.h"
 
 #include <QDate>
@@ -39,13 +40,6 @@ QString &schemaPath()
     return path;
 }
 
-// Fallback folder for temporary names while no document exists.
-QTemporaryDir &processTempDir()
-{
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX"));
-    return dir;
-}
-
 QString savepointName(int depth)
 {
     return QStringLiteral("hnx_level_%1").arg(depth);
@@ -55,7 +49,7 @@ const QString kFileVersion = QStringLiteral("0.3");
 } // namespace
 
 HNXDocument::HNXDocument(QObject *parent)
-    : QObject(parent), m_privateDir(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX"))),
+    : QObject(parent), m_privateDir(new QTemporaryDir(HNXTempFolder::nameTemplate(QStringLiteral("document")))),
       m_owner(new HNXDiaryOwner)
 {
     hnxInitResources();
@@ -377,17 +371,36 @@ void HNXDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
 
 QString HNXDocument::uniqueTempFileName(const QString &suffix)
 {
-    const QTemporaryDir &dir = (currentDocument && currentDocument->m_privateDir->isValid())
-                                   ? *currentDocument->m_privateDir
-                                   : processTempDir();
+    // While no document exists, the process's own folder.
+    const QString folder = (currentDocument && currentDocument->m_privateDir->isValid())
+                               ? currentDocument->m_privateDir->path()
+                               : HNXTempFolder::process().path();
     QString name;
     do {
-        name = dir.path() + QStringLiteral("/mfo_temp.") + QString::number(QDateTime::currentMSecsSinceEpoch()) +
+        name = folder + QStringLiteral("/mfo_temp.") + QString::number(QDateTime::currentMSecsSinceEpoch()) +
                QLatin1Char('.') + QString::number(QRandomGenerator::global()->bounded(1 << 30));
         if (!suffix.isNull())
             name += QLatin1Char('.') + suffix;
     } while (QFileInfo::exists(name));
     return name;
+}
+
+bool HNXDocument::isTemporary(const QString &path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (file.isEmpty())
+        return false;
+    QStringList folders;
+    if (HNXTempFolder::process().isValid())
+        folders << HNXTempFolder::process().path();
+    if (currentDocument && currentDocument->m_privateDir->isValid())
+        folders << currentDocument->m_privateDir->path();
+    for (const QString &folder : folders) {
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        if (!root.isEmpty() && file.startsWith(root + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 QString HNXDocument::getFreeTempFile(const QString &suffix)

@@ -137,6 +137,8 @@ public:
     // Names in the document's private temporary folder; nothing is created on disk.
     QString getFreeTempFile(const QString &suffix);
     static QString uniqueTempFileName(const QString &suffix);
+    // Whether path lies among the program's temporary files, which are removed when it ends.
+    static bool isTemporary(const QString &path);
     void removeFileOnSave(const QString &path);
     QStringList filesToRemoveOnSaveList() const { return filesToRemoveOnSave; }
 

@@ -19,6 +19,7 @@
 #include "hnxschemamigration.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxsystemerror.h"
 #include "hnxworkingcopy.h"
 #include "transactionguard.h"
 
@@ -49,7 +50,7 @@ QString copyBeside(const QString &source, const QString &target, QString *error)
     QString sourceName;
     const int in = HNXDiaryFolder::of(source, &sourceName).openPlain(sourceName);
     if (in < 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = HNXSystemError::text(errno);
         return QString();
     }
     QString name;
@@ -136,6 +137,16 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         report = false;
         return false;
     }
+    // A diary reached through a link another user could have made or changed is not opened: its
+    // lock file and whatever is written beside it would go where that user points.
+    const QString linkRefused = HNXDiaryFolder::pathRefusal(path);
+    if (!linkRefused.isEmpty()) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                            tr("Die Datei\n%1\nwird nicht geöffnet.").arg(native(path)) + QStringLiteral("\n\n") +
+                                linkRefused);
+        report = false;
+        return false;
+    }
     filesToRemoveOnSave.clear();
     m_lockFilePath = HNXLockFile::pathFor(path);
 
@@ -178,6 +189,9 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         case HNXDiaryOwner::InUse:
             m_lockFilePath.clear();
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Datenbank in Bearbeitung"), inUseText, true);
+        case HNXDiaryOwner::Inaccessible:
+            m_lockFilePath.clear();
+            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"), inUseText, true);
         case HNXDiaryOwner::Failed:
             qCDebug(lcDocument) << "no private folder for the working copy:" << error;
             m_lockFilePath.clear();

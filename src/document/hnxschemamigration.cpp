@@ -1,5 +1,6 @@
 #include "hnxschemamigration.h"
 
+#include "hnxcompanycopyorigin.h"
 #include "hnxsqlnames.h"
 #include "hnxsqltransaction.h"
 
@@ -239,7 +240,16 @@ bool HNXSchemaMigration::runSteps()
                          QStringLiteral("ALTER TABLE entry ADD COLUMN exported_by_app INTEGER DEFAULT 0;")},
                         C) &&
            ensureColumn(entry, QStringLiteral("import_version"),
-                        alter(entry, QStringLiteral("COLUMN import_version DATETIME;")), C);
+                        alter(entry, QStringLiteral("COLUMN import_version DATETIME;")), C) &&
+           recordCopyOrigins();
+}
+
+bool HNXSchemaMigration::recordCopyOrigins()
+{
+    // Frozen copies made before their origin was recorded are traced now, while their firms are
+    // as the copies knew them: edited later, a firm would no longer be recognised in them. The
+    // new table is no change of format (earlier versions leave it alone), so nothing is flagged.
+    return HNXCompanyCopyOrigin::recordEqualCopies(m_db, &m_errorText) >= 0;
 }
 
 bool HNXSchemaMigration::addProgressDate()

@@ -8,6 +8,7 @@
 #include "hnxsafefile.h"
 #include "hnxsqltransaction.h"
 #include "hnxtablecopy.h"
+#include "hnxtempfolder.h"
 
 #include <QDate>
 #include <QDebug>
@@ -214,7 +215,7 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
     };
     if (!request.place.isValid())
         return judged.status == HNXDiaryReplace::Result::NotKeptAside ? refused(judged) : exportFailure();
-    const QTemporaryDir privateFolder;
+    const QTemporaryDir privateFolder(HNXTempFolder::nameTemplate(QStringLiteral("successor")));
     if (!privateFolder.isValid())
         return exportFailure();
     // Written only inside the program's private folder.

@@ -249,6 +249,11 @@ void HNXEntryWidget::setNarrow(bool on)
     // the tab's stretch gives it more.
     ui->entrydataAcceptance->setMinimumWidth(on ? HNXEntryWidgetForm::NarrowAcceptanceWidth
                                                 : HNXEntryWidgetForm::AcceptanceWidth);
+    // The form's own margins beside the tabs go too: in languages of long words (Spanish) the
+    // first tab's day data take all but these few pixels of a small screen's room.
+    const int side = on ? HNXEntryWidgetForm::NarrowMargin : HNXEntryWidgetForm::Margin;
+    const QMargins margins = ui->gridLayout->contentsMargins();
+    ui->gridLayout->setContentsMargins(side, margins.top(), side, margins.bottom());
     // The least sizes up to the editor's count at once (the window measures itself right after),
     // not once the layouts' requests have gone round the event loop.
     ui->tabData1->layout()->activate();

@@ -146,7 +146,7 @@ void HNXEntryWidgetForm::setupUi(QWidget *form)
 
     gridLayout = named(new QGridLayout(form), "gridLayout");
     gridLayout->setSpacing(6);
-    gridLayout->setContentsMargins(11, 11, 11, 11);
+    gridLayout->setContentsMargins(Margin, 11, Margin, 11);
 
     labelEntryInfo = named(new QLabel(form), "labelEntryInfo");
     QFont infoFont = labelEntryInfo->font();

@@ -28,6 +28,9 @@ public:
     // The least width of the acceptances table; a narrow editor's (see HNXEntryWidget::setNarrow).
     static constexpr int AcceptanceWidth = 380;
     static constexpr int NarrowAcceptanceWidth = 160;
+    // The form's margins left and right of its tabs; a narrow editor's.
+    static constexpr int Margin = 11;
+    static constexpr int NarrowMargin = 2;
 
     void setupUi(QWidget *form);
     void retranslateUi(QWidget *form);

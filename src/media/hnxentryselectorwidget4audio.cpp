@@ -58,9 +58,8 @@ QString padded(const QString &bound, int digits)
 
 // Creating a file is the only sure test (permissions, read-only mounts, and root may write anywhere
 // by the permission bits).
-bool canWriteInto(const QString &folder)
+bool canWriteInto(const HNXDiaryFolder &door)
 {
-    const HNXDiaryFolder door(folder);
     QString probe;
     const int fd = door.createFresh(QStringLiteral(".diktate-"), &probe);
     if (fd < 0)
@@ -256,11 +255,15 @@ void HNXEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
         return;
     folder = QDir::fromNativeSeparators(folder);
     HNXSettingKeys::audioExportPath.setValue(folder);
-    if (!canWriteInto(folder)) {
+    const HNXDiaryFolder door(folder);
+    if (!canWriteInto(door)) {
+        // A link on the way that is not followed is named as what stands in the way.
+        const QString refused = door.linkRefusal();
         HNXPrompt::critical(this, tr("Diktate exportieren"),
-                            tr("In den Ordner\n%1\nkann nicht geschrieben werden. Bitte wählen Sie einen anderen "
-                               "Export-Ordner.")
-                                .arg(QDir::toNativeSeparators(folder)));
+                            !refused.isEmpty() ? refused
+                                               : tr("In den Ordner\n%1\nkann nicht geschrieben werden. Bitte wählen "
+                                                    "Sie einen anderen Export-Ordner.")
+                                                     .arg(QDir::toNativeSeparators(folder)));
         return;
     }
 

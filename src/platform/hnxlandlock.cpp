@@ -1,5 +1,7 @@
 #include "hnxlandlock.h"
 
+#include "hnxsystemerror.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -79,7 +81,7 @@ __u64 allowed(Access access, bool folder)
 
 QString systemError(const char *what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), HNXSystemError::text(errno));
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "hnxprivateroot.h"
 
+#include "hnxsystemerror.h"
+
 #include <QByteArrayList>
 #include <QFile>
 
@@ -92,7 +94,7 @@ public:
 
     bool fail(const char *step, const QByteArray &path)
     {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = HNXSystemError::text(errno);
         m_error = path.isEmpty()
                       ? QStringLiteral("%1: %2").arg(QLatin1String(step), reason)
                       : QStringLiteral("%1 %2: %3").arg(QLatin1String(step), QFile::decodeName(path), reason);

@@ -1,5 +1,7 @@
 #include "hnxsyscallfilter.h"
 
+#include "hnxsystemerror.h"
+
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -201,6 +203,6 @@ bool HNXSyscallFilter::restrictSelf(QString *error, bool landlockTruncates)
     if (!failed)
         step("seccomp_load", seccomp_load(filter));
     if (failed)
-        *error = QStringLiteral("%1: %2").arg(QLatin1String(failed), QString::fromLocal8Bit(std::strerror(-rc)));
+        *error = QStringLiteral("%1: %2").arg(QLatin1String(failed), HNXSystemError::text(-rc));
     return !failed;
 }

@@ -8,10 +8,13 @@
 #include "hnxlongestfit.h"
 #include "hnxoutputfile.h"
 #include "hnxpicturereader.h"
+#include "hnxprintdialog.h"
+#include "hnxprintfile.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxshowfile.h"
+#include "hnxtempfolder.h"
 
 #include <QApplication>
 #include <QDate>
@@ -21,7 +24,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 #include <QSqlError>
@@ -41,12 +43,6 @@ const char *const ClassName = "CMfPrintout";
 constexpr double MillimetresPerInch = 0.03937007874015748;
 constexpr double InchesPerMetre = 39.37007874015748;
 constexpr int PreviewPageWidth = 1024;
-
-CMfPrintout::PrintDialogHandler &printDialogHandler()
-{
-    static CMfPrintout::PrintDialogHandler handler;
-    return handler;
-}
 
 // "<folder>/<name>" for a start path: the folder (or fallback) with the file name of fileName.
 QString startPathWithName(QString folder, const QString &fileName)
@@ -179,7 +175,7 @@ QString CMfPrintout::suggestedFileName(const QString &projectName, const QString
 
 void CMfPrintout::setPrintDialogHandler(PrintDialogHandler handler)
 {
-    printDialogHandler() = std::move(handler);
+    HNXPrintDialog::setHandler(std::move(handler));
 }
 
 bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
@@ -191,15 +187,16 @@ bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
         printer->setResolution(300);
         applyPageFormat();
         printer->setOutputFormat(QPrinter::NativeFormat);
-        bool accepted;
-        if (printDialogHandler()) {
-            accepted = printDialogHandler()(printer);
-        } else {
-            QPrintDialog dialog(printer);
-            accepted = dialog.exec() == QDialog::Accepted;
-        }
-        if (!accepted)
+        if (!HNXPrintDialog::exec(printer, acceptsPdfFile))
             return false;
+        // Print to a file: made privately and placed through the door, as a saved PDF is.
+        const QString chosen = printer->outputFileName();
+        if (!chosen.isEmpty()) {
+            const QString file = QFileInfo(chosen).absoluteFilePath();
+            if (!acceptsPdfFile(file) || !stageFile(file))
+                return false;
+            pdfFile = file;
+        }
         computeMargins();
         return true;
     }
@@ -303,7 +300,7 @@ bool CMfPrintout::beginOutput(int mode, const QString &fileName, bool askUser)
     return createPrinter() && setupOutput(fileName, askUser);
 }
 
-QString CMfPrintout::pdfRefusal(const QString &file) const
+QString CMfPrintout::pdfRefusal(const QString &file)
 {
     const QFileInfo info(file);
     if (!fileNameFits(info.fileName()))
@@ -315,8 +312,12 @@ QString CMfPrintout::pdfRefusal(const QString &file) const
     // user's file is named as what it is and left alone.
     const HNXOutputFile target(file);
     const QString refused = target.refusal();
+    // Only what lies there is said to exist: a folder that could not be reached holds nothing seen.
     if (!refused.isEmpty())
-        return target.taken() ? exists + QStringLiteral("\n\n") + refused : refused;
+        return (target.found().exists
+                    ? exists
+                    : tr("Die Datei\n%1\nkann nicht angelegt werden.").arg(QDir::toNativeSeparators(file))) +
+               QStringLiteral("\n\n") + refused;
     const QFileInfo folder(info.absolutePath());
     if (folder.isDir() && folder.isWritable() && (!target.taken() || info.isWritable()))
         return QString();
@@ -327,10 +328,25 @@ QString CMfPrintout::pdfRefusal(const QString &file) const
         .arg(QDir::toNativeSeparators(info.absolutePath()));
 }
 
-void CMfPrintout::showFileError(const QString &text) const
+bool CMfPrintout::acceptsPdfFile(const QString &file, QWidget *parent)
 {
-    QWidget *parent = g_mainWindow ? g_mainWindow->shellWindow() : nullptr;
+    const QString refused = pdfRefusal(file);
+    if (!refused.isEmpty())
+        showFileError(refused, parent);
+    return refused.isEmpty();
+}
+
+void CMfPrintout::showFileError(const QString &text, QWidget *parent)
+{
+    if (!parent && g_mainWindow)
+        parent = g_mainWindow->shellWindow();
     HNXPrompt::critical(parent, tr("Dateifehler"), text);
+}
+
+void CMfPrintout::showPdfNotWritten(const QString &file, const QString &why)
+{
+    showFileError(tr("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(QDir::toNativeSeparators(file)) +
+                  (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
 }
 
 bool CMfPrintout::preparePdfFile(const QString &file)
@@ -338,22 +354,22 @@ bool CMfPrintout::preparePdfFile(const QString &file)
     const QFileInfo info(file);
     pdfFolder = info.absolutePath();
     pdfFile = info.absoluteFilePath();
-    // The printer writes by name, so it writes only into a folder of this run in the program's
-    // private temporary folder; the finished PDF is copied to its target through the target
-    // folder's door, and a cancelled or failed run leaves the old file as it was.
-    pdfRunDir = std::make_unique<QTemporaryDir>(privateTempPath() + QStringLiteral("/pdf-XXXXXX"));
-    if (!pdfRunDir->isValid()) {
-        showFileError(tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden."));
-        pdfRunDir.reset();
+    if (!stageFile(pdfFile))
         return false;
-    }
-    pdfPartFile = pdfRunDir->filePath(QStringLiteral("Ausgabe.pdf"));
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdfPartFile); // private temporary folder
     printer->setResolution(150);
     applyPageFormat();
     computeMargins();
     return true;
+}
+
+bool CMfPrintout::stageFile(const QString &target)
+{
+    printFile = std::make_unique<HNXPrintFile>(target, privateTempPath());
+    if (printFile->stage(printer))
+        return true;
+    printFile.reset();
+    showFileError(tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden."));
+    return false;
 }
 
 QPaintDevice *CMfPrintout::paintDevice()
@@ -434,25 +450,11 @@ bool CMfPrintout::savePreviewPage()
     return true;
 }
 
-bool CMfPrintout::commitPdfFile(QString *why)
-{
-    QFile part(pdfPartFile);
-    const bool written = !pdfPartFile.isEmpty() && part.open(QIODevice::ReadOnly) && part.size() > 0;
-    // An own plain file under the target's name is replaced (the file dialog has asked, or the
-    // caller named it); anything else there is left alone and named.
-    const bool placed = written && HNXOutputFile(pdfFile).copyFrom(part.handle(), true, why);
-    part.close();
-    pdfRunDir.reset();
-    pdfPartFile.clear();
-    return placed;
-}
-
 void CMfPrintout::discardOutput()
 {
     delete printer;
     printer = nullptr;
-    pdfRunDir.reset();
-    pdfPartFile.clear();
+    printFile.reset();
     previewDir.reset();
     pageFiles.clear();
     releaseWaitCursor();
@@ -476,19 +478,35 @@ void CMfPrintout::finishOutput()
     delete printer;
     printer = nullptr;
     releaseWaitCursor();
+    // Told only of a run whose output is there; a run that failed says so instead.
+    const QString notice = runNoticeText();
+    setSmallerNotes.clear();
+    notPlacedNotes.clear();
+    const auto tellRunNotice = [&notice] {
+        if (!notice.isEmpty())
+            HNXPrompt::warning(nullptr, tr("Warnung"), notice);
+    };
 
     switch (outputMode) {
+    case OutputPrinter:
+        if (!printFile) {
+            outputFinished = !printerFailed;
+            if (outputFinished)
+                tellRunNotice();
+            break;
+        }
+        Q_FALLTHROUGH();
     case OutputPdf: {
         QString why;
-        if (printerFailed || !commitPdfFile(&why)) {
-            pdfRunDir.reset();
-            pdfPartFile.clear();
-            showFileError(tr("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(QDir::toNativeSeparators(pdfFile)) +
-                          (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
+        const bool placed = !printerFailed && printFile && printFile->place(&why);
+        printFile.reset();
+        if (!placed) {
+            showPdfNotWritten(pdfFile, why);
             return;
         }
         outputFinished = true;
-        if (openPdfWhenDone && !pdfFile.isEmpty())
+        tellRunNotice();
+        if (outputMode == OutputPdf && openPdfWhenDone && !pdfFile.isEmpty())
             HNXShowFile::open(pdfFile);
         break;
     }
@@ -504,11 +522,14 @@ void CMfPrintout::finishOutput()
             pageFiles.clear();
             return;
         }
+        tellRunNotice();
         showPreview();
         outputFinished = true;
         break;
     default:
         outputFinished = !printerFailed;
+        if (outputFinished)
+            tellRunNotice();
         break;
     }
 }
@@ -526,10 +547,7 @@ void CMfPrintout::showPreview()
 
 QString CMfPrintout::privateTempPath()
 {
-    static std::unique_ptr<QTemporaryDir> folder;
-    if (!folder || !folder->isValid())
-        folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX"));
-    return folder->path();
+    return HNXTempFolder::process().path();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -627,6 +645,7 @@ int CMfPrintout::initPageLayout(QPainter *painter)
     const int leastLogoHeight = qMin(configuredLogoHeight, int(resolution * LeastLogoMillimetres / 25.4));
     int headerBlock = 0, footerBlock = 0;
     frameSetSmaller = false;
+    footerRowLimit = INT_MAX;
     // Header and footer at their own sizes while they leave the body its share of the page; else
     // all of them smaller together, their texts down to the floor, the logos to their least height.
     for (int percent = 100;; percent -= 5) {
@@ -650,17 +669,23 @@ int CMfPrintout::initPageLayout(QPainter *painter)
         frameSetSmaller = true;
     }
     // Headlines of more lines than the frame holds even then keep their first lines, the last
-    // one ended with "…".
+    // one ended with "…"; then the footer gives up rows likewise.
+    headlineLeftOut.clear();
     while (headerBlock + footerBlock > frameLimit && shortenTallestHeadline(painter)) {
         frameSetSmaller = true;
         layoutFrame(painter, resolution, &headerBlock, &footerBlock, false);
     }
-    if (frameSetSmaller && !frameSetSmallerTold) {
-        frameSetSmallerTold = true;
-        HNXPrompt::warning(nullptr, tr("Warnung"),
-                           tr("Kopf- und Fußzeile konnten nicht formatiert werden.\n Die Schriftgröße wurde "
-                              "herabgesetzt."));
+    while (headerBlock + footerBlock > frameLimit && footerRows > 1) {
+        frameSetSmaller = true;
+        footerRowLimit = footerRows - 1;
+        layoutFrame(painter, resolution, &headerBlock, &footerBlock, false);
     }
+    if (frameSetSmaller)
+        noteSetSmaller(QString(), tr("Kopf- und Fußzeile"));
+    for (const QString &line : qAsConst(headlineLeftOut))
+        noteNotPlaced(tr("Kopfzeile"), elidedValue(line));
+    if (!footerLeftOut.isEmpty())
+        noteNotPlaced(tr("Fußzeile"), elidedValue(footerLeftOut.join(QLatin1Char(' '))));
     bodyTop = topMargin + headerBlock - 1;
     bodyHeight = pageSize().height() - topMargin - bottomMargin - headerBlock - footerBlock;
     bodyBottom = bodyTop + bodyHeight - 1;
@@ -698,7 +723,7 @@ void CMfPrintout::layoutFrame(QPainter *painter, int resolution, int *headerBloc
     }
     footerLineHeight = lineHeightOf(footerFont);
     smallFooterLineHeight = lineHeightOf(smallFooterFont);
-    footerRows = layoutFooterTexts(painter);
+    footerRows = layoutFooterTexts(painter, footerRowLimit);
     layoutSignatureLine(painter);
 
     *headerBlock =
@@ -720,7 +745,7 @@ bool CMfPrintout::shortenTallestHeadline(QPainter *painter)
     painter->save();
     painter->setFont(headerFont);
     QStringList lines = (tallest->shown.isEmpty() ? tallest->text : tallest->shown).split(QLatin1Char('\n'));
-    lines.removeLast();
+    headlineLeftOut.prepend(lines.takeLast().remove(QChar(0x2026)));
     lines.last() = withEllipsis(painter, qMax(1, tallest->width), lines.last());
     tallest->shown = lines.join(QLatin1Char('\n'));
     tallest->height =
@@ -852,16 +877,20 @@ QStringList footerParagraphs(QString text)
 }
 } // namespace
 
-int CMfPrintout::layoutFooterTexts(QPainter *painter)
+int CMfPrintout::layoutFooterTexts(QPainter *painter, int mostRows)
 {
     enum { Left, Centre, Right };
     footerLines.clear();
+    footerLeftOut.clear();
     painter->save();
     painter->setFont(footerFont);
     QStringList paragraphs[3];
+    QStringList beyond[3]; // lines of its own past the most a text shows
     int natural[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         paragraphs[i] = footerParagraphs(footerTexts.value(i));
+        beyond[i] = paragraphs[i].mid(MaxFooterRows);
+        paragraphs[i] = paragraphs[i].mid(0, MaxFooterRows);
         for (const QString &line : qAsConst(paragraphs[i]))
             natural[i] = qMax(natural[i], lineRect(painter, line).width());
     }
@@ -905,13 +934,22 @@ int CMfPrintout::layoutFooterTexts(QPainter *painter)
             found = true;
         }
     }
-    const int rows = qBound(1, best.rows, MaxFooterRows);
+    const int rows = qBound(1, best.rows, qMax(1, mostRows));
     const int widths[3] = {best.side, best.centre, best.side};
     for (int i = 0; i < 3; ++i) {
         QStringList lines = best.lines[i];
-        if (lines.size() > rows) {
+        QStringList leftOut = lines.mid(rows) + beyond[i];
+        if (!leftOut.isEmpty()) {
             lines = lines.mid(0, rows);
-            lines.last() = withEllipsis(painter, widths[i], lines.last());
+            if (!lines.isEmpty()) {
+                // The last line shown says that the text goes on; where it is shortened for that,
+                // it is named whole.
+                const QString shown = withEllipsis(painter, widths[i], lines.last());
+                if (shown != lines.last() + QChar(0x2026))
+                    leftOut.prepend(lines.last());
+                lines.last() = shown;
+            }
+            footerLeftOut << leftOut.join(QLatin1Char(' ')).simplified();
         }
         for (int row = 0; row < lines.size(); ++row) {
             const QString &text = lines.at(row);
@@ -945,6 +983,11 @@ QString CMfPrintout::pageLineText(const QString &pageText) const
     return replacePageNumbers(pageText, pageNumber, pageCount);
 }
 
+QString CMfPrintout::widestPageLineText(const QString &pageText)
+{
+    return replacePageNumbers(pageText, 88888, 88888);
+}
+
 void CMfPrintout::layoutSignatureLine(QPainter *painter)
 {
     signatureLines.clear();
@@ -953,7 +996,7 @@ void CMfPrintout::layoutSignatureLine(QPainter *painter)
     painter->save();
     painter->setFont(smallFooterFont);
     // Decided once for every page: with the widest page numbers a run may have.
-    const QString widest = replacePageNumbers(CMfTexts::text(CMfTexts::TextPageLine), 88888, 88888);
+    const QString widest = widestPageLineText(CMfTexts::text(CMfTexts::TextPageLine));
     const int space =
         (bodyWidth - lineRect(painter, widest).width()) / 2 - lineRect(painter, QStringLiteral("XX")).width();
     const QString signature = CMfTexts::text(CMfTexts::TextSignatureLine);
@@ -1046,6 +1089,25 @@ QStringList CMfPrintout::hyphenatedWord(QPainter *painter, int width, const QStr
         rest = rest.mid(take);
     }
     return pieces;
+}
+
+QFont CMfPrintout::fittedTitleFont(QPainter *painter, QFont font, const QString &text, int most)
+{
+    painter->save();
+    for (;;) {
+        painter->setFont(font);
+        bool wordsFit = true;
+        for (const QString &word : text.split(QLatin1Char(' ')))
+            wordsFit = wordsFit && lineRect(painter, word).width() <= bodyWidth;
+        int height = 0;
+        for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), text, true, true))
+            height += lineRect(painter, line).height();
+        if ((wordsFit && height <= most) || font.pointSize() <= SmallestPoints)
+            break;
+        font.setPointSize(font.pointSize() - 1);
+    }
+    painter->restore();
+    return font;
 }
 
 QString CMfPrintout::withEllipsis(QPainter *painter, int width, const QString &line)
@@ -1174,9 +1236,81 @@ bool CMfPrintout::anyOverlap(const QVector<QRect> &rects)
 
 void CMfPrintout::tellListSetSmaller()
 {
-    HNXPrompt::warning(nullptr, QCoreApplication::translate("CMfTablePrintout", "Warnung"),
-                       QCoreApplication::translate("CMfTablePrintout", "Die Tabelle konnte nicht formatiert werden.\n "
-                                                                       "Die Schriftgröße wurde herabgesetzt."));
+    noteSetSmaller(QString(), tr("Tabelle"));
+}
+
+void CMfPrintout::noteSetSmaller(const QString &where, const QString &what)
+{
+    for (QPair<QString, QStringList> &group : setSmallerNotes) {
+        if (group.first != where)
+            continue;
+        if (!group.second.contains(what))
+            group.second << what;
+        return;
+    }
+    setSmallerNotes.append({where, {what}});
+}
+
+void CMfPrintout::noteNotPlaced(const QString &where, const QString &what)
+{
+    const QString line = where.isEmpty() ? what : where + QStringLiteral(" \u2013 ") + what;
+    if (!notPlacedNotes.contains(line))
+        notPlacedNotes << line;
+}
+
+double CMfPrintout::roomAgainstDefaults() const
+{
+    const CMfConfig *config = CMfConfig::instance();
+    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
+    const double perMm = resolution / 25.4;
+    if (bodyWidth <= 0 || bodyHeight <= 0 || perMm <= 0)
+        return 1.0;
+    // The body at the default margins, with this run's header and footer.
+    const double defaultWidth =
+        bodyWidth + (config->leftMargin + config->rightMargin - HNXSettingKeys::printoutLeftMarginDefault -
+                     HNXSettingKeys::printoutRightMarginDefault) *
+                        perMm;
+    const double defaultHeight =
+        bodyHeight + (config->topMargin + config->bottomMargin - HNXSettingKeys::printoutTopMarginDefault -
+                      HNXSettingKeys::printoutBottomMarginDefault) *
+                         perMm;
+    const double points = config->bodyFont.pointSizeF();
+    const double defaultPoints = CMfConfig::defaultBodyFont().pointSizeF();
+    if (defaultWidth <= 0 || defaultHeight <= 0 || points <= 0 || defaultPoints <= 0)
+        return 1.0;
+    // The room for text against the defaults', in lines of text.
+    return double(bodyWidth) * bodyHeight / (defaultWidth * defaultHeight) * (defaultPoints / points) *
+           (defaultPoints / points);
+}
+
+QString CMfPrintout::elidedValue(const QString &value)
+{
+    const int most = 200;
+    QString line = value.simplified();
+    if (line.size() > most)
+        line = line.left(most - 1).trimmed() + QChar(0x2026);
+    return QStringLiteral("\u201E") + line + QStringLiteral("\u201C");
+}
+
+QString CMfPrintout::runNoticeText() const
+{
+    QStringList parts;
+    if (!setSmallerNotes.isEmpty()) {
+        QStringList lines{tr("Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:")};
+        for (const QPair<QString, QStringList> &group : setSmallerNotes) {
+            const QString what = group.second.join(QStringLiteral(", "));
+            lines << QStringLiteral("\u2022 ") +
+                         (group.first.isEmpty() ? what : group.first + QStringLiteral(" \u2013 ") + what);
+        }
+        parts << lines.join(QLatin1Char('\n'));
+    }
+    if (!notPlacedNotes.isEmpty()) {
+        QStringList lines{tr("Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:")};
+        for (const QString &note : notPlacedNotes)
+            lines << QStringLiteral("\u2022 ") + note;
+        parts << lines.join(QLatin1Char('\n'));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 bool CMfPrintout::giveWordsRoom(int widths[], const int least[], int count)

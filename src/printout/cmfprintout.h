@@ -15,12 +15,15 @@
 #include <QStringList>
 #include <QVector>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
+class HNXPrintFile;
 class QPainter;
 class QPrinter;
 class QTemporaryDir;
+class QWidget;
 
 // One of the three headlines of the page header. width, height and x are computed by
 // layoutHeadlines and keep their values while the text is empty.
@@ -117,15 +120,20 @@ public:
     void drawTitle(QPainter *painter);
     void drawFooter(QPainter *painter);
     void drawFooterTexts(QPainter *painter);
-    // Lays the three footer texts out in footerLines: each line of a text broken and, past
-    // MaxFooterRows, shortened so that it stays within its column of the body; returns the rows.
-    int layoutFooterTexts(QPainter *painter);
+    // Lays the three footer texts out in footerLines: each line of a text broken so that it stays
+    // within its column of the body. A text of more than MaxFooterRows lines of its own, or
+    // taller than mostRows rows, is shortened, its last line ended with "…"; what it leaves out
+    // is in footerLeftOut. Returns the rows.
+    int layoutFooterTexts(QPainter *painter, int mostRows = INT_MAX);
     static constexpr int MaxFooterRows = 4;
+    QStringList footerLeftOut;
     void drawPageLine(QPainter *painter);
     // Lays the signature text out in signatureLines when it does not fit beside the page text.
     void layoutSignatureLine(QPainter *painter);
     // pageText with "${page.cur}" and "${page.count}" filled in.
     QString pageLineText(const QString &pageText) const;
+    // pageText filled in with the widest page numbers a run may have.
+    static QString widestPageLineText(const QString &pageText);
 
     // Text operations
     QRect lineRect(QPainter *painter, const QString &text);
@@ -140,6 +148,9 @@ public:
     // A word wider than width over lines that each fit, every one but the last ending in a
     // hyphen, broken between characters as the user sees them (at least one a line).
     QStringList hyphenatedWord(QPainter *painter, int width, const QString &word);
+    // font, smaller where a word of text would be wider than the body or text, wrapped to the
+    // body's width, higher than most; down to the smallest size.
+    QFont fittedTitleFont(QPainter *painter, QFont font, const QString &text, int most);
     // line ended with "…", shortened at its end so that the whole fits width ("…" alone at the
     // least).
     QString withEllipsis(QPainter *painter, int width, const QString &line);
@@ -155,8 +166,21 @@ public:
     static bool giveWordsRoom(int widths[], const int least[], int count);
     // Whether any two of the rectangles share a point (a photo page's photos and captions).
     static bool anyOverlap(const QVector<QRect> &rects);
-    // Tells the user that a list was set in a smaller font to fit the page, as the lists say it.
-    static void tellListSetSmaller();
+    // Notes that a list was set in a smaller font to fit the page.
+    void tellListSetSmaller();
+    // What a run set smaller than the settings ask to fit its pages (what: a section, the frame,
+    // a table), and the values it could not place at all: the user is told of all of them in one
+    // box when the run's output is done, each named once. where names the part of the printout
+    // (a report); empty for the whole.
+    void noteSetSmaller(const QString &where, const QString &what);
+    void noteNotPlaced(const QString &where, const QString &what);
+    // The text of that box; empty while the run changed nothing.
+    QString runNoticeText() const;
+    // The body's room for text at the print settings against its room at the default margins and
+    // body font (1: as much, below 1: less), with this run's header and footer.
+    double roomAgainstDefaults() const;
+    // A value as the box names it: on one line, shortened with "…" past a length one can read.
+    static QString elidedValue(const QString &value);
     QString dateWithDayName(const QString &isoDate);
 
     // A private folder of this process for files that must outlive one printout object (the
@@ -177,6 +201,11 @@ public:
     // Replaces the print dialog (tests): gets the printer, returns true for "print".
     using PrintDialogHandler = std::function<bool(QPrinter *)>;
     static void setPrintDialogHandler(PrintDialogHandler handler);
+
+    // Whether a PDF can be written under file; false after the box that says why (over parent).
+    static bool acceptsPdfFile(const QString &file, QWidget *parent = nullptr);
+    // The box of a PDF that was not written, with why when known.
+    static void showPdfNotWritten(const QString &file, const QString &why);
 
     QPrinter *printer = nullptr;
     QString title;
@@ -237,15 +266,22 @@ public:
     QFont pageTitleFont;
     // Set by initPageLayout when header and footer were set smaller to leave the body its room.
     bool frameSetSmaller = false;
+    // The rows the footer may take: fewer where even at the smallest size it leaves the body too
+    // little room.
+    int footerRowLimit = INT_MAX;
+    // The headline lines the header left out to leave the body its room.
+    QStringList headlineLeftOut;
 
 private:
-    bool preparePdfFile(const QString &file);
-    void applyPageFormat();
     // Why no PDF can be written under file (the words for the user); empty when it can.
-    QString pdfRefusal(const QString &file) const;
-    void showFileError(const QString &text) const;
+    static QString pdfRefusal(const QString &file);
+    // The box of a file that cannot be written, over parent (else the main window).
+    static void showFileError(const QString &text, QWidget *parent = nullptr);
+    bool preparePdfFile(const QString &file);
+    // Has the printer write the file for target privately (printFile).
+    bool stageFile(const QString &target);
+    void applyPageFormat();
     void discardOutput();
-    bool commitPdfFile(QString *why);
     void showPreview();
     void releaseWaitCursor();
 
@@ -258,12 +294,13 @@ private:
     // The first preview page that could not be written; the run then shows no preview.
     QString failedPreviewPage;
     bool waitCursorSet = false;
-    // The PDF is written in a folder of the run in the private temporary folder and copied to its
-    // target when it is done.
-    std::unique_ptr<QTemporaryDir> pdfRunDir;
-    QString pdfPartFile;
+    // The file of a PDF run or of a print to a file, made privately and placed when it is done.
+    std::unique_ptr<HNXPrintFile> printFile;
     // Header, title, footer and page line fonts as configured; the frame is set smaller from them.
     QVector<QFont> configuredFrameFonts;
     QVector<QImage> logoOriginals;
-    bool frameSetSmallerTold = false;
+    // The run's notes for its one box: what was set smaller by where, in the order first noted,
+    // and what could not be placed.
+    QList<QPair<QString, QStringList>> setSmallerNotes;
+    QStringList notPlacedNotes;
 };

@@ -2,6 +2,7 @@
 
 #include "hnxclock.h"
 #include "hnxdesktop.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxlandlock.h"
 #include "hnxprompt.h"
@@ -18,6 +19,7 @@
 #include "hnxscriptwatch.h"
 #include "hnxshowfile.h"
 #include "hnxsqlnames.h"
+#include "hnxsystemerror.h"
 
 #include <QApplication>
 #include <QDir>
@@ -682,8 +684,11 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     removeLeftovers();
     // Declared first: it goes last, once the helper is gone.
     const HNXScriptRunFolder scratch;
-    // The album's folder as the run begins: the pages the helper names are taken from it alone.
-    const int outputFd = ::open(QFile::encodeName(outputFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // The album's folder as the run begins: the pages the helper names are taken from it alone. It
+    // is reached as the program's own writes reach theirs, without a link another user could change.
+    const HNXDiaryFolder outputDoor(outputFolder);
+    const int outputFd =
+        outputDoor.isOpen() ? ::openat(outputDoor.descriptor(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
     const auto closeOutput = qScopeGuard([outputFd] {
         if (outputFd >= 0)
             ::close(outputFd);
@@ -741,7 +746,8 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     if (!requestFile.open(QIODevice::WriteOnly) || requestFile.write(QJsonDocument(request).toJson()) < 0 ||
         !requestFile.flush()) {
         report(lastPath, 0,
-               tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, requestFile.errorString()));
+               tr("Das Script %1 konnte nicht gestartet werden: %2")
+                   .arg(lastPath, HNXSystemError::fromQt(requestFile.errorString())));
         return outcome;
     }
     requestFile.close();
@@ -750,8 +756,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     HNXScriptRunnerPipe errorOutput;
     if (!output.isValid() || !errorOutput.isValid()) {
         report(lastPath, 0,
-               tr("Das Script %1 konnte nicht gestartet werden: %2")
-                   .arg(lastPath, QString::fromLocal8Bit(std::strerror(errno))));
+               tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, HNXSystemError::text(errno)));
         return outcome;
     }
     // The program's memory and its open files (the diary, its working copy) are out of the helper's

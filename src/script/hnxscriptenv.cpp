@@ -1,11 +1,15 @@
 #include "hnxscriptenv.h"
 
+#include "cmfprintout.h"
 #include "cmftexts.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxclock.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxpaths.h"
+#include "hnxprintdialog.h"
+#include "hnxprintfile.h"
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
 #include "hnxscriptbuiltins.h"
@@ -29,7 +33,6 @@
 #include <QFileInfo>
 #include <QPicture>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -102,6 +105,18 @@ QStringList albumRoots(HNXDocument *document)
     if (!document || !QDir::isAbsolutePath(document->photoAlbumDir()))
         return {};
     return {document->photoAlbumDir()};
+}
+
+// An album folder reached through a link another user could have made or changed is refused
+// before any run: the box names the link (false then).
+bool albumFolderAllowed(HNXDocument *document)
+{
+    const QStringList roots = albumRoots(document);
+    const QString refused = roots.isEmpty() ? QString() : HNXDiaryFolder(roots.first()).linkRefusal();
+    if (refused.isEmpty())
+        return true;
+    HNXPrompt::warning(nullptr, HNXScriptEnv::tr("Fotoalbum"), refused);
+    return false;
 }
 } // namespace
 
@@ -466,6 +481,8 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
     static const char *const layouts[] = {"photoalbum-tab.js", "photoalbum.js", "photoalbum-ot.js"};
     QString layoutFile;
     QString layoutDir;
+    if (!albumFolderAllowed(document))
+        return false;
     if (layoutIndex >= 0 && layoutIndex <= 2) {
         layoutFile = QLatin1String(layouts[layoutIndex]);
     } else if (layoutIndex == 3) {
@@ -485,17 +502,43 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
         runOutside(document, files, false);
         return true;
     }
+    // Without a folder of the user's, the album gets a temporary folder of its own: what makes
+    // the album is all of that folder, to be kept as a whole.
+    QStringList roots = albumRoots(document);
+    const QString output = roots.isEmpty() && document ? albumFolder(document) : QString();
+    if (document && roots.isEmpty() && output.isEmpty())
+        return true;
+    if (!output.isEmpty())
+        roots << output;
     QScriptEngine engine;
-    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
+    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, roots, output);
     evaluateRun(engine, files, scriptDocument, true, true);
     return true;
+}
+
+QString HNXScriptEnv::albumFolder(HNXDocument *document)
+{
+    // The album's own folder when it has one here, else a fresh folder among the document's
+    // temporary files.
+    QString output = albumRoots(document).value(0);
+    if (output.isEmpty() && document) {
+        output = document->getFreeTempFile(QString());
+        if (!QDir().mkpath(output)) {
+            emit scriptErrorOccured(output, 0, tr("Der Ordner %1 konnte nicht angelegt werden.").arg(output));
+            return QString();
+        }
+    }
+    return output;
 }
 
 QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir,
                                           bool *failed, bool ownLayout)
 {
+    const bool allowed = albumFolderAllowed(document);
     if (failed)
-        *failed = false;
+        *failed = !allowed;
+    if (!allowed)
+        return QString();
     const QString dir = layoutDir.isEmpty() ? scriptsDir() : layoutDir;
     const QString layoutPath = dir + QLatin1Char('/') + layoutFileName;
     const QString common = QDir::cleanPath(scriptsDir() + QStringLiteral("/common.js"));
@@ -538,18 +581,12 @@ HNXScriptEnv::ConfinedOutput HNXScriptEnv::runConfinedFiles(HNXDocument *documen
 
 bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &files, bool upload)
 {
-    // The album's own folder when it has one here, else a fresh folder among the document's
-    // temporary files.
-    QString output = albumRoots(document).value(0);
-    bool ownFolder = false;
-    if (output.isEmpty()) {
-        output = document->getFreeTempFile(QString());
-        if (!QDir().mkpath(output)) {
-            emit scriptErrorOccured(output, 0, tr("Der Ordner %1 konnte nicht angelegt werden.").arg(output));
-            return false;
-        }
-        ownFolder = true;
-    }
+    // The album's own folder when it has one here, else a fresh folder of the run's own among the
+    // document's temporary files.
+    const bool ownFolder = albumRoots(document).isEmpty();
+    const QString output = albumFolder(document);
+    if (output.isEmpty())
+        return false;
     // Once the pages are taken from it for an upload, the run's folder goes with whatever the run
     // hid in it; an album to be viewed stays, and what the run hid in it can go with the document's
     // temporary files.
@@ -621,16 +658,28 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
             proposed = tr("%1 - Formular.pdf").arg(project);
         fileName = getSaveFileNameRemembered(nullptr, tr("PDF erzeugen"), proposed, tr("PDF (*.pdf)"), nullptr, {}, 0);
     }
+    QString target;
     if (output == ScriptPrintToPdfFile || output == ScriptPrintToPdfChosen) {
         if (fileName.isEmpty())
             return false;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(fileName);
+        target = fileName;
     } else if (output == ScriptPrintToPrinter) {
         printer->setOutputFormat(QPrinter::NativeFormat);
-        QPrintDialog dialog(printer.get(), nullptr);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!HNXPrintDialog::exec(printer.get(), CMfPrintout::acceptsPdfFile))
             return false;
+        target = printer->outputFileName();
+    }
+    // A file is made privately and placed through its folder's door when the pages are done.
+    std::unique_ptr<HNXPrintFile> printFile;
+    if (!target.isEmpty()) {
+        target = QFileInfo(target).absoluteFilePath();
+        if (!CMfPrintout::acceptsPdfFile(target))
+            return false;
+        printFile = std::make_unique<HNXPrintFile>(target, CMfPrintout::privateTempPath());
+        if (!printFile->stage(printer.get())) {
+            CMfPrintout::showPdfNotWritten(target, QString());
+            return false;
+        }
     }
 
     auto savePicture = [&](QPicture &pic) {
@@ -709,7 +758,15 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
     }
     if (picture)
         savePicture(*picture);
+    if (printFile) {
+        printer.reset(); // ends the file
+        QString why;
+        if (!printFile->place(&why)) {
+            CMfPrintout::showPdfNotWritten(target, why);
+            return false;
+        }
+    }
     if (output == ScriptPrintToPdfChosen)
-        HNXShowFile::open(fileName);
+        HNXShowFile::open(target);
     return true;
 }

@@ -118,4 +118,7 @@ private:
     // In the program: runs an album's files in the script helper. With `upload`, the pages it made
     // become the document's album output and its pictures are prepared for the upload.
     bool runOutside(HNXDocument *document, const QList<ScriptFile> &files, bool upload);
+    // The folder an album is made in: the user's album folder, else a fresh temporary one; empty
+    // (and told) when it cannot be made.
+    QString albumFolder(HNXDocument *document);
 };

@@ -1,7 +1,10 @@
 #include "hnxscriptioapi.h"
 
+#include "hnxdiaryfolder.h"
 #include "hnxlockfile.h"
+#include "hnxoutputfile.h"
 #include "hnxregularfile.h"
+#include "hnxsystemerror.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -62,25 +65,13 @@ bool sameFile(int a, int b)
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// The real location of a path that may not exist yet: the file a link names (also a link whose
-// target does not exist yet, which a write would create), its folder resolved through links.
-// Empty for a chain of links that does not end.
+// The real location of a path that may not exist yet, as the program's own writes reach it: links
+// (on the way and under the last name) are followed only where no other user could have made or
+// changed them.
 QString resolved(const QString &path)
 {
-    QString current = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    for (int hops = 0; QFileInfo(current).isSymLink(); ++hops) {
-        const QString target = QFileInfo(current).symLinkTarget();
-        if (hops >= 40 || target.isEmpty())
-            return QString();
-        current = QDir::cleanPath(target);
-    }
-    const QFileInfo info(current);
-    const QString folder = info.absoluteDir().canonicalPath();
-    if (folder.isEmpty())
-        return info.absoluteFilePath();
-    if (info.exists() && !info.canonicalFilePath().isEmpty())
-        return info.canonicalFilePath();
-    return folder + QLatin1Char('/') + info.fileName();
+    return HNXDiaryFolder::reachedPath(
+        QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path)));
 }
 } // namespace
 
@@ -112,7 +103,7 @@ void HNXScriptIoStream::throwIfWriteFailed()
     if (m_stream->status() != QTextStream::WriteFailed && m_file->error() == QFileDevice::NoError)
         return;
     const QString message = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2")
-                                .arg(QDir::toNativeSeparators(m_path), m_file->errorString());
+                                .arg(QDir::toNativeSeparators(m_path), HNXSystemError::fromQt(m_file->errorString()));
     m_stream->resetStatus();
     m_file->unsetError();
     if (context())
@@ -163,6 +154,16 @@ QString folderPath(const QString &folder)
 {
     return QDir::cleanPath(QDir(folder).absolutePath());
 }
+
+// A folder the run may write into is reached as the program's own writes reach theirs: a link on
+// its path that another user could have made or changed is not followed (-1 then).
+int openRoot(const QString &folder, bool write)
+{
+    if (!write)
+        return ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const HNXDiaryFolder door(folder);
+    return door.isOpen() ? ::openat(door.descriptor(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+}
 } // namespace
 
 // Only an absolute folder can be a root: a bare name such as the album folder an upload names on
@@ -184,8 +185,7 @@ void HNXScriptIoAPI::addRoot(const QString &folder, bool write, bool pictures)
 {
     if (!QDir::isAbsolutePath(folder))
         return;
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), write, pictures, fd});
+    m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), write, pictures, openRoot(folder, write)});
 }
 
 void HNXScriptIoAPI::allowFile(const QString &file)
@@ -201,8 +201,11 @@ int HNXScriptIoAPI::openBeneathRoot(const QString &path, int flags, bool write, 
     // A file the user picked in one of the run's dialogs, by its real name.
     if (!m_files.isEmpty()) {
         const QString real = resolved(target);
-        if (!real.isEmpty() && m_files.contains(real))
-            return ::open(QFile::encodeName(real).constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (!real.isEmpty() && m_files.contains(real)) {
+            // Opened through the door of its folder: the path is not resolved again.
+            QString name;
+            return HNXDiaryFolder::of(real, &name).open(name, flags | O_CLOEXEC, 0666);
+        }
     }
     int error = EACCES;
     for (Root &root : m_roots) {
@@ -213,7 +216,7 @@ int HNXScriptIoAPI::openBeneathRoot(const QString &path, int flags, bool write, 
                 continue;
             // A folder that did not exist when it was allowed is opened once, at its first use.
             if (root.fd < 0)
-                root.fd = ::open(QFile::encodeName(root.path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+                root.fd = openRoot(root.path, root.write);
             if (root.fd < 0)
                 continue;
             const int fd =
@@ -252,16 +255,30 @@ QString HNXScriptIoAPI::ownerRefusal(const QString &path, uint owner)
         .arg(QDir::toNativeSeparators(path), name.isEmpty() ? HNXLockFile::ownerName(owner) : name);
 }
 
+QString HNXScriptIoAPI::oddTargetRefusal(const QString &path, int code)
+{
+    HNXDiaryFolder::Look found;
+    found.exists = ::lstat(QFile::encodeName(absoluteClean(path)).constData(), &found.st) == 0;
+    if (found.exists && !found.plain())
+        return HNXDiaryFolder::oddFileText(path, found, QString());
+    if (code == ELOOP)
+        return tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
+            .arg(QDir::toNativeSeparators(path), HNXSystemError::text(code));
+    return QString();
+}
+
 QString HNXScriptIoAPI::takeRefusal()
 {
     QString refusal;
     std::swap(refusal, m_refusal);
+    m_refusalForeign = false;
     return refusal;
 }
 
 int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool truncateNow)
 {
     m_refusal.clear();
+    m_refusalForeign = false;
     const bool write = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate);
     const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
     if (path.isEmpty() || (g_pathChecks && hasControlCharacter(path))) {
@@ -292,8 +309,11 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
             fd = attempt(0);
     }
     if (fd < 0) {
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
             noteRefused("open", path);
+            if (write)
+                m_refusal = oddTargetRefusal(path, errno);
+        }
         return -1;
     }
     struct stat st = {};
@@ -309,13 +329,16 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
     const bool foreign = looked && write && !made && st.st_uid != ::geteuid();
     if (!looked || !S_ISREG(st.st_mode) || (write && st.st_nlink != 1) || held || foreign ||
         (truncate && ::ftruncate(fd, 0) != 0) || !HNXRegularFile::clearNonBlocking(fd)) {
-        if (write && S_ISREG(st.st_mode) && st.st_nlink != 1) {
-            noteRefused("open (linked elsewhere)", path);
-        } else if (held) {
-            noteRefused("open (held locked by a program)", path);
-        } else if (foreign) {
+        if (foreign) {
             noteRefused("open (another user's file)", path);
             m_refusal = ownerRefusal(path, st.st_uid);
+            m_refusalForeign = true;
+        } else if (write && looked && (!S_ISREG(st.st_mode) || st.st_nlink != 1)) {
+            noteRefused("open (no plain file)", path);
+            m_refusal = HNXDiaryFolder::oddFileText(path, HNXDiaryFolder::Look{true, 0, st}, QString());
+        } else if (held) {
+            noteRefused("open (held locked by a program)", path);
+            m_refusal = HNXOutputFile::heldText(path);
         }
         ::close(fd);
         return -1;
@@ -379,7 +402,7 @@ QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
             tr("Das Script hält zu viele Dateien zugleich offen (höchstens %1).").arg(MaxOpenStreams));
     const int fd = openFile(filepath, QIODevice::OpenMode(mode));
     // Another user's file ends the run with the reason: what the run made would not be whole.
-    if (fd < 0 && !m_refusal.isEmpty())
+    if (fd < 0 && m_refusalForeign)
         return context()->throwError(takeRefusal());
     if (fd < 0)
         return QScriptValue(QScriptValue::NullValue);
@@ -402,6 +425,8 @@ bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
         ::close(in);
         return false;
     }
+    // A target that is not written ends the run with the reason: an album without one of its
+    // pictures would pass for made.
     const int out = openFile(target, QIODevice::WriteOnly, false);
     if (out < 0 && !m_refusal.isEmpty() && context())
         context()->throwError(takeRefusal());

@@ -80,7 +80,9 @@ public:
     Q_INVOKABLE QScriptValue openFileStream(const QString &filepath, int mode);
     // Copies a picture or any other file into the run's folders (photo albums carry their images);
     // an existing target of the user's own is replaced. False when either side is outside the
-    // allowed folders; a script error when the target is another user's file.
+    // allowed folders; a script error with the reason when the target is not written because of
+    // what lies there (another user's file, a link, a pipe, a folder, a second name, a file some
+    // program holds locked).
     Q_INVOKABLE bool copyFile(const QString &source, const QString &target);
 
     // Told of the bytes every write of a script adds to its files, as it writes them (the run of a
@@ -115,11 +117,16 @@ private:
     static std::function<bool()> &createCounter();
     int openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly);
     static QString ownerRefusal(const QString &path, uint owner);
+    // The words for a name that could not be opened to write (code: why) because of what lies
+    // under it or on the way to it; empty for any other reason.
+    static QString oddTargetRefusal(const QString &path, int code);
     QString takeRefusal();
 
     QList<QPointer<HNXScriptIoStream>> m_streams;
     QList<Root> m_roots;
     QStringList m_files;
-    // Why the last open for writing was refused, for the script: another user's file.
+    // Why the last open for writing was refused, for the script: what lies under the name (no
+    // plain file, one held locked, or, foreign, another user's file).
     QString m_refusal;
+    bool m_refusalForeign = false;
 };

@@ -3,6 +3,7 @@
 #include "hnxlandlock.h"
 #include "hnxprivateroot.h"
 #include "hnxsyscallfilter.h"
+#include "hnxsystemerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,7 +129,7 @@ bool dropCapabilities(QString *note)
     __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
     if (::syscall(SYS_capset, &header, none) == 0)
         return true;
-    *note = QStringLiteral("capset: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    *note = QStringLiteral("capset: %1").arg(HNXSystemError::text(errno));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "hnxoutputfile.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
+#include "hnxsystemerror.h"
 #include "hnxxmlsettings.h"
 
 #include <QBuffer>
@@ -48,7 +49,7 @@ bool readFile(const QString &path, QSettings::SettingsMap &map)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        g_xmlSettingsError = file.errorString();
+        g_xmlSettingsError = HNXSystemError::fromQt(file.errorString());
         return false;
     }
     // An empty file holds no settings, as for any settings file.

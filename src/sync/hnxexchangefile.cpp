@@ -4,6 +4,8 @@
 #include "hnxdiarygate.h"
 #include "hnxfileasread.h"
 #include "hnxsqlnames.h"
+#include "hnxsystemerror.h"
+#include "hnxtempfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -244,10 +246,10 @@ bool HNXExchangeFile::open(const QString &path, QString *error, Use use)
     }
     // SQLite opens a copy of the file in a folder of our own, never the file itself: a journal or
     // log beside it is judged by our own code first, and what SQLite does with it stays there.
-    m_copyFolder = std::make_unique<QTemporaryDir>();
+    m_copyFolder = std::make_unique<QTemporaryDir>(HNXTempFolder::nameTemplate(QStringLiteral("exchange")));
     const QString source = m_copyFolder->filePath(QStringLiteral("exchange.mfx"));
     if (!m_copyFolder->isValid()) {
-        *error = m_copyFolder->errorString();
+        *error = HNXSystemError::fromQt(m_copyFolder->errorString());
         m_copyFolder.reset();
         return false;
     }

@@ -5,7 +5,9 @@
 
 #include "hnxdocument.h"
 #include "hnxsqltransaction.h"
+#include "hnxsystemerror.h"
 #include "hnxtablecopy.h"
+#include "hnxtempfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,9 +110,9 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
     };
     if (!request.place.isValid())
         return failed(judged.why());
-    const QTemporaryDir privateFolder;
+    const QTemporaryDir privateFolder(HNXTempFolder::nameTemplate(QStringLiteral("masterdata")));
     if (!privateFolder.isValid())
-        return failed(privateFolder.errorString());
+        return failed(HNXSystemError::fromQt(privateFolder.errorString()));
     // Written only inside the program's private folder.
     const QString built = privateFolder.filePath(QFileInfo(target).fileName());
     const QString connection = QStringLiteral("MASTERDATA_EXPORT_") + QUuid::createUuid().toString(QUuid::Id128);

@@ -9,6 +9,7 @@
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
 #include "hnxshell.h"
+#include "hnxsystemerror.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace
@@ -25,6 +27,17 @@ namespace
 const QString kCounterFile = QStringLiteral("counter.txt");
 const int kButtonWidth = 14;
 const qint64 kCounterBytes = 4096;
+
+// Why the chosen file was not read: what lies there when it is no regular file (a pipe would hold
+// the copy), else the system's words for code.
+QString chosenFileRefusal(const QString &path, int code)
+{
+    const QString kind = HNXDiaryFolder::kindUnlessRegular(path);
+    if (!kind.isEmpty())
+        return HNXFileLineEdit::tr("Die gewählte Datei\n%1\nist %2, keine gewöhnliche Datei.")
+            .arg(QDir::toNativeSeparators(path), kind);
+    return HNXSystemError::text(code);
+}
 } // namespace
 
 HNXFileLineEdit::HNXFileLineEdit(QWidget *parent, bool openOnly) : QLineEdit(parent)
@@ -141,12 +154,13 @@ HNXDiaryFolder HNXFileLineEdit::attachmentDoor(const QString &diaryPath)
     const HNXDiaryFolder::Look there = beside.look(name);
     // Another user's folder, or a link under its name, could lead the copies and the counter
     // anywhere that user chooses: the documents are kept only in a folder of this user.
-    QString refusal;
-    if (there.exists && !there.folder())
+    // So could a link on the diary's path that is not followed: it is named.
+    QString refusal = beside.linkRefusal();
+    if (refusal.isEmpty() && there.exists && !there.folder())
         refusal = tr("Unter dem Namen\n%1\nliegt %2 statt eines Ordners. Merkfolio legt dort keine Dokumente ab und "
                      "hat nichts daran geändert.")
                       .arg(path, there.kind());
-    else if (folder.isOpen() && folder.self().st.st_uid != ::geteuid())
+    else if (refusal.isEmpty() && folder.isOpen() && folder.self().st.st_uid != ::geteuid())
         refusal = tr("Der Ordner\n%1\ngehört dem Benutzer %2. Merkfolio legt dort keine Dokumente ab, weil dieser "
                      "Benutzer die Dateien darin austauschen könnte.")
                       .arg(path, HNXLockFile::ownerName(folder.self().st.st_uid));
@@ -247,8 +261,11 @@ void HNXFileLineEdit::completer_clicked()
     QFile chosenFile(chosen);
     QString why;
     bool copied = false;
+    errno = 0;
     if (HNXRegularFile::openForReading(chosenFile))
         copied = HNXOutputFile(folder, name).copyFrom(chosenFile.handle(), false, &why);
+    else
+        why = chosenFileRefusal(chosen, errno);
     chosenFile.close();
     if (copied) {
         writeCounter(folder, number);
@@ -256,7 +273,9 @@ void HNXFileLineEdit::completer_clicked()
         showButtons();
         g_documentModified = true;
     } else {
-        HNXPrompt::warning(this, tr("Fehler"), tr("Die gewählte Datei konnte nicht kopiert werden."));
+        HNXPrompt::warning(this, tr("Fehler"),
+                           tr("Die gewählte Datei konnte nicht kopiert werden.") +
+                               (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
     }
     focusBack();
 }

@@ -28,6 +28,8 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,33 @@
 class TestAlbum : public AlbumTestCase
 {
     Q_OBJECT
+
+    // Builds the album "album.html" of report 2 into folder with the layout (3: a copy of the
+    // program's table layout, run as one of the user's own in its helper); whether the dialog came.
+    bool buildAlbumInto(ScriptedPrompt &prompt, int layout, const QString &folder)
+    {
+        if (layout == 3) {
+            QFile tab(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"));
+            const QString path = m_dir.filePath(QStringLiteral("eigen-tabelle-%1.js").arg(++m_layouts));
+            if (!tab.open(QIODevice::ReadOnly) || !writeFileBytes(path, tab.readAll()))
+                return false;
+            prompt.answerFile("Layout-Datei auswählen", path);
+            prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
+        }
+        document()->setPhotoAlbumOutput(folder, QStringLiteral("album"), QStringLiteral("html"));
+        document()->setPhotoAlbumEntryIds({2});
+        return chooseAlbumLayout(layout);
+    }
+
+    // The run ended with its one error box, which says words, and no album was shown.
+    static void checkRunEndedSaying(const ScriptedPrompt &prompt, const RecordingDesktop &desktop, const QString &words)
+    {
+        QCOMPARE(desktop.requests.size(), 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+        QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Fehler in Datei ")) && prompt.text(0).contains(words),
+                 qPrintable(prompt.text(0)));
+    }
 
 private slots:
     void namingRules_data()
@@ -654,41 +683,94 @@ private slots:
     }
 
     // Where the desktop has no browser, the album is made all the same and a box says where its
-    // page lies (the whole path, to select) and offers its folder: with the program's layouts and
-    // with one of the user's, whose page the program opens for the script helper.
+    // page lies (the whole path, to select), that it lies among the program's temporary files,
+    // which go when the program ends, and offers to keep it and its folder: with the program's
+    // layouts and with one of the user's, whose page the program opens for the script helper.
+    // Kept, the album (its pages and the photos they show) is copied into the folder the user
+    // chooses, outside the temporary files, and the box says where; files of its names there are
+    // replaced only when the user says so.
     void albumWithoutBrowserSaysWhere_data()
     {
         QTest::addColumn<int>("layout");
-        QTest::newRow("the program's layout") << 0;
-        QTest::newRow("own layout") << 3;
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("the program's layout, folder opened") << 0 << "Ordner öffnen";
+        QTest::newRow("own layout, folder opened") << 3 << "Ordner öffnen";
+        QTest::newRow("the program's layout, kept") << 0 << "Fotoalbum behalten";
+        QTest::newRow("own layout, kept") << 3 << "Fotoalbum behalten";
+        QTest::newRow("kept over files of its names") << 1 << "Fotoalbum behalten, ersetzen";
+        QTest::newRow("kept over files of its names, declined") << 1 << "Fotoalbum behalten, nicht ersetzen";
     }
 
     void albumWithoutBrowserSaysWhere()
     {
         QFETCH(int, layout);
+        QFETCH(QString, answer);
         ScriptedPrompt prompt;
         RecordingDesktop desktop({HNXDesktopRequest::OpenUrl});
         if (layout == 3) {
             const QString path = m_dir.filePath(QStringLiteral("eigen-ohne-browser.js"));
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("var target = albumTarget();\nreportAlbum(target, writeText(target.file, pageHead('A')));\n");
+            file.write("var target = albumTarget();\nvar photos = albumPhotos(false);\n"
+                       "var names = copyPhotos(photos, target.folder, target.base);\n"
+                       "reportAlbum(target, writeText(target.file, pageHead('A') + '<img src=\"' + names[0] + "
+                       "'\">'));\n");
             file.close();
             prompt.answerFile("Layout-Datei auswählen", path);
         }
-        prompt.answer("konnte aber nicht geöffnet werden", 0); // "Ordner öffnen"
+        const QString keptIn = m_dir.filePath(QStringLiteral("behalten-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(keptIn));
+        const bool replacing = answer.contains(QLatin1String("ersetzen"));
+        if (replacing)
+            QVERIFY(writeFileBytes(QDir(keptIn).filePath(QStringLiteral("fotoalbum.html")), "alt"));
+        const bool keep = answer.startsWith(QLatin1String("Fotoalbum behalten"));
+        prompt.answer("temporären Ordner", keep ? 0 : 1);
+        if (keep)
+            prompt.answerFile("Fotoalbum behalten in", keptIn);
+        if (replacing)
+            prompt.answer("Möchten Sie sie ersetzen?",
+                          answer.contains(QLatin1String("nicht")) ? QMessageBox::No : QMessageBox::Yes);
+        const bool kept = keep && !answer.contains(QLatin1String("nicht"));
+        if (kept)
+            prompt.answer("Das Fotoalbum wurde behalten", 1); // "Schließen"
+        else if (keep)
+            prompt.answer("temporären Ordner", 2); // asked again: "Schließen"
+        document()->setPhotoAlbumOutput(QString(), QStringLiteral("fotoalbum"), QStringLiteral("html"));
         document()->setPhotoAlbumEntryIds({2});
         QVERIFY(chooseAlbumLayout(layout));
-        QCOMPARE(desktop.requests.size(), 2);
-        const QString page = desktop.requests.at(0).url.toLocalFile();
+        const QString page = desktop.requests.value(0).url.toLocalFile();
         QVERIFY2(page.endsWith(QStringLiteral(".html")) && QFileInfo(page).isFile(), qPrintable(page));
-        QCOMPARE(desktop.requests.at(1).kind, HNXDesktopRequest::ShowInFolder);
-        QCOMPARE(desktop.requests.at(1).path, page);
-        QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY(prompt.messages().first().selectableText);
-        QCOMPARE(prompt.messages().first().customButtons, QStringList({"Ordner öffnen", "Schließen"}));
-        QVERIFY2(prompt.text(0).contains(QLatin1Char('\n') + QDir::toNativeSeparators(page) + QLatin1Char('\n')),
-                 qPrintable(prompt.text(0)));
+        QVERIFY(HNXDocument::isTemporary(page));
+        const HNXMessageRequest &box = prompt.messages().first();
+        QVERIFY(box.selectableText);
+        QCOMPARE(box.customButtons, QStringList({"Fotoalbum behalten", "Ordner öffnen", "Schließen"}));
+        QVERIFY2(box.text.contains(QLatin1Char('\n') + QDir::toNativeSeparators(page) + QLatin1Char('\n')),
+                 qPrintable(box.text));
+        if (!keep) {
+            QCOMPARE(desktop.requests.size(), 2);
+            QCOMPARE(desktop.requests.at(1).kind, HNXDesktopRequest::ShowInFolder);
+            QCOMPARE(desktop.requests.at(1).path, page);
+            QCOMPARE(prompt.messages().size(), 1);
+            return;
+        }
+        const QString keptPage = QDir(keptIn).filePath(QFileInfo(page).fileName());
+        if (!kept) {
+            QCOMPARE(readFile(keptPage), QStringLiteral("alt"));
+            QCOMPARE(QDir(keptIn).entryList(QDir::Files).size(), 1);
+            return;
+        }
+        // The whole album, as it was made, outside the temporary files: its photos beside it.
+        QVERIFY(!HNXDocument::isTemporary(keptPage));
+        QCOMPARE(readFile(keptPage), readFile(page));
+        QStringList made = QFileInfo(page).dir().entryList(QDir::Files, QDir::Name);
+        QCOMPARE(QDir(keptIn).entryList(QDir::Files, QDir::Name), made);
+        const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+        int images = 0;
+        for (auto it = image.globalMatch(albumText(keptPage)); it.hasNext(); ++images)
+            QVERIFY(QFileInfo(QDir(keptIn).filePath(it.next().captured(1))).isFile());
+        QVERIFY(images > 0);
+        QVERIFY2(prompt.text(prompt.messages().size() - 1).contains(QDir::toNativeSeparators(keptPage)),
+                 qPrintable(prompt.texts().join('\n')));
     }
 
     // An album whose page would be the open diary's lock file (its folder and name) leaves that
@@ -766,28 +848,73 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        if (layout == 3) {
-            QFile tab(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"));
-            QVERIFY(tab.open(QIODevice::ReadOnly));
-            const QString path = m_dir.filePath(QStringLiteral("eigen-fremd-%1.js").arg(++m_layouts));
-            QVERIFY(writeFileBytes(path, tab.readAll()));
-            prompt.answerFile("Layout-Datei auswählen", path);
-            prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
-        }
-        document()->setPhotoAlbumOutput(folder, QStringLiteral("album"), QStringLiteral("html"));
-        document()->setPhotoAlbumEntryIds({2});
-        QVERIFY(chooseAlbumLayout(layout));
+        QVERIFY(buildAlbumInto(prompt, layout, folder));
         QCOMPARE(readFile(theirs), QStringLiteral("fremd"));
         struct stat st = {};
         QCOMPARE(::lstat(QFile::encodeName(theirs).constData(), &st), 0);
         QCOMPARE(st.st_uid, uid_t(65534));
-        QCOMPARE(desktop.requests.size(), 0);
-        QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
-        QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Fehler in Datei ")) &&
-                     prompt.text(0).contains(QStringLiteral("Die Datei\n%1\ngehört dem Benutzer %2.")
-                                                 .arg(theirs, HNXLockFile::ownerName(65534))),
-                 qPrintable(prompt.text(0)));
+        checkRunEndedSaying(
+            prompt, desktop,
+            QStringLiteral("Die Datei\n%1\ngehört dem Benutzer %2.").arg(theirs, HNXLockFile::ownerName(65534)));
+    }
+
+    void refusedPictureEndsTheRun_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told"); // %1 the picture's path
+        const QList<QPair<const char *, const char *>> kinds{
+            {"link", "Unter dem Namen\n%1\nlag eine Verknüpfung"},
+            {"fifo", "Unter dem Namen\n%1\nlag eine Pipe"},
+            {"second name", "Unter dem Namen\n%1\nlag eine Datei mit weiteren Namen"},
+            {"held", "Die Datei\n%1\nist in Gebrauch"}};
+        for (int layout : {0, 3})
+            for (const auto &kind : kinds)
+                QTest::addRow("%s, %s", layout == 0 ? "the program's layout" : "own layout", kind.first)
+                    << layout << QString::fromLatin1(kind.first) << QString::fromUtf8(kind.second);
+    }
+
+    // What lies under the name of an album's picture and is not written (a link, a pipe, a second
+    // name of another file, a file some program holds locked) ends the run with a box that says
+    // what it is: the album is not shown as made without that picture, and the thing stays as it
+    // was.
+    void refusedPictureEndsTheRun()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString folder = freshFolder(QStringLiteral("verweigert"));
+        QVERIFY(!folder.isEmpty());
+        const QString picture = QDir(folder).filePath(QStringLiteral("album_1.jpg"));
+        const QString elsewhere = m_dir.filePath(QStringLiteral("anderswo-%1.jpg").arg(++m_layouts));
+        QVERIFY(writeFileBytes(elsewhere, "anderswo"));
+        const QByteArray name = QFile::encodeName(picture);
+        int holder = -1;
+        if (kind == QLatin1String("link")) {
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), name.constData()), 0);
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (kind == QLatin1String("second name")) {
+            QCOMPARE(::link(QFile::encodeName(elsewhere).constData(), name.constData()), 0);
+        } else {
+            QVERIFY(writeFileBytes(picture, "gesperrt"));
+            holder = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
+        }
+        const auto release = qScopeGuard([holder] {
+            if (holder >= 0)
+                ::close(holder);
+        });
+        struct stat before = {};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QVERIFY(buildAlbumInto(prompt, layout, folder));
+        checkRunEndedSaying(prompt, desktop, QString(told).replace(QStringLiteral("%1"), picture));
+        struct stat after = {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+        QCOMPARE(readFile(elsewhere), QStringLiteral("anderswo"));
     }
 
     // An upload layout of the user's own runs in the script helper: the pages it wrote in the

@@ -223,7 +223,7 @@ public:
                 const auto *event = reinterpret_cast<const struct inotify_event *>(p);
                 if (event->len && QByteArray(event->name) == m_name) {
                     static const std::pair<uint32_t, const char *> kinds[] = {
-                        {IN_CREATE, "made"},       {IN_DELETE, "removed"},  {IN_MOVED_FROM, "renamed away"},
+                        {IN_CREATE, "made"},       {IN_DELETE, "removed"}, {IN_MOVED_FROM, "renamed away"},
                         {IN_MOVED_TO, "replaced"}, {IN_MODIFY, "written"}, {IN_ATTRIB, "changed"}};
                     for (const auto &kind : kinds)
                         if (event->mask & kind.first)
@@ -395,7 +395,8 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("sample"); // the sample diary, else the new one of the start
-        for (const auto &language : {std::make_pair("German", 42), std::make_pair("Finnish", 36)}) {
+        for (const auto &language :
+             {std::make_pair("German", 42), std::make_pair("Finnish", 36), std::make_pair("Spanish", 111)}) {
             QTest::addRow("%s, new diary", language.first) << language.second << false;
             QTest::addRow("%s, sample diary", language.first) << language.second << true;
         }

@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace
 {
@@ -448,6 +450,46 @@ private slots:
         QVERIFY(started);
         QCOMPARE(received, QStringList{"-s"});
         QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(5000));
+    }
+
+    // The splash picture carries no words of one language: the program writes them, under the
+    // name and under the version, in the language it starts in; another translation writes
+    // other words there.
+    void splashWordsInTheLanguage()
+    {
+        const QRect under[] = {QRect(163, 116, 380, 26), QRect(24, 294, 512, 18)};
+        // The words are light on the picture's dark blue.
+        const auto lightPixels = [](const QImage &image, const QRect &box) {
+            int n = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    n += qRed(image.pixel(x, y)) > 170 ? 1 : 0;
+            return n;
+        };
+        const QImage bare(QStringLiteral(":/HNXMainWindow/Resources/splash.jpg"));
+        QCOMPARE(bare.size(), QSize(560, 320));
+        const QImage german = HNXStartup::splashPicture().toImage();
+        class Words : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                if (qstrcmp(context, "Main") != 0)
+                    return QString();
+                return qstrcmp(source, "Das digitale Bautagebuch") == 0 ? QStringLiteral("El diario de obra digital")
+                                                                        : QStringLiteral("Iniciando el programa …");
+            }
+        } words;
+        QCoreApplication::installTranslator(&words);
+        const QImage translated = HNXStartup::splashPicture().toImage();
+        QCoreApplication::removeTranslator(&words);
+        for (const QRect &box : under) {
+            QCOMPARE(lightPixels(bare, box), 0);
+            QVERIFY(lightPixels(german, box) > 100);
+            QVERIFY(lightPixels(translated, box) > 100);
+            QVERIFY(german.copy(box) != translated.copy(box));
+        }
     }
 
     void sqliteDriverIsRequired()

@@ -2,12 +2,14 @@
 #include "hnxdocument.h"
 #include "hnxfilelineedit.h"
 #include "hnxitemdelegate.h"
+#include "hnxlockfile.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxtestcase.h"
 #include "oddfiles.h"
+#include "ownnamespace.h"
 #include "pipeunblocker.h"
 
 #include <QSettings>
@@ -198,6 +200,91 @@ private slots:
         QVERIFY(
             QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
         QFile::remove(folder());
+    }
+
+    void refusedCopySaysWhy_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("told"); // %1 the attachment's path, %2 the chosen file, %3 another user
+        QTest::newRow("a pipe under the attachment's name") << "fifo"
+                                                            << "Unter dem Namen\n%1\nlag eine Pipe";
+        QTest::newRow("a link under the attachment's name") << "link to a victim"
+                                                            << "Unter dem Namen\n%1\nlag eine Verknüpfung";
+        QTest::newRow("another user's file under the attachment's name") << "foreign"
+                                                                         << "Die Datei\n%1\ngehört dem Benutzer %3.";
+        QTest::newRow("a pipe chosen") << "chosen pipe"
+                                       << "Die gewählte Datei\n%2\nist eine Pipe, keine gewöhnliche Datei.";
+        QTest::newRow("a full disk") << "full"
+                                     << "Auf dem Datenträger ist nicht genug Platz frei.";
+    }
+
+    // An attachment that is not made says why, in the user's words: what lies under its name (and
+    // whose it is), what the chosen file is, or that the disk is full. Nothing under the name
+    // changes and the counter does not move.
+    void refusedCopySaysWhy()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, told);
+        if (situation == QLatin1String("foreign") && !hnxtest::secondUserAvailable())
+            return;
+        if (situation == QLatin1String("full") && !hnxtest::inOwnMountNamespace())
+            return;
+        QVERIFY(save());
+        QVERIFY(QDir().mkpath(folder()));
+        const QString target = folder() + "/Plan EG_00001.pdf";
+        QString chosen = makeFile("Plan EG.pdf", "plan");
+        std::unique_ptr<TestMount> disk;
+        struct stat planted = {};
+        if (situation == QLatin1String("full")) {
+            disk = std::make_unique<TestMount>(TestMount::SmallDisk, folder(), QStringLiteral("1m"));
+            QVERIFY2(disk->isMounted(), qPrintable(disk->error()));
+            QFile filler(folder() + "/fueller");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(16 * 1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        } else if (situation == QLatin1String("chosen pipe")) {
+            chosen = m_tmp.filePath("quelle/Rohr.pdf");
+            QCOMPARE(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+        } else if (situation == QLatin1String("foreign")) {
+            QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+            QFile theirs(target);
+            QVERIFY(theirs.open(QIODevice::WriteOnly));
+            theirs.write("seins");
+            theirs.close();
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        } else {
+            QVERIFY(oddfiles::plant(situation, target, makeFile("Anderes.pdf", "anderes"), m_tmp.filePath("nirgends"),
+                                    &planted));
+        }
+        ::lstat(QFile::encodeName(target).constData(), &planted);
+
+        HNXFileLineEdit field(nullptr, false);
+        ScriptedPrompt prompt;
+        prompt.answerFile("Dokument auswählen", chosen);
+        {
+            const PipeUnblocker unblocker(situation == QLatin1String("chosen pipe") ? QStringList{chosen}
+                                                                                    : QStringList(),
+                                          int(hnxtest::hangGuard()));
+            field.completer_clicked();
+            QVERIFY2(!unblocker.unblockedReader(), "the attaching waited on the pipe");
+        }
+        QVERIFY(field.text().isEmpty());
+        QCOMPARE(prompt.messages().size(), 1);
+        const QString words = QString(told)
+                                  .replace(QStringLiteral("%1"), target)
+                                  .replace(QStringLiteral("%2"), chosen)
+                                  .replace(QStringLiteral("%3"), HNXLockFile::ownerName(65534));
+        QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Die gewählte Datei konnte nicht kopiert werden.\n\n")) &&
+                     prompt.text(0).contains(words),
+                 qPrintable(prompt.text(0)));
+        struct stat now = {};
+        const bool there = ::lstat(QFile::encodeName(target).constData(), &now) == 0;
+        QCOMPARE(there, planted.st_ino != 0);
+        if (there)
+            QCOMPARE(quint64(now.st_ino), quint64(planted.st_ino));
+        QCOMPARE(counterBytes(), QByteArray());
+        QFile::remove(target);
     }
 
     void openingAndRemovingStayInTheDiarysFolder()

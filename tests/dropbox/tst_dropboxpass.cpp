@@ -354,7 +354,7 @@ private slots:
 
     // A pass or save killed part way left half copies beside both files and the former local
     // diary under its second name: the next pass of that diary clears the copies and files the
-    // former diary as the newest backup, before its own copy moves the backups on.
+    // former diary as the newest backup, before its own copy moves the backups on, and says so.
     void interruptedCopiesClearedByPass()
     {
         QFETCH(int, remoteOffset);
@@ -386,11 +386,14 @@ private slots:
         for (int k = 0; k < backups.size(); ++k)
             QCOMPARE(readAll(HNXDiaryWriter::backupPath(local(), k)), smallDiary(backups.at(k)));
         QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(local(), backups.size())));
-        if (!atStart)
-            QVERIFY(prompt.messages().isEmpty());
-        // the start's pass shows its busy notice, and nothing else
+        // One box says what the pass put in place; the start's pass shows its busy notice besides.
+        int told = 0;
         for (const HNXMessageRequest &message : prompt.messages())
-            QVERIFY2(message.kind == HNXMessageRequest::Notice, qPrintable(message.text));
+            told += message.kind != HNXMessageRequest::Notice;
+        QCOMPARE(told, 1);
+        QVERIFY2(prompt.saw(QStringLiteral("Der Stand vor jenem Speichern ist jetzt die Backup-Datei\n%1\n")
+                                .arg(HNXDiaryWriter::backupPath(local(), 0))),
+                 qPrintable(prompt.texts().join(u'|')));
     }
 
     void othersConflictLeftoversStay_data()

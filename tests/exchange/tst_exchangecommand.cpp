@@ -623,7 +623,8 @@ void TestExchangeCommand::exportOntoReadOnlyFolderLeavesNothing()
     QVERIFY(!prompt.messages().isEmpty());
     QCOMPARE(prompt.messages().last().kind, HNXMessageRequest::Critical);
     QVERIFY2(prompt.text(-1).startsWith(complaint), qPrintable(prompt.texts().join(u'|')));
-    QVERIFY2(prompt.saw(QStringLiteral("Read-only file system")), qPrintable(prompt.texts().join(u'|')));
+    QVERIFY2(prompt.saw(QStringLiteral("Der Datenträger ist schreibgeschützt.")),
+             qPrintable(prompt.texts().join(u'|')));
     QCOMPARE(left, QStringList{file});
     QFile kept(old.fileName());
     QVERIFY(kept.open(QIODevice::ReadOnly));

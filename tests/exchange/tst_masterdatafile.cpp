@@ -3,6 +3,7 @@
 #include "hnxdiaryfolder.h"
 #include "hnxdocument.h"
 #include "hnxmasterdatafile.h"
+#include "hnxsuccessordiary.h"
 #include "hnxtest.h"
 
 #include <QDir>
@@ -146,23 +147,29 @@ void TestMasterDataFile::staleJournalBesideEarlierFile()
 
 void TestMasterDataFile::stagedNameSwappedForALink_data()
 {
+    QTest::addColumn<QString>("route");  // the "master-data file" or the "successor" diary
     QTest::addColumn<bool>("toNowhere"); // the link leads to no file yet, or to another diary of the user
-    QTest::newRow("a link to nowhere") << true;
-    QTest::newRow("a link to another diary") << false;
+    for (const char *route : {"master-data file", "successor"}) {
+        QTest::addRow("%s, a link to nowhere", route) << QString::fromLatin1(route) << true;
+        QTest::addRow("%s, a link to another diary", route) << QString::fromLatin1(route) << false;
+    }
 }
 
 // Another user of the folder gives the file being written the name of a link the moment it is
 // made (as a watcher of the folder can): nothing is written where the link leads, no file is made
-// there, the former file stays, and the error says what happened in words.
+// there, the former file stays, and the error says what happened in words. Both files are built
+// by SQLite, which follows a link: in a private folder, never under a name in the target's.
 void TestMasterDataFile::stagedNameSwappedForALink()
 {
+    QFETCH(QString, route);
     QFETCH(bool, toNowhere);
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
     HNXDocument document;
     QVERIFY(document.create());
     QCOMPARE(document.save(dir.path() + QStringLiteral("/Bau.mf2")), 0);
-    const QString target = dir.path() + QStringLiteral("/Bau.mdd");
+    const bool successor = route == QLatin1String("successor");
+    const QString target = dir.path() + (successor ? QStringLiteral("/Folge.mf2") : QStringLiteral("/Bau.mdd"));
     QVERIFY(writeBytes(target, "alt"));
     const QString victim = elsewhere.filePath(QStringLiteral("Anderes.mf2"));
     if (!toNowhere)
@@ -179,7 +186,14 @@ void TestMasterDataFile::stagedNameSwappedForALink()
             ++swapped;
     });
     QString error;
-    const bool written = HNXMasterDataFile::write(&document, target, &error);
+    bool written = false;
+    if (successor) {
+        const HNXSuccessorDiary::Outcome outcome = HNXSuccessorDiary::writeFile(&document, target);
+        written = outcome.ok();
+        error = outcome.error;
+    } else {
+        written = HNXMasterDataFile::write(&document, target, &error);
+    }
     HNXDiaryFolder::setStagingWatcher({});
     QCOMPARE(swapped, 1);
     QVERIFY(!written);

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -719,26 +720,36 @@ private slots:
     // half Romanian), so a text counts as in its language only where no other language's
     // dictionary of the program knows more of its words than its own. (Short texts whose words two
     // languages share, "Master data export", "Ora de la", are both languages' alike.)
+    // A short text, too short to tell its language by its words alone, is another language's when
+    // it is that language's translation of the same text, all of its words known to that
+    // language and none to its own.
     void everyTextIsInItsLanguage_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("planted"); // a text of another language put among the file's
-        QTest::newRow("hnx_en") << "hnx_en.ts" << 31 << QString();
-        QTest::newRow("hnx_es") << "hnx_es.ts" << 111 << QString();
-        QTest::newRow("hnx_ru") << "hnx_ru.ts" << 96 << QString();
-        QTest::newRow("hnx_gr") << "hnx_gr.ts" << 43 << QString();
-        QTest::newRow("hnx_rm") << "hnx_rm.ts" << 95 << QString();
-        QTest::newRow("hnx_fi") << "hnx_fi.ts" << 36 << QString();
-        QTest::newRow("qtBase_el") << "qtBase_el.ts" << 43 << QString();
-        QTest::newRow("qtBase_ro") << "qtBase_ro.ts" << 95 << QString();
-        QTest::newRow("hnx_rm with a Spanish sentence") << "hnx_rm.ts" << 95 << QString::fromUtf8(SpanishAmongRomanian);
+        QTest::addColumn<QString>("planted");        // a text of another language put among the file's
+        QTest::addColumn<QStringList>("plantedFor"); // its context and source
+        const QStringList saved{QStringLiteral("Planted"), QStringLiteral("Die Datei wurde gespeichert.")};
+        QTest::newRow("hnx_en") << "hnx_en.ts" << 31 << QString() << saved;
+        QTest::newRow("hnx_es") << "hnx_es.ts" << 111 << QString() << saved;
+        QTest::newRow("hnx_ru") << "hnx_ru.ts" << 96 << QString() << saved;
+        QTest::newRow("hnx_gr") << "hnx_gr.ts" << 43 << QString() << saved;
+        QTest::newRow("hnx_rm") << "hnx_rm.ts" << 95 << QString() << saved;
+        QTest::newRow("hnx_fi") << "hnx_fi.ts" << 36 << QString() << saved;
+        QTest::newRow("qtBase_el") << "qtBase_el.ts" << 43 << QString() << saved;
+        QTest::newRow("qtBase_ro") << "qtBase_ro.ts" << 95 << QString() << saved;
+        QTest::newRow("hnx_rm with a Spanish sentence")
+            << "hnx_rm.ts" << 95 << QString::fromUtf8(SpanishAmongRomanian) << saved;
+        QTest::newRow("hnx_es with the English translation of the same text")
+            << "hnx_es.ts" << 111 << QStringLiteral("Open folder")
+            << QStringList{QStringLiteral("HNXShowFile"), QStringLiteral("Ordner öffnen")};
     }
     void everyTextIsInItsLanguage()
     {
         QFETCH(QString, file);
         QFETCH(int, language);
         QFETCH(QString, planted);
+        QFETCH(QStringList, plantedFor);
         // From three words on a text says which language it is in; fewer may be a name and a unit.
         constexpr int wordsOfAText = 3;
         constexpr int unknownPercentOfAText = 40;
@@ -755,8 +766,22 @@ private slots:
         QList<TsMessage> messages = readTs(hnxtest::sourceDir() + QStringLiteral("/translations/") + file);
         QVERIFY2(messages.size() > 200, qPrintable(file));
         if (!planted.isEmpty())
-            messages.append(
-                TsMessage{QStringLiteral("Planted"), QStringLiteral("Die Datei wurde gespeichert."), planted});
+            messages.append(TsMessage{plantedFor.value(0), plantedFor.value(1), planted});
+        // The other languages' translations of each text, by file.
+        const QString family = file.section(QLatin1Char('_'), 0, 0);
+        QList<QPair<int, QHash<QString, QString>>> theirTexts;
+        for (const auto &other :
+             {std::make_pair("en", 31), std::make_pair("es", 111), std::make_pair("ru", 96), std::make_pair("gr", 43),
+              std::make_pair("rm", 95), std::make_pair("fi", 36), std::make_pair("el", 43), std::make_pair("ro", 95)}) {
+            const QString name = family + QLatin1Char('_') + QLatin1String(other.first) + QStringLiteral(".ts");
+            const QString path = hnxtest::sourceDir() + QStringLiteral("/translations/") + name;
+            if (name == file || !QFile::exists(path))
+                continue;
+            QHash<QString, QString> texts;
+            for (const TsMessage &m : readTs(path))
+                texts.insert(m.context + QLatin1Char('\n') + m.source, m.translation);
+            theirTexts.append({other.second, texts});
+        }
         const auto known = [](const TranslationLanguage::Words &words) {
             QSet<QString> all(words.judged.begin(), words.judged.end());
             for (const QString &w : words.unknown)
@@ -773,8 +798,31 @@ private slots:
             // Distinct words: "%1 inchi x %2 inchi" is one word the dictionary lacks, not two.
             const int distinct = QSet<QString>(words.judged.begin(), words.judged.end()).size();
             const QSet<QString> unknownWords(words.unknown.begin(), words.unknown.end());
-            if (distinct < wordsOfAText)
+            if (distinct < wordsOfAText) {
+                // None of its words in its own dictionary (a word of the language beside a loan
+                // word, "un socket", is the language's), and not a word of many languages ("E-mail").
+                if (distinct == 0 || unknownWords.size() < distinct || m.translation == m.source)
+                    continue;
+                const QString key = m.context + QLatin1Char('\n') + m.source;
+                const auto alike = std::count_if(theirTexts.begin(), theirTexts.end(), [&](const auto &their) {
+                    return their.second.value(key) == m.translation;
+                });
+                if (alike >= 2)
+                    continue;
+                for (const auto &their : theirTexts) {
+                    if (their.second.value(key) != m.translation)
+                        continue;
+                    const auto other = std::find_if(others.begin(), others.end(),
+                                                    [&their](const auto &o) { return o.first == their.first; });
+                    if (other == others.end() || !other->second->judge(m.source, m.translation).unknown.isEmpty())
+                        continue;
+                    foreign << QStringLiteral("the translation of language %1 (%2 unknown): %3")
+                                   .arg(their.first)
+                                   .arg(words.unknown.join(QLatin1Char(' ')), m.translation.simplified().left(120));
+                    break;
+                }
                 continue;
+            }
             if (unknownWords.size() * 100 > distinct * unknownPercentOfAText) {
                 foreign << QStringLiteral("%1 of %2 words unknown (%3): %4")
                                .arg(unknownWords.size())
@@ -990,6 +1038,34 @@ private slots:
         }
         found.sort();
         QCOMPARE(found, QStringList({"HNXMainWindow", "HNXMainWindow", "HNXMainWindowClass"}));
+    }
+
+    // A daily report has one name in a language: no Spanish text calls it a "parte" where the
+    // program says "informe diario".
+    void oneNameForADailyReport_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("otherName");
+        QTest::newRow("Spanish") << "es"
+                                 << "informe diario"
+                                 << R"(\bpartes? (diarios?|abiertos?)\b|\b(el|un|del|al) parte\b)";
+    }
+    void oneNameForADailyReport()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(QString, otherName);
+        const QRegularExpression other(otherName, QRegularExpression::CaseInsensitiveOption);
+        int named = 0;
+        QStringList others;
+        for (const TsMessage &m : readTs(sourceTs(language))) {
+            named += m.translation.count(name, Qt::CaseInsensitive);
+            if (other.match(m.translation).hasMatch())
+                others << m.context + QLatin1String(": ") + m.translation.simplified().left(160);
+        }
+        QVERIFY(named > 10);
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
     }
 
     // In English and Spanish no two entries of a menu, and no two controls of a window, share the

@@ -20,9 +20,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -132,6 +135,11 @@ private slots:
         QVERIFY(printtest::pdfPageCount(pdf) >= 2);
         const QStringList faults = footers.faults(pdf);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        // The lines a shortened footer leaves out are named in the run's one box.
+        if (footers.shortened)
+            QVERIFY(m_prompt->sawTexts({QStringLiteral("Diese Angaben fanden auf den Seiten keinen Platz und wurden "
+                                                       "nicht gedruckt:\n\u2022 Fußzeile \u2013 \u201EZeile5 "
+                                                       "Zeile6\u201C")}));
     }
 
     // The defect list of all reports with every option: rows of the defects with and without
@@ -648,8 +656,8 @@ private slots:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("message");
-        QTest::newRow("shrinks") << 70 << "Die Schriftgröße wurde herabgesetzt.";
-        QTest::newRow("breaks the word") << 400 << "Die Schriftgröße wurde herabgesetzt.";
+        QTest::newRow("shrinks") << 70 << "Die Schriftgröße wurde herabgesetzt";
+        QTest::newRow("breaks the word") << 400 << "Die Schriftgröße wurde herabgesetzt";
     }
     void fontFitting()
     {
@@ -693,7 +701,8 @@ private slots:
         QVERIFY2(QFile::exists(pdf), qPrintable(m_prompt->texts().join("|")));
         QVERIFY(!m_prompt->saw(QStringLiteral("Bitte wählen Sie eine Schriftgröße")));
         // the list is set in the smallest size, and the user is told so
-        QVERIFY(m_prompt->saw(QStringLiteral("Die Tabelle konnte nicht formatiert werden")));
+        QVERIFY(m_prompt->sawTexts({QStringLiteral(
+            "Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:\n\u2022 Tabelle")}));
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
         // The lines of the word start at its column's left edge, one below the other.
         double left = -1;
@@ -930,6 +939,68 @@ private slots:
         const QString t = text(pdf);
         QVERIFY2(t.contains(date), qPrintable(t));
         QVERIFY(!t.contains(QStringLiteral("02.03.2015")));
+    }
+
+    // The firm list of the selection dialog shows each firm's name and trade whole, in the
+    // program's languages: the list widens to its longest entry, and an entry wider than the
+    // room the screen leaves wraps instead of running out of view.
+    void firmListShowsWholeNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("language"); // translation file, empty: German
+        QTest::addColumn<QString>("name");
+        const QString usual = QStringLiteral("Bauunternehmung Hartmann GmbH & Co. KG");
+        const QString long_ = QStringLiteral("Arbeitsgemeinschaft Neubau Rathaus Musterstadt Nord Hochbau Tiefbau "
+                                             "Elektrotechnik Haustechnik GmbH & Co. KG");
+        for (const auto &kind :
+             {std::make_pair("hours", int(Kind::ListTimeRecording)),
+              std::make_pair("equipment", int(Kind::ListEquipment)), std::make_pair("defects", int(Kind::ListDefects))})
+            for (const char *language : {"", "es"}) {
+                QTest::addRow("%s, %s", kind.first, *language ? language : "de") << kind.second << language << usual;
+                QTest::addRow("%s, %s, long name", kind.first, *language ? language : "de")
+                    << kind.second << language << long_;
+            }
+    }
+    void firmListShowsWholeNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("hnx_") + language,
+                                    qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/../Translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        openDiary(QStringLiteral("UPDATE company SET company = '%1', type = 'Rohbau und Erdarbeiten' WHERE id = 2;")
+                      .arg(name));
+        CMfMangelListeDialog dialog(nullptr, 1, kind, m_document.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QListWidget *list = dialog.companyList;
+        QVERIFY(list->count() >= 2);
+        QStringList cut;
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect shown = list->visualItemRect(list->item(i));
+            const QString text = list->item(i)->text();
+            // Every word of the entry within the list's view: wrapped, a line is never wider than it.
+            const int needed =
+                list->fontMetrics().boundingRect(QRect(0, 0, shown.width(), 10000), Qt::TextWordWrap, text).width();
+            if (shown.right() > list->viewport()->width() || needed > shown.width() ||
+                shown.height() < list->fontMetrics().height())
+                cut << QStringLiteral("%1 at %2,%3 %4x%5 in %6")
+                           .arg(text)
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(list->viewport()->width());
+        }
+        if (!m_dir.autoRemove())
+            dialog.grab().save(m_dir.filePath(QStringLiteral("firmlist-%1.png").arg(QTest::currentDataTag())));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     }
 
     // The equipment list: groups, totals, the company summary and odd times.

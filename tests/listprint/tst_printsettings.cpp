@@ -18,6 +18,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace
 {
 // What each printout is, and what it must show at any setting.
@@ -45,11 +47,15 @@ const QList<Printout> &printouts()
           {"07:00-16:00", 2},
           {"Mannstunden", 1},
           {"Turmdrehkran", 1},
-          {"Datum:", 16}}},
+          {"Datum:", 16},
+          // Every photo with its number and title.
+          {"Bild", 16},
+          {"Fototitel:", 16}}},
         {"defect list",
          CMfMangelListeDialog::ListDefects,
          false,
-         {{"Mängelliste", 1}, {"Fototitel:", 7}, {"Datum:", 7}}},
+         // The annex's photos of a defect each with their number line whole.
+         {{"Mängelliste", 1}, {"Fototitel:", 7}, {"Datum:", 7}, {"Mangel:", 5}}},
         {"company list", -2, false, {{"Firmenliste", 1}, {"Telefon:", 4}, {"E-mail:", 4}}},
         {"equipment list",
          CMfMangelListeDialog::ListEquipment,
@@ -151,6 +157,18 @@ const char *const TallFrameSql =
     "logo_image_id = 60, logo_align = 1, logo2_image_id = 61, logo2_align = 3, "
     "footer_left = 'Fußzeile links', footer_center = '', footer_right = 'Fußzeile rechts'";
 
+// A footer of four lines of its own on the left, two in the centre: whole in four rows on a
+// page of the default margins, more rows where the margins leave it narrower.
+const QStringList &fourLineFooter()
+{
+    static const QStringList texts{
+        QStringLiteral("Architekturbüro Brenner + Wolf\nKaiser-Joseph-Straße 268, 79098 Freiburg\nTelefon 0761 "
+                       "1234567, Telefax 0761 1234568\nIBAN DE12 6805 0101 0012 3456 78"),
+        QStringLiteral("Bauvorhaben Neubau Rathaus Musterstadt\nim Auftrag des Bauherrn"),
+        QStringLiteral("Bauleitung Nord\nIngenieurbüro Schwarzwald")};
+    return texts;
+}
+
 // The words of a page's frame at the defaults, and the page line and signature line on every
 // page: not values of the printout.
 bool frameWord(const QString &word)
@@ -166,8 +184,9 @@ bool frameWord(const QString &word)
 
 // The words of reference that the words of pdf do not hold, as a reader finds them: a word broken
 // over lines counts whole, its pieces each ending in a hyphen and the next one below it, hyphens
-// aside.
-QStringList wordsLeftOut(const QList<printtest::PdfWord> &reference, const QList<printtest::PdfWord> &pdf)
+// aside. A word that the run's box names as not printed is not left out in silence.
+QStringList wordsLeftOut(const QList<printtest::PdfWord> &reference, const QList<printtest::PdfWord> &pdf,
+                         const QString &box)
 {
     const auto bare = [](QString text) {
         text.remove(QLatin1Char('-')).remove(QChar(0x00AD));
@@ -190,6 +209,9 @@ QStringList wordsLeftOut(const QList<printtest::PdfWord> &reference, const QList
         return found;
     };
     QSet<QString> shown;
+    for (const QString &word :
+         box.split(QRegularExpression(QStringLiteral("[\\s\u201E\u201C\u2026]+")), Qt::SkipEmptyParts))
+        shown.insert(bare(word));
     QString running;
     for (int i = 0; i < pdf.size(); ++i) {
         shown.insert(bare(pdf.at(i).text));
@@ -214,8 +236,10 @@ QStringList wordsLeftOut(const QList<printtest::PdfWord> &reference, const QList
     return missing;
 }
 
-// Words and photos below the top of the footer (its first text, "Fußzeile") on any page.
-QStringList overTheFooter(const QString &pdf, const QList<printtest::PdfWord> &words, int pages)
+// Words and photos below the top of the footer (its first text, marker, in the lower part of the
+// page) on any page; the footer's own words (or their pieces, where broken) are footer.
+QStringList overTheFooter(const QString &pdf, const QList<printtest::PdfWord> &words, int pages, const QString &marker,
+                          const QSet<QString> &footer)
 {
     QStringList faults;
     const int dpi = 50;
@@ -223,14 +247,17 @@ QStringList overTheFooter(const QString &pdf, const QList<printtest::PdfWord> &w
     for (int page = 1; page <= pages; ++page) {
         double top = -1;
         for (const printtest::PdfWord &word : words)
-            if (word.page == page && word.text == QStringLiteral("Fußzeile") && (top < 0 || word.box.top() < top))
+            if (word.page == page && word.text == marker && word.box.top() > 842 * 0.6 &&
+                (top < 0 || word.box.top() < top))
                 top = word.box.top();
         if (top < 0) {
             faults << QStringLiteral("no footer on page %1").arg(page);
             continue;
         }
         for (const printtest::PdfWord &word : words)
-            if (word.page == page && !frameWord(word.text) && word.box.bottom() > top + 0.5)
+            if (word.page == page && !frameWord(word.text) &&
+                std::none_of(footer.begin(), footer.end(), [&](const QString &f) { return f.contains(word.text); }) &&
+                word.box.bottom() > top + 0.5)
                 faults << QStringLiteral("\"%1\" over the footer (page %2)").arg(word.text).arg(page);
         const QImage image = images.value(page - 1);
         if (printtest::colouredPixels(
@@ -238,6 +265,19 @@ QStringList overTheFooter(const QString &pdf, const QList<printtest::PdfWord> &w
             faults << QStringLiteral("a photo over the footer (page %1)").arg(page);
     }
     return faults;
+}
+
+// Words broken into pieces of one or two letters, a line each: a column narrower than a word
+// needs.
+QStringList wordsInSplinters(const QList<printtest::PdfWord> &words)
+{
+    QStringList faults;
+    for (const printtest::PdfWord &word : words) {
+        QString piece = word.text;
+        if (piece.endsWith(QLatin1Char('-')) && piece.size() <= 3 && piece.at(0).isLetter())
+            faults << QStringLiteral("\"%1\" (page %2)").arg(piece).arg(word.page);
+    }
+    return faults.mid(0, 10);
 }
 
 // Words drawn over each other on any line (a caption over another), and words over a photo (the
@@ -266,10 +306,11 @@ QStringList wordsOverOthers(const QString &pdf)
 } // namespace
 
 // The printouts at every print setting the font and margin dialogs let a user choose, body text
-// up to 14 points and margins of 0 to 70 mm: every word on the paper, none over another, none cut
-// off unseen, every text there, every photo of a size one can see, and a page count in proportion
-// to what the pages hold. Where the columns are too narrow for their words, the lists are set
-// smaller and say so.
+// up to 36 points and margins of 0 to 70 mm: every word on the paper, none over another, none cut
+// off unseen, every text there or named in the run's one box, every photo of a size one can see
+// with its number and title, no word in splinters, and a page count in proportion to what the
+// pages hold. Where the columns are too narrow for their words, the lists are set smaller and say
+// so.
 class TestPrintSettings : public HNXPrintoutTestCase
 {
     Q_OBJECT
@@ -364,27 +405,49 @@ private slots:
         QTest::addColumn<int>("printout");
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("margin");   // all four; -1 the defaults
+        QTest::addColumn<int>("sides");    // left and right instead; -1 as margin
         QTest::addColumn<bool>("smaller"); // the lists must say that they were set smaller
         // A header of four lines at 24 pt with both logos: header and footer leave the body room.
         QTest::addColumn<bool>("tallFrame");
+        QTest::addColumn<bool>("footer"); // the footer of four lines of its own
         for (int p = 0; p < printouts().size(); ++p) {
             const bool list = printouts().at(p).kind != -1;
             const char *name = printouts().at(p).name;
-            QTest::addRow("%s, 9 pt, default margins", name) << p << 9 << -1 << false << false;
-            QTest::addRow("%s, 14 pt, 70 mm", name) << p << 14 << 70 << list << false;
-            QTest::addRow("%s, 9 pt, 70 mm", name) << p << 9 << 70 << list << false;
-            QTest::addRow("%s, 12 pt, 40 mm", name) << p << 12 << 40 << false << false;
-            QTest::addRow("%s, 14 pt, 0 mm", name) << p << 14 << 0 << false << false;
-            QTest::addRow("%s, 9 pt, 70 mm, tall header", name) << p << 9 << 70 << false << true;
+            QTest::addRow("%s, 9 pt, default margins", name) << p << 9 << -1 << -1 << false << false << false;
+            QTest::addRow("%s, 14 pt, 70 mm", name) << p << 14 << 70 << -1 << list << false << false;
+            QTest::addRow("%s, 9 pt, 70 mm", name) << p << 9 << 70 << -1 << list << false << false;
+            QTest::addRow("%s, 12 pt, 40 mm", name) << p << 12 << 40 << -1 << false << false << false;
+            QTest::addRow("%s, 14 pt, 0 mm", name) << p << 14 << 0 << -1 << false << false << false;
+            QTest::addRow("%s, 9 pt, 70 mm, tall header", name) << p << 9 << 70 << -1 << false << true << false;
         }
+        // The daily report's photos and its page heading and page count at the largest bodies
+        // and margins; its column sections where the sides leave them narrow.
+        const int report = 1, defects = 2;
+        for (int points : {24, 28, 36})
+            QTest::addRow("daily report, %d pt, 70 mm", points)
+                << report << points << 70 << -1 << false << false << false;
+        QTest::addRow("daily report, 30 pt, default margins") << report << 30 << -1 << -1 << false << false << false;
+        for (int points : {12, 14, 16})
+            QTest::addRow("daily report, %d pt, 55 mm sides", points)
+                << report << points << -1 << 55 << false << false << false;
+        QTest::addRow("defect list, 24 pt, 70 mm") << defects << 24 << 70 << -1 << true << false << false;
+        QTest::addRow("daily report, 9 pt, 55 mm, four-line footer")
+            << report << 9 << 55 << -1 << false << false << true;
+        QTest::addRow("defect list, 9 pt, 70 mm, four-line footer")
+            << defects << 9 << 70 << -1 << true << false << true;
+        // The tall header and the footer of four lines at once, the body at 14 pt.
+        QTest::addRow("daily report, 14 pt, 70 mm, tall header, four-line footer")
+            << report << 14 << 70 << -1 << false << true << true;
     }
     void wholeAtEverySetting()
     {
         QFETCH(int, printout);
         QFETCH(int, points);
         QFETCH(int, margin);
+        QFETCH(int, sides);
         QFETCH(bool, smaller);
         QFETCH(bool, tallFrame);
+        QFETCH(bool, footer);
         const Printout &what = printouts().at(printout);
         Setting chosen = defaults();
         chosen.points = points;
@@ -392,24 +455,43 @@ private slots:
             chosen.headerPoints = 24;
         if (margin >= 0)
             std::fill(chosen.margins, chosen.margins + 4, margin);
+        if (sides >= 0)
+            chosen.margins[0] = chosen.margins[1] = sides;
         openFixture();
         if (QTest::currentTestFailed())
             return;
+        QSet<QString> footerWords;
+        const auto setFooter = [&] {
+            QSqlQuery query(HNXDocument::database());
+            QVERIFY(
+                query.prepare(QStringLiteral("UPDATE hnx SET footer_left = ?, footer_center = ?, footer_right = ?")));
+            for (const QString &text : fourLineFooter()) {
+                query.addBindValue(text);
+                for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+                    footerWords.insert(word);
+            }
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        };
+        if (footer)
+            setFooter();
         // The same printout at the defaults, for the page count to compare with.
         static QHash<int, int> defaultPages;
         static QHash<int, QList<printtest::PdfWord>> defaultWords;
-        if (!defaultPages.contains(printout)) {
+        const int reference = 2 * printout + (footer ? 1 : 0);
+        if (!defaultPages.contains(reference)) {
             apply(defaults());
-            const QString reference = pdfPath(QStringLiteral("defaults %1").arg(printout));
-            print(what, reference);
-            defaultPages.insert(printout, printtest::pdfPageCount(reference));
-            defaultWords.insert(printout, printtest::pdfWords(reference));
+            const QString file = pdfPath(QStringLiteral("defaults %1").arg(reference));
+            print(what, file);
+            defaultPages.insert(reference, printtest::pdfPageCount(file));
+            defaultWords.insert(reference, printtest::pdfWords(file));
             QVERIFY(m_prompt->sawTexts({}));
             m_prompt->clear();
         }
         if (tallFrame) {
             QSqlQuery query(HNXDocument::database());
             QVERIFY2(query.exec(QString::fromUtf8(TallFrameSql)), qPrintable(query.lastError().text()));
+            if (footer)
+                setFooter();
         }
         apply(chosen);
         m_prompt->tolerate(QStringLiteral("Warnung"));
@@ -419,6 +501,18 @@ private slots:
         QStringList faults = printtest::textLayerFaults(pdf) + wordsOverOthers(pdf);
         if ((smaller || tallFrame) && !m_prompt->saw(QStringLiteral("Die Schriftgröße wurde herabgesetzt")))
             faults << QStringLiteral("not told that the list was set smaller");
+        // One box at most tells what the run set smaller or left out, each part named once.
+        const QStringList boxes = m_prompt->texts();
+        if (boxes.size() > 1)
+            faults << QStringLiteral("%1 boxes: %2").arg(boxes.size()).arg(boxes.join(QStringLiteral(" | ")));
+        const QString box = boxes.join(QLatin1Char('\n'));
+        const int frameNamed = box.count(QStringLiteral("Kopf- und Fußzeile"));
+        if (frameNamed > 1 || (tallFrame && frameNamed != 1))
+            faults << QStringLiteral("header and footer named %1 times: %2").arg(frameNamed).arg(box);
+        // The daily report's sections fall back to fewer columns before a column gets narrower
+        // than its words.
+        if (what.kind == -1)
+            faults << wordsInSplinters(printtest::pdfWords(pdf));
         // Every text there; every page with its page line.
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
         const int pages = printtest::pdfPageCount(pdf);
@@ -449,28 +543,37 @@ private slots:
                               .arg(smallest.at(page).points)
                               .arg(page);
         // Every value the defaults print, each photo caption whole with the number its title ends
-        // in; however tall the header, nothing over the footer.
-        const QStringList missing = wordsLeftOut(defaultWords.value(printout), words);
+        // in.
+        const QStringList missing = wordsLeftOut(defaultWords.value(reference), words, box);
         if (!missing.isEmpty())
             faults << QStringLiteral("%1 words left out: %2")
                           .arg(missing.size())
                           .arg(missing.mid(0, 20).join(QLatin1Char(' ')));
-        if (tallFrame)
-            faults << overTheFooter(pdf, words, pages);
-        // No photo smaller than one can see.
-        for (const printtest::PdfImage &image : printtest::pdfImages(pdf))
-            if (qMax(image.millimetres.width(), image.millimetres.height()) < 20.0)
+        // However tall the header and footer, nothing over the footer.
+        faults << overTheFooter(pdf, words, pages,
+                                footer      ? QStringLiteral("Architekturbüro")
+                                : tallFrame ? QStringLiteral("Fußzeile")
+                                            : QStringLiteral("Stadt"),
+                                footerWords);
+        // No photo smaller than one can see: about 15 mm on its shorter side, where a panorama
+        // that long on its longer side leaves it that much (the logos of a tall header, flat and
+        // set smaller with it, aside).
+        for (const printtest::PdfImage &image : printtest::pdfImages(pdf)) {
+            const QSizeF size = image.millimetres;
+            const double shorter = qMin(size.width(), size.height()), longer = qMax(size.width(), size.height());
+            if (longer < 20.0 || (!tallFrame && shorter < qMin(14.0, 40.0 * shorter / longer)))
                 faults << QStringLiteral("a photo of %1 x %2 mm on page %3")
-                              .arg(image.millimetres.width())
-                              .arg(image.millimetres.height())
+                              .arg(size.width())
+                              .arg(size.height())
                               .arg(image.page);
+        }
         // Pages in proportion to the room and the size of the text: no runaway.
         // A tall header may take up to two fifths of the height between the margins.
         const double scale =
             bodyArea(defaults()) / bodyArea(chosen) * (points / 9.0) * (points / 9.0) * (tallFrame ? 5.0 / 3.0 : 1.0);
-        const int bound = int(std::ceil(defaultPages.value(printout) * scale)) + 1;
+        const int bound = int(std::ceil(defaultPages.value(reference) * scale)) + 1;
         if (pages > bound)
-            faults << QStringLiteral("%1 pages, %2 at the defaults").arg(pages).arg(defaultPages.value(printout));
+            faults << QStringLiteral("%1 pages, %2 at the defaults").arg(pages).arg(defaultPages.value(reference));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };

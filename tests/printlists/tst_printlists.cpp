@@ -1,5 +1,8 @@
+#include "cmfcategorylistprintout.h"
 #include "cmfconfig.h"
+#include "cmfmangelprintout.h"
 #include "cmfprintfirmlist.h"
+#include "cmfprintoutequipment.h"
 #include "cmfprintouttimerecording.h"
 #include "cmfprojectlogodialog.h"
 #include "cmfprojectlogopanel.h"
@@ -11,6 +14,7 @@
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
+#include "listchoices.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
 #include "sqlwork.h"
@@ -95,6 +99,24 @@ FROM entry_workforce WHERE id >= 100;
 DELETE FROM id_generator WHERE id_table = 'company';
 INSERT INTO id_generator (id_table, id_counter) VALUES ('company', 50000);
 )";
+
+// Machine time of the firm that will be renamed (27) on the reports 10 and 11 and of another firm
+// (20), and defects and obstructions of both on the reports 10 (to be locked) and 12 (open).
+const char *const FirmItemsSql = R"(
+INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, exit_time,
+                             operating_time, downtime, downtime_reasons, comment, pos)
+VALUES (200, 10, 'Bagger', '', 27, '', '', 435, 0, '', '', 1), (201, 11, 'Bagger', '', 27, '', '', 120, 0, '', '', 1),
+       (202, 10, 'Kran', '', 20, '', '', 60, 0, '', '', 2);
+INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, roombook_number, pos,
+                            image_cnt)
+VALUES (300, 10, 4, 'Ortgang offen', 27, NULL, '', '', 1, 0), (301, 12, 4, 'Rinne undicht', 27, NULL, '', '', 1, 0),
+       (302, 11, 4, 'Kabel lose', 20, NULL, '', '', 1, 0),
+       (310, 10, 2, 'Ortgang offen', 27, NULL, '', '', 2, 0), (311, 12, 2, 'Rinne undicht', 27, NULL, '', '', 2, 0),
+       (312, 11, 2, 'Kabel lose', 20, NULL, '', '', 2, 0);
+)";
+
+const QString RenameRoofer =
+    QStringLiteral("UPDATE company SET type = 'Dachdeckerei', company = 'Huber Bedachungen' WHERE id = 27");
 
 // A line of the hours by firm as the list prints it.
 QString totalsLine(const QString &name, QDate first, QDate last, double hours)
@@ -301,6 +323,32 @@ private:
             if (!m_document->lockEntry(m_document->modelEntryAll()->rowById(report), true))
                 return false;
         return true;
+    }
+    // Makes the open diary one of an earlier version, whose frozen copies carry no record of their
+    // firm (beforeUpdate: what was edited with that version), and opens it as the user does.
+    bool reopenAsOldDiary(const QString &beforeUpdate = QString())
+    {
+        QSqlQuery query(HNXDocument::database());
+        for (const QString &statement : QStringList{QStringLiteral("DROP TABLE company_copy_origin"), beforeUpdate})
+            if (!statement.isEmpty() && !query.exec(statement)) {
+                qWarning() << statement << query.lastError().text();
+                return false;
+            }
+        if (m_document->save(m_diary) != 0 || !m_document->close())
+            return false;
+        if (hnxtest::sqlite3(m_diary, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
+                                                     "'company_copy_origin'"))
+                .trimmed() != QLatin1String("0"))
+            return false;
+        bool reportFailure = true;
+        return m_document->open(m_diary, &reportFailure);
+    }
+    bool printEquipment(const QString &pdf, const QList<int> &companies = {})
+    {
+        m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
+        CMfPrintoutEquipment list(nullptr, 1, {});
+        return list.print(CMfPrintout::OutputPdf, bits({false, false, !companies.isEmpty()}), bits({true, true}), false,
+                          {}, {}, companies, 1, QStringLiteral("Geräte.pdf"), m_dir.path());
     }
 
 protected:
@@ -1102,6 +1150,163 @@ private slots:
         const QString one = pdfPath(QStringLiteral("old-one"));
         QVERIFY(printHours(one, bits({false, false, true}), false, {}, {}, {25}));
         QCOMPARE(printedTotals(one), expectedTotals(chosen));
+    }
+
+    // A diary of an earlier version, whose frozen copies carry no record of their firm, edited
+    // after it was opened: each copy that equalled one firm at the open counts with that firm
+    // from then on, renamed or moved, in the totals and in the firm filter; a copy of a firm
+    // edited before the update stays apart under its name. The open changes the diary only as a
+    // migration does: the file gets the records with the next save.
+    void hoursOfAnOldDiaryEditedAfterTheOpen_data()
+    {
+        QTest::addColumn<QString>("beforeUpdate");
+        QTest::addColumn<QString>("afterOpen");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QList<int>>("split");
+        QTest::newRow("renamed") << QString() << RenameRoofer << 0 << QList<int>();
+        QTest::newRow("telephone changed")
+            << QString() << QStringLiteral("UPDATE company SET telephone = '07665 1' WHERE id = 26") << 0
+            << QList<int>();
+        QTest::newRow("renamed, filtered") << QString() << RenameRoofer << 27 << QList<int>();
+        QTest::newRow("moved before the update")
+            << QStringLiteral("UPDATE company SET street = 'Neue Str. 3' WHERE id = 26") << RenameRoofer << 0
+            << QList<int>{26};
+    }
+    void hoursOfAnOldDiaryEditedAfterTheOpen()
+    {
+        QFETCH(QString, beforeUpdate);
+        QFETCH(QString, afterOpen);
+        QFETCH(int, chosen);
+        QFETCH(QList<int>, split);
+        openDiary(QString::fromUtf8(FirmsSql));
+        const QList<FirmHours> before = hoursByRows(chosen ? QList<int>{chosen} : QList<int>(), split, {10, 11});
+        QVERIFY(lockReports({10, 11}));
+        QVERIFY(reopenAsOldDiary(beforeUpdate));
+        QVERIFY(!g_documentModified);
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY2(query.exec(afterOpen), qPrintable(query.lastError().text()));
+        const QString pdf = pdfPath(QStringLiteral("old-edited"));
+        QVERIFY(printHours(pdf, bits({false, false, chosen != 0}), false, {}, {},
+                           chosen ? dialogChoice(chosen) : QList<int>()));
+        QCOMPARE(printedTotals(pdf).join(QLatin1Char('\n')), expectedTotals(before).join(QLatin1Char('\n')));
+        if (chosen)
+            QCOMPARE(flat(printtest::pdfText(pdf)).count(QStringLiteral("Baustellenbesetzung am")), 3);
+        // The copies' records reach the file with the save, with the copies that had none left out.
+        const int traced = split.isEmpty() ? 10 : 9;
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM company_copy_origin")), QString::number(traced));
+    }
+
+    // The equipment list by firm across a lock and a rename: a firm's machine time on locked
+    // reports (its frozen copies) and on others is one line under the firm's name of now, also
+    // after the firm is gone (under the name its last copy has), in an old diary renamed after the
+    // open, and when the list is limited to the firm; the uses list holds one group for it.
+    void equipmentByFirmAcrossLockAndRename_data()
+    {
+        QTest::addColumn<QString>("betweenLocks");
+        QTest::addColumn<QString>("afterLocks");
+        QTest::addColumn<bool>("oldDiary");
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("formerName");
+        const QString renamed = QStringLiteral("Huber Bedachungen"), former = QStringLiteral("Dach Huber");
+        QTest::newRow("renamed between the locks") << RenameRoofer << QString() << false << false << renamed << former;
+        QTest::newRow("renamed between the locks, filtered")
+            << RenameRoofer << QString() << false << true << renamed << former;
+        QTest::newRow("renamed after the locks") << QString() << RenameRoofer << false << false << renamed << former;
+        QTest::newRow("deleted after two locked reports, renamed between")
+            << RenameRoofer << QStringLiteral("DELETE FROM company WHERE id = 27") << false << false << renamed
+            << former;
+        QTest::newRow("deleted after two locked reports, contact changed between")
+            << QStringLiteral("UPDATE company SET lastname = 'Frau Huber' WHERE id = 27")
+            << QStringLiteral("DELETE FROM company WHERE id = 27") << false << false << former << QString();
+        QTest::newRow("old diary renamed after the open")
+            << QString() << RenameRoofer << true << false << renamed << former;
+    }
+    void equipmentByFirmAcrossLockAndRename()
+    {
+        QFETCH(QString, betweenLocks);
+        QFETCH(QString, afterLocks);
+        QFETCH(bool, oldDiary);
+        QFETCH(bool, filtered);
+        QFETCH(QString, name);
+        QFETCH(QString, formerName);
+        openDiary(QString::fromUtf8(FirmsSql) + QString::fromUtf8(FirmItemsSql));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(lockReports({10}));
+        if (!betweenLocks.isEmpty())
+            QVERIFY2(query.exec(betweenLocks), qPrintable(query.lastError().text()));
+        QVERIFY(lockReports({11}));
+        if (oldDiary)
+            QVERIFY(reopenAsOldDiary());
+        QSqlQuery after(HNXDocument::database());
+        if (!afterLocks.isEmpty())
+            QVERIFY2(after.exec(afterLocks), qPrintable(after.lastError().text()));
+        const QString pdf = pdfPath(QStringLiteral("equipment-firms"));
+        QVERIFY(printEquipment(pdf, filtered ? dialogChoice(27) : QList<int>()));
+        const QString text = flat(printtest::pdfText(pdf));
+        const int summaryAt = text.indexOf(QStringLiteral("Geräteeinsatz nach Firmen"));
+        QVERIFY2(summaryAt > 0, qPrintable(text));
+        const QString uses = text.left(summaryAt), summary = text.mid(summaryAt);
+        // One line for the firm with all its time; the other firms' apart.
+        QVERIFY2(summary.count(QStringLiteral("Einsatzzeiten:")) == (filtered ? 1 : 3), qPrintable(summary));
+        QVERIFY2(summary.contains(name + QStringLiteral(" vom 01.04.15 bis 02.04.15 Einsatzzeiten: 9:15 Stunden "
+                                                        "Bagger Leistungszeiten: 9:15 Stunden")),
+                 qPrintable(summary));
+        // One group of uses with the totals of both.
+        QCOMPARE(uses.count(QStringLiteral("Bagger")), 1);
+        QVERIFY2(uses.contains(QStringLiteral("Einsatzzeit: 9:15 Stunden")), qPrintable(uses));
+        QVERIFY(uses.contains(name));
+        if (!formerName.isEmpty())
+            QVERIFY2(!text.contains(formerName), qPrintable(text));
+    }
+
+    // The lists of defects and obstructions, sorted by firm, keep a firm's items on locked and
+    // on open reports together under its name of now, renamed after the lock; limited to the
+    // firm, they bring its items of both.
+    void itemListsKeepAFirmTogether_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("defects") << 0 << false;
+        QTest::newRow("defects, filtered") << 0 << true;
+        QTest::newRow("obstructions") << 1 << false;
+        QTest::newRow("obstructions, filtered") << 1 << true;
+    }
+    void itemListsKeepAFirmTogether()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, filtered);
+        openDiary(QString::fromUtf8(FirmsSql) + QString::fromUtf8(FirmItemsSql));
+        QVERIFY(lockReports({10, 11}));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(RenameRoofer));
+        const QList<int> chosen = filtered ? dialogChoice(27) : QList<int>();
+        const QBitArray filter = bits({false, false, filtered});
+        const QBitArray byFirm = bits({false, true});
+        const QString pdf = pdfPath(QStringLiteral("items"));
+        m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
+        if (kind == 0) {
+            CMfMangelPrintout list(nullptr, 1);
+            QVERIFY(list.read_data(filter, false, {}, {}, chosen, false));
+            list.sortRows(ListChoice::SortByCompanyName, byFirm);
+            list.printFourColumnTable(CMfPrintout::OutputPdf, filter, chosen, QStringLiteral("Mängel.pdf"), 0.28, 0.28,
+                                      0.2, 0.24, m_dir.path());
+        } else {
+            CMfCategoryListPrintout list(nullptr, 1, CategoryLists::Obstructions);
+            QVERIFY(list.read_data(filter, false, {}, {}, chosen));
+            list.sortAsChosen(ListChoice::SortByCompanyName, byFirm);
+            list.print(CMfPrintout::OutputPdf, QStringLiteral("Behinderungen.pdf"), m_dir.path());
+        }
+        const QString text = flat(printtest::pdfText(pdf));
+        QVERIFY2(!text.contains(QStringLiteral("Dach Huber")), qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("Huber Bedachungen")), 2);
+        const int locked = text.indexOf(QStringLiteral("Ortgang offen")), open = text.indexOf(QStringLiteral("Rinne"));
+        QVERIFY2(locked >= 0 && open >= 0, qPrintable(text));
+        const int other = text.indexOf(QStringLiteral("Kabel lose"));
+        if (filtered)
+            QCOMPARE(other, -1);
+        else
+            QVERIFY2(other < qMin(locked, open), qPrintable(text));
     }
 
     // The list's work follows its reports, not the diary: the same beside 100 and beside 10,000

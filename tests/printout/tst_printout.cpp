@@ -8,12 +8,19 @@
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "oddfiles.h"
+#include "ownnamespace.h"
 #include "pipeunblocker.h"
 #include "printtestutil.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -26,6 +33,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -131,6 +142,65 @@ struct PrinterToFile {
     ~PrinterToFile() { CMfPrintout::setPrintDialogHandler({}); }
     int asked = 0;
     bool accept = true;
+};
+
+// Lets a writer that waits on a pipe go once the hang guard has passed: the pipe is opened for
+// reading and what comes is drained, so that a fault that writes into it ends the run. waited():
+// the run was still going then.
+class PipeReader
+{
+public:
+    explicit PipeReader(const QString &pipe)
+        : m_thread([this, name = QFile::encodeName(pipe)] {
+              QElapsedTimer timer;
+              timer.start();
+              int fd = -1;
+              while (!m_stop) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                  if (timer.elapsed() < hnxtest::hangGuard())
+                      continue;
+                  m_waited = true;
+                  if (fd < 0)
+                      fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                  char buffer[4096];
+                  while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
+                  }
+              }
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+    ~PipeReader()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool waited() const { return m_waited; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_waited{false};
+    std::thread m_thread;
+};
+
+// Answers every box Qt shows by itself (not through the program's prompts) with its "Yes" or
+// default button, and records its text.
+struct QtBoxes {
+    QtBoxes()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->defaultButton())->click();
+        });
+        timer.start(10);
+    }
+    QTimer timer;
+    QStringList texts;
 };
 
 } // namespace
@@ -582,18 +652,137 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0200) == 0);
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        CMfPrintout printout(nullptr, QString());
-        printout.setOutputMode(CMfPrintout::OutputPdf);
-        QVERIFY(printout.createPrinter());
-        QVERIFY(printout.setupPdfOutput(target, false, CMfPrintout::PdfDirEntry, QString()));
-        QPainter painter(printout.paintDevice());
-        painter.drawText(100, 100, "Inhalt");
-        painter.end();
-        printout.finishOutput();
+        const bool finished = printWord(target);
         QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
-        QVERIFY(printout.outputFinished);
+        QVERIFY(finished);
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0600) == 0);
         QVERIFY(printtest::pdfText(target).contains("Inhalt"));
+    }
+
+    // "Drucken" and, in Qt's own print dialog, print to a file in a shared folder (sticky and open
+    // to all): what lies under the name is judged when the user confirms the dialog, before any
+    // file is opened. A link, even one to nothing, or a pipe is refused with a box that says what
+    // lies there and the dialog stays open; nothing is written through it, no file appears where
+    // a link points and no pipe holds the run. A new name gets the printout; an own file is
+    // replaced only when the user agrees.
+    void printDialogPrintToFile_data()
+    {
+        QTest::addColumn<QString>("kind"); // what lies under the name: "" nothing, "own" an own file
+        QTest::addColumn<int>("replace");  // the answer to the question whether to replace an own file
+        QTest::addColumn<QString>("told");
+        QTest::newRow("new name") << "" << 0 << "";
+        QTest::newRow("own file, replaced") << "own" << int(QMessageBox::Yes) << "existiert bereits";
+        QTest::newRow("own file, kept") << "own" << int(QMessageBox::No) << "existiert bereits";
+        QTest::newRow("link to a file of the user's") << "link to a victim" << 0 << "eine Verknüpfung";
+        QTest::newRow("link to nowhere") << "link to nowhere" << 0 << "eine Verknüpfung";
+        QTest::newRow("pipe") << "fifo" << 0 << "eine Pipe";
+    }
+    void printDialogPrintToFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, replace);
+        QFETCH(QString, told);
+        const QString folder = sharedFolder();
+        const QString target = folder + "/Bericht.pdf";
+        const QString victim = m_tmp->filePath("Eigenes.mf2");
+        writeBytes(victim, "eigene Datei");
+        const QString nowhere = m_tmp->filePath("nirgends.pdf");
+        struct stat planted;
+        if (kind == "own")
+            writeBytes(target, "alter Bericht");
+        else if (!kind.isEmpty())
+            QVERIFY(oddfiles::plant(kind, target, victim, nowhere, &planted));
+
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        if (replace)
+            prompt.answer("existiert bereits", replace);
+        QtBoxes qtBoxes;
+        bool stayedOpen = false;
+        printtest::onNextDialog<QPrintDialog>([&](QPrintDialog *dialog) {
+            auto *printers = dialog->findChild<QComboBox *>("printers");
+            auto *fileName = dialog->findChild<QLineEdit *>("filename");
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(printers && fileName && buttons);
+            // Print to file is the last entry (the only one without printers).
+            printers->setCurrentIndex(printers->count() - 1);
+            QVERIFY(fileName->isEnabled());
+            fileName->setText(target);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = dialog->isVisible();
+        });
+        bool printed = false;
+        {
+            const PipeReader reader(kind == "fifo" ? target : QString());
+            CMfPrintoutFormblatt form(nullptr);
+            form.print(CMfPrintout::OutputPrinter);
+            printed = form.outputFinished;
+            QVERIFY2(!reader.waited(), "the print waited (on the pipe)");
+        }
+        QVERIFY2(qtBoxes.texts.isEmpty(), qPrintable(qtBoxes.texts.join('\n')));
+        const bool wanted = kind.isEmpty() || replace == QMessageBox::Yes;
+        QCOMPARE(printed, wanted);
+        QCOMPARE(stayedOpen, !wanted);
+        if (told.isEmpty()) {
+            QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        } else {
+            QCOMPARE(prompt.messages().size(), 1);
+            QVERIFY2(prompt.text(0).startsWith(QString("Die Datei\n%1\nexistiert bereits").arg(target)),
+                     qPrintable(prompt.text(0)));
+            QVERIFY2(prompt.text(0).contains(told), qPrintable(prompt.text(0)));
+            if (!replace)
+                QCOMPARE(prompt.title(0), QString("Dateifehler"));
+        }
+        if (wanted) {
+            const int pages = printtest::pdfPageCount(target);
+            QVERIFY(pages >= 2);
+            QVERIFY(printtest::pdfText(target, pages).contains(QString("Seite %1/%1").arg(pages)));
+        } else if (kind == "own") {
+            QCOMPARE(readBytes(target), QByteArray("alter Bericht"));
+        } else {
+            QVERIFY(oddfiles::unnamedMove(target, planted, {}, QString(), false).isEmpty());
+        }
+        QCOMPARE(readBytes(victim), QByteArray("eigene Datei"));
+        QVERIFY(!QFileInfo::exists(nowhere));
+        const bool something = !kind.isEmpty() || wanted;
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 something ? QStringList{"Bericht.pdf"} : QStringList());
+        QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // On a disk with no room left, a PDF printed over the user's own PDF of that name is not
+    // written: the old one stays byte for byte, no other name is left in the folder, nothing is
+    // opened, and the user is told.
+    void pdfOverOwnFileOnAFullDisk()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString folder = m_tmp->filePath("voll");
+        QVERIFY(QDir().mkpath(folder));
+        TestMount disk(TestMount::SmallDisk, folder, "1m");
+        QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
+        const QString target = folder + "/Bericht.pdf";
+        const QByteArray old = "%PDF-1.4 alter Bericht\n" + QByteArray(300000, 'x');
+        writeBytes(target, old);
+        QCOMPARE(readBytes(target), old);
+        {
+            QFile filler(folder + "/Füllung");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QVERIFY(!printWord(target));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QString("Dateifehler"));
+        QVERIFY2(prompt.text(0).startsWith(QString("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(target)),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readBytes(target), old);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"Bericht.pdf", "Füllung"}));
+        QVERIFY(desktop.requests.isEmpty());
     }
 
     // While the run paints, the shared folder holds no file of it under a name another user could
@@ -1023,6 +1212,19 @@ private:
         if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 01777) != 0)
             return QString();
         return folder;
+    }
+    // A run that writes a PDF of the word "Inhalt" to target without asking; whether it finished.
+    static bool printWord(const QString &target)
+    {
+        CMfPrintout printout(nullptr, QString());
+        printout.setOutputMode(CMfPrintout::OutputPdf);
+        if (!printout.createPrinter() || !printout.setupPdfOutput(target, false, CMfPrintout::PdfDirEntry, QString()))
+            return false;
+        QPainter painter(printout.paintDevice());
+        painter.drawText(100, 100, "Inhalt");
+        painter.end();
+        printout.finishOutput();
+        return printout.outputFinished;
     }
     static void writeBytes(const QString &path, const QByteArray &bytes)
     {

@@ -101,11 +101,11 @@ private:
             sql += sqlPattern.arg(i) + QLatin1Char('\n');
         return sql;
     }
-    // The warning that a section was printed in a smaller font.
-    static QString fontReducedText(const QString &section)
+    // The run's one box that names the sections printed in a smaller font, a line per report.
+    static QString fontReducedText(const QStringList &reports)
     {
-        return QStringLiteral("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt.")
-            .arg(section);
+        return QStringLiteral("Die Schriftgröße wurde herabgesetzt, damit alles auf die Seiten passt:\n\u2022 ") +
+               reports.join(QStringLiteral("\n\u2022 "));
     }
     static QStringList expectedPageLines(const QList<int> &counts)
     {
@@ -241,6 +241,11 @@ private slots:
         QVERIFY(printtest::pdfPageCount(pdf) >= 2);
         const QStringList faults = footers.faults(pdf);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        // The lines a shortened footer leaves out are named in the run's one box.
+        if (footers.shortened)
+            QVERIFY(m_prompt->sawTexts({QStringLiteral("Diese Angaben fanden auf den Seiten keinen Platz und wurden "
+                                                       "nicht gedruckt:\n\u2022 Fußzeile \u2013 \u201EZeile5 "
+                                                       "Zeile6\u201C")}));
         // The headline word whole, in pieces that end in a hyphen.
         QString head;
         for (const printtest::PdfWord &w : printtest::pdfWords(pdf))
@@ -997,7 +1002,7 @@ private slots:
         QVERIFY(printPdf({2}, pdf));
         QCOMPARE(m_prompt->messages().size(), 1);
         QCOMPARE(m_prompt->messages().first().kind, HNXMessageRequest::Warning);
-        QVERIFY(m_prompt->saw(QStringLiteral("Der Bereich Mängel: konnte nicht formatiert werden.")));
+        QVERIFY(m_prompt->sawTexts({fontReducedText({QStringLiteral("Baubericht-Nr.: 13 (Entwurf) \u2013 Mängel")})}));
         const QString text = printtest::pdfText(pdf);
         int printed = 0;
         auto runs = QRegularExpression(QStringLiteral("M{2,}")).globalMatch(text);
@@ -1036,7 +1041,8 @@ private slots:
             << QStringLiteral("INSERT INTO entry_progress VALUES (97, 2, 4, 'Erst %1 dann', 1, '2015-04-01', '', '', "
                               "1, 0);")
                    .arg(word)
-            << "Beseitigung bis:" << "Mängel:";
+            << "Beseitigung bis:"
+            << "Mängel";
     }
     void longWordInEverySection()
     {
@@ -1048,7 +1054,7 @@ private slots:
         QVERIFY(printPdf({2}, pdf));
         QStringList expectedBoxes;
         if (!warned.isEmpty())
-            expectedBoxes << fontReducedText(warned);
+            expectedBoxes << fontReducedText({QStringLiteral("Baubericht-Nr.: 13 (Entwurf) \u2013 ") + warned});
         QVERIFY(m_prompt->sawTexts(expectedBoxes));
         const QString text = printtest::pdfText(pdf);
         QCOMPARE(text.count(QLatin1Char('q')), 150);
@@ -1321,8 +1327,8 @@ private slots:
             QVERIFY2(w.box.right() < 595.0 - 10, qPrintable(w.text));
     }
 
-    // Printing many reports whose sections need a smaller font: the warning names each section
-    // once in the run, not again for every report.
+    // Printing many reports whose sections need a smaller font: one box for the run names the
+    // sections of each report.
     void fontWarningOncePerSection()
     {
         const QString word = QString(QLatin1Char('q')).repeated(300);
@@ -1337,8 +1343,11 @@ private slots:
         openDiary(sql);
         const QString pdf = pdfPath(QStringLiteral("warnings"));
         QVERIFY(printPdf({1, 2, 3}, pdf));
-        QVERIFY(m_prompt->sawTexts((QStringList{fontReducedText(QStringLiteral("Mängel:")),
-                                                 fontReducedText(QStringLiteral("Behinderungen:"))})));
+        QVERIFY(m_prompt->sawTexts(
+            {fontReducedText({QStringLiteral("Baubericht-Nr.: 12-MK \u2013 Mängel, "
+                                             "Behinderungen"),
+                              QStringLiteral("Baubericht-Nr.: 13 (Entwurf) \u2013 Mängel, Behinderungen"),
+                              QStringLiteral("Baubericht-Nr.: 14 (Entwurf) \u2013 Mängel, Behinderungen")})}));
         for (const HNXMessageRequest &message : m_prompt->messages())
             QCOMPARE(message.kind, HNXMessageRequest::Warning);
         // Every report still prints both sections whole.

@@ -1,3 +1,4 @@
+#include "cmfprintout.h"
 #include "documenttestutil.h"
 #include "drivenclock.h"
 #include "finddiary.h"
@@ -11,6 +12,7 @@
 #include "hnxsearchmatcher.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "oddfiles.h"
 #include "printtestutil.h"
 
 #include <QBuffer>
@@ -231,6 +233,8 @@ private slots:
     void pageHeadKeepsNameAndTitleApart();
     void printToPdf_data();
     void printToPdf();
+    void printToFileOntoWhatLiesThere_data();
+    void printToFileOntoWhatLiesThere();
     void printWithoutOutputGivesOnePage();
     void layoutCallsWithBadArguments();
     void documentFaceReadsAndWritesModels();
@@ -805,6 +809,69 @@ void TstScriptEnv::printToPdf()
                           false, false));
 }
 
+void TstScriptEnv::printToFileOntoWhatLiesThere_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QString>("kind"); // what lies under the name; empty: nothing
+    for (const int output : {int(HNXScriptEnv::ScriptPrintToPdfFile), int(HNXScriptEnv::ScriptPrintToPrinter)})
+        for (const char *kind : {"", "link to a victim", "link to nowhere"})
+            QTest::addRow("%s, %s", output == HNXScriptEnv::ScriptPrintToPrinter ? "print to file" : "PDF file",
+                          *kind ? kind : "new name")
+                << output << QString::fromLatin1(kind);
+}
+
+// A layout printed to a file (named by the caller, or chosen as print to file in the print dialog)
+// in a shared folder: the PDF is made privately and placed through the folder's door, so a link
+// under the name is refused with a box that says so, and nothing is written where it points.
+void TstScriptEnv::printToFileOntoWhatLiesThere()
+{
+    QFETCH(int, output);
+    QFETCH(QString, kind);
+    const QString folder = dir.filePath(QStringLiteral("geteilt-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString target = folder + QStringLiteral("/Bericht.pdf");
+    const QString victim = dir.filePath(QStringLiteral("Eigenes-%1.mf2").arg(QTest::currentDataTag()));
+    const QString nowhere = dir.filePath(QStringLiteral("nirgends-%1.pdf").arg(QTest::currentDataTag()));
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write("eigene Datei") == 12);
+    victimFile.close();
+    struct stat planted;
+    if (!kind.isEmpty())
+        QVERIFY(oddfiles::plant(kind, target, victim, nowhere, &planted));
+    int asked = 0;
+    CMfPrintout::setPrintDialogHandler([&](QPrinter *printer) {
+        ++asked;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(target);
+        return true;
+    });
+    const auto restore = qScopeGuard([] { CMfPrintout::setPrintDialogHandler({}); });
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    ScriptedPrompt prompt;
+    const bool printed = env.runPrint(output, 0, &document, {3}, target, nullptr, QString(), false, false);
+    QCOMPARE(asked, output == HNXScriptEnv::ScriptPrintToPrinter ? 1 : 0);
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QCOMPARE(printed, kind.isEmpty());
+    if (kind.isEmpty()) {
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('\n'))));
+        QVERIFY(pdfText(target).contains(QStringLiteral("Bautagesbericht Nr. 003")));
+    } else {
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("eine Verknüpfung")), qPrintable(prompt.text(0)));
+        QVERIFY(oddfiles::unnamedMove(target, planted, {}, QString(), false).isEmpty());
+    }
+    QVERIFY(victimFile.open(QIODevice::ReadOnly));
+    QCOMPARE(victimFile.readAll(), QByteArray("eigene Datei"));
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Bericht.pdf")});
+}
+
 void TstScriptEnv::printWithoutOutputGivesOnePage()
 {
     // Scripts folder without any print script: every file is reported missing, one empty page.
@@ -1024,7 +1091,7 @@ void TstScriptEnv::relativeAlbumFolderIsNoWriteRoot()
              QStringList());
 }
 
-// A write the file system refuses stops the script with an error naming the file and the line.
+// A write the file system refuses stops the script with an error naming the file, the line and why.
 void TstScriptEnv::ioWriteFailureIsAScriptError()
 {
     const QString folder = scripts(QStringLiteral("iofull"));
@@ -1057,6 +1124,8 @@ void TstScriptEnv::ioWriteFailureIsAScriptError()
     QVERIFY2(log.errors.first().message.contains(QStringLiteral("gross.txt")), qPrintable(log.summary()));
     QVERIFY2(log.errors.first().message.contains(QStringLiteral("konnte nicht geschrieben werden")),
              qPrintable(log.summary()));
+    // Why, in the user's words, not the system's.
+    QVERIFY2(log.errors.first().message.contains(QStringLiteral("Die Datei ist zu groß.")), qPrintable(log.summary()));
     QCOMPARE(log.errors.first().line, 4);
     QCOMPARE(QFileInfo(album + QStringLiteral("/gross.txt")).size(), 8192);
 }
@@ -1326,9 +1395,10 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
     const QString copy = QStringLiteral("io.api.copyFile(scripts + '/common.js', a + '/ziel.html')");
     QTest::newRow("dangling link out") << QStringList{"ziel.html", "@outside/neu.html"} << open << "abgelehnt"
                                        << "outside/neu.html";
+    // A copy refused ends the run and says what lay under the name.
+    const QString copyRefused = QStringLiteral("Unter dem Namen\n%1/ziel.html\nlag eine Verknüpfung");
     QTest::newRow("dangling link out, copied onto")
-        << QStringList{"ziel.html", "@outside/neu.html"} << copy << "abgelehnt"
-        << "outside/neu.html";
+        << QStringList{"ziel.html", "@outside/neu.html"} << copy << copyRefused << "outside/neu.html";
     QTest::newRow("link to a file outside") << QStringList{"ziel.html", "@outside/da.html"} << open << "abgelehnt"
                                             << "";
     QTest::newRow("chain of links out") << QStringList{"ziel.html",   "@album/zwei", "zwei",
@@ -1343,8 +1413,7 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
     QTest::newRow("dangling link inside") << QStringList{"ziel.html", "@album/echt.html"} << open << "abgelehnt"
                                           << "album3/echt.html";
     QTest::newRow("dangling link inside, copied onto")
-        << QStringList{"ziel.html", "@album/kopie.html"} << copy << "abgelehnt"
-        << "album3/kopie.html";
+        << QStringList{"ziel.html", "@album/kopie.html"} << copy << copyRefused << "album3/kopie.html";
 }
 
 void TstScriptEnv::linksLeavingTheAlbumAreRefused()
@@ -1385,7 +1454,8 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused()
     QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString()), QString());
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(log.errors.size(), 1);
-    QVERIFY2(log.errors.first().message.contains(outcome), qPrintable(log.summary()));
+    QVERIFY2(log.errors.first().message.contains(QString(outcome).replace(QStringLiteral("%1"), album)),
+             qPrintable(log.summary()));
     QCOMPARE(readText(outside + QStringLiteral("/da.html")), QStringLiteral("vorher"));
     QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{QStringLiteral("da.html")});
     if (outcome == QLatin1String("geschrieben"))

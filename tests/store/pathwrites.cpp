@@ -56,6 +56,9 @@ const QList<Form> &forms()
         always("^QImageWriter::(QImageWriter\\(QString const&|setFileName\\()");
         always("^QPdfWriter::QPdfWriter\\(QString const&");
         always("^QPrinter::setOutputFileName\\(");
+        // Qt's print dialogs take a file name for "print to file" and open it themselves (to
+        // append, when the user confirms the dialog) before the program sees it.
+        always("^(QPrintDialog::QPrintDialog|QPrintPreviewDialog::QPrintPreviewDialog|QPrintPreviewWidget::print)\\(");
         always("^QTextDocumentWriter::(QTextDocumentWriter\\(QString const&|setFileName\\()");
         always("^QSvgGenerator::setFileName\\(");
         always("^Q(Media|Audio)Recorder::setOutputLocation\\(");
@@ -116,12 +119,20 @@ QString formName(const QString &symbol)
     return paren < 0 ? symbol : symbol.left(paren);
 }
 
+// The source without its comments, each comment's lines kept as empty lines (the lines are counted).
 QString withoutComments(const QString &source)
 {
-    QString text = source;
-    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
-    text.remove(QRegularExpression(QStringLiteral("//[^\\n]*")));
-    return text;
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/|//[^\\n]*"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QString text;
+    int from = 0;
+    for (QRegularExpressionMatchIterator it = comment.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        text += source.midRef(from, m.capturedStart() - from);
+        text += QString(m.capturedRef().count(QLatin1Char('\n')), QLatin1Char('\n'));
+        from = m.capturedEnd();
+    }
+    return text + source.midRef(from);
 }
 
 // Whether the source names a mode that writes, for a call whose mode the machine code does not
@@ -333,6 +344,38 @@ QMap<QString, QSet<QString>> dataReferences(const QStringList &objects, QString 
     return result;
 }
 
+// The functions whose code the debugging information of object puts at each of lines of source
+// (or, where a line has no code, at the nearest line before it that has).
+QStringList functionsAtLines(const QString &object, const QString &source, const QList<int> &lines, QString *error)
+{
+    const QString text = run(QStringLiteral("objdump"), QStringList{"-d", "-l", "-C", "-w", object}, error);
+    static const QRegularExpression functionLine(QStringLiteral("^[0-9a-f]+ <(.*)>:$"));
+    static const QRegularExpression lineLine(QStringLiteral("^(/.*):([0-9]+)( \\(discriminator [0-9]+\\))?$"));
+    QMap<int, QStringList> functionsAt;
+    QString function;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QRegularExpressionMatch m;
+        if ((m = functionLine.match(line)).hasMatch()) {
+            function = m.captured(1);
+        } else if ((m = lineLine.match(line)).hasMatch() && !function.isEmpty() &&
+                   m.captured(1).endsWith(QLatin1Char('/') + source)) {
+            QStringList &at = functionsAt[m.captured(2).toInt()];
+            if (!at.contains(function))
+                at << function;
+        }
+    }
+    QStringList functions;
+    for (const int line : lines) {
+        auto at = functionsAt.upperBound(line);
+        if (at == functionsAt.begin())
+            continue;
+        for (const QString &f : qAsConst(*--at))
+            if (!functions.contains(f))
+                functions << f;
+    }
+    return functions;
+}
+
 bool writesRegister(const Instruction &instruction, const QStringList &registers)
 {
     // Instructions that change a register without naming it.
@@ -382,9 +425,118 @@ bool constantAtCall(const Function &function, int index, const QStringList &regi
 }
 } // namespace
 
+const QString DataReference = QStringLiteral("(data)");
+
 QString Finding::toString() const
 {
-    return function.isEmpty() ? form : form + QStringLiteral(" in ") + function;
+    QString text = function.isEmpty() ? form : form + QStringLiteral(" in ") + function;
+    return computedMode ? text + QStringLiteral(" (a mode the code computes)") : text;
+}
+
+QString functionName(const QString &symbol)
+{
+    QString name = symbol;
+    // Parts and copies the compiler made of a function: " [clone .cold]", "main.cold".
+    static const QRegularExpression clones(QStringLiteral(
+        "(( \\[clone [^\\]]*\\])|\\.(cold|part\\.\\d+|isra\\.\\d+|constprop\\.\\d+|lto_priv\\.\\d+))+$"));
+    name.remove(clones);
+    static const QString anonymous = QStringLiteral("(anonymous namespace)");
+    // A lambda, also one a template wraps ("QtPrivate::QFunctorSlotObject<A::f()::{lambda()#1}, ...>
+    // ::impl"): the function it stands in, whose arguments end right before it.
+    const int lambda = name.indexOf(QLatin1String("::{lambda("));
+    if (lambda > 0) {
+        QString head = name.left(lambda);
+        if (head.endsWith(QLatin1String(" const")))
+            head.chop(6);
+        if (head.endsWith(QLatin1Char(')'))) {
+            int depth = 0;
+            for (int i = head.size() - 1; i >= 0; --i) {
+                depth += head.at(i) == QLatin1Char(')') ? 1 : head.at(i) == QLatin1Char('(') ? -1 : 0;
+                if (depth == 0) {
+                    head.truncate(i);
+                    break;
+                }
+            }
+        }
+        int start = head.size();
+        int brackets = 0;
+        while (start > 0) {
+            if (head.leftRef(start).endsWith(anonymous)) {
+                start -= anonymous.size();
+                continue;
+            }
+            const QChar c = head.at(start - 1);
+            if (c == QLatin1Char('>'))
+                ++brackets;
+            else if (c == QLatin1Char('<') && brackets-- == 0)
+                break;
+            else if (brackets == 0 && (c == QLatin1Char(',') || c == QLatin1Char(' ')))
+                break;
+            --start;
+        }
+        return head.mid(start);
+    }
+    // The arguments begin at the first parenthesis outside a template's brackets that is not
+    // part of "(anonymous namespace)"; a template's return type ends at the last blank before.
+    int depth = 0;
+    int lastBlank = -1;
+    for (int i = 0; i < name.size(); ++i) {
+        if (name.midRef(i).startsWith(anonymous)) {
+            i += anonymous.size() - 1;
+            continue;
+        }
+        const QChar c = name.at(i);
+        if (c == QLatin1Char('<')) {
+            ++depth;
+        } else if (c == QLatin1Char('>')) {
+            --depth;
+        } else if (depth == 0 && c == QLatin1Char('(')) {
+            name.truncate(i);
+            break;
+        } else if (depth == 0 && c == QLatin1Char(' ')) {
+            lastBlank = i;
+        }
+    }
+    return lastBlank >= 0 && lastBlank < name.size() ? name.mid(lastBlank + 1) : name;
+}
+
+const QStringList &everywhereSafe()
+{
+    static const QStringList forms{QStringLiteral("QSettings::QSettings"),
+                                   QStringLiteral("QTemporaryDir::QTemporaryDir")};
+    return forms;
+}
+
+QStringList badEntries(const QList<Allowed> &list)
+{
+    QStringList bad;
+    for (const Allowed &entry : list) {
+        const QString where =
+            QLatin1String(entry.source) + QStringLiteral(" (") + entry.functions.join(", ") + QStringLiteral("): ");
+        if (!entry.why || QByteArray(entry.why).trimmed().isEmpty())
+            bad << where + QStringLiteral("no reason");
+        if (entry.functions.isEmpty() || entry.functions.contains(QString()))
+            bad << where + QStringLiteral("no function");
+        if (entry.forms.isEmpty())
+            bad << where + QStringLiteral("no form");
+        const bool wide = QLatin1String(entry.source) == QLatin1String("*") || entry.functions.contains("*");
+        for (const QString &form : entry.forms)
+            if (wide && !everywhereSafe().contains(form))
+                bad << where + form + QStringLiteral(" is not safe in every source and function");
+    }
+    return bad;
+}
+
+bool allows(const Allowed &entry, const QString &source, const Finding &finding)
+{
+    if (QLatin1String(entry.source) != QLatin1String("*") && QLatin1String(entry.source) != source)
+        return false;
+    if (!entry.functions.contains(QStringLiteral("*")) && !entry.functions.contains(finding.function))
+        return false;
+    return std::any_of(entry.forms.begin(), entry.forms.end(), [&finding](const QString &f) {
+        return finding.form == f || finding.form.startsWith(f + QStringLiteral("::")) ||
+               finding.form.startsWith(f + QStringLiteral(" "));
+    });
 }
 
 QMap<QString, QString> objectsOfSources(const QString &buildDir, const QString &sourceDir, QStringList *missing,
@@ -439,15 +591,15 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
             undefined[m.captured(1)] << m.captured(2);
     }
 
-    // The objects with a call judged by its mode are disassembled.
+    // The objects that call any form are disassembled: each call is found in its function.
     QStringList toDisassemble;
     for (auto it = undefined.begin(); it != undefined.end(); ++it)
-        for (const QString &symbol : qAsConst(it.value()))
-            for (const Form &form : forms())
-                if (((!form.modeRegister.isEmpty() && form.symbol.match(symbol).hasMatch()) ||
-                     namedFile.match(symbol).hasMatch()) &&
-                    !toDisassemble.contains(it.key()))
-                    toDisassemble << it.key();
+        if (std::any_of(it.value().begin(), it.value().end(), [](const QString &symbol) {
+                return namedFile.match(symbol).hasMatch() ||
+                       std::any_of(forms().begin(), forms().end(),
+                                   [&symbol](const Form &form) { return form.symbol.match(symbol).hasMatch(); });
+            }))
+            toDisassemble << it.key();
     QMap<QString, QList<Function>> code;
     QMap<QString, QSet<QString>> inData;
     if (!toDisassemble.isEmpty()) {
@@ -462,18 +614,36 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
         const QString key = keyOf.value(object, object);
         const QStringList &used = it.value();
         const QString text = withoutComments(sources.value(key));
+        // The functions that call or refer to each symbol.
+        QMap<QString, QStringList> referrers;
+        for (const Function &function : code.value(object))
+            for (const Instruction &instruction : function.code)
+                if (!instruction.target.isEmpty() && !referrers[instruction.target].contains(function.name))
+                    referrers[instruction.target] << function.name;
         QList<Finding> &found = result[key];
-        const auto add = [&found](const QString &form, const QString &function, bool computed = false) {
+        const auto add = [&found](const QString &form, const QString &symbol, bool computed = false) {
+            const QString function = symbol == DataReference ? symbol : functionName(symbol);
             const Finding finding{form, function, computed};
             for (const Finding &f : qAsConst(found))
                 if (f.form == finding.form && f.function == finding.function)
                     return;
             found << finding;
         };
+        // Every function that calls target, or refers to it from the object's data.
+        const auto addEach = [&](const QString &name, const QString &target) {
+            const QStringList functions = referrers.value(target);
+            for (const QString &function : functions)
+                add(name, function);
+            if (inData.value(object).contains(target) || functions.isEmpty())
+                add(name, inData.value(object).contains(target) ? DataReference : QString());
+        };
         // Every call of target in the code, judged by the constant it gets; a reference that is
         // no call, or a mode the code computes, is judged by the source.
         const auto judgeCalls = [&](const QString &target, Kind kind, const QStringList &modeRegister,
-                                    const QString &name, bool unknown) {
+                                    const QString &name, bool inTable) {
+            QStringList unknown;
+            if (inTable)
+                unknown << DataReference;
             for (const Function &function : code.value(object)) {
                 for (int i = 0; i < function.code.size(); ++i) {
                     const Instruction &instruction = function.code.at(i);
@@ -483,7 +653,7 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
                     const bool isCall = instruction.mnemonic.startsWith(QLatin1String("call")) ||
                                         instruction.mnemonic.startsWith(QLatin1String("jmp"));
                     if (!isCall || !constantAtCall(function, i, modeRegister, &mode)) {
-                        unknown = true;
+                        unknown << function.name;
                         continue;
                     }
                     if (kind == Kind::Syscall) {
@@ -491,14 +661,15 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
                         if (call == Call::Changes)
                             add(name, function.name);
                         else if (call == Call::Open)
-                            unknown = true;
+                            unknown << function.name;
                     } else if (modeWrites(kind, mode)) {
                         add(name, function.name);
                     }
                 }
             }
-            if (unknown && sourceNamesWriting(kind, target, text))
-                add(name, QStringLiteral("(a mode the code computes)"), true);
+            if (!unknown.isEmpty() && sourceNamesWriting(kind, target, text))
+                for (const QString &function : qAsConst(unknown))
+                    add(name, function, true);
         };
         for (const QString &symbol : used) {
             for (const Form &form : forms()) {
@@ -507,11 +678,11 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
                 const QString name = formName(symbol);
                 switch (form.kind) {
                 case Kind::Always:
-                    add(name, QString());
+                    addEach(name, symbol);
                     break;
                 case Kind::TextOnly:
                     if (sourceNamesWriting(form.kind, symbol, text))
-                        add(name, QString());
+                        addEach(name, symbol);
                     break;
                 case Kind::Settings: {
                     static const QRegularExpression writes(
@@ -520,10 +691,10 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
                     // the code is named apart.
                     if (std::any_of(used.begin(), used.end(),
                                     [](const QString &s) { return writes.match(s).hasMatch(); }))
-                        add(symbol.contains(QLatin1String("QString const&, QSettings::Format"))
-                                ? QStringLiteral("QSettings::QSettings(file)")
-                                : name,
-                            QString());
+                        addEach(symbol.contains(QLatin1String("QString const&, QSettings::Format"))
+                                    ? QStringLiteral("QSettings::QSettings(file)")
+                                    : name,
+                                symbol);
                     break;
                 }
                 case Kind::FdFlags:
@@ -534,12 +705,24 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
                 }
             }
         }
-        // SQLite writes the file an SQL statement names: such a statement is text.
+        // SQLite writes the file an SQL statement names: such a statement is text, found in the
+        // function whose code the debugging information puts at its line.
         static const QRegularExpression sqlPath(
             QStringLiteral("\"[^\"\\n]*\\b(VACUUM\\s+(\\w+\\s+)?INTO|ATTACH\\s+(DATABASE\\b|'|\\?|[:@$]\\w))"),
             QRegularExpression::CaseInsensitiveOption);
-        if (text.contains(sqlPath))
-            add(QStringLiteral("SQL VACUUM INTO or ATTACH"), QString());
+        const QString sqlForm = QStringLiteral("SQL VACUUM INTO or ATTACH");
+        QList<int> sqlLines;
+        for (QRegularExpressionMatchIterator m = text.isEmpty() ? QRegularExpressionMatchIterator()
+                                                                : sqlPath.globalMatch(text);
+             m.hasNext();)
+            sqlLines << text.leftRef(m.next().capturedStart()).count(QLatin1Char('\n')) + 1;
+        if (!sqlLines.isEmpty()) {
+            const QStringList functions = functionsAtLines(object, key, sqlLines, error);
+            for (const QString &function : functions)
+                add(sqlForm, function);
+            if (functions.isEmpty())
+                add(sqlForm, QString());
+        }
         if (std::any_of(used.begin(), used.end(), [](const QString &s) { return namedFile.match(s).hasMatch(); }))
             judgeCalls(virtualOpen(), Kind::QtMode, esi, virtualOpen(), false);
         if (found.isEmpty())

@@ -32,22 +32,31 @@
 //   saveandsaveas <diary> <target>  opens the diary, changes and saves it, prints "save <result>",
 //                          saves it as target, prints "saveas <result>", and closes it ("failed"
 //                          when it does not open)
+//   outputkill <target>    makes the program's private temporary folders (a document's, the
+//                          process's), then writes an output to target and ends at once, as a
+//                          killed process does, half way through its content
 // With HNX_HELPER_LANGUAGE set (a translation's code: fi, ro, ...), the helper speaks that
 // language: its texts, and dates in its locale.
 // With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
 // in the helper, as on a file system that cannot answer it.
+// With HNX_HELPER_KILL_AT_RENAME=<n> set, saveonce and savetwice end at once, as a killed process
+// does, just before the n-th rename through a door (counted over their saves).
+#include "hnxdiaryfolder.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxexportoptionsdialog.h"
 #include "hnxmasterdatafile.h"
+#include "hnxoutputfile.h"
 #include "hnxprompt.h"
 #include "hnxsqltablemodel.h"
 #include "hnxsuccessordiary.h"
+#include "hnxtempfolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -68,6 +77,7 @@
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 namespace
 {
@@ -247,6 +257,14 @@ int openAndSave(const QString &diary, int saves)
     const bool opened = document.open(diary, nullptr);
     if (saves == 0 || !opened)
         std::printf("result %d\n", int(opened));
+    if (const int killAt = qEnvironmentVariableIntValue("HNX_HELPER_KILL_AT_RENAME"); killAt > 0 && saves > 0) {
+        const QString folder = QFileInfo(diary).canonicalPath();
+        HNXDiaryFolder::setRenameWatcher(
+            [killAt, folder, renames = 0](const HNXDiaryFolder &in, const QString &, const QString &) mutable {
+                if (in.path() == folder && ++renames == killAt)
+                    std::_Exit(9);
+            });
+    }
     for (int n = 1; opened && n <= saves; ++n) {
         QSqlQuery query(HNXDocument::database());
         query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('counter', :n)"));
@@ -255,6 +273,7 @@ int openAndSave(const QString &diary, int saves)
             return 3;
         query = QSqlQuery();
         std::printf("result %d\n", document.save(QString()));
+        std::fflush(stdout);
     }
     std::fflush(stdout);
     if (opened)
@@ -316,6 +335,22 @@ int saveAndSaveAs(const QString &diary, const QString &target)
     std::fflush(stdout);
     document.close();
     return 0;
+}
+
+int outputKilled(const QString &target)
+{
+    HNXDocument document;
+    HNXTempFolder::process();
+    const QByteArray half(1 << 20, 'p');
+    QString why;
+    HNXOutputFile(target).write(
+        [&half](int fd, QString *) {
+            if (::write(fd, half.constData(), size_t(half.size())) == half.size())
+                std::_Exit(9);
+            return false;
+        },
+        false, &why);
+    return 2;
 }
 
 int saveAs(const QString &target)
@@ -404,5 +439,7 @@ int main(int argc, char *argv[])
         return crash(args.at(2));
     if (args.at(1) == QLatin1String("savecrash"))
         return saveCrash(args.at(2));
+    if (args.at(1) == QLatin1String("outputkill"))
+        return outputKilled(args.at(2));
     return 1;
 }

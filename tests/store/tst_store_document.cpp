@@ -2552,7 +2552,7 @@ private slots:
 
     // A save or shared-folder copy killed part way leaves a half copy and perhaps the former
     // diary under its second name; opening the diary clears the first and files the second as
-    // the newest backup.
+    // the newest backup, and says so.
     void interruptedSaveRecoveredOnOpen()
     {
         QFETCH(int, count);
@@ -2582,7 +2582,117 @@ private slots:
         QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
         for (int k = 0; k < stands.size(); ++k)
             QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, k), QStringLiteral("stand")), stands.at(k));
-        QCOMPARE(prompt.messages().size(), 0);
+        // The open says what it put in place: the former diary as the newest backup.
+        const bool placed = keptPrevious && count > 0;
+        QCOMPARE(prompt.messages().size(), placed ? 1 : 0);
+        if (placed)
+            QVERIFY2(prompt.saw(QStringLiteral("Der Stand vor jenem Speichern ist jetzt die Backup-Datei\n") + backup +
+                                QLatin1Char('\n')),
+                     qPrintable(prompt.text(0)));
+    }
+
+    void killedAtEveryRename_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("backups"); // how many the diary has before its first save: B0, B1, ...
+        QTest::addColumn<int>("saves");   // of one opening
+        QTest::newRow("room for a third backup") << 3 << 2 << 1;
+        QTest::newRow("every backup taken, the oldest goes") << 3 << 3 << 1;
+        QTest::newRow("one backup kept") << 1 << 1 << 1;
+        QTest::newRow("the second save of an opening") << 3 << 2 << 2;
+    }
+
+    // A save is killed just before its first rename, then its second, and so on until one runs
+    // through; each time the diary is opened again. No backup that was there before the killed
+    // save is lost beyond the one a whole save drops for want of room: the diary and its backups
+    // hold the states newest first without a gap, and the box says what the open put in place.
+    void killedAtEveryRename()
+    {
+        QFETCH(int, count);
+        QFETCH(int, backups);
+        QFETCH(int, saves);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), count);
+        // A state of the diary: the stand it was built with, and the save that wrote it.
+        const auto stateOf = [](const QString &file) {
+            if (!QFileInfo::exists(file))
+                return QString();
+            const QString counter = metaValue(file, QStringLiteral("counter"));
+            return metaValue(file, QStringLiteral("stand")) +
+                   (counter.isEmpty() ? QString() : QLatin1Char('/') + counter);
+        };
+        bool ranThrough = false;
+        for (int killAt = 1; !ranThrough; ++killAt) {
+            QVERIFY2(killAt < 100, "no save ran through");
+            const QString folder = freshFolder(QStringLiteral("killed-at-rename"));
+            const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','D0');"));
+            QStringList before{QStringLiteral("D0")};
+            for (int k = 0; k < backups; ++k) {
+                const QString backup = HNXDiaryWriter::backupPath(diary, k);
+                QVERIFY(QFile::copy(diary, backup));
+                QCOMPARE(query(backup,
+                               QStringLiteral("UPDATE meta SET value = 'B%1' WHERE key = 'stand'; SELECT 1;").arg(k)),
+                         QStringLiteral("1"));
+                before << QStringLiteral("B%1").arg(k);
+            }
+            QProcess saving;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HNX_HELPER_KILL_AT_RENAME"), QString::number(killAt));
+            saving.setProcessEnvironment(environment);
+            saving.start(helperPath(), {saves == 1 ? QStringLiteral("saveonce") : QStringLiteral("savetwice"), diary});
+            saving.closeWriteChannel();
+            QVERIFY(saving.waitForFinished(int(hnxtest::hangGuard())));
+            const QList<QByteArray> results = saving.readAllStandardOutput().trimmed().split('\n');
+            ranThrough = saving.exitCode() == 0;
+            QVERIFY2(ranThrough || saving.exitCode() == 9, qPrintable(QString::number(saving.exitCode())));
+            const int done = int(results.count("result 0"));
+            if (ranThrough) {
+                QCOMPARE(done, saves);
+                QVERIFY2(killAt > backups + 1, "the saves made too few renames to be killed at each");
+            }
+            // The states before the save that ran or was killed, newest first, and the one it wrote.
+            for (int n = 1; n <= qMin(done, saves - 1); ++n) {
+                before.prepend(QStringLiteral("D0/%1").arg(n));
+                while (before.size() > count + 1)
+                    before.removeLast();
+            }
+            const QString written = QStringLiteral("D0/%1").arg(qMin(done + 1, saves));
+            const bool inFlight = QFileInfo::exists(HNXSafeFile::keptPreviousPath(diary));
+
+            ScriptedPrompt prompt;
+            prompt.tolerate(QStringLiteral("Datei öffnen"));
+            QVERIFY(m_document->open(diary, nullptr));
+            QVERIFY(m_document->close());
+            const QString now = stateOf(diary);
+            QStringList states{now};
+            for (int k = 0; k < count; ++k)
+                states << stateOf(HNXDiaryWriter::backupPath(diary, k));
+            while (!states.isEmpty() && states.last().isEmpty())
+                states.removeLast();
+            const QString seen =
+                QStringLiteral("killed at rename %1: %2").arg(killAt).arg(states.join(QLatin1Char(' ')));
+            QVERIFY2(!states.contains(QString()), qPrintable(seen));
+            QStringList expected = before;
+            if (now == written)
+                expected.prepend(written);
+            else
+                QVERIFY2(now == before.first(), qPrintable(seen));
+            // In order, and as many as there is room for.
+            QVERIFY2(states.size() == qMin(expected.size(), count + 1), qPrintable(seen));
+            int at = 0;
+            for (const QString &state : qAsConst(states)) {
+                while (at < expected.size() && expected.at(at) != state)
+                    ++at;
+                QVERIFY2(at < expected.size(), qPrintable(seen));
+                ++at;
+            }
+            QVERIFY2(QDir(folder).entryList({QStringLiteral("*.mfsave-*")}, QDir::Files | QDir::Hidden).isEmpty(),
+                     qPrintable(seen));
+            // The former diary a killed save left beside the new one is put in place, and the box says where.
+            if (inFlight && now == written)
+                QVERIFY2(prompt.saw(QStringLiteral("wurde unterbrochen")) &&
+                             prompt.saw(QLatin1Char('\n') + HNXDiaryWriter::backupPath(diary, 0) + QLatin1Char('\n')),
+                         qPrintable(seen + QLatin1Char('\n') + prompt.texts().join(QLatin1Char('\n'))));
+        }
     }
 
     void sideFileBesideDiary_data()
@@ -3284,22 +3394,101 @@ private slots:
 
     // The words for what is really in the way: a diary the user may not read is named as that
     // (not as held by someone), and a save as whose only obstacle is another user's journal under
-    // the new file's name names that journal (not the new file, which does not exist).
+    // the new file's name names that journal (not the new file, which does not exist). A file of
+    // the user's own that they may not open, under the name a save as chooses, is named as that
+    // too; another user's folder, link or pipe under the diary's lock name, and what he left
+    // under the name of its working copy, are named by what they are and whose.
     void whatIsInTheWayIsNamed_data()
     {
         QTest::addColumn<QString>("situation");
-        QTest::newRow("a diary the user may not read") << "unreadable";
-        QTest::newRow("save as beside another user's journal") << "journal";
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("told"); // %1 the name in the way, %2 its owner, %3 the diary
+        QTest::newRow("a diary the user may not read") << "unreadable" << 01777 << QString();
+        QTest::newRow("save as beside another user's journal") << "journal" << 01777 << QString();
+        QTest::newRow("save as onto the user's own file they may not open")
+            << "own target" << 01777
+            << "box: Dateifehler\nDie Datei\n%1\ngehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen "
+               "nicht, sie zu öffnen.";
+        QTest::newRow("company list onto the user's own file they may not open")
+            << "own export target" << 01777
+            << "Die Datei\n%1\ngehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen.";
+        const QList<QPair<const char *, const char *>> kinds{
+            {"folder", "ein Ordner"}, {"link", "eine Verknüpfung"}, {"fifo", "eine Pipe"}};
+        for (const auto &kind : kinds)
+            QTest::addRow("another user's %s under the lock name", kind.first)
+                << QStringLiteral("lock name: %1").arg(QLatin1String(kind.first)) << 01777
+                << QStringLiteral("Unter dem Namen ihrer Sperrdatei\n%1\nliegt ") + QString::fromUtf8(kind.second) +
+                       QStringLiteral(" des Benutzers %2 und keine Sperrdatei.");
+        for (const auto &kind : kinds)
+            QTest::addRow("another user's %s under the working copy's name", kind.first)
+                << QStringLiteral("working copy name: %1").arg(QLatin1String(kind.first)) << 01777
+                << QStringLiteral(
+                       "Die Datei\n%3\nwird nicht geöffnet: Unter dem Namen ihrer Arbeitskopie\n%1\nliegt ") +
+                       QString::fromUtf8(kind.second) + QStringLiteral(" des Benutzers %2.");
+        QTest::newRow("another user's file under the working copy's name")
+            << "working copy name: file" << 01777
+            << "Unter dem Namen ihrer Arbeitskopie\n%1\nliegt eine Datei des Benutzers %2.";
+        QTest::newRow("another user's file under the working copy's name, kept aside")
+            << "working copy name: file" << 0777
+            << "Neben der Datei\n%3\nlag unter dem Namen einer Arbeitskopie eine Datei des Benutzers %2.";
     }
 
     void whatIsInTheWayIsNamed()
     {
         QFETCH(QString, situation);
+        QFETCH(int, folderMode);
+        QFETCH(QString, told);
         if (!secondUserAvailable())
             return;
         QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
-        const SharedFolder shared = sharedFolderOfTwo(01777);
+        const SharedFolder shared = sharedFolderOfTwo(mode_t(folderMode));
         QVERIFY(!shared.diary.isEmpty());
+        if (!told.isEmpty()) {
+            // What lies in the way is this user's (root's) in the shared folder, or the other
+            // user's own file he may not open; it stays as it was.
+            const bool ownTarget = situation.startsWith(QLatin1String("own"));
+            const bool saveAs = situation == QLatin1String("own target");
+            QString inTheWay = shared.dir->filePath(saveAs ? QStringLiteral("Neu.mf2") : QStringLiteral("Firmen.csv"));
+            const QString kind = situation.section(QStringLiteral(": "), 1);
+            if (situation.startsWith(QLatin1String("lock name")))
+                inTheWay = HNXLockFile::pathFor(shared.diary);
+            else if (situation.startsWith(QLatin1String("working copy name")))
+                inTheWay = HNXWorkingCopy::pathFor(shared.diary);
+            if (kind == QLatin1String("file") || ownTarget)
+                QVERIFY(writeFile(inTheWay, "im Weg"));
+            else
+                QVERIFY(makeOddFile(inTheWay, kind, shared.dir->filePath(QStringLiteral("anderswo"))));
+            if (ownTarget) {
+                QCOMPARE(::chown(QFile::encodeName(inTheWay).constData(), 65534, 65534), 0);
+                QCOMPARE(::chmod(QFile::encodeName(inTheWay).constData(), 0), 0);
+            }
+            struct stat planted = {};
+            QCOMPARE(::lstat(QFile::encodeName(inTheWay).constData(), &planted), 0);
+            const RouteRun run =
+                saveAs      ? runRoute(QStringLiteral("saveas"), inTheWay, true, shared.home)
+                : ownTarget ? runRoute(QStringLiteral("companylist"), shared.diary, true, shared.home, {inTheWay})
+                            : runRoute(QStringLiteral("openclose"), shared.diary, true, shared.home);
+            QVERIFY2(run.ended, qPrintable(run.boxes));
+            // Only what lay in a folder anyone may write could be kept aside; the diary opens then.
+            const bool keptAside = folderMode == 0777;
+            QCOMPARE(run.out, QByteArray(saveAs ? "result 2" : keptAside ? "result 1" : "result 0"));
+            QVERIFY2(!run.boxes.contains(QStringLiteral("in Gebrauch")), qPrintable(run.boxes));
+            const QString words = QString(told)
+                                      .replace(QStringLiteral("%1"), inTheWay)
+                                      .replace(QStringLiteral("%2"), HNXLockFile::ownerName(planted.st_uid))
+                                      .replace(QStringLiteral("%3"), shared.diary);
+            QVERIFY2(run.boxes.contains(words), qPrintable(words + QStringLiteral("\n---\n") + run.boxes));
+            QVERIFY2(!run.boxes.contains(QStringLiteral("da sie in Bearbeitung ist")), qPrintable(run.boxes));
+            QVERIFY2(!run.boxes.contains(QStringLiteral("Umbenennen")), qPrintable(run.boxes));
+            if (keptAside)
+                return;
+            struct stat now = {};
+            QCOMPARE(::lstat(QFile::encodeName(inTheWay).constData(), &now), 0);
+            QCOMPARE(quint64(now.st_ino), quint64(planted.st_ino));
+            QCOMPARE(now.st_mode, planted.st_mode);
+            QCOMPARE(now.st_uid, planted.st_uid);
+            return;
+        }
         if (situation == QLatin1String("unreadable")) {
             QCOMPARE(::chmod(QFile::encodeName(shared.diary).constData(), 0), 0);
             const RouteRun run = runRoute(QStringLiteral("openclose"), shared.diary, true, shared.home);
@@ -3681,6 +3870,51 @@ private slots:
         QVERIFY(HNXLockFile::read(lock, &lines));
         QCOMPARE(lines.value(0), HNXPaths::userName());
         QVERIFY(m_document->close());
+    }
+
+    void fullDiskIsToldInTheUsersWords_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("told"); // %1 the diary the route names
+        QTest::newRow("open") << "open"
+                              << "lässt sich nicht schreiben, wer die Datei bearbeitet (Auf dem Datenträger ist nicht "
+                                 "genug Platz frei.)";
+        QTest::newRow("save as") << "save as"
+                                 << "Die Datei\n%1\nkann nicht gespeichert werden: Auf dem Datenträger ist nicht genug "
+                                    "Platz frei.";
+    }
+
+    // A full disk is named as a full disk, in the user's language, of the diary the user named:
+    // neither the system's English words nor the lock file that the full disk kept from being
+    // made stand for it.
+    void fullDiskIsToldInTheUsersWords()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, told);
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString mount = freshFolder(QStringLiteral("full-words"));
+        TmpfsMount tmpfs(mount, QStringLiteral("1m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        const CloseFirst closeFirst{m_document.get()};
+        ScriptedPrompt prompt;
+        QString diary;
+        if (route == QLatin1String("open")) {
+            diary = makeDiary(mount);
+            QVERIFY(fillDisk(mount));
+            QVERIFY(!m_document->open(diary, nullptr));
+        } else {
+            QVERIFY(m_document->open(makeDiary(freshFolder(QStringLiteral("full-words-source"))), nullptr));
+            diary = mount + QStringLiteral("/Neu.mf2");
+            QVERIFY(fillDisk(mount));
+            QCOMPARE(m_document->save(diary), 2);
+            QVERIFY(!prompt.text(0).contains(HNXLockFile::pathFor(diary)));
+        }
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QString(told).replace(QStringLiteral("%1"), diary)),
+                 qPrintable(prompt.text(0)));
+        QVERIFY2(!prompt.text(0).contains(QStringLiteral("No space")), qPrintable(prompt.text(0)));
+        QCOMPARE(filesIn(mount).filter(QStringLiteral("Neu")), QStringList());
     }
 
     // A program instance saving in a loop is killed at random moments: the diary is always

@@ -1,6 +1,8 @@
 #include "hnxdiaryfolder.h"
+#include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxoutputfile.h"
+#include "hnxlockfile.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxtest.h"
@@ -68,154 +70,215 @@ QList<Entry> listing(const QString &folder)
     return entries;
 }
 
-// Places outside the door that create, write, rename or remove files by path, each with why that
-// is safe. A form names a call ("QFile::copy") or a class, whose calls it all allows ("QSaveFile").
-struct Allowed {
-    const char *source; // relative to the source folder; "*": every source
-    QStringList forms;
-    const char *why;
-};
+using pathwrites::Allowed;
+
+// Places outside the door that create, write, rename or remove files by path: each entry names
+// the source, the functions that call (as the check's messages name them), the forms it allows
+// there and why that is safe. Only the forms of pathwrites::everywhereSafe() may be allowed in
+// every source ("*") or every function of one ("*").
 const QList<Allowed> &allowedPathWrites()
 {
     static const QList<Allowed> list{
         // Everywhere.
         {"*",
+         {"*"},
          {"QSettings::QSettings"},
          "the program's settings at QSettings' default place, the user's own configuration folder"},
         {"*",
+         {"*"},
          {"QTemporaryDir::QTemporaryDir"},
          "a new folder under a random name, made exclusively with mode 0700: nothing is followed and nobody else "
          "can put a name into it"},
         // The door, and the platform layer's opens beneath a folder.
         {"src/document/diaryfiles/hnxdiaryfolder.cpp",
+         {"HNXDiaryFolder::renameInto", "HNXDiaryFolder::link", "HNXDiaryFolder::subfolder", "HNXDiaryFolder::made",
+          "HNXDiaryFolder::remove", "HNXDiaryFolder::removeFolder"},
          {"linkat", "mkdirat", "renameat", "renameat2", "unlinkat"},
          "the door: every name is reached relative to the folder's descriptor"},
         {"src/platform/hnxregularfile.cpp",
-         {"open", "openat", "syscall"},
-         "openBeneath resolves beneath a folder's descriptor (openat2, or a walk that follows no link); its open "
-         "by name is a form of its own, judged where it is called"},
+         {"HNXRegularFile::openBeneath"},
+         {"openat", "syscall"},
+         "resolves beneath a folder's descriptor (openat2, or a walk that follows no link)"},
+        {"src/platform/hnxregularfile.cpp",
+         {"HNXRegularFile::open", "HNXRegularFile::openForReading"},
+         {"open"},
+         "the open by name is a form of its own, judged where it is called; the open for reading passes no "
+         "writing flag"},
         // Only the program's own private folders.
         {"src/document/hnxdocument.cpp",
+         {"HNXDocument::create", "HNXDocument::close", "HNXDocument::~HNXDocument"},
          {"QSqlDatabase::setDatabaseName", "QFile::remove", "QDir::mkpath", "QDir::rmdir"},
          "the working copy and the temporary files of the open diary, all in its private temporary folder"},
         {"src/document/hnxdocument_open.cpp",
+         {"HNXDocument::open", "HNXDocument::connectWorkingCopy"},
          {"QSqlDatabase::setDatabaseName", "QFile::remove", "QFile::setPermissions", "QDir::mkpath"},
          "the working copy and the temporary folder of the open diary, in its private temporary folder"},
         {"src/app/hnxmainwindow_document.cpp",
+         {"HNXMainWindow::openSampleProject"},
          {"QFile::copy", "QFile::setPermissions"},
          "the sample diary is copied into a private temporary folder and opened there"},
         {"src/media/hnxaudioplayer.cpp",
+         {"HNXAudioPlayer::~HNXAudioPlayer"},
          {"QFile::remove"},
          "removes the copy of a recording it made in the diary's private temporary folder"},
         {"src/album/hnxftphandler.cpp",
+         {"HNXFtpHandler::slot_commandFinished"},
          {"QFile::remove"},
          "removes the album pages it sent, which the layout's run left in the diary's private temporary folder"},
         {"src/platform/hnxhelpwindow.cpp",
+         {"HNXHelpWindow::HNXHelpWindow"},
          {"QFile::copy", "QHelpEngine::QHelpEngine"},
          "the help collection is copied into a private temporary folder, where the help engine may write"},
         {"src/platform/hnxmaillauncher.cpp",
+         {"HNXMailLauncher::send"},
          {"QFile::copy"},
          "attachments are copied into a private temporary folder for the mail program"},
         {"src/platform/hnxdesktop.cpp",
+         {"HNXDesktop::openLocalFile"},
          {"QProcess::setStandardOutputFile", "QProcess::setStandardErrorFile"},
          "the opener's output goes to the null device"},
         {"src/updater/freshcheck.cpp",
+         {"FreshCheck::writeDataFile", "FreshCheck::removeDataFile", "FreshCheck::ensureDirectory",
+          "FreshCheck::dataFolder"},
          {"QSaveFile", "QFile::remove", "QDir::mkdir", "QDir::mkpath"},
          "the update checker's own files in the user's data folder (where none can be made, the program's folder, "
          "which only its installer writes)"},
-        {"src/script/hnxscriptrunfolder.cpp",
+        {"src/platform/hnxtempfolder.cpp",
+         {"HNXTempFolder::HNXTempFolder", "HNXTempFolder::removeBelow",
+          "(anonymous namespace)::openFolder", "(anonymous namespace)::clearPass", "(anonymous namespace)::unlinkEntry",
+          "(anonymous namespace)::removeFolder"},
          {"mkdtemp", "open", "unlinkat", "renameat2", "chmod"},
-         "the runner's run folder: made by mkdtemp (mode 0700) and emptied through its descriptors (a folder too "
+         "the program's and the script runner's private temporary folders: made by mkdtemp (mode 0700) and emptied through its descriptors (a folder too "
          "deep is moved up beside the one being emptied; one closed to the user is opened again through "
          "/proc/self/fd of its O_PATH descriptor)"},
         {"src/script/hnxscriptrunbounds.cpp",
+         {"(anonymous namespace)::walkBelow", "HNXScriptRunBounds::removeMade"},
          {"unlinkat", "chmod"},
          "what a run stopped at a bound made in its folders, removed through the descriptors of the walk that judged "
          "it; a folder of the user's closed to its owner is opened for the walk through /proc/self/fd of its O_PATH "
          "descriptor and gets its mode back afterwards"},
         {"src/script/hnxscriptconfinement.cpp",
+         {"HNXScriptConfinement::run", "(anonymous namespace)::helperEnvironment"},
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
          "exclusively)"},
         {"src/platform/hnxprivateroot.cpp",
+         {"HNXPrivateRoot::enter", "(anonymous namespace)::Builder::show", "(anonymous namespace)::writeSelf"},
          {"mkdir", "open", "symlink"},
          "the script helper's own root, without Landlock: folders, links and empty files to mount onto, made in a "
          "file system of its own (mounted on a folder it makes exclusively in its private run folder), and its "
          "namespace's ids, written to /proc/self"},
         {"src/script/hnxscriptioapi.cpp",
+         {"HNXScriptIoAPI::openBeneathRoot", "HNXScriptIoAPI::openFile"},
          {"open"},
          "a layout's files, in the confined helper: opened beneath its folders' descriptors with no link followed, "
          "or the file the user picked in the run's dialog, with O_NOFOLLOW"},
         {"src/script/hnxscriptenv.cpp",
-         {"QSaveFile", "QDir::mkpath", "QPicture::save", "QFile::rename"},
-         "the font script in the user's cache folder; the layout's output folder, pictures and pages (moved in by "
-         "a rename, which follows no link) among the diary's private temporary files"},
+         {"HNXScriptEnv::createFontScript"},
+         {"QSaveFile", "QDir::mkpath"},
+         "the font script in the user's cache folder"},
         {"src/script/hnxscriptenv.cpp",
-         {"QPrinter::setOutputFileName"},
-         "a layout printed to a PDF by name: no route of the program asks for it (the program prints a layout "
-         "only to pictures); one that does must go through the door"},
+         {"HNXScriptEnv::albumFolder", "HNXScriptEnv::runOutside", "HNXScriptEnv::runPrint"},
+         {"QDir::mkpath", "QPicture::save", "QFile::rename"},
+         "the layout's output folder, pictures and pages (moved in by a rename, which follows no link) among the "
+         "diary's private temporary files"},
         // Read only: SQLite makes and writes no file for a connection opened read-only.
         {"src/addresses/hnxcompanyimportmfodialog.cpp",
+         {"HNXCompanyImportMfoDialog::openImportDatabase"},
          {"QSqlDatabase::setDatabaseName"},
          "the other diary is opened read-only (QSQLITE_OPEN_READONLY)"},
         {"src/document/diaryfiles/hnxdiarygate.cpp",
+         {"(anonymous namespace)::ImmutableLook::ImmutableLook", "HNXDiaryGate::recoverOnCopy"},
          {"QSqlDatabase::setDatabaseName"},
          "a diary is judged read-only and immutable (SQLite writes, locks and makes nothing), one in a folder "
          "others may write through its descriptor; recovery runs on a copy in a private folder"},
         {"src/document/hnxsuccessordiary.cpp",
+         {"HNXSuccessorDiary::writeFile"},
          {"QSqlDatabase::setDatabaseName"},
          "the successor is built in a private QTemporaryDir and copied to its target through the door"},
         {"src/sync/hnxmasterdatafile.cpp",
+         {"HNXMasterDataFile::write"},
          {"QSqlDatabase::setDatabaseName"},
          "the master-data file is built in a private QTemporaryDir and copied to its target through the door"},
         {"src/sync/hnxexchangefile.cpp",
+         {"HNXExchangeFile::open"},
          {"QSqlDatabase::setDatabaseName"},
          "an exchange file is opened only as the program's own copy in a private folder"},
         {"src/document/diaryfiles/hnxdiaryfile.cpp",
+         {"HNXDiaryFile::readMeta"},
          {"QSqlDatabase::setDatabaseName"},
          "a diary's meta data is read read-only (QSQLITE_OPEN_READONLY)"},
         // Tools of the build and of the developers, not part of the program.
         {"src/app/sample/hnxsamplediary.cpp",
+         {"main"},
          {"QFile::remove", "SQL VACUUM INTO or ATTACH"},
          "builds the sample diary into the build tree"},
         {"src/app/screenshot/hnxshot.cpp",
+         {"main", "HNXShotTool::HNXShotTool", "(anonymous namespace)::grabScreen"},
          {"QImage::save", "QPixmap::save", "QDir::mkpath", "QFile::open"},
          "the developers' screenshot tool, writing into the folder it is given"},
+        {"src/app/screenshot/hnxshot.cpp",
+         {"main"},
+         {"QPrintDialog::QPrintDialog"},
+         "the developers' screenshot tool shows Qt's print dialog for its picture and closes it unconfirmed"},
         {"src/app/screenshot/hnxcourseshots.cpp",
+         {"HNXShotTool::HNXShotTool", "(anonymous namespace)::savePicture"},
          {"QImage::save", "QDir::mkpath"},
          "the developers' screenshot tool, writing into the folder it is given"},
 
         // Files the printouts, pictures and recordings make for themselves, in private folders;
         // what the user gets reaches its target through HNXOutputFile.
         {"src/document/hnxdocument_images.cpp",
+         {"HNXDocument::writeTempFile"},
          {"QFile::open", "QFile::remove"},
          "picture files for the printouts and scripts, in the diary's private temporary folder (a QTemporaryDir)"},
         {"src/media/hnxdictationstore.cpp",
+         {"HNXDictationStore::writeToNewFile", "HNXDictationStore::copyOut"},
          {"QFile::open", "QFile::remove"},
          "the player's copy of a recording, in the diary's private temporary folder"},
+        {"src/printout/hnxprintfile.cpp",
+         {"HNXPrintFile::stage"},
+         {"QPrinter::setOutputFileName"},
+         "the printer writes a PDF only into a new folder of its own inside a private QTemporaryDir; the file is "
+         "placed at the user's target through the door"},
+        {"src/printout/hnxprintdialog.cpp",
+         {"HNXPrintDialog::exec"},
+         {"QPrintDialog::QPrintDialog"},
+         "Qt's look at a print-to-file name when the dialog is confirmed is replaced by the program's own judgement, "
+         "and the file is made through HNXPrintFile (or print to file is not offered)"},
         {"src/printout/cmfprintout.cpp",
-         {"QFile::remove", "QPrinter::setOutputFileName", "QImage::save"},
-         "the PDF and the preview's pages are made in the printout's own folder inside a private QTemporaryDir"},
-        {"src/printout/cmfprintpreview.cpp", {"QFile::remove"}, "removes its pages from the printout's private folder"},
+         {"CMfPrintout::savePreviewPage"},
+         {"QFile::remove", "QImage::save"},
+         "the preview's pages, in the printout's own folder inside a private QTemporaryDir"},
+        {"src/printout/cmfprintpreview.cpp",
+         {"CMfPrintPreview::~CMfPrintPreview"},
+         {"QFile::remove"},
+         "removes its pages from the printout's private folder"},
         {"src/printout/report/pdfreadertimer.cpp",
+         {"PDFReaderTimer::offerFolder"},
          {"QFile::rename"},
          "names the viewer's PDF within the printout's private folder"},
         {"src/widgets/hnxfilelineedit.cpp",
+         {"HNXFileLineEdit::showButtons"},
          {"QIODevice::open (virtual)"},
          "opens the file the user chose for reading only (HNXRegularFile::openForReading)"},
-
     };
     return list;
 }
 
-bool allows(const Allowed &allowed, const QString &source, const QString &form)
+#ifdef HNX_SANITIZED_BUILD
+// Whether an entry allows the finding's form in some function of the source.
+bool allowedInSomeFunction(const QString &source, const pathwrites::Finding &finding)
 {
-    if (QLatin1String(allowed.source) != QLatin1String("*") && QLatin1String(allowed.source) != source)
-        return false;
-    return std::any_of(allowed.forms.begin(), allowed.forms.end(), [&form](const QString &f) {
-        return form == f || form.startsWith(f + QStringLiteral("::")) || form.startsWith(f + QStringLiteral(" "));
+    return std::any_of(allowedPathWrites().begin(), allowedPathWrites().end(), [&](const Allowed &entry) {
+        return std::any_of(entry.functions.begin(), entry.functions.end(), [&](const QString &function) {
+            pathwrites::Finding there = finding;
+            there.function = function;
+            return pathwrites::allows(entry, source, there);
+        });
     });
 }
+#endif
 
 // Samples of code, each compiled on its own as the program's sources are.
 struct Sample {
@@ -362,6 +425,19 @@ const QList<Sample> &samples()
          "std::basic_fstream"},
         {"std::filesystem::remove", "filesystem",
          "bool f(const std::string &name) { return std::filesystem::remove(name); }", "std::filesystem::remove"},
+        {"QPrintDialog", "QPrintDialog QPrinter",
+         "bool f(QPrinter *printer) { QPrintDialog dialog(printer); return dialog.exec() == QDialog::Accepted; }",
+         "QPrintDialog::QPrintDialog"},
+        // The function of each write is told, here the one named first allowed and the other not.
+        {"writes in two functions", "QFile",
+         "void allowedOne(const QString &path) { QFile::remove(path); }\n"
+         "void another(const QString &path) { QFile::remove(path); }",
+         "QFile::remove in allowedOne"},
+        {"a printout's own file name", "QPrinter",
+         "struct CMfPrintout { bool setupPdfOutput(QPrinter *printer, const QString &file); };\n"
+         "bool CMfPrintout::setupPdfOutput(QPrinter *printer, const QString &file)\n"
+         "{\n    printer->setOutputFileName(file);\n    return true;\n}\n",
+         "QPrinter::setOutputFileName in CMfPrintout::setupPdfOutput"},
         // What goes through the door, reads, or changes no file, is no path write.
         {"reads, or writes through the door", "QFile QImage QSettings fcntl.h cstdio hnxdiaryfolder.h QBuffer",
          "int f(const QString &path, const QString &name, const HNXDiaryFolder &door, int fd, const char *c) {\n"
@@ -378,18 +454,27 @@ const QList<Sample> &samples()
     return list;
 }
 
-// Compiles every sample (a few at a time) and judges its object:
-// the findings of each sample by index; key -1 holds what could not be done.
-QMap<int, QStringList> judgeSamples()
+struct JudgedSamples {
+    QMap<int, QList<pathwrites::Finding>> found; // by the sample's index
+    QMap<int, QString> notCompiled;              // the compiler's words
+    QString error;                               // what could not be done
+};
+
+// Compiles every sample (a few at a time) and judges its object.
+const JudgedSamples &judgeSamples()
 {
-    QMap<int, QStringList> result;
+    static JudgedSamples result;
+    static bool judged = false;
+    if (judged)
+        return result;
+    judged = true;
     QTemporaryDir dir;
     QStringList flags = QString::fromUtf8(readFile(QStringLiteral(HNX_SAMPLE_FLAGS))).split(QLatin1Char('\n'));
     flags.removeAll(QString());
     flags.removeAll(QStringLiteral("-I"));
     flags.removeAll(QStringLiteral("-D"));
     if (!dir.isValid() || flags.isEmpty()) {
-        result[-1] << QStringLiteral("no folder or no compiler flags");
+        result.error = QStringLiteral("no folder or no compiler flags");
         return result;
     }
     const QString compiler = flags.takeFirst();
@@ -401,7 +486,7 @@ QMap<int, QStringList> judgeSamples()
         process->waitForFinished(int(hnxtest::hangGuard()) * 30);
         const int index = process->property("index").toInt();
         if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
-            result[index] << QStringLiteral("(not compiled)") << QString::fromLocal8Bit(process->readAll());
+            result.notCompiled[index] = QString::fromLocal8Bit(process->readAll());
         delete process;
     };
     for (int i = 0; i < samples().size(); ++i) {
@@ -427,18 +512,24 @@ QMap<int, QStringList> judgeSamples()
     }
     while (!running.isEmpty())
         finish(running.takeFirst());
-    for (auto it = result.begin(); it != result.end(); ++it)
+    for (auto it = result.notCompiled.begin(); it != result.notCompiled.end(); ++it)
         objects.remove(QString::number(it.key()));
-    QString error;
-    const QMap<QString, QList<pathwrites::Finding>> found = pathwrites::judge(objects, sources, &error);
-    if (!error.isEmpty())
-        result[-1] << error;
+    const QMap<QString, QList<pathwrites::Finding>> found = pathwrites::judge(objects, sources, &result.error);
     for (auto it = found.begin(); it != found.end(); ++it)
-        for (const pathwrites::Finding &finding : it.value())
-            result[it.key().toInt()] << finding.toString();
+        result.found.insert(it.key().toInt(), it.value());
     return result;
 }
+
+int sampleIndex(const char *tag)
+{
+    for (int i = 0; i < samples().size(); ++i)
+        if (qstrcmp(samples().at(i).tag, tag) == 0)
+            return i;
+    return -1;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(QList<pathwrites::Allowed>)
 
 // The door to a diary's files (HNXDiaryFolder) on its own: what it refuses, whatever the routes
 // above it look at first, and that no other code under src/ writes a file by its path but the
@@ -449,6 +540,7 @@ class TestStoreDoor : public QObject
 
 private:
     QTemporaryDir m_dir;
+    int m_rows = 0;
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -526,6 +618,219 @@ private slots:
         QVERIFY(listing(folder) == before);
     }
 
+    void linkOnThePath_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("asked");   // beneath the row's folder, or absolute
+        QTest::addColumn<QString>("reached"); // the folder the door holds then; empty: refused
+        QTest::addColumn<QString>("refused"); // the link named in the refusal
+        QTest::addColumn<bool>("foreign");    // that link is another user's
+        QTest::addColumn<bool>("make");       // the folder is made where it is missing
+        QTest::newRow("another user's link in a folder anyone may write") << "foreign link, 0777"
+                                                                          << "geteilt/Export"
+                                                                          << ""
+                                                                          << "geteilt/Export" << true << false;
+        QTest::newRow("another user's link in a sticky folder") << "foreign link, 1777"
+                                                                << "geteilt/Export"
+                                                                << ""
+                                                                << "geteilt/Export" << true << false;
+        QTest::newRow("another user's link further up the path") << "foreign link, 1777"
+                                                                 << "geteilt/Export/unten"
+                                                                 << ""
+                                                                 << "geteilt/Export" << true << false;
+        QTest::newRow("another user's link, folder to be made beyond it") << "foreign link, 0777"
+                                                                          << "geteilt/Export/Neu"
+                                                                          << ""
+                                                                          << "geteilt/Export" << true << true;
+        QTest::newRow("own link in a sticky folder") << "own link, 1777"
+                                                     << "geteilt/Export"
+                                                     << ""
+                                                     << "geteilt/Export" << false << false;
+        QTest::newRow("own link in another user's folder") << "own link, foreign folder"
+                                                           << "geteilt/Export"
+                                                           << ""
+                                                           << "geteilt/Export" << false << false;
+        QTest::newRow("own relative link in an own private folder") << "own link, private"
+                                                                    << "anders/Export"
+                                                                    << "privat"
+                                                                    << "" << false << false;
+        QTest::newRow("own link, folder made beyond it") << "own link, private"
+                                                         << "anders/Export/Neu"
+                                                         << "privat/Neu"
+                                                         << "" << false << true;
+        QTest::newRow("own link to another user's link") << "own link to foreign link"
+                                                         << "anders/Weg"
+                                                         << ""
+                                                         << "geteilt/Export" << true << false;
+        QTest::newRow("another user's link to an own link") << "foreign link to own link"
+                                                            << "geteilt/Export"
+                                                            << ""
+                                                            << "geteilt/Export" << true << false;
+        QTest::newRow("own link whose target climbs with \"..\"") << "own link with .."
+                                                                  << "anders/Tief"
+                                                                  << "privat"
+                                                                  << "" << false << false;
+        QTest::newRow("a link of the system") << "none"
+                                              << "/proc/self"
+                                              << "/proc/<pid>"
+                                              << "" << false << false;
+    }
+
+    // The folder a door opens is reached from the root one name at a time: a link on the way is
+    // followed only when no other user could have made or changed it (the user's own or the
+    // system's, in a folder only its owner may write); any other one refuses the folder, by
+    // name, whatever follows it or leads to it, and nothing is made where it points.
+    void linkOnThePath()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, asked);
+        QFETCH(QString, reached);
+        QFETCH(QString, refused);
+        QFETCH(bool, foreign);
+        QFETCH(bool, make);
+        if (layout.contains(QLatin1String("foreign")) && !hnxtest::secondUserAvailable())
+            return;
+        const QString row = m_dir.filePath(QStringLiteral("path-") + QString::number(++m_rows));
+        QVERIFY(QDir().mkpath(row + QStringLiteral("/privat/unten")) &&
+                QDir().mkpath(row + QStringLiteral("/anders")) && QDir().mkpath(row + QStringLiteral("/geteilt")));
+        QVERIFY(writeFile(row + QStringLiteral("/privat/Bau.mf2"), "privat"));
+        const auto link = [&row](const QString &target, const QString &name, bool foreignOwner = false) {
+            const QByteArray at = QFile::encodeName(row + QLatin1Char('/') + name);
+            return ::symlink(QFile::encodeName(target).constData(), at.constData()) == 0 &&
+                   (!foreignOwner || ::lchown(at.constData(), 65534, 65534) == 0);
+        };
+        const QByteArray shared = QFile::encodeName(row + QStringLiteral("/geteilt"));
+        if (layout.startsWith(QLatin1String("foreign link, ")) || layout.startsWith(QLatin1String("own link, 1"))) {
+            QCOMPARE(::chmod(shared.constData(), layout.endsWith(QLatin1String("1777")) ? 01777 : 0777), 0);
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), foreign));
+        } else if (layout == QLatin1String("own link, foreign folder")) {
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), false));
+            QCOMPARE(::chown(shared.constData(), 65534, 65534), 0);
+        } else if (layout == QLatin1String("own link, private")) {
+            QVERIFY(link(QStringLiteral("../privat"), QStringLiteral("anders/Export"), false));
+        } else if (layout == QLatin1String("own link to foreign link")) {
+            QCOMPARE(::chmod(shared.constData(), 0777), 0);
+            QVERIFY(link(QStringLiteral("../geteilt/Export"), QStringLiteral("anders/Weg"), false));
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), true));
+        } else if (layout == QLatin1String("foreign link to own link")) {
+            QCOMPARE(::chmod(shared.constData(), 0777), 0);
+            QVERIFY(link(QStringLiteral("../privat"), QStringLiteral("anders/Weg"), false));
+            QVERIFY(link(QStringLiteral("../anders/Weg"), QStringLiteral("geteilt/Export"), true));
+        } else if (layout == QLatin1String("own link with ..")) {
+            QVERIFY(link(QStringLiteral("../privat/unten/.."), QStringLiteral("anders/Tief"), false));
+        }
+        const QList<Entry> privateBefore = listing(row + QStringLiteral("/privat"));
+        const QString path = asked.startsWith(QLatin1Char('/')) ? asked : row + QLatin1Char('/') + asked;
+
+        const HNXDiaryFolder door = make ? HNXDiaryFolder::made(path, 0700) : HNXDiaryFolder(path);
+        if (reached.isEmpty()) {
+            QVERIFY(!door.isOpen());
+            const QString words = door.linkRefusal();
+            QVERIFY2(words.contains(QLatin1Char('\n') + row + QLatin1Char('/') + refused + QLatin1Char('\n')),
+                     qPrintable(words));
+            QVERIFY2(words.contains(QStringLiteral("gehört dem Benutzer ") +
+                                    HNXLockFile::ownerName(foreign ? 65534 : ::geteuid())),
+                     qPrintable(words));
+            QVERIFY(listing(row + QStringLiteral("/privat")) == privateBefore);
+            // What the door says it cannot open goes on into every step that needs it.
+            QCOMPARE(door.subfolder(QStringLiteral("Neu"), true).linkRefusal(), words);
+            QCOMPARE(HNXDiaryFolder::place(path + QStringLiteral("/Bau.mf2")).folder.linkRefusal(), words);
+            return;
+        }
+        QVERIFY2(door.isOpen(), qPrintable(door.linkRefusal()));
+        QVERIFY(door.linkRefusal().isEmpty());
+        const QString expected = reached == QLatin1String("/proc/<pid>") ? QStringLiteral("/proc/%1").arg(::getpid())
+                                                                         : row + QLatin1Char('/') + reached;
+        QCOMPARE(door.path(), expected);
+        struct stat held, there;
+        QCOMPARE(::fstat(door.descriptor(), &held), 0);
+        QCOMPARE(::stat(QFile::encodeName(expected).constData(), &there), 0);
+        QVERIFY(held.st_ino == there.st_ino && held.st_dev == there.st_dev);
+    }
+
+    void fileReachedThroughLinks_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("asked");   // beneath the row's folder
+        QTest::addColumn<QString>("reached"); // where the lock file, working copy and saves go by
+        QTest::addColumn<QString>("refused"); // the link a walk to it names; empty: none
+        QTest::newRow("own link in a private folder to a diary there") << "own diary link"
+                                                                       << "anders/Bau.mf2"
+                                                                       << "privat/Bau.mf2"
+                                                                       << "";
+        QTest::newRow("a diary in a folder the user's own link leads to") << "own folder link"
+                                                                          << "anders/Export/Bau.mf2"
+                                                                          << "privat/Bau.mf2"
+                                                                          << "";
+        QTest::newRow("own link to a diary behind another user's link") << "own diary link via foreign link"
+                                                                        << "anders/Bau.mf2"
+                                                                        << "anders/Bau.mf2"
+                                                                        << "geteilt/Export";
+        QTest::newRow("a new name behind another user's link") << "foreign folder link"
+                                                               << "geteilt/Export/Neu.mf2"
+                                                               << "geteilt/Export/Neu.mf2"
+                                                               << "geteilt/Export";
+        QTest::newRow("another user's link under the name") << "foreign diary link"
+                                                            << "geteilt/Bau.mf2"
+                                                            << "geteilt/Bau.mf2"
+                                                            << "";
+        QTest::newRow("own link under the name in a sticky folder") << "own diary link, 1777"
+                                                                    << "geteilt/Bau.mf2"
+                                                                    << "geteilt/Bau.mf2"
+                                                                    << "";
+    }
+
+    // Where a diary's name leads, for the lock file, the working copy, the recovery of a cut-off
+    // save and every comparison of names: links are followed as the door follows them, the one
+    // under the name included; one another user could have made or changed leads nowhere, and a
+    // walk to the name names it unless it is the name itself (the route that uses the name judges
+    // that one).
+    void fileReachedThroughLinks()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, asked);
+        QFETCH(QString, reached);
+        QFETCH(QString, refused);
+        if (layout.contains(QLatin1String("foreign")) && !hnxtest::secondUserAvailable())
+            return;
+        const QString row = m_dir.filePath(QStringLiteral("name-") + QString::number(++m_rows));
+        for (const char *folder : {"/privat", "/anders", "/geteilt"})
+            QVERIFY(QDir().mkpath(row + QLatin1String(folder)));
+        QVERIFY(writeFile(row + QStringLiteral("/privat/Bau.mf2"), "privat"));
+        const QByteArray shared = QFile::encodeName(row + QStringLiteral("/geteilt"));
+        QCOMPARE(::chmod(shared.constData(), layout.endsWith(QLatin1String("1777")) ? 01777 : 0777), 0);
+        const auto link = [&row](const QString &target, const QString &name, bool foreignOwner) {
+            const QByteArray at = QFile::encodeName(row + QLatin1Char('/') + name);
+            return ::symlink(QFile::encodeName(target).constData(), at.constData()) == 0 &&
+                   (!foreignOwner || ::lchown(at.constData(), 65534, 65534) == 0);
+        };
+        if (layout.startsWith(QLatin1String("own diary link, 1777")))
+            QVERIFY(link(row + QStringLiteral("/privat/Bau.mf2"), QStringLiteral("geteilt/Bau.mf2"), false));
+        else if (layout == QLatin1String("own diary link"))
+            QVERIFY(link(QStringLiteral("../privat/Bau.mf2"), QStringLiteral("anders/Bau.mf2"), false));
+        else if (layout == QLatin1String("own folder link"))
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("anders/Export"), false));
+        else if (layout == QLatin1String("foreign diary link"))
+            QVERIFY(link(row + QStringLiteral("/privat/Bau.mf2"), QStringLiteral("geteilt/Bau.mf2"), true));
+        if (layout.contains(QLatin1String("via foreign link")) || layout == QLatin1String("foreign folder link"))
+            QVERIFY(link(row + QStringLiteral("/privat"), QStringLiteral("geteilt/Export"), true));
+        if (layout.contains(QLatin1String("via foreign link")))
+            QVERIFY(link(row + QStringLiteral("/geteilt/Export/Bau.mf2"), QStringLiteral("anders/Bau.mf2"), false));
+        const QString path = row + QLatin1Char('/') + asked;
+
+        const QString expected = row + QLatin1Char('/') + reached;
+        QCOMPARE(HNXDiaryFolder::reachedPath(path), expected);
+        QCOMPARE(HNXDiaryOwner::resolve(path), expected);
+        // The file a target stands for differs from the target only where a link lies under its name.
+        QCOMPARE(HNXDiaryReplace::realFile(path), QFileInfo(path).isSymLink() ? expected : path);
+        const QString words = HNXDiaryFolder::pathRefusal(path);
+        if (refused.isEmpty())
+            QVERIFY2(words.isEmpty(), qPrintable(words));
+        else
+            QVERIFY2(words.contains(QLatin1Char('\n') + row + QLatin1Char('/') + refused + QLatin1Char('\n')),
+                     qPrintable(words));
+    }
+
     // A replace whose last step before the rename refuses (the owner cannot lock the new file)
     // leaves the target and everything beside it as it was: what was kept aside is back under its
     // name, the second name of the former file and the staged file are gone.
@@ -563,9 +868,68 @@ private slots:
         QVERIFY(listing(folder) == before);
     }
 
+    void stagedFileSwappedAtTheLastMoment_data()
+    {
+        QTest::addColumn<QString>("swapped"); // what takes the new file's name just before its rename
+        QTest::newRow("a link to a file of the user's") << "link";
+        QTest::newRow("another user's file") << "theirs";
+    }
+
+    // In a folder everyone may write, another user gives the name of the new file that is to take
+    // the target's place to a link or to a file of his at the last moment before the rename: the
+    // rename does not happen, the target stays as it was, the file the link leads to is not
+    // written, what he put there stays where he put it, and the error says so.
+    void stagedFileSwappedAtTheLastMoment()
+    {
+        QFETCH(QString, swapped);
+        if (swapped == QLatin1String("theirs") && !hnxtest::secondUserAvailable())
+            return;
+        const QString folder = m_dir.filePath(QStringLiteral("last-moment"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        const QString victim = m_dir.filePath(QStringLiteral("last-moment-Eigenes.mf2"));
+        QCOMPARE(buildCurrent(victim, QStringLiteral("INSERT INTO meta VALUES('stand','eigen');")), QString());
+        const QByteArray victimBefore = readFile(victim);
+        const QString target = folder + QStringLiteral("/Bau.mf2");
+        QCOMPARE(buildCurrent(target, QStringLiteral("INSERT INTO meta VALUES('stand','alt');")), QString());
+        const QByteArray targetBefore = readFile(target);
+
+        HNXDiaryReplace::Request request;
+        request.target = target;
+        request.kind = HNXDiaryReplace::Target::OwnFile;
+        request.judge = HNXDiaryReplace::Judge::None;
+        request.place = HNXDiaryFolder::place(target);
+        int swaps = 0;
+        request.beforeRename = [&](const QString &staged) {
+            const QByteArray name = QFile::encodeName(staged);
+            if (::unlink(name.constData()) != 0)
+                return true;
+            if (swapped == QLatin1String("link"))
+                swaps += ::symlink(QFile::encodeName(victim).constData(), name.constData()) == 0;
+            else
+                swaps += writeFile(staged, "seine Datei") && ::chown(name.constData(), 65534, 65534) == 0;
+            return true;
+        };
+        const QString staged = HNXDiaryReplace::stagingFile(request.place);
+        QVERIFY(writeFile(staged, readFile(victim)));
+        const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
+        QCOMPARE(swaps, 1);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.why().contains(QStringLiteral("statt der Datei, die Merkfolio dort angelegt hatte")),
+                 qPrintable(result.why()));
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QCOMPARE(readFile(target), targetBefore);
+        QCOMPARE(readFile(victim), victimBefore);
+        QCOMPARE(QFileInfo(staged).isSymLink(), swapped == QLatin1String("link"));
+        if (swapped == QLatin1String("theirs"))
+            QCOMPARE(readFile(staged), QByteArray("seine Datei"));
+    }
+
     // No code under src/ (every library and program) creates, writes, renames or removes a file by
-    // its path but the door and the places named in allowedPathWrites, judged by what the
-    // compiled objects of the build call; and every place named there still does.
+    // its path but the door and the functions named in allowedPathWrites, with the forms named
+    // there, judged by what the compiled objects of the build call; no entry is wider than its
+    // form allows, and every function and form named there still writes.
     void pathWritesOnlyInTheDoor()
     {
         QString error;
@@ -581,25 +945,37 @@ private slots:
         const QMap<QString, QList<pathwrites::Finding>> found = pathwrites::judge(objects, sources, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
+        const QStringList bad = pathwrites::badEntries(allowedPathWrites());
+        for (const QString &line : bad)
+            qWarning("allowed too widely: %s", qPrintable(line));
+        QVERIFY2(bad.isEmpty(), "allowed too widely (listed above)");
+
         QStringList unallowed;
-        QSet<QString> used; // "<entry>\n<form>" of the allow-list that something needed
+        // "<entry's index>\n<function or form>" of the allow-list that something needed
+        QSet<QString> used;
         for (auto it = found.begin(); it != found.end(); ++it) {
             for (const pathwrites::Finding &finding : it.value()) {
                 bool allowed = false;
-                for (const Allowed &entry : allowedPathWrites()) {
-                    for (const QString &form : entry.forms) {
-                        if (allows(Allowed{entry.source, {form}, entry.why}, it.key(), finding.form)) {
-                            allowed = true;
-                            used << QLatin1String(entry.source) + QLatin1Char('\n') + form;
+                for (int i = 0; i < allowedPathWrites().size(); ++i) {
+                    const Allowed &entry = allowedPathWrites().at(i);
+                    for (const QString &function : entry.functions) {
+                        for (const QString &form : entry.forms) {
+                            if (pathwrites::allows(Allowed{entry.source, {function}, {form}, entry.why}, it.key(),
+                                                   finding)) {
+                                allowed = true;
+                                used << QString::number(i) + QLatin1Char('\n') + function
+                                     << QString::number(i) + QLatin1Char('\n') + form;
+                            }
                         }
                     }
                 }
                 if (allowed)
                     continue;
 #ifdef HNX_SANITIZED_BUILD
-                // A sanitizer's code keeps even a constant mode in memory: what it opens by name is
-                // judged by the ordinary build.
-                if (finding.computedMode) {
+                // A sanitizer's code keeps even a constant mode in memory, and its optimisation
+                // inlines other calls into their callers: what it opens by name, and in which
+                // function, is judged by the ordinary build.
+                if (finding.computedMode || allowedInSomeFunction(it.key(), finding)) {
                     qWarning("not judged in a sanitizer build: %s: %s", qPrintable(it.key()),
                              qPrintable(finding.toString()));
                     continue;
@@ -610,10 +986,13 @@ private slots:
         }
         QStringList stale;
 #ifndef HNX_SANITIZED_BUILD
-        for (const Allowed &entry : allowedPathWrites())
-            for (const QString &form : entry.forms)
-                if (!used.contains(QLatin1String(entry.source) + QLatin1Char('\n') + form))
-                    stale << QLatin1String(entry.source) + QStringLiteral(": ") + form;
+        // Every function and every form an entry names still writes there.
+        for (int i = 0; i < allowedPathWrites().size(); ++i) {
+            const Allowed &entry = allowedPathWrites().at(i);
+            for (const QString &named : entry.functions + entry.forms)
+                if (!used.contains(QString::number(i) + QLatin1Char('\n') + named))
+                    stale << QLatin1String(entry.source) + QStringLiteral(": ") + named;
+        }
 #endif
         // One line each: a failure's message is cut short.
         for (const QString &line : qAsConst(unallowed))
@@ -636,16 +1015,101 @@ private slots:
     void pathWriteCheckFindsEachForm()
     {
         QFETCH(int, index);
-        static const QMap<int, QStringList> judged = judgeSamples();
-        QVERIFY2(!judged.contains(-1), qPrintable(judged.value(-1).join(QLatin1Char('\n'))));
-        const QStringList forms = judged.value(index);
-        QVERIFY2(!forms.contains(QStringLiteral("(not compiled)")), qPrintable(forms.join(QLatin1Char('\n'))));
+        const JudgedSamples &judged = judgeSamples();
+        QVERIFY2(judged.error.isEmpty(), qPrintable(judged.error));
+        QVERIFY2(!judged.notCompiled.contains(index), qPrintable(judged.notCompiled.value(index)));
+        QStringList forms;
+        for (const pathwrites::Finding &finding : judged.found.value(index))
+            forms << finding.toString();
         const QString expected = QString::fromLatin1(samples().at(index).form);
         if (expected.isEmpty())
             QVERIFY2(forms.isEmpty(), qPrintable(forms.join(QLatin1Char('\n'))));
         else
             QVERIFY2(std::any_of(forms.begin(), forms.end(), [&](const QString &f) { return f.startsWith(expected); }),
                      qPrintable(QStringLiteral("found: ") + forms.join(QStringLiteral("; "))));
+    }
+
+    // An entry allows its forms only in the functions it names: the same write in another
+    // function of the file is found, and so is a write brought back into the printouts outside
+    // the one function that points the printer at its private file.
+    void allowListTellsFunctionsApart_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<QString>("source"); // the source the sample is judged as
+        QTest::addColumn<QList<Allowed>>("list");
+        QTest::addColumn<QStringList>("unallowed");
+        const QString two = QStringLiteral("writes in two functions");
+        const char *why = "the sample's reason";
+        QTest::newRow("one of two functions allowed")
+            << two << "src/sample.cpp" << QList<Allowed>{{"src/sample.cpp", {"allowedOne"}, {"QFile::remove"}, why}}
+            << QStringList{"QFile::remove in another"};
+        QTest::newRow("both functions allowed")
+            << two << "src/sample.cpp"
+            << QList<Allowed>{{"src/sample.cpp", {"allowedOne", "another"}, {"QFile::remove"}, why}} << QStringList();
+        QTest::newRow("allowed in another source")
+            << two << "src/sample.cpp"
+            << QList<Allowed>{{"src/other.cpp", {"allowedOne", "another"}, {"QFile::remove"}, why}}
+            << QStringList{"QFile::remove in allowedOne", "QFile::remove in another"};
+        QTest::newRow("another form in the allowed function")
+            << two << "src/sample.cpp"
+            << QList<Allowed>{{"src/sample.cpp", {"allowedOne", "another"}, {"QFile::copy"}, why}}
+            << QStringList{"QFile::remove in allowedOne", "QFile::remove in another"};
+        for (const char *source : {"src/printout/cmfprintout.cpp", "src/printout/hnxprintfile.cpp"})
+            QTest::addRow("the printer pointed at the user's file, in %s", source)
+                << "a printout's own file name" << source << allowedPathWrites()
+                << QStringList{"QPrinter::setOutputFileName in CMfPrintout::setupPdfOutput"};
+    }
+
+    void allowListTellsFunctionsApart()
+    {
+        QFETCH(QString, sample);
+        QFETCH(QString, source);
+        QFETCH(QList<Allowed>, list);
+        QFETCH(QStringList, unallowed);
+        const int index = sampleIndex(qPrintable(sample));
+        QVERIFY(index >= 0);
+        const JudgedSamples &judged = judgeSamples();
+        QVERIFY2(judged.error.isEmpty(), qPrintable(judged.error));
+        QVERIFY2(!judged.notCompiled.contains(index), qPrintable(judged.notCompiled.value(index)));
+        QStringList found;
+        for (const pathwrites::Finding &finding : judged.found.value(index))
+            if (std::none_of(list.begin(), list.end(),
+                             [&](const Allowed &entry) { return pathwrites::allows(entry, source, finding); }))
+                found << finding.toString();
+        found.sort();
+        QCOMPARE(found, unallowed);
+    }
+
+    // Only a write that nobody else can aim may be allowed in every source or every function of
+    // one; every entry gives its functions and its reason.
+    void allowListRefusesWideEntries_data()
+    {
+        QTest::addColumn<QList<Allowed>>("list");
+        QTest::addColumn<int>("faults");
+        const char *why = "the sample's reason";
+        QTest::newRow("the program's list") << allowedPathWrites() << 0;
+        QTest::newRow("a new folder under a random name, everywhere")
+            << QList<Allowed>{{"*", {"*"}, {"QTemporaryDir::QTemporaryDir"}, why}} << 0;
+        QTest::newRow("the user's own settings, in every function of a source")
+            << QList<Allowed>{{"src/sample.cpp", {"*"}, {"QSettings::QSettings"}, why}} << 0;
+        QTest::newRow("a removal in every source") << QList<Allowed>{{"*", {"*"}, {"QFile::remove"}, why}} << 1;
+        QTest::newRow("the printer's file name in every source")
+            << QList<Allowed>{{"*", {"CMfPrintout::setupPdfOutput"}, {"QPrinter::setOutputFileName"}, why}} << 1;
+        QTest::newRow("the printer's file name in every function of the printouts")
+            << QList<Allowed>{{"src/printout/cmfprintout.cpp", {"*"}, {"QPrinter::setOutputFileName"}, why}} << 1;
+        QTest::newRow("a settings file of a name, everywhere")
+            << QList<Allowed>{{"*", {"*"}, {"QSettings::QSettings(file)"}, why}} << 1;
+        QTest::newRow("a class everywhere") << QList<Allowed>{{"*", {"*"}, {"QFile"}, why}} << 1;
+        QTest::newRow("no function") << QList<Allowed>{{"src/sample.cpp", {}, {"QFile::remove"}, why}} << 1;
+        QTest::newRow("no reason") << QList<Allowed>{{"src/sample.cpp", {"f"}, {"QFile::remove"}, ""}} << 1;
+    }
+
+    void allowListRefusesWideEntries()
+    {
+        QFETCH(QList<Allowed>, list);
+        QFETCH(int, faults);
+        const QStringList bad = pathwrites::badEntries(list);
+        QVERIFY2(bad.size() == faults, qPrintable(bad.join(QLatin1Char('\n'))));
     }
 };
 

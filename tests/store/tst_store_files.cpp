@@ -12,10 +12,12 @@
 #include "hnxexportoptionsdialog.h"
 #include "hnxfilelineedit.h"
 #include "hnxlockfile.h"
+#include "hnxoutputfile.h"
 #include "hnxpaths.h"
 #include "hnxsafefile.h"
 #include "hnxsettingsbackup.h"
 #include "hnxsettingsfile.h"
+#include "hnxtempfolder.h"
 #include "hnxtest.h"
 #include "hnxworkingcopy.h"
 #include "oddfiles.h"
@@ -23,11 +25,12 @@
 #include "pipeunblocker.h"
 #include "storefixture.h"
 
-#include <memory>
 #include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -36,9 +39,11 @@
 #include <QTime>
 #include <QTranslator>
 #include <QtEndian>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -59,6 +64,30 @@ private:
         QDir(path(name)).removeRecursively();
         QDir().mkpath(path(name));
         return path(name);
+    }
+
+    // When the system started (seconds since the epoch).
+    static qint64 systemStart()
+    {
+        QFile stat(QStringLiteral("/proc/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray &line : stat.readAll().split('\n'))
+            if (line.startsWith("btime "))
+                return line.mid(6).trimmed().toLongLong();
+        return 0;
+    }
+
+    // Runs a program instance that is killed half way through writing an output to target, with
+    // temp as its temporary folder; its exit code.
+    static int runKilledOutput(const QString &target, const QString &temp)
+    {
+        QProcess killed;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        killed.setProcessEnvironment(environment);
+        killed.start(helperPath(), {QStringLiteral("outputkill"), target});
+        return killed.waitForFinished(int(hnxtest::hangGuard())) ? killed.exitCode() : -1;
     }
 
     // A diary of 1 MB ("a") with one backup ("b") on a tmpfs of 3 MB in a fresh folder, and its
@@ -1370,6 +1399,277 @@ private slots:
         }
         if (writer == QLatin1String("attachment counter"))
             QVERIFY(own.close());
+    }
+
+    void copyOfAKilledOutput_data()
+    {
+        QTest::addColumn<QString>("planted"); // what else lies in the folder under the name of a write's copy
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("nothing else") << "" << false;
+        QTest::newRow("a copy a second killed output left") << "killed" << true;
+        QTest::newRow("a copy too long to be named after its file") << "nameless" << true;
+        QTest::newRow("a copy someone has open") << "open" << false;
+        QTest::newRow("a copy with a second name") << "linked" << false;
+        QTest::newRow("a link under a copy's name") << "link" << false;
+        QTest::newRow("a copy of a file another run holds") << "held" << false;
+        QTest::newRow("the former diary a cut-off save keeps") << "in flight" << false;
+        QTest::newRow("another user's file under a copy's name") << "theirs" << false;
+    }
+
+    // A run is killed half way through writing an output (a PDF, an exported picture): its copy,
+    // named after the output, lies beside it. The next write into that folder removes it, and
+    // every other copy of a write that was cut off, but nothing the program did not make there
+    // or that is still in use: a file someone has open, one with a second name, a link, a copy
+    // of a file another run holds, another user's file, a diary save's former diary.
+    void copyOfAKilledOutput()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, goes);
+        if (planted == QLatin1String("theirs") && !hnxtest::secondUserAvailable())
+            return;
+        const QString folder = freshFolder(QStringLiteral("killed-output"));
+        const QString elsewhere = freshFolder(QStringLiteral("killed-output-elsewhere"));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QString plantedName;
+        QFile openCopy;
+        std::unique_ptr<SecondInstance> holder;
+        const QByteArray content("Kopie eines anderen Schreibvorgangs");
+        if (planted == QLatin1String("killed") || planted == QLatin1String("open") ||
+            planted == QLatin1String("linked") || planted == QLatin1String("theirs")) {
+            plantedName = QStringLiteral("Liste.pdf.mfsave-Ab12Cd");
+            QVERIFY(writeFile(folder + QLatin1Char('/') + plantedName, content));
+        } else if (planted == QLatin1String("nameless")) {
+            plantedName = QStringLiteral(".mfsave-Qr34St");
+            QVERIFY(writeFile(folder + QLatin1Char('/') + plantedName, content));
+        } else if (planted == QLatin1String("link")) {
+            plantedName = QStringLiteral("Liste.pdf.mfsave-Lk56Mn");
+            QVERIFY(writeFile(elsewhere + QStringLiteral("/Ziel.pdf"), content));
+            QVERIFY(QFile::link(elsewhere + QStringLiteral("/Ziel.pdf"), folder + QLatin1Char('/') + plantedName));
+        } else if (planted == QLatin1String("held") || planted == QLatin1String("in flight")) {
+            const QString diary = folder + QStringLiteral("/Bau.mf2");
+            QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('fileversion','0.3');")), QString());
+            plantedName = planted == QLatin1String("held") ? QStringLiteral("Bau.mf2.mfsave-Hd78Kl")
+                                                           : QFileInfo(HNXSafeFile::keptPreviousPath(diary)).fileName();
+            QVERIFY(QFile::copy(diary, folder + QLatin1Char('/') + plantedName));
+            if (planted == QLatin1String("held")) {
+                holder = std::make_unique<SecondInstance>(QStringLiteral("openhold"), diary);
+                QCOMPARE(holder->firstLine(), QByteArray("opened"));
+            }
+        }
+        const QString plantedPath = folder + QLatin1Char('/') + plantedName;
+        if (planted == QLatin1String("open")) {
+            openCopy.setFileName(plantedPath);
+            QVERIFY(openCopy.open(QIODevice::ReadOnly));
+        }
+        if (planted == QLatin1String("linked"))
+            QCOMPARE(::link(QFile::encodeName(plantedPath).constData(),
+                            QFile::encodeName(elsewhere + QStringLiteral("/zweiter-Name")).constData()),
+                     0);
+        if (planted == QLatin1String("theirs"))
+            QCOMPARE(::chown(QFile::encodeName(plantedPath).constData(), 65534, 65534), 0);
+        const QByteArray plantedBefore = plantedName.isEmpty() ? QByteArray() : readFile(plantedPath);
+        const QStringList before =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+        QCOMPARE(runKilledOutput(folder + QStringLiteral("/Bericht.pdf"), freshFolder(QStringLiteral("killed-tmp"))),
+                 9);
+        const QStringList left = QDir(folder).entryList({QStringLiteral("Bericht.pdf.mfsave-*")}, QDir::Files);
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(QFileInfo(folder + QLatin1Char('/') + left.first()).size(), qint64(1 << 20));
+
+        QString why;
+        QVERIFY2(HNXOutputFile(folder + QStringLiteral("/Neu.pdf")).write(QByteArray("neu"), false, &why),
+                 qPrintable(why));
+        QStringList expected = before + QStringList{QStringLiteral("Neu.pdf")};
+        if (goes)
+            expected.removeAll(plantedName);
+        expected.sort();
+        QStringList now = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        // What a run that holds a diary keeps beside it.
+        now.removeAll(QStringLiteral("Bau.udf"));
+        expected.removeAll(QStringLiteral("Bau.udf"));
+        QCOMPARE(now, expected);
+        if (!goes && !plantedName.isEmpty()) {
+            QCOMPARE(readFile(plantedPath), plantedBefore);
+            QCOMPARE(QFileInfo(plantedPath).isSymLink(), planted == QLatin1String("link"));
+        }
+        QCOMPARE(readFile(elsewhere + QStringLiteral("/Ziel.pdf")),
+                 planted == QLatin1String("link") ? content : QByteArray("<missing>"));
+    }
+
+    void outputSwappedBeforeItsRename_data()
+    {
+        QTest::addColumn<QString>(
+            "name"); // swapped: the output's own "target", or the "copy" that is to take its place
+        QTest::addColumn<QString>("swapped"); // what takes the name: a "link" to a file of the user's, or "theirs"
+        for (const char *name : {"target", "copy"})
+            for (const char *swapped : {"link", "theirs"})
+                QTest::addRow("%s taken by %s", name, swapped)
+                    << QString::fromLatin1(name) << QString::fromLatin1(swapped);
+    }
+
+    // In a folder everyone may write, another user gives the output's name (the user's own PDF),
+    // or the name of the copy that is to take its place, to a link to a file of the user's or to a
+    // file of his while the output is written. Nothing is put in place: what he put there stays
+    // where he put it, the file the link leads to is not written, the former output stays unless
+    // its own name was taken, and the user is told.
+    void outputSwappedBeforeItsRename()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, swapped);
+        if (swapped == QLatin1String("theirs") && !hnxtest::secondUserAvailable())
+            return;
+        const QString folder = freshFolder(QStringLiteral("output-swapped"));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        const QString victim = freshFolder(QStringLiteral("output-swapped-victim")) + QStringLiteral("/Eigenes.pdf");
+        QVERIFY(writeFile(victim, "eigen"));
+        const QString target = folder + QStringLiteral("/Bericht.pdf");
+        QVERIFY(writeFile(target, "alt"));
+        QString taken;
+        const auto swap = [&](const QString &path) {
+            if (::unlink(QFile::encodeName(path).constData()) != 0)
+                return false;
+            if (swapped == QLatin1String("link"))
+                return ::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(path).constData()) == 0;
+            return writeFile(path, "seine Datei") && ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+        };
+        const HNXOutputFile::Fill fill = [&](int fd, QString *) {
+            const QStringList copies = QDir(folder).entryList({QStringLiteral("Bericht.pdf.mfsave-*")}, QDir::Files);
+            if (::write(fd, "neu", 3) != 3 || copies.size() != 1)
+                return false;
+            taken = name == QLatin1String("target") ? target : folder + QLatin1Char('/') + copies.first();
+            return swap(taken);
+        };
+        QString why;
+        QVERIFY(!HNXOutputFile(target).write(fill, true, &why));
+        QVERIFY(!taken.isEmpty());
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(readFile(victim), QByteArray("eigen"));
+        const QFileInfo there(taken);
+        QCOMPARE(there.isSymLink(), swapped == QLatin1String("link"));
+        if (swapped == QLatin1String("theirs"))
+            QCOMPARE(readFile(taken), QByteArray("seine Datei"));
+        if (name == QLatin1String("copy")) {
+            QVERIFY(!QFileInfo(target).isSymLink());
+            QCOMPARE(readFile(target), QByteArray("alt"));
+        }
+        QStringList expected{QStringLiteral("Bericht.pdf")};
+        if (name == QLatin1String("copy"))
+            expected << QFileInfo(taken).fileName();
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 expected);
+    }
+
+    // Another run tidies the folder the moment an output's copy is to take its name: the copy is
+    // still in use (held open until it has its name), so it stays, and the output is written.
+    void copyOfAnOutputUnderWayStays()
+    {
+        const QString folder = freshFolder(QStringLiteral("output-under-way"));
+        int tidied = 0;
+        HNXDiaryFolder::setRenameWatcher([&](const HNXDiaryFolder &in, const QString &from, const QString &) {
+            if (from.startsWith(QLatin1String("Bericht.pdf.mfsave-"))) {
+                HNXDiaryOwner::removeStagedLeftovers(in);
+                ++tidied;
+            }
+        });
+        QString why;
+        const bool written =
+            HNXOutputFile(folder + QStringLiteral("/Bericht.pdf")).write(QByteArray("neu"), false, &why);
+        HNXDiaryFolder::setRenameWatcher({});
+        QCOMPARE(tidied, 1);
+        QVERIFY2(written, qPrintable(why));
+        QCOMPARE(readFile(folder + QStringLiteral("/Bericht.pdf")), QByteArray("neu"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bericht.pdf"});
+    }
+
+    void privateFoldersOfAKilledRun_data()
+    {
+        QTest::addColumn<QString>("planted"); // what else lies in the temporary folder under the program's prefix
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("nothing else") << "" << false;
+        QTest::newRow("a running instance's folders") << "running" << false;
+        QTest::newRow("another user's folder") << "theirs" << false;
+        QTest::newRow("a link under a folder's name") << "link" << false;
+        QTest::newRow("a name that is no folder's of the program") << "other name" << false;
+        QTest::newRow("an earlier version's folder since the system started") << "earlier" << false;
+        QTest::newRow("an earlier version's folder from before the system started") << "before the start" << true;
+        QTest::newRow("a folder emptied but for its name") << "emptied" << true;
+    }
+
+    // A run is killed: its private folders ("merkfolio-XXXXXX") stay in the temporary folder. The
+    // next start removes them, and nothing else: not the folders of a run that still lives, nor
+    // another user's, nor a link, nor a folder of an earlier version that may still be in use.
+    void privateFoldersOfAKilledRun()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, goes);
+        if (planted == QLatin1String("theirs") && !hnxtest::secondUserAvailable())
+            return;
+        const QString temp = freshFolder(QStringLiteral("private-tmp"));
+        const QString elsewhere = freshFolder(QStringLiteral("private-elsewhere"));
+        const QByteArray formerTemp = qgetenv("TMPDIR");
+        const auto restoreTemp = qScopeGuard([&formerTemp] {
+            if (formerTemp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", formerTemp);
+        });
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        const auto names = [&temp] {
+            return QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const auto age = [](const QString &path, qint64 seconds) {
+            const struct timeval times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
+            return ::utimes(QFile::encodeName(path).constData(), times) == 0;
+        };
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        std::unique_ptr<SecondInstance> running;
+        QString plantedPath;
+        if (planted == QLatin1String("running")) {
+            const QString diary = freshFolder(QStringLiteral("private-diary")) + QStringLiteral("/Bau.mf2");
+            QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('fileversion','0.3');")), QString());
+            running = std::make_unique<SecondInstance>(QStringLiteral("openhold"), diary);
+            QCOMPARE(running->firstLine(), QByteArray("opened"));
+            QVERIFY(!names().isEmpty());
+        } else if (planted == QLatin1String("link")) {
+            plantedPath = temp + QStringLiteral("/merkfolio-Lk12Nk");
+            QVERIFY(writeFile(elsewhere + QStringLiteral("/.owner"), QByteArray()));
+            QVERIFY(writeFile(elsewhere + QStringLiteral("/Bericht.pdf"), "PDF"));
+            QVERIFY(QFile::link(elsewhere, plantedPath));
+        } else if (!planted.isEmpty()) {
+            plantedPath = temp + (planted == QLatin1String("other name") ? QStringLiteral("/merkfolio-kept")
+                                                                         : QStringLiteral("/merkfolio-Pl12Nt"));
+            QVERIFY(QDir().mkdir(plantedPath));
+            if (planted == QLatin1String("theirs") || planted == QLatin1String("other name"))
+                QVERIFY(writeFile(plantedPath + QStringLiteral("/.owner"), QByteArray()));
+            if (planted != QLatin1String("emptied"))
+                QVERIFY(writeFile(plantedPath + QStringLiteral("/Bericht.pdf"), "PDF"));
+            if (planted == QLatin1String("theirs"))
+                for (const QString &path : {plantedPath + QStringLiteral("/.owner"),
+                                            plantedPath + QStringLiteral("/Bericht.pdf"), plantedPath})
+                    QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            QVERIFY(age(plantedPath, planted == QLatin1String("before the start") ? systemStart() - 3600 : now - 120));
+        }
+        const QStringList before = names();
+
+        QCOMPARE(runKilledOutput(freshFolder(QStringLiteral("private-out")) + QStringLiteral("/Bericht.pdf"), temp), 9);
+        QStringList made = names();
+        for (const QString &name : before)
+            made.removeAll(name);
+        // The process's folder, which holds its document's.
+        QCOMPARE(made.size(), 1);
+        for (const QString &name : qAsConst(made))
+            QVERIFY2(QFileInfo::exists(temp + QLatin1Char('/') + name + QStringLiteral("/.owner")), qPrintable(name));
+
+        // What the start does.
+        HNXTempFolder::removeLeftovers(HNXTempFolder::programPrefix(), HNXTempFolder::Ownerless::FromBeforeTheStart);
+        QStringList expected = before;
+        if (goes)
+            expected.removeAll(QFileInfo(plantedPath).fileName());
+        QTRY_COMPARE_WITH_TIMEOUT(names(), expected, int(hnxtest::hangGuard()));
+        if (!goes && !plantedPath.isEmpty())
+            QCOMPARE(readFile(plantedPath + QStringLiteral("/Bericht.pdf")), QByteArray("PDF"));
     }
 };
 

@@ -566,6 +566,68 @@ private slots:
         QVERIFY(sameBytes(file, path(QStringLiteral("photos-before.mf2"))));
     }
 
+    // Frozen copies an earlier version made carry no record of their row: the migration records,
+    // for each copy equal to exactly one live row of its list in every field, that row; a copy
+    // equal to none, to two, or only to a row of the other list gets none, and a record there is
+    // stays. Nothing of this changes the file's format: no flag is raised, and a diary without
+    // such copies is not written at all.
+    void copyOriginsRecorded_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("records");
+        auto rows = [](const QStringList &values) {
+            return QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                                  "city, telephone, telefax, mobile, email, pos) VALUES %1;")
+                .arg(values.join(QStringLiteral(", ")));
+        };
+        // A row of the firm, its telephone changed where told.
+        auto row = [](int id, int category, const QString &telephone = QStringLiteral("'07633 1'")) {
+            return QStringLiteral("(%1, %2, 'Dach', '', '', 'Dach Huber', 'Hauptstr. 1', '79219', 'Staufen', %3, '', "
+                                  "'', '', %1)")
+                .arg(id)
+                .arg(category)
+                .arg(telephone);
+        };
+        QTest::newRow("equal to one firm") << rows({row(1, 2), row(50, -2), row(51, -2)}) << "50|1\n51|1";
+        QTest::newRow("equal to one person") << rows({row(1, 1), row(50, -1)}) << "50|1";
+        QTest::newRow("firm edited since") << rows({row(1, 2, QStringLiteral("'07633 9'")), row(50, -2)}) << "";
+        QTest::newRow("equal to two firms") << rows({row(1, 2), row(2, 2), row(50, -2)}) << "";
+        QTest::newRow("equal to a person only") << rows({row(1, 1), row(50, -2)}) << "";
+        QTest::newRow("recorded before")
+            << rows({row(1, 2), row(2, 2, QStringLiteral("'0'")), row(50, -2)}) +
+                   QStringLiteral("CREATE TABLE company_copy_origin (copy_id INTEGER NOT NULL PRIMARY KEY, "
+                                  "source_id INTEGER NOT NULL); INSERT INTO company_copy_origin VALUES (50, 2);")
+            << "50|2";
+        QTest::newRow("no copies") << rows({row(1, 2)}) << "";
+    }
+    void copyOriginsRecorded()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, records);
+        const QString file = path(QStringLiteral("copies.mf2"));
+        QFile::remove(file);
+        QCOMPARE(buildCurrent(file, QStringLiteral("DELETE FROM company;") + rows), QString());
+        const QString before = path(QStringLiteral("copies-before.mf2"));
+        QFile::remove(before);
+        QVERIFY(QFile::copy(file, before));
+        const auto recorded = [&file] {
+            return query(file, "SELECT count(*) FROM sqlite_master WHERE name = 'company_copy_origin';") ==
+                           QLatin1String("1")
+                       ? query(file, "SELECT copy_id, source_id FROM company_copy_origin ORDER BY copy_id;")
+                       : QString();
+        };
+        int flags = -1;
+        QCOMPARE(int(migrate(file, &flags)), int(HNXSchemaMigration::Migrated));
+        QCOMPARE(flags, 0);
+        QCOMPARE(recorded(), records);
+        if (!rows.contains(QLatin1String("company_copy_origin")) && records.isEmpty())
+            QVERIFY2(sameBytes(file, before), "a diary without copies to trace was written");
+        // Opened again, with the firms edited meanwhile, the records stay as they were made.
+        query(file, "UPDATE company SET telephone = '1' WHERE category > 0;");
+        QCOMPARE(int(migrate(file, &flags)), int(HNXSchemaMigration::Migrated));
+        QCOMPARE(recorded(), records);
+    }
+
     // The oldest layout through the whole chain that opening runs: migrations, then repairs.
     void oldestLayoutRepaired()
     {

@@ -127,12 +127,8 @@ static int splash(const QString &out)
     p.setFont(title);
     p.setPen(Qt::white);
     p.drawText(QRect(160, 62, 400, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Merkfolio"));
-    QFont sub(QStringLiteral("DejaVu Sans"));
-    sub.setPixelSize(17);
-    p.setFont(sub);
-    p.setPen(QColor("#d8e8f5"));
-    p.drawText(QRect(163, 116, 400, 26), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("Das digitale Bautagebuch"));
+    // The words in the program's language, a line below the name ("Das digitale Bautagebuch") and
+    // one below the version ("Programm wird gestartet …"), the program draws as it starts.
     QFont small(QStringLiteral("DejaVu Sans"));
     small.setPixelSize(12);
     p.setFont(small);
@@ -140,8 +136,6 @@ static int splash(const QString &out)
     p.drawText(QRect(24, base + 14, w - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 2.0"));
     p.drawText(QRect(24, base + 14, w - 48, 20), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromUtf8("\u00a9 Velquist - Software"));
-    p.drawText(QRect(24, base + 32, w - 48, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("Programm wird gestartet \u2026"));
     p.end();
     return img.save(out, "JPG", 92) ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -86,23 +87,217 @@ QString HNXDiaryFolder::Look::kind() const
     }
 }
 
+namespace
+{
+// Whether a link found in folderFd may be followed: the user's own (or the system's), lying in a
+// folder nobody else may write. Another user's link can be turned elsewhere by him at any time,
+// and one in a folder others may write can be swapped by them (the sticky bit guards only names
+// that are not theirs). Why not, for the user, in why.
+bool trustedLink(const struct stat &link, int folderFd, QString *why)
+{
+    const uid_t me = ::geteuid();
+    if (link.st_uid != me && link.st_uid != 0) {
+        *why = HNXDiaryFolder::tr("Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf "
+                                  "einen anderen Ordner richten.");
+        return false;
+    }
+    struct stat folder;
+    if (::fstat(folderFd, &folder) != 0 || (folder.st_uid != me && folder.st_uid != 0) ||
+        (folder.st_mode & (S_IWGRP | S_IWOTH))) {
+        *why = HNXDiaryFolder::tr("Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und "
+                                  "jeder von ihnen kann sie durch eine eigene ersetzen.");
+        return false;
+    }
+    return true;
+}
+
+QString joined(const QStringList &components)
+{
+    return QLatin1Char('/') + components.join(QLatin1Char('/'));
+}
+
+// Where a walk from the root ended: the folder reached (held), its path, and for a walk to a
+// file, the file's name in it.
+struct Walk {
+    int fd = -1;
+    QStringList walked;
+    QString last;
+    int error = 0;
+    QString refusal;
+    bool refusedLast = false; // the link refused stood where the walk ended, under the last name
+};
+
+// The path from the root one name at a time, each folder held by its descriptor, so that nothing
+// on the way can be swapped between a look and the step past it. A link is followed only where
+// the user may rely on it; its target's names join the walk and are judged the same way. With
+// toFile, the last name may be anything else or nothing (it is not opened), and a link under it
+// is followed only as one on the way would be.
+Walk walkFromRoot(const QString &absolute, bool make, mode_t mode, bool toFile)
+{
+    Walk w;
+    auto fail = [&w](int code) {
+        if (w.fd >= 0)
+            ::close(w.fd);
+        w.fd = -1;
+        w.error = code;
+        return w;
+    };
+    QStringList pending = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    w.fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (w.fd < 0)
+        return fail(errno);
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        if (name == QLatin1String("."))
+            continue;
+        const QByteArray encoded = QFile::encodeName(name);
+        if (name == QLatin1String("..")) {
+            const int up = ::openat(w.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (up < 0)
+                return fail(errno);
+            ::close(w.fd);
+            w.fd = up;
+            if (!w.walked.isEmpty())
+                w.walked.removeLast();
+            continue;
+        }
+        int next = ::openat(w.fd, encoded.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && make &&
+            (::mkdirat(w.fd, encoded.constData(), pending.isEmpty() ? mode : 0777) == 0 || errno == EEXIST))
+            next = ::openat(w.fd, encoded.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && toFile && pending.isEmpty()) {
+            w.last = name;
+            return w;
+        }
+        if (next < 0)
+            return fail(errno);
+        struct stat st;
+        if (::fstat(next, &st) != 0) {
+            const int code = errno;
+            ::close(next);
+            return fail(code);
+        }
+        if (S_ISDIR(st.st_mode) && !(toFile && pending.isEmpty())) {
+            ::close(w.fd);
+            w.fd = next;
+            w.walked << name;
+            continue;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            ::close(next);
+            if (toFile && pending.isEmpty()) {
+                w.last = name;
+                return w;
+            }
+            return fail(ENOTDIR);
+        }
+        // The very link judged is the one read: its descriptor, not its name again.
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlinkat(next, "", target.data(), size_t(target.size()));
+        const int readError = errno;
+        ::close(next);
+        QString why;
+        if (!trustedLink(st, w.fd, &why)) {
+            w.refusedLast = pending.isEmpty();
+            const QString linkPath = joined(w.walked + QStringList{name});
+            const QString owner = HNXLockFile::ownerName(st.st_uid);
+            const QString pointsTo =
+                n > 0 ? QDir::toNativeSeparators(QFile::decodeName(target.left(int(n)))) : QString();
+            const QString asked = QDir::toNativeSeparators(absolute);
+            w.refusal =
+                (linkPath == absolute
+                     ? HNXDiaryFolder::tr("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt "
+                                          "auf %3.")
+                           .arg(asked, owner, pointsTo)
+                     : HNXDiaryFolder::tr("Der Weg zu\n%1\nführt über die Verknüpfung\n%2\nSie gehört dem Benutzer "
+                                          "%3 und zeigt auf %4.")
+                           .arg(asked, QDir::toNativeSeparators(linkPath), owner, pointsTo)) +
+                QLatin1Char(' ') + why + QLatin1Char(' ') +
+                HNXDiaryFolder::tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.");
+            return fail(ELOOP);
+        }
+        if (n < 0 || n >= target.size() || ++links > 40)
+            return fail(n < 0 ? readError : ELOOP);
+        target.truncate(int(n));
+        const QString to = QFile::decodeName(target);
+        pending = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+        if (to.startsWith(QLatin1Char('/'))) {
+            ::close(w.fd);
+            w.fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (w.fd < 0)
+                return fail(errno);
+            w.walked.clear();
+        }
+    }
+    if (toFile) {
+        // A path that ends in "/", "." or "..": a folder, named by its last name in its parent.
+        if (w.walked.isEmpty())
+            return fail(EISDIR);
+        w.last = w.walked.takeLast();
+        const int up = ::openat(w.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(w.fd);
+        w.fd = up;
+        if (up < 0)
+            return fail(errno);
+    }
+    return w;
+}
+} // namespace
+
 HNXDiaryFolder::HNXDiaryFolder(const QString &folder)
 {
-    const QFileInfo info(folder);
-    QString real = info.canonicalFilePath();
-    if (real.isEmpty())
-        real = info.absoluteFilePath();
-    m_path = real;
-    auto handle = std::make_shared<Handle>();
-    // Read access lets the folder be synced; a folder one may only pass through is still a door.
-    handle->fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle->fd < 0 && errno == EACCES)
-        handle->fd = ::open(QFile::encodeName(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle->fd < 0) {
-        m_error = errno;
+    walk(folder, false, 0);
+}
+
+void HNXDiaryFolder::walk(const QString &folder, bool make, mode_t mode)
+{
+    m_path = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
+    if (m_path.isEmpty()) {
+        m_error = ENOENT;
         return;
     }
+    const Walk reached = walkFromRoot(m_path, make, mode, false);
+    m_refusal = reached.refusal;
+    if (reached.fd < 0) {
+        m_error = reached.error;
+        return;
+    }
+    m_path = joined(reached.walked);
+    int fd = reached.fd;
+    // Read access lets the folder be synced; a folder one may only pass through is still a door.
+    const int readable = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable >= 0) {
+        ::close(fd);
+        fd = readable;
+    }
+    auto handle = std::make_shared<Handle>();
+    handle->fd = fd;
     m_handle = std::move(handle);
+}
+
+QString HNXDiaryFolder::pathRefusal(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute.isEmpty())
+        return QString();
+    const Walk reached = walkFromRoot(absolute, false, 0, true);
+    if (reached.fd >= 0)
+        ::close(reached.fd);
+    return reached.refusedLast ? QString() : reached.refusal;
+}
+
+QString HNXDiaryFolder::reachedPath(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute.isEmpty())
+        return absolute;
+    const Walk reached = walkFromRoot(absolute, false, 0, true);
+    if (reached.fd < 0)
+        return absolute;
+    ::close(reached.fd);
+    const QString folder = joined(reached.walked);
+    return folder.endsWith(QLatin1Char('/')) ? folder + reached.last : folder + QLatin1Char('/') + reached.last;
 }
 
 HNXDiaryFolder::HNXDiaryFolder(int fd, const QString &path) : m_path(path)
@@ -144,33 +339,18 @@ bool HNXDiaryFolder::Place::unchanged() const
 
 HNXDiaryFolder HNXDiaryFolder::made(const QString &path, mode_t mode)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    // Each missing folder is made beneath the one before, held by its descriptor; links on the
-    // way that are there already are followed, as for any folder the user names.
-    int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int i = 0; current >= 0 && i < parts.size(); ++i) {
-        const QByteArray part = QFile::encodeName(parts.at(i));
-        int next = ::openat(current, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (next < 0 && errno == ENOENT &&
-            (::mkdirat(current, part.constData(), i + 1 == parts.size() ? mode : 0777) == 0 || errno == EEXIST))
-            next = ::openat(current, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        const int code = errno;
-        ::close(current);
-        errno = code;
-        current = next;
-    }
-    if (current < 0)
-        return HNXDiaryFolder(-1, absolute);
-    ::close(current);
-    return HNXDiaryFolder(absolute);
+    HNXDiaryFolder folder;
+    folder.walk(path, true, mode);
+    return folder;
 }
 
 HNXDiaryFolder HNXDiaryFolder::subfolder(const QString &name, bool make, mode_t mode) const
 {
     if (!isOpen() || !validName(name)) {
         errno = isOpen() ? EINVAL : (m_error ? m_error : EBADF);
-        return HNXDiaryFolder(-1, filePath(name));
+        HNXDiaryFolder none(-1, filePath(name));
+        none.m_refusal = m_refusal;
+        return none;
     }
     if (make && ::mkdirat(descriptor(), QFile::encodeName(name).constData(), mode) != 0 && errno != EEXIST)
         return HNXDiaryFolder(-1, filePath(name));
@@ -340,6 +520,21 @@ void HNXDiaryFolder::setStagingWatcher(std::function<void(const HNXDiaryFolder &
     stagingWatcher() = std::move(watcher);
 }
 
+namespace
+{
+std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> &renameWatcher()
+{
+    static std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> watcher;
+    return watcher;
+}
+} // namespace
+
+void HNXDiaryFolder::setRenameWatcher(
+    std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> watcher)
+{
+    renameWatcher() = std::move(watcher);
+}
+
 QString HNXDiaryFolder::descriptorPath(int fd)
 {
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
@@ -417,6 +612,8 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
         return invalidName();
     const QByteArray a = QFile::encodeName(from);
     const QByteArray b = QFile::encodeName(to);
+    if (renameWatcher())
+        renameWatcher()(*this, from, to);
     if (replace)
         return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
     if (::renameat2(descriptor(), a.constData(), target.descriptor(), b.constData(), RENAME_NOREPLACE) == 0)
@@ -707,6 +904,21 @@ QString HNXDiaryFolder::foreignFileText(const QString &path, const Look &found, 
     if (kept.isEmpty())
         return head + QLatin1Char(' ') + tr("Der Vorgang wurde deshalb nicht ausgeführt.");
     return head + QLatin1Char(' ') + tr("Sie wurde beiseitegelegt als\n%1").arg(QDir::toNativeSeparators(kept));
+}
+
+QString HNXDiaryFolder::ownInaccessibleText(const QString &path)
+{
+    return tr("Die Datei\n%1\ngehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. "
+              "Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb "
+              "nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString HNXDiaryFolder::kindAndOwner(const Look &found)
+{
+    if (!found.exists || found.st.st_uid == ::geteuid())
+        return found.kind();
+    return tr("%1 des Benutzers %2").arg(found.kind(), HNXLockFile::ownerName(found.st.st_uid));
 }
 
 QString HNXDiaryFolder::refusalText(const QString &path, const Look &found, const QString &kept, bool ownOnly)

@@ -24,6 +24,11 @@
 // the file's own (mf2 for a diary, mdd for a master-data file), so that no kept file shows among
 // the diaries of the open dialog and no two kept files share a name.
 //
+// The folder itself is reached from the root one name at a time, each held by its descriptor; a
+// link on the way is followed only when no other user could have made or changed it (it is the
+// user's own or the system's, in a folder nobody else may write). Any other link refuses the
+// folder: it is not opened, and linkRefusal() names the link and why.
+//
 // Names are plain names of the folder (no "/", no "." or ".."); the walk to a name is the one
 // the platform layer makes beneath a folder (HNXRegularFile::openBeneath), so no link is
 // followed on the way. No other code creates, writes, renames or removes a file by its path in
@@ -59,14 +64,22 @@ public:
     struct Place;
 
     HNXDiaryFolder() = default;
-    // Opens folder (resolved once; a link in its path is followed here and never again).
+    // Opens folder (resolved once, as the class comment says, and never again).
     explicit HNXDiaryFolder(const QString &folder);
     // The folder a file lies in, and the file's name in it.
     static HNXDiaryFolder of(const QString &file, QString *name = nullptr);
+    // Where path leads when it is walked as a door walks to its folder: links on the way, and one
+    // under the last name, followed only where the user may rely on them (the last name is not
+    // opened). path itself, made absolute, where the walk does not get through.
+    static QString reachedPath(const QString &path);
+    // The words of linkRefusal() for a link that reachedPath()'s walk to path does not follow (on
+    // the way to the last name, or on the way a link under it leads); empty when there is none. A
+    // link under the last name itself is left to the route that uses the name.
+    static QString pathRefusal(const QString &path);
     // The folder of path and what lies under its name, looked at without following a link.
     static Place place(const QString &path);
     // The folder at path, made with what is missing of its path (as mkpath would, the last
-    // component with mode).
+    // component with mode); links on the way are judged as for any folder.
     static HNXDiaryFolder made(const QString &path, mode_t mode = 0777);
     // A folder beneath this one, reached without following a link; made with mode when missing
     // and make is set. Only a folder is opened.
@@ -81,6 +94,9 @@ public:
 
     bool isOpen() const;
     int error() const { return m_error; }
+    // Why the folder was not opened when a link on its path was not followed: the link, its
+    // owner, where it points and why it is not relied on, for the user; empty otherwise.
+    QString linkRefusal() const { return m_refusal; }
     int descriptor() const;
     // The folder's resolved path, and the path of a name in it (for messages and for SQLite).
     QString path() const { return m_path; }
@@ -143,6 +159,12 @@ public:
     static QString refusalText(const QString &path, const Look &found, const QString &kept = QString(),
                                bool ownOnly = false);
     static QString foreignFileText(const QString &path, const Look &found, const QString &kept);
+    // A file of the user's own at path that their rights do not let them open: nothing can be
+    // told of who has it open, so it is not replaced.
+    static QString ownInaccessibleText(const QString &path);
+    // What lies under a name and whose it is, for the user: "ein Ordner des Benutzers eva", or
+    // only what it is when it is the user's own.
+    static QString kindAndOwner(const Look &found);
     // The far end of the link at link, judged through its own folder's door, when the user may
     // rely on the link: it is the user's own, lies in a folder no one else may write, and leads
     // (directly) to a plain file of the user that starts as an SQLite database does. Otherwise
@@ -176,6 +198,10 @@ public:
     // Tests: watcher is called with the folder and the name of each staging file just made
     // (createStaging), before anything is written to it; an empty one ends the watch.
     static void setStagingWatcher(std::function<void(const HNXDiaryFolder &, const QString &)> watcher);
+    // Tests: watcher is called with the folder and the names before each rename within a folder
+    // or out of it (from, to), so that a process can be ended at any step of a save; an empty one
+    // ends the watch.
+    static void setRenameWatcher(std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> watcher);
     // A name by which SQLite (or any reader) opens the very file fd holds, whatever has taken
     // the file's own name since.
     static QString descriptorPath(int fd);
@@ -185,9 +211,11 @@ public:
 
 private:
     explicit HNXDiaryFolder(int fd, const QString &path);
+    void walk(const QString &folder, bool make, mode_t mode);
     struct Handle;
     std::shared_ptr<Handle> m_handle;
     QString m_path;
+    QString m_refusal;
     int m_error = 0;
 };
 

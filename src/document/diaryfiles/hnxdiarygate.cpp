@@ -7,6 +7,7 @@
 #include "hnxlogging.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxtempfolder.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -366,7 +367,7 @@ HNXDiaryGate::Recovery HNXDiaryGate::recoverOnCopy(const QString &path)
     if (sides.isEmpty())
         return result;
     result.sideFile = sides.first();
-    result.folder = std::make_shared<QTemporaryDir>();
+    result.folder = std::make_shared<QTemporaryDir>(HNXTempFolder::nameTemplate(QStringLiteral("recovery")));
     const QString copy = result.folder->filePath(QStringLiteral("diary.mf2"));
     switch (result.folder->isValid() ? copyToPrivate(path, copy, &result.reason) : PrivateCopy::Failed) {
     case PrivateCopy::Made:

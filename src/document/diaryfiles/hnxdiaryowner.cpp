@@ -13,6 +13,7 @@
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxshell.h"
+#include "hnxsystemerror.h"
 #include "hnxworkingcopy.h"
 
 #include <QCryptographicHash>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -70,7 +72,7 @@ HNXDiaryFolder privateFolderIn(const HNXDiaryFolder &parent, const QString &name
 {
     const HNXDiaryFolder door = parent.subfolder(name, true, 0700);
     if (!door.isOpen()) {
-        *error = QString::fromLocal8Bit(std::strerror(door.error() ? door.error() : errno));
+        *error = HNXSystemError::text(door.error() ? door.error() : errno);
         return door;
     }
     const HNXDiaryFolder::Look self = door.self();
@@ -79,7 +81,7 @@ HNXDiaryFolder privateFolderIn(const HNXDiaryFolder &parent, const QString &name
         return HNXDiaryFolder();
     }
     if ((self.st.st_mode & 077) != 0 && !door.restrict(0700)) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = HNXSystemError::text(errno);
         return HNXDiaryFolder();
     }
     return door;
@@ -91,7 +93,8 @@ HNXDiaryFolder workingCopiesDoor(QString *error)
     const QString base = workingCopiesBase();
     const HNXDiaryFolder parent = HNXDiaryFolder::made(QFileInfo(base).absolutePath());
     if (!parent.isOpen()) {
-        *error = QString::fromLocal8Bit(std::strerror(parent.error()));
+        *error = !parent.linkRefusal().isEmpty() ? parent.linkRefusal()
+                                                 : HNXSystemError::text(parent.error());
         return parent;
     }
     return privateFolderIn(parent, QFileInfo(base).fileName(), error);
@@ -129,7 +132,7 @@ bool replaceFromDescriptor(int in, const QString &path, QString *error, HNXConte
         return false;
     if ((accept && !accept(folder.filePath(staged))) || !folder.rename(staged, name, true)) {
         if (error && error->isEmpty())
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+            *error = HNXSystemError::text(errno);
         folder.remove(staged);
         return false;
     }
@@ -143,7 +146,7 @@ bool replaceFromFile(const QString &source, const QString &path, QString *error)
     const int in = HNXDiaryFolder::of(source, &name).openPlain(name);
     if (in < 0) {
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+            *error = HNXSystemError::text(errno);
         return false;
     }
     const bool replaced = replaceFromDescriptor(in, path, error);
@@ -265,6 +268,36 @@ bool lockDiaryByte(int fd)
     return false;
 }
 
+// A regular file of this user that their rights do not let them read: its lock cannot be
+// taken, yet nobody need hold it.
+bool ownButInaccessible(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    return ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+           ::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// Who can clear a name that holds another user's file: empty for one of the user's own.
+QString freeNameHint(const HNXDiaryFolder::Look &found)
+{
+    if (found.st.st_uid == ::geteuid())
+        return QString();
+    return QLatin1Char(' ') +
+           HNXDiaryOwner::tr("Den Namen frei machen kann nur der Benutzer %1 oder ein Administrator.")
+               .arg(HNXLockFile::ownerName(found.st.st_uid));
+}
+
+// What lies under the lock name of diary instead of a lock file, and whose it is.
+QString lockNameTakenText(const QString &diary, const QString &lockPath, const HNXDiaryFolder::Look &found)
+{
+    return HNXDiaryOwner::tr("Die Datei\n%1\nwird weder geöffnet noch ersetzt: Unter dem Namen ihrer "
+                             "Sperrdatei\n%2\nliegt %3 und keine Sperrdatei. Ob jemand die Datei bearbeitet, "
+                             "lässt sich so nicht feststellen; Merkfolio öffnet, ändert und entfernt dort nichts.")
+               .arg(native(diary), native(lockPath), HNXDiaryFolder::kindAndOwner(found)) +
+           freeNameHint(found);
+}
+
 // Opens the file at path for the diary's byte lock and takes it: the descriptor, or -1 with held
 // set when another instance holds it or it cannot be opened or locked. Nothing there (or no
 // regular file, which no route takes for a diary) is -1 and not held. The lock counts only while
@@ -374,14 +407,9 @@ HNXDiaryOwner::~HNXDiaryOwner()
 
 QString HNXDiaryOwner::resolve(const QString &diaryPath)
 {
-    const QFileInfo info(diaryPath);
-    if (info.exists())
-        return info.canonicalFilePath();
-    if (info.isSymLink())
-        return QFileInfo(info.symLinkTarget()).absoluteFilePath();
-    // A new file: its folder's real path.
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+    // Only links no other user could have made or changed are followed: the lock file and the
+    // working copy of a diary reached through another's link are not put where it points.
+    return HNXDiaryFolder::reachedPath(diaryPath);
 }
 
 HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
@@ -545,17 +573,42 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
             *inUseText = HNXLockFile::unreadableText(m_lockPath);
         return InUse;
     };
+    // Something that no run could hold as a lock file: refused all the same (nobody can tell
+    // what it stands for), with what it is and whose.
+    auto noLockFile = [&](const HNXDiaryFolder::Look &found) {
+        if (inUseText)
+            *inUseText = lockNameTakenText(m_diary, m_lockPath, found);
+        return InUse;
+    };
+    // The diary's own lock cannot be taken: held, or, for the user's own file that their rights
+    // do not let them open, named as that.
+    auto diaryNotLockable = [&](const QStringList &lines, bool readable) {
+        if (!ownButInaccessible(m_diary))
+            return inUse(lines, readable);
+        if (inUseText)
+            *inUseText = HNXDiaryFolder::ownInaccessibleText(m_diary);
+        return Inaccessible;
+    };
+    m_claimErrorNumber = 0;
+    auto unlockable = [&](int code) {
+        m_claimErrorNumber = code;
+        return Unlockable;
+    };
     if (!m_folder.isOpen()) {
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(m_folder.error() ? m_folder.error() : EBADF));
-        return Unlockable;
+            *error = !m_folder.linkRefusal().isEmpty()
+                         ? m_folder.linkRefusal()
+                         : HNXSystemError::text(m_folder.error() ? m_folder.error() : EBADF);
+        return unlockable(m_folder.error());
     }
     // A lock file that was replaced or removed between our open and our lock is not the one
     // another instance looks at: such a race is lost by trying again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         bool created = false;
         const HNXDiaryFolder::Look named = m_folder.look(m_lockName);
-        if (named.exists && (!named.regular() || named.st.st_size > HNXLockFile::MaxBytes))
+        if (named.exists && !named.regular())
+            return noLockFile(named);
+        if (named.exists && named.st.st_size > HNXLockFile::MaxBytes)
             return unreadable();
         if (named.exists && named.st.st_uid != ::geteuid()) {
             // Another user's file under the lock name stays his: it is neither written nor
@@ -579,7 +632,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
             bool diaryHeld = false;
             const int diaryFd = lockDiary(m_diary, &diaryHeld);
             if (diaryHeld)
-                return inUse(lines, true);
+                return diaryNotLockable(lines, true);
             m_formerExisted = true;
             m_formerLines = lines;
             m_lockFileOwner = HNXLockFile::ownerName(seen.st.st_uid);
@@ -599,7 +652,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
         if (fd < 0 && errno == ENOENT) {
             // The lock of a holder whose lock file was removed stays on the diary.
             if (diaryLockedElsewhere(m_diary))
-                return inUse({}, false);
+                return diaryNotLockable({}, false);
             fd = m_folder.createExclusive(m_lockName, 0600, O_RDWR | O_NONBLOCK);
             created = fd >= 0;
             if (fd < 0 && errno == EEXIST)
@@ -607,7 +660,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
             if (fd < 0)
                 // A folder only to read (the sample project where it is installed): nothing to
                 // hold, nobody else holds it.
-                return Unlockable;
+                return unlockable(errno);
             // Whoever may read the diary can tell who holds it, whatever this user's umask.
             ::fchmod(fd, 0644);
         } else if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
@@ -628,7 +681,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
             if (m_folder.look(m_lockName).sameFile(seen) && m_folder.remove(m_lockName))
                 continue;
             // Nobody can hold the diary here (a folder or a file system only to read).
-            return Unlockable;
+            return unlockable(EROFS);
         } else if (fd < 0) {
             return unreadable();
         }
@@ -670,19 +723,19 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
         const int diaryFd = lockDiary(m_diary, &diaryHeld);
         if (diaryHeld) {
             letGo(created);
-            return inUse({}, false);
+            return diaryNotLockable({}, false);
         }
         holdDiaryFile(diaryFd);
         // The lines say who holds the diary; written through the held descriptor, never by
         // replacing the file. Lines that cannot be written (a full disk) would name nobody.
         if (!writeLines(HNXLockFile::content())) {
-            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            const int code = errno;
             restoreFormerLines();
             letGo(created);
             if (error)
                 *error = tr("In die Sperrdatei\n%1\nlässt sich nicht schreiben, wer die Datei bearbeitet (%2).")
-                             .arg(native(m_lockPath), why);
-            return Unlockable;
+                             .arg(native(m_lockPath), HNXSystemError::text(code));
+            return unlockable(code);
         }
         QString folderError;
         if (!ensurePrivateFolder(privateFolderFor(m_diary), &folderError)) {
@@ -858,8 +911,11 @@ QString HNXDiaryOwner::whyNotTheDiary() const
     const HNXDiaryFolder folder = HNXDiaryFolder::of(m_diary, &name);
     const HNXDiaryFolder::Look now = folder.look(name);
     const int error = folder.isOpen() ? now.error : folder.error();
+    // A link on the way that is not followed (another user's folder put in its place) is named.
+    if (!folder.linkRefusal().isEmpty())
+        return folder.linkRefusal();
     if (!now.exists && error != 0 && error != ENOENT && error != ENOTDIR)
-        return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return tr("Sie lässt sich nicht ansehen (%1).").arg(HNXSystemError::text(error));
     if (!now.exists) {
         if (m_diaryKnown)
             return tr("Unter ihrem Namen liegt nichts mehr.");
@@ -954,26 +1010,70 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
     return notices;
 }
 
+void HNXDiaryOwner::removeStagedLeftovers(const HNXDiaryFolder &folder, const QString &except)
+{
+    // A name too long for the file's own beside it has the prefix alone (HNXOutputFile).
+    static const QRegularExpression staging(QStringLiteral("^(.*)\\.mfsave-([A-Za-z0-9]{6})$"));
+    // A copy is left over only once nobody holds the file it was for (an instance's save or save
+    // as in progress holds its file) and nobody has it open (an output being written keeps it open
+    // until it has its name).
+    for (const QString &name : folder.names()) {
+        const QRegularExpressionMatch match = staging.match(name);
+        if (!match.hasMatch() || match.captured(2) == QLatin1String("backup") ||
+            (!except.isEmpty() && match.captured(1) == except))
+            continue;
+        if (match.captured(1).isEmpty() || Hold(folder.filePath(match.captured(1))).isTaken())
+            folder.removeLeftover(name);
+    }
+}
+
+namespace
+{
+// Per folder (device, inode), the change time it had when this run last tidied or wrote it: a
+// folder made anew under the same inode has another.
+std::map<std::pair<dev_t, ino_t>, std::pair<time_t, long>> &foldersSeen()
+{
+    static std::map<std::pair<dev_t, ino_t>, std::pair<time_t, long>> seen;
+    return seen;
+}
+
+// Notes the folder's change time as it is now; false when it was so when last noted.
+bool noteFolder(const HNXDiaryFolder &folder)
+{
+    const HNXDiaryFolder::Look self = folder.self();
+    if (!self.folder())
+        return false;
+    const std::pair<time_t, long> changed{self.st.st_ctim.tv_sec, self.st.st_ctim.tv_nsec};
+    auto &known = foldersSeen()[{self.st.st_dev, self.st.st_ino}];
+    const bool news = known != changed;
+    known = changed;
+    return news;
+}
+} // namespace
+
+void HNXDiaryOwner::removeStagedLeftoversIfChanged(const HNXDiaryFolder &folder)
+{
+    if (!noteFolder(folder))
+        return;
+    removeStagedLeftovers(folder);
+    noteFolder(folder);
+}
+
+void HNXDiaryOwner::noteFolderWritten(const HNXDiaryFolder &folder)
+{
+    noteFolder(folder);
+}
+
 void HNXDiaryOwner::tidyFolderOf(const QString &diaryPath)
 {
     QString diaryName;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(resolve(diaryPath), &diaryName);
-    static const QRegularExpression staging(QStringLiteral("^(.+)\\.mfsave-([A-Za-z0-9]{6})$"));
-    const auto entries = [&folder] { return folder.names(); };
-    // A copy is left over only once nobody holds the file it was for: an instance's save or save
-    // as in progress holds its file. The diary's own and its save's in-flight name are its own
-    // open's and save's to settle.
-    for (const QString &name : entries()) {
-        const QRegularExpressionMatch match = staging.match(name);
-        if (!match.hasMatch() || match.captured(2) == QLatin1String("backup") || match.captured(1) == diaryName)
-            continue;
-        const Hold hold(folder.filePath(match.captured(1)));
-        if (hold.isTaken())
-            folder.removeLeftover(name);
-    }
+    // The diary's own and its save's in-flight name are its own open's and save's to settle.
+    removeStagedLeftovers(folder, diaryName);
+    static const QRegularExpression staging(QStringLiteral("\\.mfsave-[A-Za-z0-9]{6}$"));
     // A lock file with no file of its diary beside it is what a save as left that was cut off
     // before its file took the name; a file of that name, or a kept one, keeps it for its open.
-    const QStringList names = entries();
+    const QStringList names = folder.names();
     for (const QString &name : names) {
         if (!name.endsWith(QLatin1String(".udf")))
             continue;
@@ -1092,9 +1192,9 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
             // Not the copy's fault but the system's (a full disk): it stays as it is, for the
             // next open to offer once that is put right.
             const int code = recovered ? HNXSafeFile::lastErrorNumber() : 0;
-            const QString why = code == ENOSPC || code == EDQUOT ? tr("Auf dem Datenträger ist nicht genug Platz frei.")
-                                : recovered                      ? error
-                                                                 : recovery.reason;
+            const QString why = HNXSystemError::noRoom(code) ? HNXSystemError::text(code)
+                                : recovered                  ? error
+                                                             : recovery.reason;
             found->failure = tr("Die Arbeitskopie einer früheren Sitzung dieser Datei, die ungespeicherte Änderungen "
                                 "enthalten kann, lässt sich jetzt nicht übernehmen: %1\n\nSie blieb unverändert "
                                 "unter\n%2\n\nÖffnen Sie die Datei erneut, wenn das behoben ist: Dann wird sie Ihnen "
@@ -1131,10 +1231,15 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
     }
     // What is not taken over is kept under a name that says what it is, never deleted: it may
     // hold the only copy of unsaved work. Renames never open or follow anything.
+    const HNXDiaryFolder::Look look{true, 0, st};
     auto keep = [&](const QString &label, const QString &why) {
         const QString kept = HNXWorkingCopy::setAside(legacy, label);
         if (kept.isEmpty()) {
-            found->failure = tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(legacy));
+            // What stays in the way, and whose it is: the user can only act on that.
+            found->failure = tr("Die Datei\n%1\nwird nicht geöffnet: Unter dem Namen ihrer Arbeitskopie\n%2\nliegt "
+                                "%3. Merkfolio übernimmt nichts davon, und beiseitelegen lässt es sich nicht.")
+                                 .arg(native(m_diary), native(legacy), HNXDiaryFolder::kindAndOwner(look)) +
+                             freeNameHint(look);
             return;
         }
         found->notices << tr("Neben der Datei\n%1\nlag %2").arg(native(m_diary), why) + QLatin1Char(' ') +
@@ -1145,8 +1250,8 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
     };
     if (!ownSingleFile(st))
         return keep(QStringLiteral("fremde-Arbeitskopie"),
-                    tr("unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die "
-                       "Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen."));
+                    tr("unter dem Namen einer Arbeitskopie %1. Davon wurde nichts geöffnet oder übernommen.")
+                        .arg(HNXDiaryFolder::kindAndOwner(look)));
     QString fault;
     const QString side = HNXDiaryGate::sideFileThatActs(legacy, &fault);
     if (!side.isEmpty())
@@ -1209,7 +1314,7 @@ bool HNXDiaryOwner::adoptThroughCopy(const QString &legacy, QString *error)
     QString legacyName;
     const int in = HNXDiaryFolder::of(legacy, &legacyName).open(legacyName, O_RDONLY);
     if (in < 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = HNXSystemError::text(errno);
         return false;
     }
     struct stat st;
@@ -1236,7 +1341,7 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     QString sourceName;
     const int in = HNXDiaryFolder::of(source, &sourceName).open(sourceName, O_RDONLY);
     if (in < 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = HNXSystemError::text(errno);
         return false;
     }
     struct stat st;
@@ -1357,6 +1462,10 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     if (sharedLock) {
         bool held = false;
         const int fd = lockDiary(file, &held);
+        if (held && ownButInaccessible(file)) {
+            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), HNXDiaryFolder::ownInaccessibleText(file));
+            return SaveAsFailed;
+        }
         if (held) {
             if (inUseText)
                 *inUseText = HNXLockFile::inUseText(QStringList(), false);
@@ -1373,11 +1482,17 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
             return copyFailed();
         }
     } else {
-        switch (next.claim(place, inUseText, &error)) {
+        QString refusal;
+        switch (next.claim(place, &refusal, &error)) {
         case InUse:
         case ReadOnly:
             // Another user's file under the target's lock name: the target stays his as well.
+            if (inUseText)
+                *inUseText = refusal;
             return TargetInUse;
+        case Inaccessible:
+            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), refusal);
+            return SaveAsFailed;
         case Failed:
             qCDebug(lcDocument) << "save as: no private folder:" << error;
             return copyFailed();
@@ -1385,6 +1500,13 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
             // Without the target's lock another instance could open it while it is written.
             if (!QFileInfo(QFileInfo(file).absolutePath()).isDir())
                 return copyFailed();
+            // A full disk is what the user can act on, not the lock file it kept from being made.
+            if (HNXSystemError::noRoom(next.claimErrorNumber())) {
+                HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                                    tr("Die Datei\n%1\nkann nicht gespeichert werden: %2")
+                                        .arg(native(target), HNXSystemError::text(next.claimErrorNumber())));
+                return SaveAsFailed;
+            }
             HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
                                 tr("Die Datei\n%1\nkann nicht gespeichert werden: Die Sperrdatei\n%2\nlässt sich "
                                    "nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Programm die "

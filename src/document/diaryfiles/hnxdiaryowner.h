@@ -78,16 +78,18 @@ public:
     };
 
     enum Claim {
-        Claimed,    // this run holds the diary
-        Unlockable, // no lock file can be made, a stale one replaced (a folder only to read) or
-                    // its lines written (error says why); nobody else holds it, but this run
-                    // cannot keep others out
-        InUse,      // another run holds it, or its lock file cannot be read; inUseText says so
-        Failed,     // the private folder cannot be made; error says why
-        ReadOnly    // another user's file nobody holds lies under the lock name: it stays as it is,
-                    // this run holds the diary by the diary file's own lock only and does not
-                    // save it under its name (lockFileOwner says whose it is; inUseText is what
-                    // refuses another route the diary)
+        Claimed,      // this run holds the diary
+        Unlockable,   // no lock file can be made, a stale one replaced (a folder only to read) or
+                      // its lines written (error says why); nobody else holds it, but this run
+                      // cannot keep others out
+        InUse,        // another run holds it, or its lock file cannot be read; inUseText says so
+        Inaccessible, // the diary is the user's own, but their rights do not let them open it;
+                      // inUseText says so
+        Failed,       // the private folder cannot be made; error says why
+        ReadOnly      // another user's file nobody holds lies under the lock name: it stays as it is,
+                      // this run holds the diary by the diary file's own lock only and does not
+                      // save it under its name (lockFileOwner says whose it is; inUseText is what
+                      // refuses another route the diary)
     };
     // Takes the lock of the diary at diaryPath (resolved) and writes this run's lines into the
     // lock file; formerLockLines are those an earlier run left (formerLockExisted: there was a
@@ -95,6 +97,8 @@ public:
     Claim claim(const QString &diaryPath, QString *inUseText, QString *error);
     // The same for a diary judged through its folder's door (the name is not resolved again).
     Claim claim(const HNXDiaryFolder::Place &diary, QString *inUseText, QString *error);
+    // The system's error number behind the last claim that came back Unlockable (0: none known).
+    int claimErrorNumber() const { return m_claimErrorNumber; }
     // This run holds the diary (also ReadOnly).
     bool isClaimed() const { return m_fd >= 0 || !m_lockFileOwner.isEmpty(); }
     // This run holds the lock file and writes its lines.
@@ -125,6 +129,15 @@ public:
     // whose file never came, where it is this user's on this computer and nobody holds it. Only
     // regular files of this user are removed; anything else stays as it is.
     static void tidyFolderOf(const QString &diaryPath);
+    // Removes the copies that writes into folder left when they were cut off (a kill, a crash):
+    // "<name>.mfsave-XXXXXX" (HNXSafeFile::temporaryPrefix) where it is a regular file of this user
+    // with one name that nobody has open and whose file nobody holds. The in-flight name of a
+    // diary's save, which that diary's open settles, stays, and so does every name of except's.
+    static void removeStagedLeftovers(const HNXDiaryFolder &folder, const QString &except = QString());
+    // The same at a write into folder, where it changed since this run last did so or wrote into
+    // it (noteFolderWritten): a run that writes many files into one folder looks once.
+    static void removeStagedLeftoversIfChanged(const HNXDiaryFolder &folder);
+    static void noteFolderWritten(const HNXDiaryFolder &folder);
 
     // The working copies of crashed runs whose diary is gone from where it was (renamed, moved,
     // its drive elsewhere): each is kept aside in the private "kept" folder, never removed, and
@@ -216,6 +229,7 @@ private:
     QString m_workingCopy;
     QStringList m_formerLines;
     bool m_formerExisted = false;
+    int m_claimErrorNumber = 0;
     bool m_madeWorkingCopy = false;
     QString m_userPath;
     // The diary's file as the open (or the last save) left it.

@@ -10,6 +10,7 @@
 #include "hnxdiarywriter.h"
 #include "hnxlogging.h"
 #include "hnxsafefile.h"
+#include "hnxsystemerror.h"
 #include "hnxworkingcopy.h"
 
 #include <QDebug>
@@ -48,11 +49,6 @@ QString pairLabel()
 QString oddLabel()
 {
     return QStringLiteral("unerwartete-Datei");
-}
-
-QString errorText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // Finds what lies beside a target in its folder and keeps it aside through that folder's door;
@@ -208,16 +204,6 @@ bool callerHoldsTarget(const HNXDiaryReplace::Request &request, const QString &r
            HNXDiaryOwner::heldByThisProcess(resolved);
 }
 
-// The staged file's name held something else when it was to take the target's place.
-QString stagedTakenText(const QString &staged, const HNXDiaryFolder::Look &found, const QString &target)
-{
-    return HNXDiaryReplace::tr("Unter dem Namen der neuen Datei\n%1\nlag, während Merkfolio sie schrieb, %2 statt der "
-                               "Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder "
-                               "beschrieben und nichts an die Stelle von\n%3\ngesetzt; die Datei blieb, wie sie war.")
-        .arg(QDir::toNativeSeparators(staged), found.exists ? found.kind() : HNXDiaryReplace::tr("nichts mehr"),
-             QDir::toNativeSeparators(target));
-}
-
 QString inUseReason()
 {
     return HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet.");
@@ -229,13 +215,22 @@ QString HNXDiaryReplace::Result::why() const
     return reason.isEmpty() ? errorText : reason;
 }
 
+QString HNXDiaryReplace::stagedTakenText(const QString &staged, const HNXDiaryFolder::Look &found,
+                                         const QString &target)
+{
+    return tr("Unter dem Namen der neuen Datei\n%1\nlag, während Merkfolio sie schrieb, %2 statt der "
+              "Datei, die Merkfolio dort angelegt hatte. Merkfolio hat nichts davon geöffnet oder "
+              "beschrieben und nichts an die Stelle von\n%3\ngesetzt; die Datei blieb, wie sie war.")
+        .arg(QDir::toNativeSeparators(staged), found.exists ? found.kind() : tr("nichts mehr"),
+             QDir::toNativeSeparators(target));
+}
+
 QString HNXDiaryReplace::realFile(const QString &target)
 {
-    const QFileInfo info(target);
-    if (!info.isSymLink())
+    if (!lookAt(target).link())
         return target;
-    const QString real = info.canonicalFilePath();
-    return real.isEmpty() ? target : real;
+    // Followed as the door follows: a link another user could change does not lead there.
+    return HNXDiaryFolder::reachedPath(target);
 }
 
 HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Result *result)
@@ -246,23 +241,25 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
         return HNXDiaryFolder::Place();
     };
     HNXDiaryFolder::Place place = request.place.isValid() ? request.place : HNXDiaryFolder::place(request.target);
+    if (!place.folder.linkRefusal().isEmpty())
+        return refuse(Result::NotKeptAside, place.folder.linkRefusal());
     if (!place.folder.isOpen()) {
         result->status = Result::Failed;
         result->errorNumber = place.folder.error() ? place.folder.error() : EBADF;
-        result->errorText = errorText(result->errorNumber);
+        result->errorText = HNXSystemError::text(result->errorNumber);
         return HNXDiaryFolder::Place();
     }
     const HNXDiaryFolder::Look &seen = place.seen;
     if (seen.error) {
         result->status = Result::Failed;
         result->errorNumber = seen.error;
-        result->errorText = errorText(seen.error);
+        result->errorText = HNXSystemError::text(seen.error);
         return HNXDiaryFolder::Place();
     }
     if (seen.folder() && request.kind == Target::Diary) {
         result->status = Result::Failed;
         result->errorNumber = EISDIR;
-        result->errorText = errorText(EISDIR);
+        result->errorText = HNXSystemError::text(EISDIR);
         return HNXDiaryFolder::Place();
     }
     // A link that leads nowhere is no target: what would be made there is nobody's to say.
@@ -327,7 +324,7 @@ QString HNXDiaryReplace::stagingFile(const HNXDiaryFolder::Place &place, QString
     const int fd = place.isValid() ? place.folder.createStaging(place.name, &name) : -1;
     if (fd < 0) {
         if (error)
-            *error = errorText(place.isValid() ? errno : EBADF);
+            *error = HNXSystemError::text(place.isValid() ? errno : EBADF);
         return QString();
     }
     ::close(fd);
@@ -357,7 +354,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     auto fail = [&result](int code) {
         result.status = Result::Failed;
         result.errorNumber = code;
-        result.errorText = errorText(code);
+        result.errorText = HNXSystemError::text(code);
         return result;
     };
     // The target is judged once; the copy is made beside it and the replace acts on that place.
@@ -394,6 +391,9 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     }
     HNXContentHash hash;
     const HNXDiaryFolder &folder = judged.place.folder;
+    // What writes into the folder left when they were cut off goes first (the target's own copies
+    // are this replace's to settle: it holds the target).
+    HNXDiaryOwner::removeStagedLeftoversIfChanged(folder);
     const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, judged.place.name, nullptr, noRoom,
                                                            request.hashContent ? &hash : nullptr);
     ::close(in);
@@ -448,7 +448,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         removeStaged();
         Result failure;
         failure.errorNumber = code;
-        failure.errorText = text.isEmpty() ? errorText(code) : text;
+        failure.errorText = text.isEmpty() ? HNXSystemError::text(code) : text;
         return failure;
     };
     // The staged file lies beside the target, where the door of its folder reaches it, and is
@@ -572,7 +572,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     // The replaced file's blocks are freed in the background, as a save does.
     if (!folder.replaceLater(stagedName, name)) {
         const int code = errno;
-        qCDebug(lcDocument) << "replacing" << real << "failed:" << errorText(code);
+        qCDebug(lcDocument) << "replacing" << real << "failed:" << HNXSystemError::text(code);
         if (!previous.isEmpty())
             folder.remove(previousName);
         return failedAfterKeep(code, QString());

@@ -121,4 +121,7 @@ public:
     static QString keptText(const QString &target, const Result &result);
     // "The file cannot be replaced" with the reason.
     static QString refusedText(const QString &target, const Result &result);
+    // That what lay under the name of the new file (staged) while it was written was found there
+    // instead of it, and that nothing was put in target's place.
+    static QString stagedTakenText(const QString &staged, const HNXDiaryFolder::Look &found, const QString &target);
 };

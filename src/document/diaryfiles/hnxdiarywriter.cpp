@@ -173,13 +173,19 @@ HNXDiaryWriter::BackupNames HNXDiaryWriter::clearBackupNames(const HNXDiaryFolde
 }
 
 QStringList HNXDiaryWriter::placeBackup(const HNXDiaryFolder &folder, const QString &diaryName,
-                                        const QString &previousName, int names, bool rotate)
+                                        const QString &previousName, int names, bool rotate, bool resume)
 {
     QStringList failures;
     auto backupName = [&diaryName](int k) { return backupPath(diaryName, k); };
+    // A cut-off rotation left a free name where it had moved a backup up (the moves go from the
+    // oldest down, each onto a free name): the backups below it are the ones still to move.
+    int free = -1;
+    for (int k = 0; resume && rotate && k < names && free < 0; ++k)
+        if (!folder.look(backupName(k)).exists)
+            free = k;
     // What lay under the names was kept aside before (clearBackupNames); the rotation moves
     // regular files by renames only and never onto a name that is taken.
-    const int oldest = rotate ? names - 1 : 0;
+    const int oldest = free >= 0 ? free : rotate ? names - 1 : 0;
     // The oldest backup is set aside first and dropped only once the newest is in place; a
     // failure on the way puts every backup back where it was.
     const QString aside = QFileInfo(HNXSafeFile::droppedBackupPath(diaryName)).fileName();
@@ -189,7 +195,7 @@ QStringList HNXDiaryWriter::placeBackup(const HNXDiaryFolder &folder, const QStr
         failures << HNXDiaryFolder::oddFileText(folder.filePath(aside), leftAside,
                                                 folder.keepAside(aside, QStringLiteral("unerwartete-Datei")));
     QString failed;
-    const bool setAside = folder.look(backupName(oldest)).exists;
+    const bool setAside = free < 0 && folder.look(backupName(oldest)).exists;
     const bool asideFailed = setAside && !folder.rename(backupName(oldest), aside, false);
     if (asideFailed)
         failed = backupName(oldest);
@@ -283,7 +289,16 @@ HNXDiaryWriter::FormerDiary HNXDiaryWriter::settleFormerDiary(const HNXDiaryFold
     const BackupNames names = clearBackupNames(folder, diaryName, numberOfBackups, true);
     former.notices << names.notices;
     if (names.reach > 0) {
-        former.notices << placeBackup(folder, diaryName, previousName, names.reach, true);
+        const QStringList placed = placeBackup(folder, diaryName, previousName, names.reach, true, true);
+        if (folder.look(backupPath(diaryName, 0)).sameFile(judged))
+            former.notices << DocumentText::tr("Ein Speichern der Datei\n%1\nwurde unterbrochen, bevor es die "
+                                               "Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das "
+                                               "nachgeholt: Der Stand vor jenem Speichern ist jetzt die "
+                                               "Backup-Datei\n%2\nund die älteren Backup-Dateien folgen ihr in "
+                                               "ihrer Reihenfolge.")
+                                  .arg(native(folder.filePath(diaryName)),
+                                       native(folder.filePath(backupPath(diaryName, 0))));
+        former.notices << placed;
     } else {
         const QString kept =
             folder.keepAside(previousName, QStringLiteral("vorheriger-Stand"), HNXDiaryFolder::Aside::Move, diaryName);

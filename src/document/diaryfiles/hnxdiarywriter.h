@@ -84,6 +84,8 @@ public:
     // the first names names one number up when rotating (clearBackupNames said how many). The
     // oldest is dropped only once the newest is in place; when one cannot take its place, every
     // backup is put back and previous is kept aside. What the user is to be told comes back.
+    // resume: the rotation of a save that was cut off is carried on: where a name among the first
+    // names is free, the backups below it move up into it and none is dropped.
     static QStringList placeBackup(const HNXDiaryFolder &folder, const QString &diaryName, const QString &previousName,
-                                   int names, bool rotate);
+                                   int names, bool rotate, bool resume = false);
 };

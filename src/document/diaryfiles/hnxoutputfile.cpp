@@ -1,10 +1,14 @@
 #include "hnxoutputfile.h"
 
+#include "hnxdiaryowner.h"
+#include "hnxdiaryreplace.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxsystemerror.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <climits>
@@ -14,11 +18,6 @@
 
 namespace
 {
-QString systemWords(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -52,6 +51,8 @@ void HNXOutputFile::judgeHeld()
     if (fd < 0 && errno == EACCES)
         fd = m_place.folder.openPlain(m_place.name, O_WRONLY | O_NONBLOCK | O_CLOEXEC, &opened);
     if (fd < 0) {
+        // Held all the same, as nothing can be told of its locks; but named for what it is.
+        m_inaccessible = errno == EACCES;
         m_held = true;
         return;
     }
@@ -61,18 +62,27 @@ void HNXOutputFile::judgeHeld()
 
 QString HNXOutputFile::refusal() const
 {
+    if (!m_place.folder.linkRefusal().isEmpty())
+        return m_place.folder.linkRefusal();
     if (!m_place.folder.isOpen())
         return tr("Der Ordner\n%1\nkann nicht geöffnet werden: %2")
-            .arg(QDir::toNativeSeparators(m_place.folder.path()), systemWords(m_place.folder.error()));
+            .arg(QDir::toNativeSeparators(m_place.folder.path()), HNXSystemError::text(m_place.folder.error()));
     if (m_place.seen.error)
         return tr("Unter dem Namen\n%1\nkann Merkfolio nicht nachsehen: %2")
-            .arg(QDir::toNativeSeparators(path()), systemWords(m_place.seen.error));
+            .arg(QDir::toNativeSeparators(path()), HNXSystemError::text(m_place.seen.error));
+    if (m_inaccessible)
+        return HNXDiaryFolder::ownInaccessibleText(path());
     if (m_held)
-        return tr("Die Datei\n%1\nist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes "
-                  "Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie "
-                  "nicht; bitte wählen Sie einen anderen Namen.")
-            .arg(QDir::toNativeSeparators(path()));
+        return heldText(path());
     return HNXDiaryFolder::refusalText(path(), m_place.seen, QString(), true);
+}
+
+QString HNXOutputFile::heldText(const QString &path)
+{
+    return tr("Die Datei\n%1\nist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnetes "
+              "Merkfolio und seine Sperrdatei hält, oder Merkfolio kann das nicht prüfen. Merkfolio ersetzt sie "
+              "nicht; bitte wählen Sie einen anderen Namen.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
@@ -89,8 +99,10 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
     const HNXDiaryFolder &folder = m_place.folder;
     const HNXDiaryFolder::Look &seen = m_place.seen;
     if (seen.exists && !replace)
-        return refuse(systemWords(EEXIST), EEXIST);
+        return refuse(HNXSystemError::text(EEXIST), EEXIST);
 
+    // What writes into the folder left when they were cut off goes first.
+    HNXDiaryOwner::removeStagedLeftoversIfChanged(folder);
     // Named after the target where the name leaves room, so that a leftover of a cut-off run is
     // known for what it is; the six characters that follow are random.
     QString prefix = HNXSafeFile::temporaryPrefix(m_place.name);
@@ -100,7 +112,7 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
     QString staged;
     const int fd = folder.createFresh(prefix, &staged, mode);
     if (fd < 0)
-        return refuse(systemWords(errno), errno);
+        return refuse(HNXSystemError::text(errno), errno);
     QString error;
     int code = 0;
     errno = 0;
@@ -110,9 +122,22 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
         code = errno ? errno : EIO;
     if (!code && ::fsync(fd) != 0)
         code = errno;
+    // Open until it has its name, so that no other run takes it for a leftover meanwhile.
+    const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const auto release = qScopeGuard([held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    const HNXDiaryFolder::Look written = HNXDiaryFolder::lookAt(fd);
     if (::close(fd) != 0 && !code)
         code = errno;
+    // In a folder others may write, another user may give the copy's name to a link or a file of
+    // his: only the file written is renamed or removed.
+    const auto dropCopy = [&] { folder.removeIfSame(staged, written); };
     if (!code) {
+        const HNXDiaryFolder::Look copy = folder.look(staged);
+        if (!copy.sameFile(written))
+            return refuse(HNXDiaryReplace::stagedTakenText(folder.filePath(staged), copy, path()), ESTALE);
         // Only what was judged is replaced; whatever came under the name meanwhile stays (the
         // rename that must not overwrite refuses).
         const HNXDiaryFolder::Look now = folder.look(m_place.name);
@@ -126,16 +151,17 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
                     words = tr("Unter dem Namen\n%1\nliegt inzwischen eine andere Datei. Merkfolio hat sie nicht "
                                "ersetzt.")
                                 .arg(QDir::toNativeSeparators(path()));
-                folder.remove(staged);
+                dropCopy();
                 return refuse(words, EEXIST);
             }
         }
     }
     if (code) {
-        folder.remove(staged);
-        return refuse(error.isEmpty() ? systemWords(code) : error, code);
+        dropCopy();
+        return refuse(error.isEmpty() ? HNXSystemError::text(code) : error, code);
     }
     folder.sync();
+    HNXDiaryOwner::noteFolderWritten(folder);
     return true;
 }
 
@@ -152,7 +178,7 @@ bool HNXOutputFile::write(const QByteArray &content, bool replace, QString *why)
                 if (n <= 0) {
                     if (n == 0)
                         errno = EIO;
-                    *error = systemWords(errno);
+                    *error = HNXSystemError::text(errno);
                     return false;
                 }
                 data += n;
@@ -168,7 +194,7 @@ bool HNXOutputFile::copyFrom(int fd, bool replace, QString *why) const
     return write(
         [fd](int out, QString *error) {
             if (::lseek(fd, 0, SEEK_SET) != 0) {
-                *error = systemWords(errno);
+                *error = HNXSystemError::text(errno);
                 return false;
             }
             if (HNXSafeFile::copyBetween(fd, out, false, error))

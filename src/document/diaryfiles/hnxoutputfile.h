@@ -54,9 +54,14 @@ public:
     // Copies what fd holds from its start.
     bool copyFrom(int fd, bool replace, QString *why) const;
 
+    // The words for a file some program holds locked (or whose locks cannot be looked at).
+    static QString heldText(const QString &path);
+
 private:
     void judgeHeld();
 
     HNXDiaryFolder::Place m_place;
     bool m_held = false;
+    // The user's own file that their rights do not let them open at all.
+    bool m_inaccessible = false;
 };

@@ -2,6 +2,7 @@
 
 #include "hnxcontenthash.h"
 #include "hnxdiaryfolder.h"
+#include "hnxsystemerror.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -21,11 +22,6 @@
 namespace
 {
 
-QString errnoText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 // The last failure's error number, for callers that react to a full disk.
 int lastErrorCode = 0;
 
@@ -33,7 +29,7 @@ bool setError(QString *error, int code)
 {
     lastErrorCode = code;
     if (error)
-        *error = errnoText(code);
+        *error = HNXSystemError::text(code);
     return false;
 }
 
@@ -216,7 +212,7 @@ QString HNXSafeFile::copyFromDescriptor(int in, const HNXDiaryFolder &folder, co
     if (!ok) {
         folder.remove(name);
         if (noRoom)
-            *noRoom = lastErrorCode == ENOSPC || lastErrorCode == EDQUOT;
+            *noRoom = HNXSystemError::noRoom(lastErrorCode);
         return QString();
     }
     return name;

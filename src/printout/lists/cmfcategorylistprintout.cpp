@@ -12,9 +12,6 @@
 
 namespace
 {
-const char *const CompanyKeys[] = {"type", "firstname", "lastname", "company", "street", "plz",
-                                   "city", "telephone", "telefax",  "mobile",  "email"};
-
 QString text(const CategoryList &list, const char *source)
 {
     return QCoreApplication::translate(list.className, source);
@@ -31,20 +28,19 @@ QString dateCell(const CategoryList &list, const QSqlQuery &q)
 }
 
 // Text, company and recording date: the directives and the additional services.
-TableRow taskRow(const CategoryList &list, const QSqlQuery &q, bool withCompany)
+TableRow taskRow(const CategoryList &list, const QSqlQuery &q, const Firm *company)
 {
-    return TableRow{q.value(0).toString().trimmed(),
-                    withCompany ? formatPersonFields(CMfTablePrintout::companyFields(q), false) : QString(),
+    return TableRow{q.value(0).toString().trimmed(), company ? formatPersonFields(*company, false) : QString(),
                     dateCell(list, q), CMfTablePrintout::sortDate(reportDate(q))};
 }
 
 // Text, company, recording date and the date by which the item is to be dealt with: the
 // obstructions and the delays.
-TableRow progressRow(const CategoryList &list, const QSqlQuery &q, bool withCompany)
+TableRow progressRow(const CategoryList &list, const QSqlQuery &q, const Firm *company)
 {
     const QString until = q.value(1).toString();
     return TableRow{q.value(0).toString().trimmed(),
-                    withCompany ? formatCompanyFields(CMfTablePrintout::companyFields(q), true) : QString(),
+                    company ? formatCompanyFields(*company, true) : QString(),
                     dateCell(list, q),
                     CMfTablePrintout::prefixed(text(list, list.secondDateText), CMfTablePrintout::shortDate(until)),
                     CMfTablePrintout::sortDate(reportDate(q)),
@@ -90,13 +86,13 @@ QString materialText(const QSqlQuery &q, const QString &companyText)
     return text;
 }
 
-TableRow materialRow(const CategoryList &list, const QSqlQuery &q, bool withCompany)
+TableRow materialRow(const CategoryList &list, const QSqlQuery &q, const Firm *firm)
 {
-    const QString company = withCompany ? formatCompanyFields(CMfTablePrintout::companyFields(q), false) : QString();
+    const QString company = firm ? formatCompanyFields(*firm, false) : QString();
     return TableRow{materialText(q, company), company, dateCell(list, q), CMfTablePrintout::sortDate(reportDate(q))};
 }
 
-TableRow measureRow(const CategoryList &, const QSqlQuery &q, bool withCompany)
+TableRow measureRow(const CategoryList &, const QSqlQuery &q, const Firm *company)
 {
     QString text = q.value(0).toString().trimmed();
     for (int column : {3, 4}) {
@@ -107,13 +103,13 @@ TableRow measureRow(const CategoryList &, const QSqlQuery &q, bool withCompany)
             text += QLatin1Char('\n');
         text += part;
     }
-    return TableRow{text, withCompany ? formatCompanyFields(CMfTablePrintout::companyFields(q), false) : QString(),
+    return TableRow{text, company ? formatCompanyFields(*company, false) : QString(),
                     CMfTablePrintout::shortDate(reportDate(q)),
                     CMfCategoryListPrintout::timeSpan(q.value(1).toString().trimmed(), q.value(2).toString().trimmed()),
                     CMfTablePrintout::sortDate(reportDate(q))};
 }
 
-TableRow deliveryRow(const CategoryList &list, const QSqlQuery &q, bool withCompany)
+TableRow deliveryRow(const CategoryList &list, const QSqlQuery &q, const Firm *company)
 {
     QString delivery = q.value(0).toString().trimmed();
     const QString index = q.value(1).toString().trimmed();
@@ -125,9 +121,8 @@ TableRow deliveryRow(const CategoryList &list, const QSqlQuery &q, bool withComp
                     CMfTexts::text(CMfTexts::TextDocument).arg(fileNameWithoutCounter(document));
     const QString comment = q.value(3).toString().trimmed();
     QString handed = comment;
-    if (withCompany) {
-        handed =
-            CMfTexts::text(CMfTexts::TextHandedTo).arg(formatPersonFields(CMfTablePrintout::companyFields(q), false));
+    if (company) {
+        handed = CMfTexts::text(CMfTexts::TextHandedTo).arg(formatPersonFields(*company, false));
         if (!comment.isEmpty())
             handed += QLatin1Char('\n') + comment;
     }
@@ -207,9 +202,6 @@ bool CMfCategoryListPrintout::read_data(const ListFilter &filter, bool useDateRa
     for (const char *column : list.columns)
         columns << hnxQualifiedName(table, QLatin1String(column));
     columns << hnxQualifiedName(QStringLiteral("entry"), QStringLiteral("inspection_date"));
-    QStringList companyColumns;
-    for (const char *key : CompanyKeys)
-        companyColumns << hnxQualifiedName(QStringLiteral("company"), QLatin1String(key));
     const QString companyId = hnxQualifiedName(table, QStringLiteral("company_id"));
 
     QStringList conditions;
@@ -227,16 +219,16 @@ bool CMfCategoryListPrintout::read_data(const ListFilter &filter, bool useDateRa
     const QString scope = QStringLiteral(" AND %1=:id").arg(hnxQualifiedName(table, QStringLiteral("entry_id")));
     const bool current = bit(ListChoice::FilterCurrentReport);
     const QString className = QLatin1String(list.className);
-    const bool ok = runRowQuery(
-        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(", ") +
-            companyColumns.join(QStringLiteral(", ")) + from +
-            QStringLiteral(" JOIN %1 ON %2=%3 WHERE ")
+    const bool ok = runFirmRowQuery(
+        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + firmColumns() + from +
+            QStringLiteral(" JOIN %1 ON %2=%3")
                 .arg(hnxQuotedName(QStringLiteral("company")),
                      hnxQualifiedName(QStringLiteral("company"), QStringLiteral("id")), companyId) +
-            condition,
+            firmJoins() + QStringLiteral(" WHERE ") + condition,
         useDateRange, fromDate, toDate, current, scope,
-        bit(ListChoice::FilterSelectedCompanies) ? companyFilter(table, companyIds) : QString(),
-        [this](const QSqlQuery &q) { return list.makeRow(list, q, true); }, className, list.lineWithCompany);
+        bit(ListChoice::FilterSelectedCompanies) ? companyFilter(table, chosenFirms(companyIds)) : QString(),
+        [this](const QSqlQuery &q, const Firm &company) { return list.makeRow(list, q, &company); }, className,
+        list.lineWithCompany);
     if (!ok || !bit(ListChoice::FilterWithoutCompany))
         return ok;
     return runRowQuery(
@@ -244,7 +236,7 @@ bool CMfCategoryListPrintout::read_data(const ListFilter &filter, bool useDateRa
             QStringLiteral(" AND (%1 IS NULL OR %1 NOT IN (SELECT %2 FROM %3))")
                 .arg(companyId, hnxQuotedName(QStringLiteral("id")), hnxQuotedName(QStringLiteral("company"))),
         useDateRange, fromDate, toDate, current, scope, QString(),
-        [this](const QSqlQuery &q) { return list.makeRow(list, q, false); }, className, list.lineWithoutCompany);
+        [this](const QSqlQuery &q) { return list.makeRow(list, q, nullptr); }, className, list.lineWithoutCompany);
 }
 
 void CMfCategoryListPrintout::sortAsChosen(int criterion, const ListSort &sort)

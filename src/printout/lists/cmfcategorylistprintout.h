@@ -33,7 +33,8 @@ struct CategoryList {
     // Sorted by one of three criteria (recording date, the item's own date, company) instead of
     // by date or company.
     bool sortsByCriterion;
-    TableRow (*makeRow)(const CategoryList &list, const QSqlQuery &query, bool withCompany);
+    // The row of an item, with the fields of its firm as it is now (none: the item has no firm).
+    TableRow (*makeRow)(const CategoryList &list, const QSqlQuery &query, const Firm *company);
 };
 
 namespace CategoryLists

@@ -19,13 +19,16 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace
@@ -150,6 +153,11 @@ CMfMangelListeDialog::CMfMangelListeDialog(QWidget *parent, int currentEntryId, 
     descendingRadio = new QRadioButton(tr("Absteigend"));
     companyNameRadio = new QRadioButton(tr("Nach Firmenname"), this);
     companyList = new QListWidget;
+    // An entry wider than the room the screen leaves the list wraps at its blanks, in view.
+    companyList->setWordWrap(true);
+    companyList->setTextElideMode(Qt::ElideNone);
+    companyList->setResizeMode(QListView::Adjust);
+    companyList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     companyListBox =
         new QCheckBox(this->kind == ListTimeRecording ? tr("&Zusätzliche Firmenliste mit Gesamtstundenanzahl")
                                                       : tr("&Zusätzliche Firmenliste mit Gesamtleistungszeiten"),
@@ -311,6 +319,33 @@ void CMfMangelListeDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     read_data();
     loadSettings();
+    fitCompanyList();
+}
+
+void CMfMangelListeDialog::fitCompanyList()
+{
+    // The list widens to its longest entry as far as the screen leaves room beside the choices;
+    // the room it lacks beyond that, its entries take in lines.
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown || companyList->count() == 0)
+        return;
+    const int frame = 2 * companyList->frameWidth() +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, companyList) +
+                      2 * companyList->spacing();
+    const int wanted = companyList->sizeHintForColumn(0) + frame;
+    const int others = frameGeometry().width() - companyList->width();
+    const int room = shown->availableGeometry().width() - others;
+    const int width = qMin(wanted, room);
+    if (width <= companyList->width())
+        return;
+    companyList->setMinimumWidth(width);
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+    // Kept on the screen as a whole.
+    const QRect area = shown->availableGeometry();
+    QRect frameRect = frameGeometry();
+    if (frameRect.right() > area.right())
+        move(pos() - QPoint(qMin(frameRect.right() - area.right(), frameRect.left() - area.left()), 0));
 }
 
 void CMfMangelListeDialog::read_data()

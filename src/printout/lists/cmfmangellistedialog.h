@@ -61,6 +61,8 @@ public slots:
 
 private:
     void read_data();
+    // Gives the firm list the width of its entries, as far as the screen allows.
+    void fitCompanyList();
     void loadSettings();
     void saveSettings(const QList<int> &ids);
     bool selectedCompanyIds(QList<int> &ids);

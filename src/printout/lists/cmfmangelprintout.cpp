@@ -15,9 +15,6 @@ namespace
 const QString DefectColumns = QStringLiteral(
     "entry_progress.description, entry_progress.roomname, entry_progress.roombook_number, entry_progress.id, "
     "entry_progress.image_cnt, entry_progress.date, entry.inspection_date");
-const QString CompanyColumns =
-    QStringLiteral(", company.type, company.firstname, company.lastname, company.company, company.street, company.plz, "
-                   "company.city, company.telephone, company.telefax, company.mobile, company.email");
 const QString WithoutCompany =
     QStringLiteral(" AND (entry_progress.company_id IS NULL OR entry_progress.company_id NOT IN (SELECT id FROM "
                    "company))");
@@ -49,7 +46,7 @@ QString CMfMangelPrintout::deadlineText(const QString &date)
     return date.isEmpty() ? QString() : tr("Beseitigung bis: ") + date;
 }
 
-TableRow CMfMangelPrintout::defectRow(const QSqlQuery &query, bool withCompany, bool annexNote)
+TableRow CMfMangelPrintout::defectRow(const QSqlQuery &query, const Firm *company, bool annexNote)
 {
     const QString room = query.value(1).toString().trimmed();
     const QString number = query.value(2).toString().trimmed();
@@ -71,7 +68,7 @@ TableRow CMfMangelPrintout::defectRow(const QSqlQuery &query, bool withCompany, 
     const QString deadline = shortDate(query.value(5).toString());
     TableRow row(cellCount);
     row[0] = text;
-    row[1] = withCompany ? formatCompanyFields(companyFields(query), true) : QString();
+    row[1] = company ? formatCompanyFields(*company, true) : QString();
     row[2] = recordedText(recorded);
     row[3] = deadlineText(deadline);
     row[4] = sortDate(query.value(6).toString());
@@ -88,13 +85,15 @@ bool CMfMangelPrintout::read_data(const ListFilter &filter, bool useDateRange, Q
     const QString from = QStringLiteral(" FROM entry_progress JOIN entry ON entry.id=entry_progress.entry_id");
     const QString where = QStringLiteral(" WHERE entry_progress.type=4 AND LENGTH(TRIM(entry_progress.description))>0");
     const QString scope = QStringLiteral(" AND entry_progress.entry_id=:id");
-    bool ok = runRowQuery(
-        QStringLiteral("SELECT ") + DefectColumns + CompanyColumns + from +
-            QStringLiteral(" JOIN company ON company.id=entry_progress.company_id") + where,
+    bool ok = runFirmRowQuery(
+        QStringLiteral("SELECT ") + DefectColumns + firmColumns() + from +
+            QStringLiteral(" JOIN company ON company.id=entry_progress.company_id") + firmJoins() + where,
         useDateRange, fromDate, toDate, current, scope,
-        bit(filter, ListChoice::FilterSelectedCompanies) ? companyFilter(QStringLiteral("entry_progress"), companyIds)
-                                                         : QString(),
-        [&](const QSqlQuery &q) { return defectRow(q, true, annexNote); }, QStringLiteral("CMfMangelPrintout"), -1);
+        bit(filter, ListChoice::FilterSelectedCompanies)
+            ? companyFilter(QStringLiteral("entry_progress"), chosenFirms(companyIds))
+            : QString(),
+        [&](const QSqlQuery &q, const Firm &company) { return defectRow(q, &company, annexNote); },
+        QStringLiteral("CMfMangelPrintout"), -1);
     if (!ok || !bit(filter, ListChoice::FilterWithoutCompany))
         return ok;
     ok = runRowQuery(
@@ -115,7 +114,7 @@ bool CMfMangelPrintout::read_data(const ListFilter &filter, bool useDateRange, Q
         return false;
     return runRowQuery(
         QStringLiteral("SELECT ") + DefectColumns + from + where + WithoutCompany, useDateRange, fromDate, toDate,
-        current, scope, QString(), [&](const QSqlQuery &q) { return defectRow(q, false, annexNote); },
+        current, scope, QString(), [&](const QSqlQuery &q) { return defectRow(q, nullptr, annexNote); },
         QStringLiteral("CMfMangelPrintout"), -1);
 }
 
@@ -179,7 +178,7 @@ void CMfMangelPrintout::addUnrelatedImagesInfo2Album(const ListFilter &filter, b
         "WHERE entry_photo.type=2 AND (entry_photo.relation_id <= 0 OR entry_photo.relation_id IS NULL)");
     QString conditions;
     if (bit(filter, ListChoice::FilterSelectedCompanies))
-        conditions += companyFilter(QStringLiteral("entry_photo"), companyIds);
+        conditions += companyFilter(QStringLiteral("entry_photo"), chosenFirms(companyIds));
     if (!bit(filter, ListChoice::FilterWithoutCompany))
         conditions += QStringLiteral(" AND entry_photo.company_id > 0");
     QList<PhotoInfo> photos;

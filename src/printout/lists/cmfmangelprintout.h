@@ -23,5 +23,5 @@ public:
     QString deadlineText(const QString &date);
 
 private:
-    TableRow defectRow(const QSqlQuery &query, bool withCompany, bool annexNote);
+    TableRow defectRow(const QSqlQuery &query, const Firm *company, bool annexNote);
 };

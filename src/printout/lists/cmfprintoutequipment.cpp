@@ -1,6 +1,8 @@
 #include "cmfprintoutequipment.h"
 
+#include "cmfcompanyidentity.h"
 #include "cmftexts.h"
+#include "hnxcompanycopyorigin.h"
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
@@ -54,6 +56,68 @@ int minutes(const QSqlQuery &query, const char *column)
 {
     return query.value(QLatin1String(column)).toInt();
 }
+
+QDate reportDate(const QSqlQuery &query)
+{
+    return QDate::fromString(query.value(QStringLiteral("inspection_date")).toString().left(10), Qt::ISODate);
+}
+
+const QString UseColumns = QStringLiteral(
+    "SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.operating_zone, "
+    "entry_equipment.entry_time, entry_equipment.exit_time, entry_equipment.operating_time, "
+    "entry_equipment.downtime, entry_equipment.downtime_reasons, entry_equipment.comment, entry.inspection_date");
+
+// One use of equipment as the lists take it from its row (the columns above).
+struct Use {
+    QString equipment;
+    QString zone;
+    QString reasons;
+    QString comment;
+    QString entryTime;
+    QString exitTime;
+    int operating = 0;
+    int downtime = 0;
+    QDate date;
+    int firm = 0; // 0: no company
+};
+
+Use readUse(const QSqlQuery &q, int firm)
+{
+    Use use;
+    use.equipment = q.value(QStringLiteral("equipment")).toString().trimmed();
+    use.zone = q.value(QStringLiteral("operating_zone")).toString().trimmed();
+    use.reasons = q.value(QStringLiteral("downtime_reasons")).toString().trimmed();
+    use.comment = q.value(QStringLiteral("comment")).toString().trimmed();
+    use.entryTime = CMfPrintoutEquipment::formatClockTime(q.value(QStringLiteral("entry_time")).toString().trimmed());
+    use.exitTime = CMfPrintoutEquipment::formatClockTime(q.value(QStringLiteral("exit_time")).toString().trimmed());
+    use.operating = minutes(q, "operating_time");
+    use.downtime = minutes(q, "downtime");
+    use.date = reportDate(q);
+    use.firm = firm;
+    return use;
+}
+
+// The uses with a company, read with the firm each stands for, in the order of the firms' names
+// as they are now (firms of one name apart), then as the query gave them: the firm's frozen
+// copies on locked reports come with the firm, whatever it was called when they were made.
+bool readFirmUses(const QString &sql, const std::function<void(QSqlQuery &)> &bind, CMfCompanyIdentity *firms,
+                  QList<Use> *uses, QSqlError *error)
+{
+    QSqlQuery query(HNXDocument::database());
+    if (!query.prepare(sql)) {
+        *error = query.lastError();
+        return false;
+    }
+    bind(query);
+    if (!query.exec()) {
+        *error = query.lastError();
+        return false;
+    }
+    firms->eachRow(HNXDocument::database(), query, CMfCompanyIdentity::firstColumn(query, QStringLiteral("company")),
+                   [uses](const QSqlQuery &q, int firm) { uses->append(readUse(q, firm)); });
+    *error = query.lastError();
+    return !error->isValid();
+}
 } // namespace
 
 CMfPrintoutEquipment::CMfPrintoutEquipment(QObject *parent, int currentEntryId, const QList<int> &entryIds)
@@ -106,6 +170,9 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
 {
     if (!beginOutput(mode != OutputPrinter ? OutputPdf : OutputPrinter, startDir, fileName, true, PdfDirDeficiencyList))
         return false;
+    // A chosen firm's locked reports name its frozen copies.
+    const QList<int> firms = CMfCompanyIdentity::chosenFirms(
+        HNXDocument::database(), bit(filter, ListChoice::FilterSelectedCompanies), companyIds);
     QPainter painter;
     if (!beginPainting(painter))
         return false;
@@ -120,7 +187,7 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
         column1.clear();
         column2.clear();
         column3.clear();
-        getEquipmentData(column1, column2, column3, filter, sort, dateFilter, from, to, companyIds);
+        getEquipmentData(column1, column2, column3, filter, sort, dateFilter, from, to, firms);
         if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3)) {
             HNXPrompt::information(nullptr, tr("Geräteeinsatz drucken"),
                                    tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"));
@@ -141,7 +208,7 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
         drawPass = pass;
         printEquipmentList(&painter, column1, column2, column3, width1, width2, width3);
         if (companyListOutput != 0)
-            printCompanySummary(&painter, filter, sort, dateFilter, from, to, companyIds);
+            printCompanySummary(&painter, filter, sort, dateFilter, from, to, firms);
         if (!pass)
             pageCount = pageNumber;
     }
@@ -154,15 +221,13 @@ bool CMfPrintoutEquipment::getEquipmentData(CellColumn &column1, CellColumn &col
                                             const QBitArray &filter, const QBitArray &sort, bool dateFilter, QDate from,
                                             QDate to, const QList<int> &companyIds)
 {
-    const QString direction = bit(sort, ListChoice::SortAscending) ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    const bool ascending = bit(sort, ListChoice::SortAscending);
+    const QString direction = ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     const QString scope = scopeCondition(filter, dateFilter, from, to);
-    const QString useColumns = QStringLiteral(
-        "SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.operating_zone, "
-        "entry_equipment.entry_time, entry_equipment.exit_time, entry_equipment.operating_time, "
-        "entry_equipment.downtime, entry_equipment.downtime_reasons, entry_equipment.comment, entry.inspection_date");
 
-    // Group state: a group is a run of rows of the same equipment and company text.
-    QString groupEquipment, groupCompany, lastZone;
+    // Group state: a group is a run of uses of the same equipment by the same firm.
+    QString groupEquipment, lastZone;
+    int groupFirm = 0;
     int groupRows = 0, operatingSum = 0, downtimeSum = 0;
     bool first = true;
     auto closeGroup = [&] {
@@ -181,123 +246,116 @@ bool CMfPrintoutEquipment::getEquipmentData(CellColumn &column1, CellColumn &col
         }
         groupRows = operatingSum = downtimeSum = 0;
     };
-    auto addRow = [&](const QSqlQuery &q, const QString &companyText) {
-        const QString equipment = q.value(QStringLiteral("equipment")).toString().trimmed();
-        const QString zone = q.value(QStringLiteral("operating_zone")).toString().trimmed();
-        const QString reasons = q.value(QStringLiteral("downtime_reasons")).toString().trimmed();
-        const QString comment = q.value(QStringLiteral("comment")).toString().trimmed();
-        const int operating = minutes(q, "operating_time");
-        const int downtime = minutes(q, "downtime");
-        const QString date =
-            shortDate(QDate::fromString(q.value(QStringLiteral("inspection_date")).toString().left(10), Qt::ISODate));
-        const QString entryTime = formatClockTime(q.value(QStringLiteral("entry_time")).toString().trimmed());
-        const QString exitTime = formatClockTime(q.value(QStringLiteral("exit_time")).toString().trimmed());
-
-        if (first || equipment != groupEquipment || companyText != groupCompany) {
+    auto addRow = [&](const Use &use, const QString &companyText) {
+        if (first || use.equipment != groupEquipment || use.firm != groupFirm) {
             if (!first)
                 closeGroup();
             first = false;
-            groupEquipment = equipment;
-            groupCompany = companyText;
-            QList<TextCell> header{ownFontCell(equipment, boldFont)};
+            groupEquipment = use.equipment;
+            groupFirm = use.firm;
+            QList<TextCell> header{ownFontCell(use.equipment, boldFont)};
             if (!companyText.isEmpty())
                 header << TextCell(companyText);
-            header << ownFontCell(zone, smallFont);
+            header << ownFontCell(use.zone, smallFont);
             column1 << header;
         } else {
-            column1 << (zone != lastZone ? QList<TextCell>{ownFontCell(zone, smallFont)} : QList<TextCell>());
+            column1 << (use.zone != lastZone ? QList<TextCell>{ownFontCell(use.zone, smallFont)} : QList<TextCell>());
         }
-        lastZone = zone;
+        lastZone = use.zone;
         ++groupRows;
 
         const QString hours = QLatin1Char(' ') + tr("Stunden");
         QString times;
-        if (!entryTime.isEmpty())
-            times += CMfTexts::text(CMfTexts::TextArrival).arg(entryTime) + QStringLiteral("  ");
-        if (!exitTime.isEmpty())
-            times += CMfTexts::text(CMfTexts::TextDeparture).arg(exitTime);
-        const bool anyTime = !entryTime.isEmpty() || !exitTime.isEmpty();
+        if (!use.entryTime.isEmpty())
+            times += CMfTexts::text(CMfTexts::TextArrival).arg(use.entryTime) + QStringLiteral("  ");
+        if (!use.exitTime.isEmpty())
+            times += CMfTexts::text(CMfTexts::TextDeparture).arg(use.exitTime);
+        const bool anyTime = !use.entryTime.isEmpty() || !use.exitTime.isEmpty();
         if (anyTime)
             times = times.trimmed() + QLatin1Char('\n');
-        if (downtime > 0)
-            times += CMfTexts::text(CMfTexts::TextDowntime) + formatDuration(downtime) + hours + QLatin1Char('\n');
-        if (operating > 0 || downtime > 0)
-            times += CMfTexts::text(CMfTexts::TextOperatingTime) + formatDuration(operating) + hours +
+        if (use.downtime > 0)
+            times += CMfTexts::text(CMfTexts::TextDowntime) + formatDuration(use.downtime) + hours + QLatin1Char('\n');
+        if (use.operating > 0 || use.downtime > 0)
+            times += CMfTexts::text(CMfTexts::TextOperatingTime) + formatDuration(use.operating) + hours +
                      QLatin1Char('\n') + CMfTexts::text(CMfTexts::TextPerformanceTime) +
-                     formatDuration(operating - downtime) + hours;
-        QList<TextCell> timeCell{TextCell(date)};
+                     formatDuration(use.operating - use.downtime) + hours;
+        QList<TextCell> timeCell{TextCell(shortDate(use.date))};
         if (!times.trimmed().isEmpty())
             timeCell << TextCell(times.trimmed());
         column2 << timeCell;
 
         QList<TextCell> notes;
-        const bool timesShown = operating > 0 || downtime > 0;
-        if (!reasons.isEmpty()) {
+        const bool timesShown = use.operating > 0 || use.downtime > 0;
+        if (!use.reasons.isEmpty()) {
             if (anyTime)
                 notes << TextCell() << TextCell();
             else if (timesShown)
                 notes << TextCell();
-            notes << TextCell(CMfTexts::text(CMfTexts::TextDowntimeReasons).arg(reasons));
+            notes << TextCell(CMfTexts::text(CMfTexts::TextDowntimeReasons).arg(use.reasons));
         }
-        if (!comment.isEmpty()) {
-            if (reasons.isEmpty() && (anyTime || timesShown))
+        if (!use.comment.isEmpty()) {
+            if (use.reasons.isEmpty() && (anyTime || timesShown))
                 notes << TextCell();
-            notes << TextCell(CMfTexts::text(CMfTexts::TextNote) + comment);
+            notes << TextCell(CMfTexts::text(CMfTexts::TextNote) + use.comment);
         }
         column3 << notes;
-        operatingSum += operating;
-        downtimeSum += downtime;
+        operatingSum += use.operating;
+        downtimeSum += use.downtime;
     };
 
-    QString sql =
-        useColumns + QStringLiteral(", entry_equipment.company_id, company.type, company.firstname, company.lastname, "
-                                    "company.company, company.street, company.plz, company.city, company.telephone, "
-                                    "company.telefax, company.mobile, company.email FROM entry_equipment JOIN entry ON "
-                                    "entry.id=entry_equipment.entry_id JOIN company ON "
-                                    "company.id=entry_equipment.company_id WHERE 1=1");
+    const bool recorded = HNXCompanyCopyOrigin::exists(HNXDocument::database());
+    QString sql = UseColumns + QStringLiteral(", ") + CMfCompanyIdentity::columns(QStringLiteral("company"), recorded) +
+                  QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id JOIN company "
+                                 "ON company.id=entry_equipment.company_id") +
+                  (recorded ? CMfCompanyIdentity::recordJoin(QStringLiteral("company")) : QString()) +
+                  QStringLiteral(" WHERE 1=1");
     if (bit(filter, ListChoice::FilterSelectedCompanies))
         sql += companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_equipment"), companyIds);
     sql += scope + QStringLiteral(" ORDER BY entry_equipment.equipment, company.company, entry.inspection_date") +
            direction;
-    QSqlQuery query(HNXDocument::database());
-    bool ok = query.prepare(sql);
-    if (ok) {
-        bindScope(query, sql, from, to);
-        ok = query.exec();
-    }
-    while (ok && query.next()) {
-        QMap<QString, QString> fields;
-        for (const char *name : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",
-                                 "telefax", "mobile", "email"})
-            fields.insert(QLatin1String(name), query.value(QLatin1String(name)).toString().trimmed());
-        addRow(query, formatCompanyFields(fields, true));
-    }
+    CMfCompanyIdentity firms;
+    QList<Use> uses;
+    QSqlError error;
+    const bool ok = readFirmUses(
+        sql, [&](QSqlQuery &query) { bindScope(query, sql, from, to); }, &firms, &uses, &error);
+    // By equipment, then by the firm as it is now; a firm's uses by date as chosen.
+    std::stable_sort(uses.begin(), uses.end(), [&firms, ascending](const Use &a, const Use &b) {
+        if (a.equipment != b.equipment)
+            return a.equipment < b.equipment;
+        if (a.firm != b.firm) {
+            const QString nameA = firms.nameOf(a.firm), nameB = firms.nameOf(b.firm);
+            return nameA != nameB ? nameA < nameB : a.firm < b.firm;
+        }
+        return a.date != b.date && (a.date < b.date) == ascending;
+    });
+    for (const Use &use : qAsConst(uses))
+        addRow(use, formatCompanyFields(firms.fieldsOf(use.firm), true));
     if (!first)
         closeGroup();
-    showSqlError(query.lastError(), QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentData"), 781);
-    if (!ok || query.lastError().isValid())
+    showSqlError(error, QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentData"), 781);
+    if (!ok)
         return false;
     if (!bit(filter, ListChoice::FilterWithoutCompany))
         return true;
 
     first = true;
-    sql = useColumns +
+    sql = UseColumns +
           QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id WHERE 1=1") +
           WithoutCompany + scope + QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") +
           direction;
     QSqlQuery anonymous(HNXDocument::database());
-    ok = anonymous.prepare(sql);
-    if (ok) {
+    bool read = anonymous.prepare(sql);
+    if (read) {
         bindScope(anonymous, sql, from, to);
-        ok = anonymous.exec();
+        read = anonymous.exec();
     }
-    while (ok && anonymous.next())
-        addRow(anonymous, QString());
+    while (read && anonymous.next())
+        addRow(readUse(anonymous, 0), QString());
     if (!first)
         closeGroup();
     showSqlError(anonymous.lastError(), QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentData"),
                  1016);
-    return ok && !anonymous.lastError().isValid();
+    return read && !anonymous.lastError().isValid();
 }
 
 void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, const QBitArray &sort, bool dateFilter,
@@ -306,63 +364,89 @@ void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, cons
 {
     const QString direction = bit(sort, ListChoice::SortAscending) ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     const QString scope = scopeCondition(filter, dateFilter, from, to);
-    auto add = [&uses](int companyId, const QString &company, const QString &equipment, int operating, int downtime,
-                       const QDate &date) {
-        if (!uses.isEmpty() && uses.last().company == company && uses.last().equipment == equipment) {
-            EquipmentUse &use = uses.last();
-            use.operatingMinutes += operating;
-            use.performanceMinutes += operating - downtime;
-            if (date.isValid()) {
-                if (!use.firstDate.isValid() || date < use.firstDate)
-                    use.firstDate = date;
-                if (!use.lastDate.isValid() || date > use.lastDate)
-                    use.lastDate = date;
-            }
-            return;
+    auto widen = [](EquipmentUse &line, const Use &use) {
+        line.operatingMinutes += use.operating;
+        line.performanceMinutes += use.operating - use.downtime;
+        if (use.date.isValid()) {
+            if (!line.firstDate.isValid() || use.date < line.firstDate)
+                line.firstDate = use.date;
+            if (!line.lastDate.isValid() || use.date > line.lastDate)
+                line.lastDate = use.date;
         }
-        EquipmentUse use;
-        use.companyId = companyId;
-        use.company = company;
-        use.equipment = equipment;
-        use.operatingMinutes = operating;
-        use.performanceMinutes = operating - downtime;
-        use.firstDate = use.lastDate = date;
-        uses << use;
     };
-    auto run = [&](const QString &sql, bool withCompany, int line) {
-        QSqlQuery query(HNXDocument::database());
-        bool ok = query.prepare(sql);
-        if (ok) {
-            bindScope(query, sql, from, to);
-            ok = query.exec();
-        }
-        while (ok && query.next())
-            add(withCompany ? query.value(QStringLiteral("company_id")).toInt() : 0,
-                withCompany ? query.value(QStringLiteral("company")).toString().trimmed() : QString(),
-                query.value(QStringLiteral("equipment")).toString().trimmed(), minutes(query, "operating_time"),
-                minutes(query, "downtime"),
-                QDate::fromString(query.value(QStringLiteral("inspection_date")).toString().left(10), Qt::ISODate));
-        showSqlError(query.lastError(), QStringLiteral("CMfPrintoutEquipment"),
-                     QStringLiteral("getEquipmentCompanyData"), line);
-        return ok && !query.lastError().isValid();
+    auto startLine = [](const Use &use, const QString &company) {
+        EquipmentUse line;
+        line.companyId = use.firm;
+        line.company = company;
+        line.equipment = use.equipment;
+        line.operatingMinutes = use.operating;
+        line.performanceMinutes = use.operating - use.downtime;
+        line.firstDate = line.lastDate = use.date;
+        return line;
     };
-    QString sql = QStringLiteral(
-        "SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.company_id, "
-        "entry_equipment.operating_time, entry_equipment.downtime, company.company, entry.inspection_date FROM "
-        "entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id JOIN company ON "
-        "company.id=entry_equipment.company_id WHERE 1=1");
+
+    // One line per firm and equipment, the frozen copies' uses summed with the firm's, under
+    // the firm's name of now; firms of one name stay apart.
+    const bool recorded = HNXCompanyCopyOrigin::exists(HNXDocument::database());
+    QString sql =
+        UseColumns + QStringLiteral(", ") + CMfCompanyIdentity::columns(QStringLiteral("company"), recorded) +
+        QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id JOIN company ON "
+                       "company.id=entry_equipment.company_id") +
+        (recorded ? CMfCompanyIdentity::recordJoin(QStringLiteral("company")) : QString()) +
+        QStringLiteral(" WHERE 1=1");
     if (bit(filter, ListChoice::FilterSelectedCompanies))
         sql += companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_equipment"), companyIds);
     sql += scope + QStringLiteral(" ORDER BY company.company, entry_equipment.equipment, entry.inspection_date") +
            direction;
-    if (!run(sql, true, 1156) || !bit(filter, ListChoice::FilterWithoutCompany))
+    CMfCompanyIdentity firms;
+    QList<Use> read;
+    QSqlError error;
+    const bool ok = readFirmUses(
+        sql, [&](QSqlQuery &query) { bindScope(query, sql, from, to); }, &firms, &read, &error);
+    QHash<QPair<int, QString>, int> lineOf;
+    QList<EquipmentUse> lines;
+    for (const Use &use : qAsConst(read)) {
+        const auto known = lineOf.constFind(qMakePair(use.firm, use.equipment));
+        if (known != lineOf.constEnd()) {
+            widen(lines[*known], use);
+            continue;
+        }
+        lineOf.insert(qMakePair(use.firm, use.equipment), lines.size());
+        lines << startLine(use, firms.nameOf(use.firm));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const EquipmentUse &a, const EquipmentUse &b) {
+        if (a.company != b.company)
+            return a.company < b.company;
+        if (a.companyId != b.companyId)
+            return a.companyId < b.companyId;
+        return a.equipment < b.equipment;
+    });
+    uses << lines;
+    showSqlError(error, QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentCompanyData"), 1156);
+    if (!ok || !bit(filter, ListChoice::FilterWithoutCompany))
         return;
-    run(QStringLiteral("SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.operating_time, "
-                       "entry_equipment.downtime, entry.inspection_date FROM entry_equipment JOIN entry ON "
-                       "entry.id=entry_equipment.entry_id WHERE 1=1") +
-            WithoutCompany + scope + QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") +
-            direction,
-        false, 1273);
+
+    QSqlQuery anonymous(HNXDocument::database());
+    sql = UseColumns +
+          QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id WHERE 1=1") +
+          WithoutCompany + scope + QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") +
+          direction;
+    bool done = anonymous.prepare(sql);
+    if (done) {
+        bindScope(anonymous, sql, from, to);
+        done = anonymous.exec();
+    }
+    // Runs of the same equipment form one line each.
+    const int anonymousFrom = uses.size();
+    while (done && anonymous.next()) {
+        const Use use = readUse(anonymous, 0);
+        if (uses.size() > anonymousFrom && uses.last().equipment == use.equipment)
+            widen(uses.last(), use);
+        else
+            uses << startLine(use, QString());
+    }
+    showSqlError(anonymous.lastError(), QStringLiteral("CMfPrintoutEquipment"),
+                 QStringLiteral("getEquipmentCompanyData"), 1273);
 }
 
 bool CMfPrintoutEquipment::computeColumnWidths(QPainter *painter, const CellColumn &column1, const CellColumn &column2,

@@ -1,6 +1,8 @@
 #include "cmftableprintout.h"
 
+#include "cmfcompanyidentity.h"
 #include "cmftexts.h"
+#include "hnxcompanycopyorigin.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
@@ -178,10 +180,10 @@ QMap<QString, QString> CMfTablePrintout::companyFields(const QSqlQuery &query)
     return fields;
 }
 
-bool CMfTablePrintout::runQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
-                                const QString &scopeCondition, const QString &companyCondition,
-                                const std::function<void(const QSqlQuery &)> &onRow, const QString &className,
-                                const QString &functionName, int line)
+bool CMfTablePrintout::execQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
+                                 const QString &scopeCondition, const QString &companyCondition,
+                                 const std::function<void(QSqlQuery &)> &read, const QString &className,
+                                 const QString &functionName, int line)
 {
     if (useDateRange) {
         if (toDate < fromDate)
@@ -203,10 +205,24 @@ bool CMfTablePrintout::runQuery(QString sql, bool useDateRange, QDate fromDate, 
             query.bindValue(QStringLiteral(":id"), currentEntryId);
         ok = query.exec();
     }
-    while (ok && query.next())
-        onRow(query);
+    if (ok)
+        read(query);
     showSqlError(query.lastError(), className, functionName, line);
     return ok && !query.lastError().isValid();
+}
+
+bool CMfTablePrintout::runQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
+                                const QString &scopeCondition, const QString &companyCondition,
+                                const std::function<void(const QSqlQuery &)> &onRow, const QString &className,
+                                const QString &functionName, int line)
+{
+    return execQuery(
+        sql, useDateRange, fromDate, toDate, currentOnly, scopeCondition, companyCondition,
+        [&](QSqlQuery &query) {
+            while (query.next())
+                onRow(query);
+        },
+        className, functionName, line);
 }
 
 bool CMfTablePrintout::runRowQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
@@ -222,6 +238,44 @@ bool CMfTablePrintout::runRowQuery(QString sql, bool useDateRange, QDate fromDat
             rows.append(row);
         },
         className, QStringLiteral("read_data"), line);
+}
+
+bool CMfTablePrintout::runFirmRowQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
+                                       const QString &scopeCondition, const QString &companyCondition,
+                                       const std::function<TableRow(const QSqlQuery &, const Firm &)> &makeRow,
+                                       const QString &className, int line)
+{
+    return execQuery(
+        sql, useDateRange, fromDate, toDate, currentOnly, scopeCondition, companyCondition,
+        [&](QSqlQuery &query) {
+            CMfCompanyIdentity firms;
+            firms.eachRow(HNXDocument::database(), query,
+                          CMfCompanyIdentity::firstColumn(query, QStringLiteral("company")),
+                          [&](const QSqlQuery &q, int firm) {
+                              TableRow row = makeRow(q, firms.fieldsOf(firm));
+                              row.resize(cellCount);
+                              rows.append(row);
+                          });
+        },
+        className, QStringLiteral("read_data"), line);
+}
+
+QString CMfTablePrintout::firmColumns()
+{
+    return QStringLiteral(", ") + CMfCompanyIdentity::columns(QStringLiteral("company"),
+                                                              HNXCompanyCopyOrigin::exists(HNXDocument::database()));
+}
+
+QString CMfTablePrintout::firmJoins()
+{
+    return HNXCompanyCopyOrigin::exists(HNXDocument::database())
+               ? CMfCompanyIdentity::recordJoin(QStringLiteral("company"))
+               : QString();
+}
+
+QList<int> CMfTablePrintout::chosenFirms(const QList<int> &companyIds)
+{
+    return CMfCompanyIdentity::withCopies(HNXDocument::database(), companyIds);
 }
 
 QString CMfTablePrintout::prefixed(const QString &prefix, const QString &date)
@@ -324,8 +378,7 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
         lowered = true;
     }
     if (lowered)
-        HNXPrompt::warning(nullptr, tr("Warnung"),
-                           tr("Die Tabelle konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt."));
+        tellListSetSmaller();
     QVector<int> widths;
     if (!shareWidths(available, minimums, shares, widths)) {
         formatFailed = true;

@@ -20,6 +20,8 @@ class QSqlQuery;
 using ListFilter = QBitArray;
 using ListSort = QBitArray;
 using TableRow = QVector<QString>;
+// A firm's fields (trimmed, keyed by column name) as the company formats take them.
+using Firm = QMap<QString, QString>;
 
 // One photo of the annex: what is known before its picture is read.
 struct PhotoInfo {
@@ -93,6 +95,9 @@ public:
     bool layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight, int section,
                          bool draw = true);
     void drawCaptionInBox(QPainter *painter, const QRect &box, QString text);
+    // The lines of a caption that drawCaptionInBox (or, split, drawSplitCaption) leaves out of
+    // the box, with the one it ends in "usw...".
+    QStringList captionLinesLeftOut(QPainter *painter, const QRect &box, const QString &text, bool split);
     void drawSplitCaption(QPainter *painter, const QRect &box, QString text);
     // The caption of a photo with the marker before its title: the title, date and company are
     // drawn whole, the headline and description as far as there is room.
@@ -106,6 +111,12 @@ public:
 
     // Texts for rows.
     static QMap<QString, QString> companyFields(const QSqlQuery &query);
+    // The columns of the firm of an item joined as table company, for the end of a select list
+    // (with the comma before them), and the joins they need after that of company.
+    static QString firmColumns();
+    static QString firmJoins();
+    // The firms chosen: the ids with the frozen copies that count with them.
+    static QList<int> chosenFirms(const QList<int> &companyIds);
     // The prefix followed by the date text; empty for no date.
     static QString prefixed(const QString &prefix, const QString &date);
 
@@ -152,6 +163,13 @@ protected:
     bool runRowQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
                      const QString &scopeCondition, const QString &companyCondition,
                      const std::function<TableRow(const QSqlQuery &)> &makeRow, const QString &className, int line);
+    // A reader query of items with a firm (its select list ends in firmColumns): every item's
+    // firm is settled first, and each row is made with its firm as it is now, so that a firm's
+    // items on locked reports (its frozen copies) stand under the firm's name of now.
+    bool runFirmRowQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
+                         const QString &scopeCondition, const QString &companyCondition,
+                         const std::function<TableRow(const QSqlQuery &, const Firm &)> &makeRow,
+                         const QString &className, int line);
 
     // Lays the rows out in columns columns, the page width shared among them, and prints them with
     // the photo annex of the four-column kinds.
@@ -159,6 +177,11 @@ protected:
                     const QString &startDir);
 
 private:
+    // Runs a reader query as runQuery does, handing the executed query to read.
+    bool execQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
+                   const QString &scopeCondition, const QString &companyCondition,
+                   const std::function<void(QSqlQuery &)> &read, const QString &className, const QString &functionName,
+                   int line);
     QImage placeholderImage(int width, int height);
     int cachedThumbnailsId = -1;
     QVector<QImage> cachedThumbnails;

@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -24,6 +25,9 @@ const int PhotoTypeDefects = 2;
 const double ReadablePhotoMillimetres = 30.0;
 // The captions of a crowded annex page are set no smaller than this.
 const int SmallestCaptionPoints = CMfPrintout::SmallestPoints;
+// A photo alone on its page, its caption under it across the body, is drawn at least this long
+// on its shorter side, where the page has the room.
+const double AcrossPhotoMillimetres = 20.0;
 
 bool isLandscape(const PhotoInfo &photo)
 {
@@ -213,9 +217,12 @@ QList<QPair<int, QList<PhotoInfo>>> CMfTablePrintout::planPhotoPages(const QList
 
 int CMfTablePrintout::drawSectionTitle(QPainter *painter, QString title, bool measureOnly)
 {
+    // Bold, four points above the body text; smaller where a word of it would be broken or it
+    // would take more than a tenth of the body.
     QFont font = bodyFont;
     font.setWeight(75);
     font.setPointSize(bodyFont.pointSize() + 4);
+    font = fittedTitleFont(painter, font, title, bodyHeight / 10);
     painter->save();
     painter->setFont(font);
     // A title wider than the body goes on over lines.
@@ -231,7 +238,8 @@ int CMfTablePrintout::drawSectionTitle(QPainter *painter, QString title, bool me
     painter->restore();
     if (lineHeight == 0)
         lineHeight = lineRect(painter, MeasureText).height();
-    return height + 2 * lineHeight;
+    // Below it two lines, no more than a twentieth of the body.
+    return height + qMin(2 * lineHeight, bodyHeight / 20);
 }
 
 int CMfTablePrintout::printPhotoSection(QPainter *painter, QString title, int section, bool measureOnly)
@@ -542,11 +550,32 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         }
         }
     };
+    const int resolution = printer ? printer->resolution() : 150;
+    // A photo alone on its page whose caption does not stand whole where the layout puts it: the
+    // photo at the top, as large as its caption under it across the body leaves it (and at least
+    // readable), the caption under it.
+    const auto placeAcross = [&] {
+        PhotoSlot &slot = places[0];
+        const int needed = slot.caption.isEmpty() ? 0 : captionHeight(W, slot.caption) + halfLineHeight;
+        const QSize stored = slot.original.size();
+        const int readableLength = int(resolution * AcrossPhotoMillimetres / 25.4);
+        const int least = stored.width() >= stored.height()
+                              ? readableLength
+                              : int(double(readableLength) * stored.height() / qMax(1, stored.width()));
+        scale(slot, W, qMin(H, qMax(qMax(H / 4, least), H - needed)));
+        slot.imageRect.moveTo(leftMargin + (W - slot.imageRect.width()) / 2, top);
+        const int captionTop = slot.imageRect.bottom() + 1 + halfLineHeight;
+        slot.captionRect =
+            QRect(leftMargin, captionTop, W, qMax(0, qMin(needed - halfLineHeight, bottom - captionTop)));
+    };
     // The captions' font, smaller where the page is too small for the photos and their captions
     // in it: no photo under a size one can see, no caption over another or off the photo area, and
-    // every caption with the lines it always shows.
-    const int resolution = printer ? printer->resolution() : 150;
+    // every caption with the lines it always shows; a photo alone on its page, or any where the
+    // settings leave less room than the defaults, with all of it (else the page's photos go on
+    // pages of their own).
     const int leastSide = qMin(int(resolution * ReadablePhotoMillimetres / 25.4), qMin(W, H) / 3);
+    const bool alone = places.size() == 1;
+    const bool whole = alone || roomAgainstDefaults() < 1.0;
     const auto readable = [&] {
         QVector<QRect> taken;
         for (const PhotoSlot &slot : qAsConst(places)) {
@@ -558,23 +587,28 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
                 continue;
             const int width = qMax(1, slot.captionRect.width());
             if (slot.captionRect.top() < top || slot.captionRect.bottom() > bottom ||
-                slot.captionRect.height() < leastCaptionHeight(width, slot))
+                slot.captionRect.height() <
+                    (whole ? captionHeight(width, slot.caption) : leastCaptionHeight(width, slot)))
                 return false;
             taken << slot.captionRect;
         }
         return !anyOverlap(taken);
     };
-    QFont captionFont = bodyFont;
-    captionFont.setPointSize(smallerPoints(bodyFont.pointSize(), 2));
-    bool fits = false;
-    for (;;) {
-        painter->setFont(captionFont);
-        place();
-        fits = readable();
-        if (captionFont.pointSize() <= SmallestCaptionPoints || fits)
-            break;
-        captionFont.setPointSize(captionFont.pointSize() - 1);
-    }
+    const auto fitCaptions = [&](const std::function<void()> &placer) {
+        QFont captionFont = bodyFont;
+        captionFont.setPointSize(smallerPoints(bodyFont.pointSize(), 2));
+        for (;;) {
+            painter->setFont(captionFont);
+            placer();
+            const bool fits = readable();
+            if (captionFont.pointSize() <= SmallestCaptionPoints || fits)
+                return fits;
+            captionFont.setPointSize(captionFont.pointSize() - 1);
+        }
+    };
+    bool fits = fitCaptions(place);
+    if (!fits && alone)
+        fits = fitCaptions(placeAcross);
     if (!draw) {
         painter->setFont(bodyFont);
         return fits;
@@ -593,6 +627,16 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             drawSplitCaption(painter, slot.captionRect, slot.caption);
         else
             drawCaptionInBox(painter, slot.captionRect, slot.caption);
+    }
+    // What the caption of a photo alone on its page still cannot show is named in the run's box.
+    if (alone) {
+        const PhotoSlot &slot = places.first();
+        const QStringList leftOut = captionLinesLeftOut(painter, slot.captionRect, slot.caption, slot.split);
+        if (!leftOut.isEmpty())
+            noteNotPlaced(title, CMfTexts::text(section == 1 ? CMfTexts::TextPhotosWithDefect
+                                                             : CMfTexts::TextPhotosWithoutDefect) +
+                                     QStringLiteral(", ") + slot.caption.section(QLatin1Char('\n'), 0, 0) +
+                                     QStringLiteral(" ") + elidedValue(leftOut.join(QLatin1Char(' '))));
     }
     painter->setFont(bodyFont);
     return fits;
@@ -654,6 +698,20 @@ int CMfTablePrintout::captionTailLines(QPainter *painter, int width, const QStri
 {
     const QStringList lines = captionLines(painter, width, text);
     return lines.size() - markerLineOf(lines);
+}
+
+QStringList CMfTablePrintout::captionLinesLeftOut(QPainter *painter, const QRect &box, const QString &text, bool split)
+{
+    // As drawCaptionInBox and drawSplitCaption cut it: the last line drawn ends in "usw...".
+    QStringList lines = captionLines(painter, box.width(), text);
+    const int height = qMax(1, lineRect(painter, MeasureText).height());
+    if (!split) {
+        const int fit = qMax(1, box.height() / height);
+        return lines.size() > fit ? lines.mid(fit - 1) : QStringList();
+    }
+    const int markerLine = markerLineOf(lines);
+    const int room = qMax(0, box.height() / height - (int(lines.size()) - markerLine));
+    return markerLine > room ? lines.mid(qMax(1, room) - 1, markerLine - qMax(1, room) + 1) : QStringList();
 }
 
 void CMfTablePrintout::drawCaptionInBox(QPainter *painter, const QRect &box, QString text)

@@ -5,23 +5,30 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <climits>
 
 namespace
 {
-const char *const FieldNames[] = {"type", "firstname", "lastname", "company", "street", "plz",
-                                  "city", "telephone", "telefax",  "mobile",  "email"};
-const int FieldCount = int(sizeof FieldNames / sizeof *FieldNames);
-const int CompanyField = 3;
+const QStringList &fieldNames()
+{
+    return HNXCompanyCopyOrigin::fields();
+}
+int fieldCount()
+{
+    return fieldNames().size();
+}
+int companyField()
+{
+    static const int index = fieldNames().indexOf(QStringLiteral("company"));
+    return index;
+}
+// The rank of a live row's fields: a firm is shown as it is now, a group of copies as its newest.
+const int AsItIs = INT_MAX;
 // Names bound to one reading of the live rows; SQLite takes at most 999 values in older builds.
 const int NamesPerReading = 400;
-
-QString fingerprint(int list, const QStringList &fields)
-{
-    return QString::number(list) + QChar(0x1f) + fields.join(QChar(0x1f));
-}
 
 QString idList(const QList<int> &ids)
 {
@@ -30,18 +37,33 @@ QString idList(const QList<int> &ids)
         numbers << QString::number(id);
     return numbers.join(QLatin1Char(','));
 }
+
+QStringList readFields(const QSqlQuery &query, int first)
+{
+    QStringList fields;
+    for (int i = 0; i < fieldCount(); ++i)
+        fields << query.value(first + i).toString();
+    return fields;
+}
 } // namespace
 
 QString CMfCompanyIdentity::columns(const QString &alias, bool withRecord)
 {
-    QStringList list{alias + QStringLiteral(".id"), alias + QStringLiteral(".category")};
-    for (const char *name : FieldNames)
-        list << alias + QLatin1Char('.') + QLatin1String(name);
-    if (withRecord)
-        list << alias + QStringLiteral("_origin.source_id") << alias + QStringLiteral("_source.category")
-             << alias + QStringLiteral("_source.company");
-    else
-        list << QStringLiteral("NULL") << QStringLiteral("NULL") << QStringLiteral("NULL");
+    QStringList list{alias + QStringLiteral(".id AS ") + alias + QStringLiteral("_row_id"),
+                     alias + QStringLiteral(".category")};
+    for (const QString &name : fieldNames())
+        list << alias + QLatin1Char('.') + name;
+    // The source's columns named apart: a reader that looks a column up by name finds the row's own.
+    const QString source = alias + QStringLiteral("_source");
+    if (withRecord) {
+        list << alias + QStringLiteral("_origin.source_id AS ") + alias + QStringLiteral("_origin_source")
+             << source + QStringLiteral(".category AS ") + source + QStringLiteral("_category");
+        for (const QString &name : fieldNames())
+            list << source + QLatin1Char('.') + name + QStringLiteral(" AS ") + source + QLatin1Char('_') + name;
+    } else {
+        for (int i = 0; i < 2 + fieldCount(); ++i)
+            list << QStringLiteral("NULL");
+    }
     return list.join(QStringLiteral(", "));
 }
 
@@ -52,33 +74,44 @@ QString CMfCompanyIdentity::recordJoin(const QString &alias)
         .arg(HNXCompanyCopyOrigin::table(), alias);
 }
 
+int CMfCompanyIdentity::firstColumn(const QSqlQuery &query, const QString &alias)
+{
+    return query.record().indexOf(alias + QStringLiteral("_row_id"));
+}
+
+int CMfCompanyIdentity::columnCount()
+{
+    return 2 + fieldCount() + 2 + fieldCount();
+}
+
 void CMfCompanyIdentity::addRow(const QSqlQuery &query, int first)
 {
     if (query.isNull(first))
         return;
     Row row;
     row.id = query.value(first).toInt();
+    if (m_added.contains(row.id))
+        return;
     row.category = query.value(first + 1).toInt();
-    for (int i = 0; i < FieldCount; ++i)
-        row.fields << query.value(first + 2 + i).toString();
-    const int record = first + 2 + FieldCount;
+    row.fields = readFields(query, first + 2);
+    const int record = first + 2 + fieldCount();
     row.recorded = !query.isNull(record);
     row.source = query.value(record).toInt();
     row.sourceExists = !query.isNull(record + 1);
     row.sourceLive = row.sourceExists && query.value(record + 1).toInt() == -row.category;
-    row.sourceName = query.value(record + 2).toString().trimmed();
+    if (row.sourceLive)
+        row.sourceFields = readFields(query, record + 2);
+    m_added.insert(row.id, m_rows.size());
     m_rows << row;
 }
 
-void CMfCompanyIdentity::settle(const Row &row, int firm, const QString &name)
+void CMfCompanyIdentity::settle(int rowId, int firm, int rank, const QStringList &fields)
 {
-    m_firm.insert(row.id, firm);
-    // A live firm is known by its own name; a group of copies by that of its newest copy.
-    const int rank = firm == row.id && row.category > 0 ? INT_MAX : row.id;
-    const auto from = m_nameFrom.constFind(firm);
-    if (from == m_nameFrom.constEnd() || *from < rank) {
-        m_nameFrom.insert(firm, rank);
-        m_names.insert(firm, name);
+    m_firm.insert(rowId, firm);
+    const auto from = m_fieldsFrom.constFind(firm);
+    if (from == m_fieldsFrom.constEnd() || *from < rank) {
+        m_fieldsFrom.insert(firm, rank);
+        m_fields.insert(firm, fields);
     }
 }
 
@@ -86,14 +119,13 @@ bool CMfCompanyIdentity::resolve(const QSqlDatabase &db)
 {
     QList<Row> unrecorded;
     for (const Row &row : qAsConst(m_rows)) {
-        const QString own = row.fields.at(CompanyField).trimmed();
         if (row.category >= 0)
-            settle(row, row.id, own);
+            settle(row.id, row.id, AsItIs, row.fields);
         else if (row.recorded && row.sourceLive)
-            settle(row, row.source, row.sourceName);
+            settle(row.id, row.source, AsItIs, row.sourceFields);
         else if (row.recorded)
             // The firm is gone (or its id now names no row of the list): its copies stay together.
-            settle(row, row.sourceExists ? row.id : row.source, own);
+            settle(row.id, row.sourceExists ? row.id : row.source, row.id, row.fields);
         else
             unrecorded << row;
     }
@@ -103,14 +135,13 @@ bool CMfCompanyIdentity::resolve(const QSqlDatabase &db)
     // Copies made before the record: the live rows equal to one in every field carry its name.
     QStringList names;
     for (const Row &row : qAsConst(unrecorded))
-        if (!names.contains(row.fields.at(CompanyField)))
-            names << row.fields.at(CompanyField);
-    QHash<QString, QList<int>> liveRows; // fingerprint -> live ids
-    QHash<int, QString> liveNames;
+        if (!names.contains(row.fields.at(companyField())))
+            names << row.fields.at(companyField());
+    QHash<QString, QList<int>> liveRows; // likeness -> live ids
+    QHash<int, QStringList> liveFields;
     bool ok = true;
     QStringList select{QStringLiteral("id"), QStringLiteral("category")};
-    for (const char *name : FieldNames)
-        select << QLatin1String(name);
+    select << fieldNames();
     for (int at = 0; at < names.size(); at += NamesPerReading) {
         const QStringList part = names.mid(at, NamesPerReading);
         QSqlQuery query(db);
@@ -127,30 +158,30 @@ bool CMfCompanyIdentity::resolve(const QSqlDatabase &db)
             break;
         }
         while (query.next()) {
-            QStringList fields;
-            for (int i = 0; i < FieldCount; ++i)
-                fields << query.value(2 + i).toString();
+            const QStringList fields = readFields(query, 2);
             const int id = query.value(0).toInt();
-            liveRows[fingerprint(query.value(1).toInt(), fields)] << id;
-            liveNames.insert(id, fields.at(CompanyField).trimmed());
+            liveRows[HNXCompanyCopyOrigin::likeness(query.value(1).toInt(), fields)] << id;
+            liveFields.insert(id, fields);
         }
     }
-    QHash<QString, int> apart; // fingerprint -> lowest id of the copies standing apart
+    QHash<QString, int> apart; // likeness -> lowest id of the copies standing apart
     for (const Row &row : qAsConst(unrecorded)) {
-        const QString key = fingerprint(-row.category, row.fields);
+        const QString key = HNXCompanyCopyOrigin::likeness(-row.category, row.fields);
         const QList<int> live = liveRows.value(key);
         // Equal to two live rows, it could be either: it is not given to one of them.
         if (live.size() == 1) {
-            settle(row, live.first(), liveNames.value(live.first()));
+            settle(row.id, live.first(), AsItIs, liveFields.value(live.first()));
             continue;
         }
         const auto group = apart.constFind(key);
         if (group == apart.constEnd() || row.id < *group)
             apart.insert(key, row.id);
     }
-    for (const Row &row : qAsConst(unrecorded))
-        if (liveRows.value(fingerprint(-row.category, row.fields)).size() != 1)
-            settle(row, apart.value(fingerprint(-row.category, row.fields)), row.fields.at(CompanyField).trimmed());
+    for (const Row &row : qAsConst(unrecorded)) {
+        const QString key = HNXCompanyCopyOrigin::likeness(-row.category, row.fields);
+        if (liveRows.value(key).size() != 1)
+            settle(row.id, apart.value(key), row.id, row.fields);
+    }
     return ok;
 }
 
@@ -161,7 +192,29 @@ int CMfCompanyIdentity::firmOf(int companyId) const
 
 QString CMfCompanyIdentity::nameOf(int firmId) const
 {
-    return m_names.value(firmId);
+    return m_fields.value(firmId).value(companyField()).trimmed();
+}
+
+QMap<QString, QString> CMfCompanyIdentity::fieldsOf(int firmId) const
+{
+    QMap<QString, QString> shown;
+    const auto fields = m_fields.constFind(firmId);
+    if (fields == m_fields.constEnd())
+        return shown;
+    for (int i = 0; i < fieldCount(); ++i)
+        shown.insert(fieldNames().at(i), fields->value(i).trimmed());
+    return shown;
+}
+
+void CMfCompanyIdentity::eachRow(const QSqlDatabase &db, QSqlQuery &query, int first,
+                                 const std::function<void(const QSqlQuery &, int firm)> &onRow)
+{
+    while (query.next())
+        addRow(query, first);
+    resolve(db);
+    query.seek(QSql::BeforeFirstRow);
+    while (query.next())
+        onRow(query, query.isNull(first) ? 0 : firmOf(query.value(first).toInt()));
 }
 
 QList<int> CMfCompanyIdentity::withCopies(const QSqlDatabase &db, const QList<int> &ids)
@@ -177,8 +230,8 @@ QList<int> CMfCompanyIdentity::withCopies(const QSqlDatabase &db, const QList<in
                           .arg(HNXCompanyCopyOrigin::table(), idList(ids));
     // Copies made before the record, equal to a chosen row in every field.
     QStringList equal;
-    for (const char *name : FieldNames)
-        equal << QStringLiteral("c.%1=f.%1").arg(QLatin1String(name));
+    for (const QString &name : fieldNames())
+        equal << QStringLiteral("ifnull(c.%1, '')=ifnull(f.%1, '')").arg(name);
     statements
         << QStringLiteral("SELECT c.id FROM company AS f JOIN company AS c ON c.category=-f.category AND %1 "
                           "WHERE f.id IN (%2) AND f.category > 0%3")
@@ -200,4 +253,9 @@ QList<int> CMfCompanyIdentity::withCopies(const QSqlDatabase &db, const QList<in
         }
     }
     return all;
+}
+
+QList<int> CMfCompanyIdentity::chosenFirms(const QSqlDatabase &db, bool chosen, const QList<int> &ids)
+{
+    return chosen ? withCopies(db, ids) : ids;
 }

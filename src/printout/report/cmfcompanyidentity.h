@@ -2,21 +2,27 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
-class QSqlDatabase;
+#include <functional>
 
-// Which firm (or person) of the address lists a row of table company stands for, for the totals
-// by firm. Locking a report points its rows to frozen copies of the firms and records which row
-// each copy was made from; that record, not a likeness, says whose a copy is:
+class QSqlDatabase;
+class QSqlQuery;
+
+// Which firm (or person) of the address lists a row of table company stands for, wherever the
+// printouts group or filter by firm. Locking a report points its rows to frozen copies of the
+// firms and records which row each copy was made from; that record, not a likeness, says whose a
+// copy is:
 // - a live row stands for itself;
 // - a recorded copy counts with the row it was copied from while that is a live row of its list;
 //   the copies of a firm that is gone count together, under the name of the newest copy;
 // - a copy made before the record counts with the one live row of its list that it equals in
 //   every field; otherwise it stands apart, together with the copies equal to it.
-// Only the rows the printed reports name are looked at, so the work follows the reports, not
-// the address lists.
+// A firm is shown as it is now: by the fields of its live row, or of the newest copy of a firm
+// that is gone. Only the rows the printed reports name are looked at, so the work follows the
+// reports, not the address lists.
 class CMfCompanyIdentity
 {
 public:
@@ -24,10 +30,13 @@ public:
     // select list of a query joining company as `alias` (the record is joined by recordJoin).
     static QString columns(const QString &alias, bool withRecord);
     static QString recordJoin(const QString &alias);
-    static const int ColumnCount = 16;
+    // The number of columns above, and where they begin in a query's row.
+    static int columnCount();
+    static int firstColumn(const QSqlQuery &query, const QString &alias);
 
-    // A row the printed reports name, read from the columns above starting at index `first`.
-    void addRow(const class QSqlQuery &query, int first);
+    // A row the printed reports name, read from the columns above starting at index `first`; a
+    // row already added is not read again.
+    void addRow(const QSqlQuery &query, int first);
     // Settles whose the added rows are; the copies made before the record take one reading of
     // the live rows that carry one of their names. False on a database error (such copies then
     // stand apart).
@@ -36,10 +45,20 @@ public:
     int firmOf(int companyId) const;
     // The name the firm is printed under (trimmed); empty for an unknown id.
     QString nameOf(int firmId) const;
+    // The firm's fields (trimmed, keyed by column name) to show it by; empty for an unknown id.
+    QMap<QString, QString> fieldsOf(int firmId) const;
+
+    // The rows of an executed query that is not forward-only, the company columns above from
+    // index `first` on: the firms of all its rows are settled first, then each row is handed on
+    // with the firm its company row stands for (0 for none).
+    void eachRow(const QSqlDatabase &db, QSqlQuery &query, int first,
+                 const std::function<void(const QSqlQuery &, int firm)> &onRow);
 
     // The ids with the copies that count with them (recorded, or made before the record and
     // equal in every field), for the firm filter of the lists.
     static QList<int> withCopies(const QSqlDatabase &db, const QList<int> &ids);
+    // The firms a list is limited to: the chosen ids with their copies when the choice is on.
+    static QList<int> chosenFirms(const QSqlDatabase &db, bool chosen, const QList<int> &ids);
 
 private:
     struct Row {
@@ -50,12 +69,14 @@ private:
         int source = 0;
         bool sourceExists = false;
         bool sourceLive = false; // the source is a live row of the copy's list
-        QString sourceName;
+        QStringList sourceFields;
     };
-    void settle(const Row &row, int firm, const QString &name);
+    // Row rowId stands for firm, which is shown by the fields of the highest rank met.
+    void settle(int rowId, int firm, int rank, const QStringList &fields);
 
     QList<Row> m_rows;
-    QHash<int, int> m_firm;      // row id -> firm id
-    QHash<int, QString> m_names; // firm id -> name
-    QHash<int, int> m_nameFrom;  // firm id -> id of the row its name was taken from
+    QHash<int, int> m_added;          // row id -> index in m_rows
+    QHash<int, int> m_firm;           // row id -> firm id
+    QHash<int, QStringList> m_fields; // firm id -> the fields it is shown by
+    QHash<int, int> m_fieldsFrom;     // firm id -> rank of the fields it is shown by
 };

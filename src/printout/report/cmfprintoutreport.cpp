@@ -25,6 +25,8 @@ CMfPrintoutReport::CMfPrintoutReport(QObject *parent, QList<int> ids) : CMfPrint
     boldFont.setWeight(75);
     smallFont = bodyFont;
     smallFont.setPointSize(smallerPoints(bodyFont.pointSize(), 2));
+    titleNumberFont = titleFont;
+    titleTextFont = boldFont;
     printSignatureLine = true;
 }
 
@@ -84,7 +86,6 @@ QString CMfPrintoutReport::viewerPdfPath()
 void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, const QString &startDir)
 {
     runSucceeded = false;
-    warnedSections.clear();
     if (entryIds.isEmpty())
         return;
 
@@ -141,6 +142,21 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
     runSucceeded = outputFinished;
 }
 
+QString CMfPrintoutReport::sectionName(const QString &heading)
+{
+    QString name = heading.simplified();
+    while (name.endsWith(QLatin1Char(':')))
+        name = name.left(name.size() - 1).trimmed();
+    return name;
+}
+
+void CMfPrintoutReport::noteSectionSetSmaller(const QString &title)
+{
+    // Both passes set a section alike; the drawing pass names it.
+    if (drawPass)
+        noteSetSmaller(get_report_number(), sectionName(title));
+}
+
 void CMfPrintoutReport::breakPage(QPainter *painter)
 {
     if (drawPass) {
@@ -155,34 +171,51 @@ void CMfPrintoutReport::breakPage(QPainter *painter)
 
 // --- title block and page breaks ------------------------------------------------------------
 
-void CMfPrintoutReport::drawTitleBlock(QPainter *painter, int y)
+namespace
 {
-    const QString number = get_report_number();
-    const QString date = get_inspection_datime();
-    const QString page = pageNumberText();
+// The most of the body's height the title block takes; set in its own fonts, it is set smaller
+// than that where it would take more.
+const double MostTitleBlockShare = 0.2;
 
+QFont scaledFont(const QFont &font, int percent)
+{
+    QFont scaled = font;
+    const int points = font.pointSize();
+    if (points > 0)
+        scaled.setPointSize(CMfPrintout::smallerPoints(points, points - qRound(points * percent / 100.0)));
+    return scaled;
+}
+} // namespace
+
+// One text of the title block on the page.
+struct CMfPrintoutReport::TitleBlockText {
+    QString text;
+    bool number;
+    QRect rect;
+};
+
+QVector<CMfPrintoutReport::TitleBlockText> CMfPrintoutReport::placeTitleBlock(QPainter *painter, int y,
+                                                                              const QString &number,
+                                                                              const QString &date, const QString &page,
+                                                                              int *bottom)
+{
     painter->save();
-    painter->setFont(titleFont);
+    painter->setFont(titleNumberFont);
     QRect rN = lineRect(painter, number);
-    painter->setFont(boldFont);
+    painter->setFont(titleTextFont);
     QRect rD = lineRect(painter, date);
     QRect rP = lineRect(painter, page);
     const int wN = rN.width(), wD = rD.width(), wP = rP.width();
+    QVector<TitleBlockText> placed;
+    *bottom = y;
     // One text on its lines, each at most as wide as the body.
-    struct Placed {
-        QString text;
-        bool title;
-        QRect rect;
-    };
-    QVector<Placed> placed;
-    int bottom = y;
-    const auto stack = [&](const QString &text, bool title, const QFont &font) {
-        painter->setFont(font);
+    const auto stack = [&](const QString &text, bool isNumber) {
+        painter->setFont(isNumber ? titleNumberFont : titleTextFont);
         for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), text, true, true)) {
             QRect r = lineRect(painter, line);
-            r.moveTo(leftMargin, bottom);
-            placed << Placed{line, title, r};
-            bottom = r.bottom() + 1;
+            r.moveTo(leftMargin, *bottom);
+            placed << TitleBlockText{line, isNumber, r};
+            *bottom = r.bottom() + 1;
         }
     };
     if (wN + wD + wP + 2 * gap <= bodyWidth) {
@@ -191,27 +224,79 @@ void CMfPrintoutReport::drawTitleBlock(QPainter *painter, int y)
         rN.moveTo(leftMargin, y);
         rD.moveTo(xD, y + rN.height() - rD.height());
         rP.moveTo(xP, y + rN.height() - rD.height());
-        placed << Placed{number, true, rN} << Placed{date, false, rD} << Placed{page, false, rP};
-        bottom = (rN | rD | rP).bottom() + 1;
+        placed << TitleBlockText{number, true, rN} << TitleBlockText{date, false, rD}
+               << TitleBlockText{page, false, rP};
+        *bottom = (rN | rD | rP).bottom() + 1;
     } else if (wN + gap + wP <= bodyWidth) {
         // Too wide for one line: the page text stays beside the number, the date goes below.
         rN.moveTo(leftMargin, y);
         rP.moveTo(leftMargin + bodyWidth - wP, y + rN.height() - rP.height());
-        placed << Placed{number, true, rN} << Placed{page, false, rP};
-        bottom = (rN | rP).bottom() + 1;
-        stack(date, false, boldFont);
+        placed << TitleBlockText{number, true, rN} << TitleBlockText{page, false, rP};
+        *bottom = (rN | rP).bottom() + 1;
+        stack(date, false);
     } else {
-        stack(number, true, titleFont);
-        stack(date, false, boldFont);
-        stack(page, false, boldFont);
+        stack(number, true);
+        stack(date, false);
+        stack(page, false);
     }
-    if (drawPass)
-        for (const Placed &p : qAsConst(placed)) {
-            painter->setFont(p.title ? titleFont : boldFont);
+    painter->restore();
+    return placed;
+}
+
+void CMfPrintoutReport::layoutTitleBlock(QPainter *painter)
+{
+    const QString number = get_report_number();
+    const QString date = get_inspection_datime();
+    const QString widest = widestPageLineText(printText(CMfTexts::TextPageLine));
+    const int most = int(bodyHeight * MostTitleBlockShare);
+    bool smaller = false;
+    for (int percent = 100;; percent -= 5) {
+        titleTextFont = scaledFont(boldFont, percent);
+        // The number no smaller than the date beside it, where the title font is not.
+        titleNumberFont = scaledFont(titleFont, percent);
+        titleNumberFont.setPointSize(
+            qMin(titleFont.pointSize(), qMax(titleNumberFont.pointSize(), titleTextFont.pointSize())));
+        int bottom = 0;
+        // As high as the widest page text the report may have makes it: a narrower one takes no
+        // more lines, so every page's block is as high in the measuring pass as in the drawing
+        // pass.
+        placeTitleBlock(painter, 0, number, date, widest, &bottom);
+        titleBlockHeight = bottom + (lineHeight >> 1);
+        // No word of it broken, where a smaller size can help.
+        bool wordsFit = true;
+        painter->save();
+        for (const QString &text : {number, date, widest}) {
+            painter->setFont(text == number ? titleNumberFont : titleTextFont);
+            for (const QString &word : text.split(QLatin1Char(' ')))
+                wordsFit = wordsFit && lineRect(painter, word).width() <= bodyWidth;
+        }
+        painter->restore();
+        const bool floor = titleNumberFont.pointSize() == scaledFont(titleFont, 0).pointSize() &&
+                           titleTextFont.pointSize() == scaledFont(boldFont, 0).pointSize();
+        if ((bottom <= most && wordsFit) || floor)
+            break;
+        smaller = true;
+    }
+    if (smaller && drawPass)
+        noteSetSmaller(number, tr("Berichtskopf"));
+}
+
+void CMfPrintoutReport::drawTitleBlock(QPainter *painter, int y)
+{
+    if (titleBlockHeight == 0)
+        layoutTitleBlock(painter);
+    int bottom = y;
+    const QVector<TitleBlockText> placed =
+        placeTitleBlock(painter, y, get_report_number(), get_inspection_datime(), pageNumberText(), &bottom);
+    if (drawPass) {
+        painter->save();
+        for (const TitleBlockText &p : placed) {
+            painter->setFont(p.number ? titleNumberFont : titleTextFont);
             drawLineText(painter, p.rect, p.text);
         }
-    titleHeight = bottom - y + (lineHeight >> 1);
-    painter->restore();
+        painter->restore();
+    }
+    titleHeight = titleBlockHeight;
 }
 
 void CMfPrintoutReport::nextPage(QPainter *painter)
@@ -274,9 +359,6 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
     reportPhotoPages.clear();
     photoPagesDrawn = 0;
     prefetched.reset();
-    const CMfTexts::TextId photoTitles[] = {CMfTexts::TextProgressPhotos, CMfTexts::TextDefectPhotos,
-                                            CMfTexts::TextObstructionPhotos, CMfTexts::TextMeasurePhotos,
-                                            CMfTexts::TextMaterialPhotos};
     if (drawPass) {
         for (int k = 0; k < 5; ++k) {
             QList<PhotoIdent> all;
@@ -285,7 +367,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
             const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all, photosPerPageAtMost());
             for (int i = 0; i < pages.size(); ++i)
                 reportPhotoPages << PlannedPhotoPage{pages.at(i).second, pages.at(i).first,
-                                                     i == 0 ? printText(photoTitles[k]) : QString()};
+                                                     i == 0 ? photoCategoryTitle(k + 1) : QString()};
         }
         // The first photo page's pictures are decoded while the report's text is laid out.
         if (!reportPhotoPages.isEmpty()) {
@@ -294,6 +376,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
         }
         drawHeader(painter);
     }
+    layoutTitleBlock(painter);
     drawTitleBlock(painter, bodyTop);
     yPos = bodyTop + titleHeight + lineHeight;
     sectionPrinted = false;
@@ -338,13 +421,16 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
         CellColumn rows;
         (this->*reader)(id, rows);
         printed(printInFittingFont(
-                    painter, head.first().text, {&rows}, [&] { return textFits(rows); },
+                    painter, head, {&rows}, [&] { return textFits(rows); },
                     [&] { return printTextSection(painter, head, rows); }) != 0);
     };
     const auto twoColumns = [&](const QList<TextCell> &head, CellColumn &left, CellColumn &right, int widthMode) {
         printed(printInFittingFont(
-                    painter, head.first().text, {&left, &right}, [&] { return twoFit(left, right, widthMode); },
-                    [&] { return printTwoColumnSection(painter, head, left, right, widthMode); }) != 0);
+                    painter, head, {&left, &right}, [&] { return twoFit(left, right, widthMode); },
+                    [&] { return printTwoColumnSection(painter, head, left, right, widthMode); },
+                    [&] {
+                        return stackedItems({&left, &right});
+                    }) != 0);
     };
     const auto pairSection = [&](PairReader reader, const QList<TextCell> &head, int widthMode) {
         CellColumn left, right;
@@ -377,7 +463,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
             head << smallCell(printText(CMfTexts::TextManHours).arg(CMfReportFormat::amountText(totalHours)));
         const QList<QList<TextCell>> *const columns[6] = {&companies, &counts, &types, &times, &breaks, &hours};
         printed(printInFittingFont(
-                    painter, head.first().text, {&companies, &counts, &types, &times, &breaks, &hours},
+                    painter, head, {&companies, &counts, &types, &times, &breaks, &hours},
                     [&] {
                         int w[6];
                         bool wrap;
@@ -386,6 +472,9 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
                     [&] {
                         return int(
                             printWorkforceSection(painter, head, companies, counts, types, times, breaks, hours));
+                    },
+                    [&] {
+                        return workforceLines({&companies, &counts, &types, &times, &breaks, &hours});
                     }) != 0);
     }
     // 4 progress, 5 incidents, 6 acceptances
@@ -447,16 +536,19 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
         if (!totals.isEmpty())
             head << smallCell(totals);
         printed(printInFittingFont(
-                    painter, head.first().text, {&equipment, &times, &notes},
+                    painter, head, {&equipment, &times, &notes},
                     [&] {
                         int w1, w2, w3;
                         return threeColumnWidths(painter, equipment, times, notes, &w1, &w2, &w3);
                     },
-                    [&] { return int(printThreeColumnSection(painter, head, equipment, times, notes)); }) != 0);
+                    [&] { return int(printThreeColumnSection(painter, head, equipment, times, notes)); },
+                    [&] {
+                        return stackedItems({&equipment, &times, &notes});
+                    }) != 0);
     }
 
     for (int k = 0; k < 5; ++k)
-        printPhotoPages(painter, photos[k], printText(photoTitles[k]));
+        printPhotoPages(painter, photos[k], photoCategoryTitle(k + 1));
     prefetched.reset(); // no picture outlives its report
 
     if (drawPass)

@@ -57,6 +57,9 @@ public:
     static QString durationText(int minutes);
 
     // --- title block, page break, list title -----------------------------------------------
+    // The title block's fonts for the current report: its own (the title and the bold font) where
+    // it takes at most a fifth of the body, else smaller, down to the smallest size.
+    void layoutTitleBlock(QPainter *painter);
     void drawTitleBlock(QPainter *painter, int y);
     void nextPage(QPainter *painter);
     void drawListTitle(QPainter *painter, int y);
@@ -157,9 +160,21 @@ public:
     // Prints a section (print, its result non-zero when printed) in the body font, or, where some
     // word is wider than its column (fits false), in the largest smaller size down to 6 points that
     // lets every word fit, its columns' cells of their own font and the space between columns
-    // smaller alike; the user is told once a run that the section was set smaller.
-    int printInFittingFont(QPainter *painter, const QString &title, const QVector<CellColumn *> &columns,
-                           const std::function<bool()> &fits, const std::function<int()> &print);
+    // smaller alike; the run's box names the section as set smaller.
+    // With stackedRows, a section whose words do not fit its columns at a size is printed at that
+    // size as a text section of the rows stackedRows gives (of the columns as they are at that
+    // size), where their words fit so.
+    int printInFittingFont(QPainter *painter, const QList<TextCell> &heading, const QVector<CellColumn *> &columns,
+                           const std::function<bool()> &fits, const std::function<int()> &print,
+                           const std::function<CellColumn()> &stackedRows = {});
+    // The items of the columns with each item's cells one under the other, empty cells left out.
+    static CellColumn stackedItems(const QVector<const CellColumn *> &columns);
+    // The workforce section's six columns as one: each firm with the lines of its rows.
+    static CellColumn workforceLines(const QList<const CellColumn *> &columns);
+    // The run's box names the section of the current report as set smaller (title: its heading).
+    void noteSectionSetSmaller(const QString &title);
+    // A section's heading as the run's box names it: without the colon it ends in.
+    static QString sectionName(const QString &heading);
     int printFittedSection(QPainter *painter, const QString &title, const QString &subtitle,
                            const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
                            const QList<QList<TextCell>> &col3, double ratio1, double ratio2, double ratio3);
@@ -236,6 +251,10 @@ public:
     // A caption's lines in a box of that width: its paragraphs wrapped at blanks, a word wider
     // than the box hyphenated, an empty paragraph an empty line.
     QVector<CaptionLine> captionLines(QPainter *painter, int width, const QString &text);
+    // How many of a caption's lines drawCaption shows in a box of that height.
+    static int captionLinesFitting(const QVector<CaptionLine> &lines, int height);
+    // The title of a category's photo pages.
+    static QString photoCategoryTitle(int category);
     // The size of a caption as drawCaption lays it out.
     QSize captionSize(QPainter *painter, int width, const QString &text);
     // The height a caption's box needs for its kept lines and one line more.
@@ -303,6 +322,13 @@ public:
     static QString workingTimesJoin();
 
 private:
+    struct TitleBlockText;
+    // The texts of the title block placed from y; *bottom: below them.
+    QVector<TitleBlockText> placeTitleBlock(QPainter *painter, int y, const QString &number, const QString &date,
+                                            const QString &page, int *bottom);
+    QFont titleNumberFont; // the report number's font in the title block
+    QFont titleTextFont;   // the date's and page text's
+    int titleBlockHeight = 0;
     struct PhotoSlot;
     struct PhotoPageWork;
     // One page of the report ends and the next starts (in the measuring pass only counted).
@@ -371,7 +397,13 @@ private:
     // placePhotos with the captions' font set on the painter: the small font, or smaller where
     // that leaves a photo too small to see or a caption over another.
     void placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight);
+    // A page of one photo at settings that leave photos less room than the defaults: the photo at
+    // the top, its caption under it across the body.
+    bool photoAloneAcross(int layout, int photos) const;
     int photoSectionTitleHeight(QPainter *painter, const QString &title);
+    QFont photoSectionTitleFont(QPainter *painter, const QString &title);
+    // The space above a photo section's title and between it and its photos.
+    int photoSectionTitleSpace() const;
     QString photoNumberLine(int photoId, int category);
 
     QHash<int, int> photoIndex; // photo id -> place within its category, from 1
@@ -382,7 +414,6 @@ private:
     // A fitted section whose words are too wide even at the smallest font: its columns take any
     // width, a word wider than its column is broken.
     bool anyColumnWidth = false;
-    QSet<QString> warnedSections; // sections whose smaller font the run has reported
     bool runSucceeded = false;
     // While a photo page is read, the photo readers leave the decoding to the page.
     bool deferDecoding = false;

@@ -416,8 +416,9 @@ bool CMfPrintoutReport::threeColumnWidths(QPainter *painter, const QList<QList<T
     int widths[3] = {w1, w2, w3};
     int least[3] = {0, 0, 0};
     const QList<QList<TextCell>> *columns[3] = {&col1, &col2, &col3};
+    // A column's words need their room also where the natural widths of the others left it none.
     for (int k = 0; k < 3; ++k)
-        if (widths[k] > 0)
+        if (widths[k] > 0 || !isEmptyColumn(this, *columns[k]))
             least[k] = widestWord(painter, *columns[k]);
     const bool fits = giveWordsRoom(widths, least, 3);
     *pw1 = widths[0];
@@ -474,10 +475,16 @@ int CMfPrintoutReport::printProportionalSection(QPainter *painter, const QList<T
                                                 double ratio3)
 {
     const bool e1 = isEmptyColumn(this, col1), e2 = isEmptyColumn(this, col2), e3 = isEmptyColumn(this, col3);
+    // With fewer columns, too, the words must fit them (-2) until they are broken anyway.
     const auto viaText = [&](const QList<QList<TextCell>> &rows) {
+        if (!anyColumnWidth && columnMinimum(painter, rows) > contentWidth())
+            return -2;
         return printTextSection(painter, heading, rows) != 0 ? 0 : -1;
     };
     const auto viaTwo = [&](const QList<QList<TextCell>> &l, const QList<QList<TextCell>> &r) {
+        int leftWidth, rightWidth;
+        if (!anyColumnWidth && !twoColumnWidths(painter, l, r, 0, &leftWidth, &rightWidth))
+            return -2;
         return printTwoColumnSection(painter, heading, l, r, 0) != 0 ? 0 : -1;
     };
     if (e1 && e2 && e3)
@@ -532,9 +539,58 @@ int CMfPrintoutReport::printProportionalSection(QPainter *painter, const QList<T
     return 0;
 }
 
-int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QString &title, const QVector<CellColumn *> &columns,
-                                          const std::function<bool()> &fits, const std::function<int()> &print)
+CellColumn CMfPrintoutReport::stackedItems(const QVector<const CellColumn *> &columns)
 {
+    CellColumn stacked;
+    int rows = 0;
+    for (const CellColumn *column : columns)
+        rows = qMax(rows, column->size());
+    for (int i = 0; i < rows; ++i) {
+        QList<TextCell> item;
+        for (const CellColumn *column : columns)
+            for (const TextCell &cell : itemAt(*column, i))
+                if (!cell.text.trimmed().isEmpty())
+                    item << cell;
+        stacked << item;
+    }
+    return stacked;
+}
+
+CellColumn CMfPrintoutReport::workforceLines(const QList<const CellColumn *> &columns)
+{
+    // Under each firm the lines of its times, each of the counts, type, time, breaks and hours of
+    // one row on one line.
+    CellColumn lines;
+    const CellColumn &companies = *columns.at(0);
+    for (int i = 0; i < companies.size(); ++i) {
+        QList<TextCell> item;
+        for (const TextCell &cell : companies.at(i))
+            if (!cell.text.trimmed().isEmpty())
+                item << cell;
+        int rows = 0;
+        for (int k = 1; k < columns.size(); ++k)
+            rows = qMax(rows, itemAt(*columns.at(k), i).size());
+        for (int row = 0; row < rows; ++row) {
+            QStringList parts;
+            for (int k = 1; k < columns.size(); ++k) {
+                const QString text = itemAt(*columns.at(k), i).value(row).text.trimmed();
+                if (!text.isEmpty())
+                    parts << text;
+            }
+            if (!parts.isEmpty())
+                item << TextCell(parts.join(QLatin1Char(' ')));
+        }
+        lines << item;
+    }
+    return lines;
+}
+
+int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QList<TextCell> &heading,
+                                          const QVector<CellColumn *> &columns, const std::function<bool()> &fits,
+                                          const std::function<int()> &print,
+                                          const std::function<CellColumn()> &stackedRows)
+{
+    const bool stackable = bool(stackedRows);
     const int entrySize = bodyFont.pointSize();
     const int entryGap = gap, entryHalfGap = halfGap;
     QVector<CellColumn> originals;
@@ -559,30 +615,42 @@ int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QString &titl
         painter->restore();
         halfGap = size == entrySize ? entryHalfGap : gap >> 1;
     };
-    int size = entrySize;
-    if (!fits()) {
-        // The largest smaller size that lets every word fit its column; where none does, the
-        // smallest, the words too wide broken.
-        int found = 0;
-        for (int smaller = entrySize - 1; smaller >= SmallestSectionPoints && !found; --smaller) {
-            setSize(smaller);
-            if (fits())
-                found = smaller;
+    // The items' cells one under the other in the whole content width: where the columns side
+    // by side are too narrow for their words, the section keeps its size this way.
+    CellColumn stacked;
+    const auto stackedFits = [&] {
+        stacked = stackedRows();
+        return widestWord(painter, stacked) <= contentWidth();
+    };
+    // The largest size, the section's own first, at which every word fits its column, side by
+    // side or stacked; where none does, the smallest, the words too wide broken.
+    const int smallest = qMin(entrySize, SmallestSectionPoints);
+    int size = smallest;
+    bool stack = false;
+    for (int candidate = entrySize; candidate >= smallest; --candidate) {
+        if (candidate != entrySize)
+            setSize(candidate);
+        if (fits()) {
+            size = candidate;
+            break;
         }
-        size = found ? found : qMin(entrySize, SmallestSectionPoints);
-        setSize(size);
+        if (stackable && stackedFits()) {
+            size = candidate;
+            stack = true;
+            break;
+        }
+        if (candidate == smallest) {
+            stack = stackable;
+            if (stack)
+                stackedFits();
+        }
     }
-    const int result = print();
+    const int result = stack ? printTextSection(painter, heading, stacked) : print();
     bodyFont.setPointSize(entrySize);
     gap = entryGap;
     halfGap = entryHalfGap;
-    if (result != 0 && size != entrySize && drawPass && !warnedSections.contains(title)) {
-        warnedSections.insert(title);
-        HNXPrompt::warning(nullptr, tr("Warnung"),
-                           tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde "
-                              "herabgesetzt.")
-                               .arg(title));
-    }
+    if (result != 0 && size != entrySize)
+        noteSectionSetSmaller(heading.first().text);
     return result;
 }
 
@@ -604,7 +672,14 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
     int result = 0;
     forever
     {
-        const int r = printProportionalSection(painter, heading, col1, col2, col3, ratio1, ratio2, ratio3);
+        int r = printProportionalSection(painter, heading, col1, col2, col3, ratio1, ratio2, ratio3);
+        if (r == -2 && !anyColumnWidth) {
+            // Fewer columns first: the items' cells one under the other, where their words fit
+            // the whole content width.
+            const CellColumn stacked = stackedItems({&col1, &col2, &col3});
+            if (columnMinimum(painter, stacked) <= contentWidth())
+                r = printTextSection(painter, heading, stacked) != 0 ? 0 : -1;
+        }
         if (r == -2) {
             reduced = true;
             --size;
@@ -623,14 +698,7 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
         if (r == 0) {
             sectionPrinted = true;
             if (reduced) {
-                // A run over many reports names a section once, not for every report again.
-                if (drawPass && !warnedSections.contains(title)) {
-                    warnedSections.insert(title);
-                    HNXPrompt::warning(nullptr, tr("Warnung"),
-                                       tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde "
-                                          "herabgesetzt.")
-                                           .arg(title));
-                }
+                noteSectionSetSmaller(title);
                 result = 2;
             } else {
                 result = 1;

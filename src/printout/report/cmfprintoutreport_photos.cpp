@@ -46,16 +46,17 @@ bool decodeInto(const QByteArray &bytes, QImage &picture)
 
 // A photo is drawn at least this long on its longer side, where the page has the room.
 const double ReadablePhotoMillimetres = 30.0;
+// And at least this long on its shorter side, where the body's width allows it.
+const double LeastShorterSideMillimetres = 15.0;
+// A photo alone on its page, its caption under it across the body, is drawn at least this long
+// on its shorter side, where the page has the room.
+const double AcrossPhotoMillimetres = 20.0;
 // The captions of a crowded photo page are set no smaller than this.
 const int SmallestCaptionPoints = CMfPrintout::SmallestPoints;
 
-QFont sectionTitleFont(const QFont &bodyFont)
-{
-    QFont font = bodyFont;
-    font.setWeight(75);
-    font.setPointSize(bodyFont.pointSize() + 4);
-    return font;
-}
+// The most of the body's height a photo section's title and the spaces around it take.
+const double MostPhotoTitleShare = 0.1;
+const double MostPhotoTitleSpaceShare = 0.025;
 
 QString trimmedValue(const QSqlQuery &query, const char *column)
 {
@@ -117,27 +118,7 @@ QString CMfPrintoutReport::photoReference(QMap<int, QList<PhotoIdent>> photos, i
 
 int CMfPrintoutReport::photosPerPageAtMost() const
 {
-    const CMfConfig *config = CMfConfig::instance();
-    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
-    const double perMm = resolution / 25.4;
-    if (bodyWidth <= 0 || bodyHeight <= 0 || perMm <= 0)
-        return 4;
-    // The body at the default margins, with this run's header and footer.
-    const double defaultWidth =
-        bodyWidth + (config->leftMargin + config->rightMargin - HNXSettingKeys::printoutLeftMarginDefault -
-                     HNXSettingKeys::printoutRightMarginDefault) *
-                        perMm;
-    const double defaultHeight =
-        bodyHeight + (config->topMargin + config->bottomMargin - HNXSettingKeys::printoutTopMarginDefault -
-                      HNXSettingKeys::printoutBottomMarginDefault) *
-                         perMm;
-    const double points = config->bodyFont.pointSizeF();
-    const double defaultPoints = CMfConfig::defaultBodyFont().pointSizeF();
-    if (defaultWidth <= 0 || defaultHeight <= 0 || points <= 0 || defaultPoints <= 0)
-        return 4;
-    // The room for photos and captions against the defaults', in lines of caption text.
-    const double room = double(bodyWidth) * bodyHeight / (defaultWidth * defaultHeight) * (defaultPoints / points) *
-                        (defaultPoints / points);
+    const double room = roomAgainstDefaults();
     return room >= 1.0 ? 4 : qBound(1, int(4 * room), 4);
 }
 
@@ -228,11 +209,27 @@ void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<Photo
     }
 }
 
+QFont CMfPrintoutReport::photoSectionTitleFont(QPainter *painter, const QString &title)
+{
+    // Bold, four points above the body text; smaller where a word of it would be broken or it
+    // would take more than its share of the body.
+    QFont font = bodyFont;
+    font.setWeight(75);
+    font.setPointSize(bodyFont.pointSize() + 4);
+    return fittedTitleFont(painter, font, title, int(bodyHeight * MostPhotoTitleShare));
+}
+
+int CMfPrintoutReport::photoSectionTitleSpace() const
+{
+    return qMin(lineHeight, int(bodyHeight * MostPhotoTitleSpaceShare));
+}
+
 int CMfPrintoutReport::drawPhotoSectionTitle(QPainter *painter, const QString &title)
 {
-    painter->setFont(sectionTitleFont(bodyFont));
-    // A title wider than the body goes on over lines.
-    int y = yPos;
+    painter->setFont(photoSectionTitleFont(painter, title));
+    // A space above and below it; a title wider than the body goes on over lines.
+    const int top = bodyTop + titleHeight + photoSectionTitleSpace();
+    int y = top;
     for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), title, true, true)) {
         QRect r = lineRect(painter, line);
         r.moveTo(leftMargin, y);
@@ -240,7 +237,7 @@ int CMfPrintoutReport::drawPhotoSectionTitle(QPainter *painter, const QString &t
             drawLineText(painter, r, line);
         y = r.bottom() + 1;
     }
-    return qMax(y - yPos, lineRect(painter, title).height()) + 2 * lineHeight;
+    return qMax(y - top, lineRect(painter, title).height()) + 2 * photoSectionTitleSpace();
 }
 
 int CMfPrintoutReport::photoSectionTitleHeight(QPainter *painter, const QString &title)
@@ -248,16 +245,24 @@ int CMfPrintoutReport::photoSectionTitleHeight(QPainter *painter, const QString 
     if (title.isEmpty())
         return 0;
     painter->save();
-    painter->setFont(sectionTitleFont(bodyFont));
+    painter->setFont(photoSectionTitleFont(painter, title));
     int height = 0;
     for (const QString &line : wrapWords(painter, qMax(1, bodyWidth), title, true, true))
         height += lineRect(painter, line).height();
-    height = qMax(height, lineRect(painter, title).height()) + 2 * lineHeight;
+    height = qMax(height, lineRect(painter, title).height()) + 2 * photoSectionTitleSpace();
     painter->restore();
     return height;
 }
 
 // --- photo readers --------------------------------------------------------------------------
+
+QString CMfPrintoutReport::photoCategoryTitle(int category)
+{
+    static const CMfTexts::TextId titles[] = {CMfTexts::TextProgressPhotos, CMfTexts::TextDefectPhotos,
+                                              CMfTexts::TextObstructionPhotos, CMfTexts::TextMeasurePhotos,
+                                              CMfTexts::TextMaterialPhotos};
+    return category >= 1 && category <= 5 ? CMfTexts::text(titles[category - 1]) : QString();
+}
 
 QString CMfPrintoutReport::photoNumberLine(int photoId, int category)
 {
@@ -526,8 +531,27 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
         if (slot.text.isEmpty())
             continue;
         drawCaption(painter, slot.caption, slot.text);
+        // Where the settings leave photos less room than the defaults, what a caption cannot
+        // show is named in the run's box.
+        if (photosPerPageAtMost() < 4) {
+            const QVector<CaptionLine> lines = captionLines(painter, slot.caption.width(), slot.text);
+            const int shown = captionLinesFitting(lines, slot.caption.height());
+            if (shown < lines.size()) {
+                QStringList rest;
+                for (int i = qMax(0, shown - 1); i < lines.size(); ++i)
+                    rest << lines.at(i).text;
+                noteNotPlaced(get_report_number(), sectionName(photoCategoryTitle(category)) + QStringLiteral(", ") +
+                                                       slot.fields.value(0).text + QStringLiteral(": ") +
+                                                       elidedValue(rest.join(QLatin1Char(' '))));
+            }
+        }
     }
     painter->restore();
+}
+
+bool CMfPrintoutReport::photoAloneAcross(int layout, int photos) const
+{
+    return photos == 1 && (layout == OneLandscape || layout == OnePortrait) && photosPerPageAtMost() < 4;
 }
 
 void CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
@@ -535,24 +559,36 @@ void CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<Pho
 {
     // The captions' font, smaller where the page is too small for the photos and their captions
     // in it: no photo under a size one can see, no caption over another or off the photo area.
+    // A photo alone on its page has its whole caption under it where any size allows.
     const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
     const int top = bodyTop + titleHeight + sectionTitleHeight;
     const int leastSide =
         qMin(int(resolution * ReadablePhotoMillimetres / 25.4), qMin(bodyWidth, bodyBottom - top) / 3);
+    const int leastShorter = int(resolution * LeastShorterSideMillimetres / 25.4);
+    const bool across = photoAloneAcross(layout, places.size());
     const auto readable = [&] {
         QVector<QRect> taken;
         for (const PhotoSlot &slot : qAsConst(places)) {
             const QRect photo(slot.photo.topLeft(), slot.size);
-            if (qMax(slot.size.width(), slot.size.height()) < leastSide || photo.top() < top ||
-                photo.bottom() > bodyBottom + 1)
+            const QSize stored =
+                slot.pictureSize.isValid() ? slot.pictureSize : QSize(slot.ident.imageWidth, slot.ident.imageHeight);
+            const QSize full = stored.isEmpty() ? QSize()
+                                                : stored.scaled(qMax(1, bodyWidth), qMax(1, bodyBottom - top + 1),
+                                                                Qt::KeepAspectRatio);
+            const int shorter = qMin(slot.size.width(), slot.size.height());
+            if (qMax(slot.size.width(), slot.size.height()) < leastSide ||
+                (!full.isEmpty() && shorter < qMin(leastShorter, qMin(full.width(), full.height()))) ||
+                photo.top() < top || photo.bottom() > bodyBottom + 1)
                 return false;
             taken << photo;
             if (slot.text.isEmpty())
                 continue;
-            // The lines a caption always shows (number, date, firm) are there.
+            // The lines a caption always shows (number, date, firm, title) are there; under a
+            // photo alone, all of it.
             const int width = qMax(1, slot.caption.width());
+            const int measured = captionSize(painter, width, slot.text).height();
             if (slot.caption.height() <
-                qMin(captionSize(painter, width, slot.text).height(), captionKeptHeight(painter, width, slot.text)))
+                (across ? measured : qMin(measured, captionKeptHeight(painter, width, slot.text))))
                 return false;
             if (slot.caption.top() < top || slot.caption.bottom() > bodyBottom + 1)
                 return false;
@@ -672,10 +708,20 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
     // Where the settings leave less room than the defaults, a page holds one photo: at the top,
     // as large as its caption under it across the body's width leaves it (at least a third of
     // the height), so that the caption stands whole wherever the page can hold it.
-    if (n == 1 && (layout == OneLandscape || layout == OnePortrait) && photosPerPageAtMost() < 4) {
+    if (photoAloneAcross(layout, n)) {
         PhotoSlot &slot = places[0];
         const int measured = slot.text.isEmpty() ? 0 : measure(slot, W).height() + HLH;
-        fit(slot, W, qMax(A / 3, A - measured));
+        // At least as high as shows the photo readable, a landscape with its height, a portrait
+        // with its width, of that length (or as wide as the body).
+        const QSize stored =
+            slot.pictureSize.isValid() ? slot.pictureSize : QSize(slot.ident.imageWidth, slot.ident.imageHeight);
+        const int resolution =
+            outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
+        const int readable = int(resolution * AcrossPhotoMillimetres / 25.4);
+        const int least = stored.isEmpty() || stored.width() >= stored.height()
+                              ? readable
+                              : int(double(readable) * stored.height() / stored.width());
+        fit(slot, W, qMin(A, qMax(qMax(A / 4, least), A - measured)));
         slot.photo.moveTo(L + (W - slot.size.width()) / 2, T);
         const int top = slot.photo.top() + slot.size.height() + HLH;
         slot.caption = QRect(L, top, W, qMax(0, qMin(measured - HLH, B - top + 1)));
@@ -854,8 +900,8 @@ QString CMfPrintoutReport::captionText(QList<TextCell> fields, bool compact, boo
     if (fields.size() < 5)
         return joinLines(fields).trimmed();
     // What tells the photo apart comes first and is kept: its number line, its date and its
-    // firm (under a portrait that shares its page, date and firm on one line), and a defect
-    // photo's title under such a portrait; the describing texts follow as far as there is room.
+    // firm (under a portrait that shares its page, date and firm on one line) and its title; the
+    // describing texts follow as far as there is room.
     const QString number = fields.at(0).text.trimmed();
     const QString date = fields.at(defect ? 3 : 2).text.trimmed();
     const QString firm = fields.at(defect ? 4 : 3).text.trimmed();
@@ -869,13 +915,8 @@ QString CMfPrintoutReport::captionText(QList<TextCell> fields, bool compact, boo
         addParagraphs(paragraphs, date, true);
         addParagraphs(paragraphs, firm, true);
     }
-    if (defect) {
-        addParagraphs(paragraphs, title, compact);
-        addParagraphs(paragraphs, other, false);
-    } else {
-        addParagraphs(paragraphs, title, false);
-        addParagraphs(paragraphs, other, false);
-    }
+    addParagraphs(paragraphs, title, true);
+    addParagraphs(paragraphs, other, false);
     return paragraphs.join(QLatin1Char('\n'));
 }
 
@@ -985,16 +1026,24 @@ bool CMfPrintoutReport::captionWordsFit(QPainter *painter, int width, const QStr
     return true;
 }
 
+int CMfPrintoutReport::captionLinesFitting(const QVector<CaptionLine> &lines, int height)
+{
+    int count = lines.size();
+    while (count > 0 && stackedHeight(lines, count) > height)
+        --count;
+    return count;
+}
+
 void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const QString &text)
 {
     QVector<CaptionLine> lines = captionLines(painter, rect.width(), text);
-    int count = lines.size();
-    while (count > 0 && stackedHeight(lines, count) > rect.height())
-        --count;
+    const int count = captionLinesFitting(lines, rect.height());
     const QString etc = tr("usw...");
     if (count == 0 && !lines.isEmpty()) {
-        // Not even one line fits: the box says that there is more.
-        drawLineText(painter, lineRect(painter, etc).translated(rect.topLeft()), etc);
+        // Not even one line fits: the box says that there is more, where it has room for that.
+        const QRect r = lineRect(painter, etc).translated(rect.topLeft());
+        if (r.height() <= rect.height() + 1)
+            drawLineText(painter, r, etc);
         return;
     }
     if (count < lines.size()) {

@@ -1,4 +1,6 @@
-#include "hnxscriptrunfolder.h"
+#include "hnxtempfolder.h"
+
+#include "hnxsystemerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,18 +23,15 @@
 
 namespace
 {
-// The private folders of the runs, in the temporary folder, and the file whose lock tells that the
-// run's program still lives.
-constexpr char Prefix[] = "hnxscriptrun-";
-constexpr char OwnerFile[] = "owner";
+// The file whose lock tells that the folder's process still lives.
+constexpr char OwnerFile[] = ".owner";
 // How many folders a removal holds open at once: deeper folders are moved up into the folder being
 // removed and taken in a later pass, so that no depth leaves anything behind.
 constexpr size_t HeldFolders = 32;
 // A pass that moved nothing up ends the removal; this many passes remove any tree a run can make
 // and end one the kernel will not let go (a busy mount, an immutable file).
 constexpr int MaxPasses = 100000;
-// A folder whose owner file is gone is an earlier run's once it has not changed for this long: a
-// run's folder lacks it only for the moment between its making and the owner file's.
+// A folder without its owner file that has not changed for this long is no longer being made.
 constexpr time_t OwnerlessAge = 60;
 
 bool isDot(const char *name)
@@ -175,13 +174,33 @@ void removeApart(const QString &folder, int lock)
         removeFolder(parent, name, lock);
     }
 }
+
+// When the system started (seconds since the epoch), 0 when that cannot be told.
+time_t systemStart()
+{
+    FILE *stat = std::fopen("/proc/stat", "re");
+    if (!stat)
+        return 0;
+    char line[256];
+    long long start = 0;
+    while (std::fgets(line, sizeof line, stat))
+        if (std::sscanf(line, "btime %lld", &start) == 1)
+            break;
+    std::fclose(stat);
+    return time_t(start);
+}
+
+bool isEmptyFolder(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
 } // namespace
 
-HNXScriptRunFolder::HNXScriptRunFolder()
+HNXTempFolder::HNXTempFolder(const QString &prefix, Removal removal) : m_removal(removal)
 {
-    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + QLatin1String(Prefix)) + "XXXXXX";
+    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + prefix) + "XXXXXX";
     if (!::mkdtemp(pattern.data())) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        m_error = HNXSystemError::text(errno);
         return;
     }
     m_path = QFile::decodeName(pattern);
@@ -192,21 +211,48 @@ HNXScriptRunFolder::HNXScriptRunFolder()
         m_lock = -1;
     }
     if (m_lock < 0)
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        m_error = HNXSystemError::text(errno);
 }
 
-HNXScriptRunFolder::~HNXScriptRunFolder()
+HNXTempFolder::~HNXTempFolder()
 {
-    if (!m_path.isEmpty())
+    if (m_path.isEmpty())
+        return;
+    if (m_removal == Removal::Apart) {
         removeApart(m_path, m_lock);
+        return;
+    }
+    removeFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()), QFile::encodeName(QFileInfo(m_path).fileName()),
+                 m_lock);
 }
 
-void HNXScriptRunFolder::removeLeftovers()
+QString HNXTempFolder::programPrefix()
+{
+    return QStringLiteral("merkfolio-");
+}
+
+HNXTempFolder &HNXTempFolder::process()
+{
+    static HNXTempFolder folder(programPrefix());
+    return folder;
+}
+
+QString HNXTempFolder::nameTemplate(const QString &name)
+{
+    const HNXTempFolder &folder = process();
+    return (folder.isValid() ? folder.path() : QDir::tempPath()) + QLatin1Char('/') + name + QStringLiteral("-XXXXXX");
+}
+
+void HNXTempFolder::removeLeftovers(const QString &prefix, Ownerless ownerless)
 {
     const QDir temp(QDir::tempPath());
-    const QStringList names = temp.entryList({QLatin1String(Prefix) + QLatin1Char('*')},
+    const QStringList names = temp.entryList({prefix + QLatin1Char('*')},
                                              QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    const time_t started = ownerless == Ownerless::FromBeforeTheStart ? systemStart() : 0;
     for (const QString &name : names) {
+        // Only names mkdtemp makes for the prefix.
+        if (name.size() != prefix.size() + 6)
+            continue;
         const QString folder = temp.filePath(name);
         struct stat st;
         if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
@@ -215,9 +261,13 @@ void HNXScriptRunFolder::removeLeftovers()
         const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OwnerFile)).constData(),
                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
-            // Without its owner file: a folder being made (for a moment) or one whose removal was
-            // cut short once its owner file had gone.
-            if (errno == ENOENT && std::time(nullptr) - st.st_mtime > OwnerlessAge)
+            if (errno != ENOENT)
+                continue;
+            const bool unchanged = std::time(nullptr) - st.st_mtime > OwnerlessAge;
+            const bool gone = ownerless == Ownerless::AfterAMinute
+                                  ? unchanged
+                                  : (started > 0 && st.st_mtime < started) || (unchanged && isEmptyFolder(folder));
+            if (gone)
                 removeApart(folder, -1);
             continue;
         }
@@ -228,12 +278,12 @@ void HNXScriptRunFolder::removeLeftovers()
     }
 }
 
-void HNXScriptRunFolder::removeFolderApart(const QString &folder)
+void HNXTempFolder::removeFolderApart(const QString &folder)
 {
     removeApart(folder, -1);
 }
 
-void HNXScriptRunFolder::openUp(const QString &folder)
+void HNXTempFolder::openUp(const QString &folder)
 {
     const int top = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     DIR *first = top >= 0 ? ::fdopendir(top) : nullptr;
@@ -262,7 +312,7 @@ void HNXScriptRunFolder::openUp(const QString &folder)
     }
 }
 
-void HNXScriptRunFolder::removeBelow(int folder, const QByteArray &name)
+void HNXTempFolder::removeBelow(int folder, const QByteArray &name)
 {
     if (::unlinkat(folder, name.constData(), 0) == 0 || errno != EISDIR)
         return;
