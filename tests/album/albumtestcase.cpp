@@ -46,19 +46,26 @@ bool AlbumTestCase::writeFileBytes(const QString &path, const QByteArray &bytes)
 
 void AlbumTestCase::openDiary(const QString &extraSql)
 {
-    const QString red = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("rot.jpg")), 64, 48, Qt::red);
-    const QString blue = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("blau.jpg")), 48, 64, Qt::blue);
+    // Built once (the build is a good part of a row's set-up), copied for each test.
+    QString &built = m_builtDiaries[extraSql];
+    if (built.isEmpty()) {
+        const QString red = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("rot.jpg")), 64, 48, Qt::red);
+        const QString blue = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("blau.jpg")), 48, 64, Qt::blue);
+        const QString path = m_dir.filePath(QStringLiteral("Vorlage%1.mf2").arg(m_builtDiaries.size()));
+        const QString error = reportfixture::buildDiary(
+            path, reportfixture::imageRowSql(501, red, 64, 48) + reportfixture::imageRowSql(502, blue, 48, 64) +
+                      QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, "
+                                     "comment, company_id, date, relation_id) VALUES (601, 2, 1, 1, 501, 'Rote "
+                                     "<Wand>', '', 1, '2015-03-03', NULL), (602, 2, 2, 3, 502, 'Blaue Decke', "
+                                     "'nass', 1, '2015-03-03', NULL), (603, 3, 1, 1, 501, 'Dritter Bericht', '', "
+                                     "1, '2015-03-04', NULL);") +
+                      extraSql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        built = path;
+    }
     // A fresh name each time: an earlier window's working copy of the same file would be taken up again.
     const QString diary = m_dir.filePath(QStringLiteral("Baustelle%1.mf2").arg(++m_diaries));
-    const QString error = reportfixture::buildDiary(
-        diary, reportfixture::imageRowSql(501, red, 64, 48) + reportfixture::imageRowSql(502, blue, 48, 64) +
-                   QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, "
-                                  "comment, company_id, date, relation_id) VALUES (601, 2, 1, 1, 501, 'Rote "
-                                  "<Wand>', '', 1, '2015-03-03', NULL), (602, 2, 2, 3, 502, 'Blaue Decke', "
-                                  "'nass', 1, '2015-03-03', NULL), (603, 3, 1, 1, 501, 'Dritter Bericht', '', "
-                                  "1, '2015-03-04', NULL);") +
-                   extraSql);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(QFile::copy(built, diary));
     QCOMPARE(w->openDocument(diary, true, true), 0);
 }
 
@@ -67,9 +74,27 @@ HNXDocument *AlbumTestCase::document() const
     return w->currentDocumentObject();
 }
 
+bool AlbumTestCase::startServer()
+{
+    if (m_server)
+        return true;
+    auto server = std::make_unique<FtpServer>(serverRoot());
+    const QString error = server->start();
+    if (!error.isEmpty()) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    HNXSettingKeys::ftpPort.setValue(server->port());
+    HNXSettingKeys::ftpTimeout.setValue(5);
+    m_server = std::move(server);
+    return true;
+}
+
 bool AlbumTestCase::upload(HNXPhotoAlbumUploadDialog &dialog, const QString &target, const QString &password,
                            const QString &host)
 {
+    if (!startServer())
+        return false;
     child<QLineEdit>(&dialog, "host_")->setText(host);
     child<QLineEdit>(&dialog, "userID_")->setText(QStringLiteral("merk"));
     child<QLineEdit>(&dialog, "password_")->setText(password);
@@ -86,6 +111,8 @@ bool AlbumTestCase::upload(HNXPhotoAlbumUploadDialog &dialog, const QString &tar
 
 QStringList AlbumTestCase::serverEntries() const
 {
+    if (!m_server)
+        return {QStringLiteral("(no FTP server ran)")};
     QStringList entries;
     const QDir root(serverRoot());
     QDirIterator it(serverRoot(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
@@ -208,11 +235,8 @@ void AlbumTestCase::setUp()
     m_store = std::make_unique<MemoryCredentialStore>();
     openWindow();
     openDiary();
-    m_server = std::make_unique<FtpServer>(serverRoot());
-    const QString error = m_server->start();
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    HNXSettingKeys::ftpPort.setValue(m_server->port());
-    HNXSettingKeys::ftpTimeout.setValue(5);
+    if (m_serverForEachTest)
+        QVERIFY(startServer());
 }
 
 void AlbumTestCase::tearDown()

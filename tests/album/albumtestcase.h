@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -79,6 +80,10 @@ protected:
         std::thread m_thread;
     };
 
+    // Without a server for each test function, the first upload of one starts it: most tests of
+    // the script helper send nothing, and the server is a good part of a row's set-up.
+    explicit AlbumTestCase(bool serverForEachTest = true) : m_serverForEachTest(serverForEachTest) {}
+
     QTemporaryDir m_dir;
     std::unique_ptr<FtpServer> m_server;
     std::unique_ptr<MemoryCredentialStore> m_store;
@@ -101,12 +106,16 @@ protected:
     // Report 2 holds two photos, report 3 one.
     void openDiary(const QString &extraSql = QString());
 
+    // Starts the test function's FTP server unless it runs; false when it could not.
+    bool startServer();
+
     // Fills the form, presses "Hochladen" and waits until the attempt has ended; true when the
     // dialog closed as accepted (the album went up).
-    static bool upload(HNXPhotoAlbumUploadDialog &dialog, const QString &target, const QString &password,
-                       const QString &host = QStringLiteral("127.0.0.1"));
+    bool upload(HNXPhotoAlbumUploadDialog &dialog, const QString &target, const QString &password,
+                const QString &host = QStringLiteral("127.0.0.1"));
 
-    // Files and folders below the server's root ("a/b/", "a/b/x.html"), sorted.
+    // Files and folders below the server's root ("a/b/", "a/b/x.html"), sorted; where no server
+    // ran, a line that says so (an empty list would pass for "nothing was sent").
     QStringList serverEntries() const;
 
     static QString readFile(const QString &path);
@@ -143,4 +152,9 @@ protected:
     static QStringList tree(const QStringList &folders, const QString &except);
 
     static bool writeFileBytes(const QString &path, const QByteArray &bytes);
+
+private:
+    const bool m_serverForEachTest;
+    // The diaries built so far by the SQL added to the fixture's; each test gets a copy.
+    QMap<QString, QString> m_builtDiaries;
 };

@@ -2,8 +2,10 @@
 #include "hnxdocument.h"
 #include "hnxlandlock.h"
 #include "hnxmainwindow.h"
+#include "hnxphotoalbumdialog.h"
 #include "hnxphotoalbumuploaddialog.h"
 #include "hnxprompt.h"
+#include "hnxscriptbuiltins.h"
 #include "hnxscriptconfinement.h"
 #include "hnxscriptenv.h"
 #include "hnxscriptrunbounds.h"
@@ -13,7 +15,9 @@
 #include "hnxtest.h"
 #include "reportfixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -157,14 +161,161 @@ int ownLayoutChild(int argc, char *argv[])
 }
 } // namespace
 
-// Layouts of the user's own in the real script helper: the bounds the program keeps from outside
-// it, what a run stopped at a bound removes, and how a run ends (by itself, without progress, by
-// a cancel, with the program) leaving no process and no file behind.
+// Layouts of the user's own in the real script helper: the limits a run ends with, the bounds the
+// program keeps from outside it, what a run stopped at a bound removes, and how a run ends (by
+// itself, without progress, by a cancel, with the program) leaving no process and no file behind.
 class TestAlbumBounds : public AlbumTestCase
 {
     Q_OBJECT
 
+public:
+    TestAlbumBounds() : AlbumTestCase(false) {}
+
+private:
+    // The runs' helper, confinement and bounds as the program has them.
+    static void defaultRuns()
+    {
+        HNXScriptConfinement::setHelperProgram(QString());
+        HNXScriptConfinement::setDiskLimit(0);
+        HNXScriptConfinement::setFileLimit(0);
+        HNXScriptConfinement::setTestConfinement({});
+    }
+
+    // Every file below a folder with its size and time of change.
+    static QStringList folderState(const QString &folder)
+    {
+        QStringList state;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            state << QStringLiteral("%1 %2 %3")
+                         .arg(it.filePath())
+                         .arg(it.fileInfo().size())
+                         .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+        }
+        state.sort();
+        return state;
+    }
+
 private slots:
+    // A layout of the user's own runs in the script helper: whatever it does, the program goes on,
+    // the run ends with the message of the limit it met, nothing is written outside the album's
+    // folder and the diary can be saved. Lowered limits (10000 characters, 1000 elements, a second
+    // counted in looks at the clock, 64 MB for the memory's row); texts doubled past 2^31
+    // characters meet the helper's address space.
+    void ownLayoutsEndWithTheirLimits_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("memoryMB");  // 0: the run's own limit; -1: see below
+        QTest::addColumn<int>("timeLimit"); // milliseconds, one per look at the clock
+        const QString deep = QStringLiteral("Die Werte sind zu tief ineinander verschachtelt (mehr als 1000 Ebenen)");
+        const QString tooLong = QStringLiteral("Der Text wäre zu lang (höchstens 10000 Zeichen)");
+        const QString crashed = QStringLiteral("ist abgestürzt und wurde beendet");
+        // The helper's address space ends the engine's try to lay such a text out in one piece.
+        const QString outOfMemory = QStringLiteral("Error: Out of memory");
+        const QString nested = QStringLiteral("var a = [];\nfor (var i = 0; i < 5000; i++)\n    a = [a];\n");
+        QTest::newRow("nested arrays joined") << nested + "a.join(',');" << deep << 0 << 10000000;
+        QTest::newRow("nested arrays as a text") << nested + "String(a);" << deep << 0 << 10000000;
+        QTest::newRow("nested arrays in JSON") << nested + "JSON.stringify(a);" << deep << 0 << 10000000;
+        const QString big = QStringLiteral("var t = new Array(501).join('\\u00e4\\u00e4\\u00e4\\u00e4');\n");
+        QTest::newRow("escaped") << big + "escape(t + t);" << tooLong << 0 << 10000000;
+        QTest::newRow("encoded as a URI component") << big + "encodeURIComponent(t);" << tooLong << 0 << 10000000;
+        QTest::newRow("encoded as a URI") << big + "encodeURI(t);" << tooLong << 0 << 10000000;
+        QTest::newRow("JSON") << big + "JSON.stringify([t, t, t, t, t, t]);" << tooLong << 0 << 10000000;
+        QTest::newRow("joined") << big + "[t, t, t, t, t, t].join('');" << tooLong << 0 << 10000000;
+        QTest::newRow("replaced") << big + "t.replace(/\\u00e4/g, 'xxxxxxxx');" << tooLong << 0 << 10000000;
+        QTest::newRow("concatenated") << big + "t.concat(t, t, t, t, t);" << tooLong << 0 << 10000000;
+        QTest::newRow("split") << big + "t.split('');" << QStringLiteral("Das Array wäre zu lang") << 0 << 10000000;
+        // Ways past the source scan: the helper's engine crashes, the program does not.
+        const QString doubled = QStringLiteral("    %1 = %1 + %1;\n");
+        QTest::newRow("doubled in an element")
+            << "var a = ['xxxx'];\nfor (var i = 0; i < 29; i++)\n" + doubled.arg("a[0]") + "a[0].charCodeAt(1);"
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled through eval")
+            << QStringLiteral("var s = 'xxxx';\nfor (var i = 0; i < 29; i++)\n    s = eval('s+s');\ns.charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in a computed property") << "var o = { k: 'xxxx' };\nfor (var i = 0; i < 29; i++)\n" +
+                                                               doubled.arg("o['k']") + "o['k'].charCodeAt(1);"
+                                                        << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in arguments")
+            << QStringLiteral("function f() {\n    for (var i = 0; i < 29; i++)\n        arguments[0] = arguments[0] + "
+                              "arguments[0];\n    return arguments[0].charCodeAt(1);\n}\nf('xxxx');")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in object literals")
+            << QStringLiteral("var o = { s: 'xxxx' };\nfor (var i = 0; i < 29; i++)\n    o = { s: o.s + o.s };\n"
+                              "o.s.charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled with carriage returns only")
+            << QStringLiteral(
+                   "var a = ['xxxx'];\rfor (var i = 0; i < 29; i++)\r    a[0] = a[0] + a[0];\ra[0].charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        // The engine in the helper crashes for real when its address space is too small for what
+        // it reserves (-1: a helper with 512 MB beyond its start).
+        QTest::newRow("crash of the helper") << QStringLiteral("var a = 1;") << crashed << -1 << 10000000;
+        QTest::newRow("memory")
+            << QStringLiteral("var a = [];\nwhile (true)\n    a.push(new Array(900).join('xxxxxxxxxx') + a.length);")
+            << QStringLiteral("brauchte mehr als 64 MB Speicher und wurde abgebrochen") << 64 << 10000000;
+        QTest::newRow("time") << QStringLiteral("var a = 1;\nwhile (a > 0) { a = (a % 5) + 1; }")
+                              << QStringLiteral("lief länger als 1 Sekunden und wurde abgebrochen") << 0 << 1000;
+        QTest::newRow("writing outside the album")
+            << QStringLiteral("var s = io.api.openFileStream('%1', io.flags.WriteOnly);\nthrow new Error(s === null ? "
+                              "'abgelehnt' : 'geschrieben');")
+                   .arg(m_dir.filePath(QStringLiteral("draussen.txt")))
+            << QStringLiteral("Error: abgelehnt") << 0 << 10000000;
+    }
+
+    void ownLayoutsEndWithTheirLimits()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, told);
+        QFETCH(int, memoryMB);
+        QFETCH(int, timeLimit);
+        HNXScriptEnv::setScriptTimeLimit(timeLimit);
+        HNXScriptEnv::setScriptMemoryLimit(qint64(qMax(0, memoryMB)) << 20);
+        HNXScriptConfinement::setHelperLimits(memoryMB < 0 ? qint64(512) << 20 : 0, 0);
+        HNXScriptBuiltIns::setLimits(1000, 10000);
+        HNXScriptConfinement::setCountedClock(1);
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptEnv::setScriptMemoryLimit(0);
+            HNXScriptBuiltIns::setLimits(0, 0);
+            HNXScriptConfinement::setCountedClock(0);
+            HNXScriptConfinement::setHelperLimits(0, 0);
+        });
+        const QString path = m_dir.filePath(QStringLiteral("eigen.js"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(script.toUtf8());
+        }
+        const QStringList before = folderState(m_dir.path());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answerFile("Layout-Datei auswählen", path);
+        document()->setPhotoAlbumEntryIds({2});
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<HNXPhotoAlbumDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            child<QComboBox>(dialog, "comboBoxLayout")->setCurrentIndex(3);
+            child<QPushButton>(dialog, "pushButtonOk")->click();
+        });
+        QAction *action = w->findChild<QAction *>(QStringLiteral("actionViewPhotoAlbum"));
+        QVERIFY(action && action->isEnabled());
+        QElapsedTimer clock;
+        clock.start();
+        action->trigger();
+        // Only against a hang: the limits above are counted, not timed.
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(3000), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("eigen.js")) && prompt.text(0).contains(told),
+                 qPrintable(prompt.text(0)));
+        QVERIFY(desktop.requests.isEmpty());
+        QCOMPARE(folderState(m_dir.path()), before);
+        QCOMPARE(document()->save(QString()), 0);
+    }
+
     // However a run of a layout of the user's own ends (by itself, by an error, by a crash of its
     // helper or by a kill), it leaves no file outside the album's folder and no helper behind.
     void ownLayoutRunsLeaveNothing_data()
@@ -462,24 +613,27 @@ private slots:
 
     // A run whose helper makes no progress (stopped, or silent in the middle of a line) ends within
     // seconds and says so, and so does one whose helper closed its way to the program; the helper
-    // is gone afterwards. The run's limit is ten minutes: only its progress ends it.
+    // is gone afterwards. The run's limit is ten minutes: only its progress ends it. The stopped
+    // helper is given the program's own time without progress, the silent one a second of it.
     void ownLayoutRunsWithoutProgressEnd_data()
     {
         QTest::addColumn<QString>("standIn"); // empty: the real helper, stopped by the test
         QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("stallTime"); // milliseconds without progress; 0: the program's own
         const QString silent = QStringLiteral("weder gerechnet noch etwas gemeldet");
-        QTest::newRow("stopped") << QString() << silent;
+        QTest::newRow("stopped") << QString() << silent << 0;
         QTest::newRow("silent in the middle of a line")
-            << QStringLiteral("printf '{\"tell\":\"res'\nexec sleep 120\n") << silent;
+            << QStringLiteral("printf '{\"tell\":\"res'\nexec sleep 120\n") << silent << 1000;
         QTest::newRow("its output closed while it computes")
             << QStringLiteral("exec >&-\nend=$(($(date +%s) + 120))\nwhile [ $(date +%s) -lt $end ]; do :; done\n")
-            << QStringLiteral("hat seine Verbindung zum Programm geschlossen");
+            << QStringLiteral("hat seine Verbindung zum Programm geschlossen") << 0;
     }
 
     void ownLayoutRunsWithoutProgressEnd()
     {
         QFETCH(QString, standIn);
         QFETCH(QString, told);
+        QFETCH(int, stallTime);
         const QString temp = freshFolder(QStringLiteral("temp"));
         const QString album = freshFolder(QStringLiteral("album"));
         QVERIFY(!temp.isEmpty() && !album.isEmpty());
@@ -487,8 +641,10 @@ private slots:
         if (!standIn.isEmpty())
             QVERIFY(useStandIn(temp + QStringLiteral("/stand-in.sh"), standIn.toUtf8()));
         HNXScriptEnv::setScriptTimeLimit(600000);
+        HNXScriptRunnerWatch::setStallTime(stallTime);
         const auto defaults = qScopeGuard([] {
             HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptRunnerWatch::setStallTime(0);
             HNXScriptConfinement::setHelperProgram(QString());
         });
         QList<qint64> stopped;
@@ -587,15 +743,6 @@ private slots:
         HNXScriptConfinement::setHelperProgram(QString());
         const QString out = preloadProbe(action, *album);
         return !out.isEmpty() && writeFileBytes(out, "") ? out : QString();
-    }
-
-    // The runs' helper, confinement and bounds as the program has them.
-    static void defaultRuns()
-    {
-        HNXScriptConfinement::setHelperProgram(QString());
-        HNXScriptConfinement::setDiskLimit(0);
-        HNXScriptConfinement::setFileLimit(0);
-        HNXScriptConfinement::setTestConfinement({});
     }
 
     // Runs a layout that does nothing itself (the probe acts in its helper), with no box expected;
