@@ -1,0 +1,160 @@
+#pragma once
+
+#include "ftpserver.h"
+#include "hnxtest.h"
+#include "hnxwindowtestcase.h"
+#include "memorycredentialstore.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class HNXDocument;
+class HNXPhotoAlbumUploadDialog;
+
+// What the album's test programs share: the main window with a diary open, a real FTP server and
+// the keyring's stand-in for each test function, and the steps their tests take (an upload through
+// the dialog, a run of a layout of the user's own in the script helper, a probe preloaded into
+// that helper, fresh folders below the test's folder).
+class AlbumTestCase : public HNXWindowTestCase
+{
+    Q_OBJECT
+
+protected:
+    // Points the temporary folder (TMPDIR) at a folder while it lives.
+    class TemporaryFolder
+    {
+    public:
+        explicit TemporaryFolder(const QString &folder) : m_old(qgetenv("TMPDIR"))
+        {
+            qputenv("TMPDIR", QFile::encodeName(folder));
+        }
+        ~TemporaryFolder()
+        {
+            if (m_old.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", m_old);
+        }
+        TemporaryFolder(const TemporaryFolder &) = delete;
+        TemporaryFolder &operator=(const TemporaryFolder &) = delete;
+
+    private:
+        QByteArray m_old;
+    };
+
+    // Ends the test program when a step does not come back: a box whose layout hangs cannot be
+    // interrupted from the thread that lays it out.
+    class HangWatch
+    {
+    public:
+        HangWatch(qint64 milliseconds, const char *what)
+            : m_thread([this, milliseconds, what] {
+                  std::unique_lock<std::mutex> lock(m_mutex);
+                  if (!m_done.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_finished; }))
+                      qFatal("%s did not come back within %lld ms", what, static_cast<long long>(milliseconds));
+              })
+        {
+        }
+        ~HangWatch()
+        {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_finished = true;
+            }
+            m_done.notify_all();
+            m_thread.join();
+        }
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_done;
+        bool m_finished = false;
+        std::thread m_thread;
+    };
+
+    // Without a server for each test function, the first upload of one starts it: most tests of
+    // the script helper send nothing, and the server is a good part of a row's set-up.
+    explicit AlbumTestCase(bool serverForEachTest = true) : m_serverForEachTest(serverForEachTest) {}
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FtpServer> m_server;
+    std::unique_ptr<MemoryCredentialStore> m_store;
+    int m_runs = 0;
+    int m_diaries = 0;
+    int m_layouts = 0;
+
+    QString serverRoot() const { return m_dir.filePath(QStringLiteral("server%1/root").arg(m_runs)); }
+
+    HNXDocument *document() const;
+
+    template <typename T> static T *child(QObject *parent, const char *name)
+    {
+        auto *c = parent->findChild<T *>(QLatin1String(name));
+        if (!c)
+            qFatal("no child %s", name);
+        return c;
+    }
+
+    // Report 2 holds two photos, report 3 one.
+    void openDiary(const QString &extraSql = QString());
+
+    // Starts the test function's FTP server unless it runs; false when it could not.
+    bool startServer();
+
+    // Fills the form, presses "Hochladen" and waits until the attempt has ended; true when the
+    // dialog closed as accepted (the album went up).
+    bool upload(HNXPhotoAlbumUploadDialog &dialog, const QString &target, const QString &password,
+                const QString &host = QStringLiteral("127.0.0.1"));
+
+    // Files and folders below the server's root ("a/b/", "a/b/x.html"), sorted; where no server
+    // ran, a line that says so (an empty list would pass for "nothing was sent").
+    QStringList serverEntries() const;
+
+    static QString readFile(const QString &path);
+
+    static int count(const ScriptedPrompt &prompt, const QString &fragment);
+
+    // Runs the script as a layout of the user's own (written into `folder`, the test's folder when
+    // empty) from the album dialog's run, with its album in `album`; the errors the run met.
+    QStringList runOwnLayout(ScriptedPrompt &prompt, const QString &script, const QString &album,
+                             const QString &folder = QString());
+
+    // The same with a layout file that is there already.
+    QStringList runLayoutFile(ScriptedPrompt &prompt, const QString &path, const QString &album);
+
+    // Runs use a stand-in for the script helper, a shell script, until the test function ends.
+    static bool useStandIn(const QString &path, const QByteArray &script);
+
+    // A fresh folder below the test's folder.
+    QString freshFolder(const QString &name);
+
+    // "Fotoalbum öffnen" as the user runs it: the command, the layout chosen in its dialog, "OK".
+    bool chooseAlbumLayout(int layout);
+
+    // A stand-in for the script helper that starts the real one with the probe of runnerprobe.cpp
+    // preloaded, to try `action`; the file the probe tells its finding in.
+    QString preloadProbe(const QString &action, const QString &album);
+
+    static QString firstLine(const QString &path);
+
+    void setUp() override;
+    void tearDown() override;
+
+    // Every file and folder below the folders, except those below `except`.
+    static QStringList tree(const QStringList &folders, const QString &except);
+
+    static bool writeFileBytes(const QString &path, const QByteArray &bytes);
+
+private:
+    const bool m_serverForEachTest;
+    // The diaries built so far by the SQL added to the fixture's; each test gets a copy.
+    QMap<QString, QString> m_builtDiaries;
+};

@@ -1,0 +1,1059 @@
+#include "albumtestcase.h"
+#include "hnxdocument.h"
+#include "hnxlandlock.h"
+#include "hnxmainwindow.h"
+#include "hnxphotoalbumdialog.h"
+#include "hnxphotoalbumuploaddialog.h"
+#include "hnxprompt.h"
+#include "hnxscriptbuiltins.h"
+#include "hnxscriptconfinement.h"
+#include "hnxscriptenv.h"
+#include "hnxscriptrunbounds.h"
+#include "hnxscriptrunnerwatch.h"
+#include "hnxscriptwatch.h"
+#include "hnxsettingkeys.h"
+#include "hnxtest.h"
+#include "reportfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace
+{
+// Set in the environment of this test program started again as a program that runs a layout of
+// the user's own: the diary, the layout and the album's folder, one a line.
+constexpr char OwnLayoutChild[] = "HNX_ALBUM_OWN_LAYOUT_CHILD";
+
+// The script helpers running now whose command line contains marker (their private folder lies
+// in a temporary folder of the test's own).
+QList<qint64> runners(const QString &marker)
+{
+    QList<qint64> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        if (comm.readAll().trimmed() == "hnxscriptrun" &&
+            QString::fromLocal8Bit(cmdline.readAll().replace('\0', ' ')).contains(marker))
+            found << pid;
+    }
+    return found;
+}
+
+// Whether the process holds a working copy of a diary open.
+bool holdsWorkingCopy(qint64 pid)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, int(n)).contains(".workingcopy"))
+            return true;
+    }
+    return false;
+}
+
+// A chain of `depth` folders with long names below `folder` (its path longer than a path may be),
+// some of them read-only, with a file at its end.
+bool makeDeepTree(const QString &folder, int depth)
+{
+    const QByteArray name(200, 'd');
+    int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < depth && fd >= 0; ++i) {
+        const int next = ::mkdirat(fd, name.constData(), 0700) == 0
+                             ? ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                             : -1;
+        // Some folders on the way are read-only, the last one closed to all.
+        if (i % 10 == 5)
+            ::fchmod(fd, 0500);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "unten.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::fchmod(fd, 0);
+    ::close(fd);
+    if (file < 0)
+        return false;
+    ::close(file);
+    return true;
+}
+
+// Takes from root, for the time it lives, the rights to pass over the modes of files, on this
+// thread and the threads it starts (the program's watch of a run's bounds, its removals): the
+// program then meets what a run hides as it does for an ordinary user.
+class NoPrivileges
+{
+public:
+    NoPrivileges()
+    {
+        m_held = ::syscall(SYS_capget, &m_header, m_before) == 0;
+        if (!m_held)
+            return;
+        __user_cap_data_struct fewer[_LINUX_CAPABILITY_U32S_3];
+        std::memcpy(fewer, m_before, sizeof fewer);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            fewer[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        ::syscall(SYS_capset, &m_header, fewer);
+    }
+    ~NoPrivileges()
+    {
+        if (m_held)
+            ::syscall(SYS_capset, &m_header, m_before);
+    }
+    NoPrivileges(const NoPrivileges &) = delete;
+    NoPrivileges &operator=(const NoPrivileges &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_before[_LINUX_CAPABILITY_U32S_3]{};
+    bool m_held = false;
+};
+
+// The program in the child: opens the diary and builds the album with the layout as the user's
+// own; its parent kills it during the run.
+int ownLayoutChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    const QStringList request = QString::fromLocal8Bit(qgetenv(OwnLayoutChild)).split(QLatin1Char('\n'));
+    HNXDocument document;
+    bool report = false;
+    if (!document.open(request.value(0), &report))
+        return 3;
+    document.setPhotoAlbumOutput(request.value(2), QStringLiteral("album"), QStringLiteral("html"));
+    document.setPhotoAlbumEntryIds({2});
+    HNXScriptEnv::setScriptTimeLimit(600000);
+    const QString layout = request.value(1);
+    HNXPrompt::setFileHandler([layout](const HNXFileRequest &) { return QStringList{layout}; });
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &) { return int(QMessageBox::Ok); });
+    HNXScriptEnv env;
+    env.runPhotoAlbum(&document, 3);
+    return 0;
+}
+} // namespace
+
+// Layouts of the user's own in the real script helper: the limits a run ends with, the bounds the
+// program keeps from outside it, what a run stopped at a bound removes, and how a run ends (by
+// itself, without progress, by a cancel, with the program) leaving no process and no file behind.
+class TestAlbumBounds : public AlbumTestCase
+{
+    Q_OBJECT
+
+public:
+    TestAlbumBounds() : AlbumTestCase(false) {}
+
+private:
+    // The runs' helper, confinement and bounds as the program has them.
+    static void defaultRuns()
+    {
+        HNXScriptConfinement::setHelperProgram(QString());
+        HNXScriptConfinement::setDiskLimit(0);
+        HNXScriptConfinement::setFileLimit(0);
+        HNXScriptConfinement::setTestConfinement({});
+    }
+
+    // Every file below a folder with its size and time of change.
+    static QStringList folderState(const QString &folder)
+    {
+        QStringList state;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            state << QStringLiteral("%1 %2 %3")
+                         .arg(it.filePath())
+                         .arg(it.fileInfo().size())
+                         .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+        }
+        state.sort();
+        return state;
+    }
+
+private slots:
+    // A layout of the user's own runs in the script helper: whatever it does, the program goes on,
+    // the run ends with the message of the limit it met, nothing is written outside the album's
+    // folder and the diary can be saved. Lowered limits (10000 characters, 1000 elements, a second
+    // counted in looks at the clock, 64 MB for the memory's row); texts doubled past 2^31
+    // characters meet the helper's address space.
+    void ownLayoutsEndWithTheirLimits_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("memoryMB");  // 0: the run's own limit; -1: see below
+        QTest::addColumn<int>("timeLimit"); // milliseconds, one per look at the clock
+        const QString deep = QStringLiteral("Die Werte sind zu tief ineinander verschachtelt (mehr als 1000 Ebenen)");
+        const QString tooLong = QStringLiteral("Der Text wäre zu lang (höchstens 10000 Zeichen)");
+        const QString crashed = QStringLiteral("ist abgestürzt und wurde beendet");
+        // The helper's address space ends the engine's try to lay such a text out in one piece.
+        const QString outOfMemory = QStringLiteral("Error: Out of memory");
+        const QString nested = QStringLiteral("var a = [];\nfor (var i = 0; i < 5000; i++)\n    a = [a];\n");
+        QTest::newRow("nested arrays joined") << nested + "a.join(',');" << deep << 0 << 10000000;
+        QTest::newRow("nested arrays as a text") << nested + "String(a);" << deep << 0 << 10000000;
+        QTest::newRow("nested arrays in JSON") << nested + "JSON.stringify(a);" << deep << 0 << 10000000;
+        const QString big = QStringLiteral("var t = new Array(501).join('\\u00e4\\u00e4\\u00e4\\u00e4');\n");
+        QTest::newRow("escaped") << big + "escape(t + t);" << tooLong << 0 << 10000000;
+        QTest::newRow("encoded as a URI component") << big + "encodeURIComponent(t);" << tooLong << 0 << 10000000;
+        QTest::newRow("encoded as a URI") << big + "encodeURI(t);" << tooLong << 0 << 10000000;
+        QTest::newRow("JSON") << big + "JSON.stringify([t, t, t, t, t, t]);" << tooLong << 0 << 10000000;
+        QTest::newRow("joined") << big + "[t, t, t, t, t, t].join('');" << tooLong << 0 << 10000000;
+        QTest::newRow("replaced") << big + "t.replace(/\\u00e4/g, 'xxxxxxxx');" << tooLong << 0 << 10000000;
+        QTest::newRow("concatenated") << big + "t.concat(t, t, t, t, t);" << tooLong << 0 << 10000000;
+        QTest::newRow("split") << big + "t.split('');" << QStringLiteral("Das Array wäre zu lang") << 0 << 10000000;
+        // Ways past the source scan: the helper's engine crashes, the program does not.
+        const QString doubled = QStringLiteral("    %1 = %1 + %1;\n");
+        QTest::newRow("doubled in an element")
+            << "var a = ['xxxx'];\nfor (var i = 0; i < 29; i++)\n" + doubled.arg("a[0]") + "a[0].charCodeAt(1);"
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled through eval")
+            << QStringLiteral("var s = 'xxxx';\nfor (var i = 0; i < 29; i++)\n    s = eval('s+s');\ns.charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in a computed property") << "var o = { k: 'xxxx' };\nfor (var i = 0; i < 29; i++)\n" +
+                                                               doubled.arg("o['k']") + "o['k'].charCodeAt(1);"
+                                                        << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in arguments")
+            << QStringLiteral("function f() {\n    for (var i = 0; i < 29; i++)\n        arguments[0] = arguments[0] + "
+                              "arguments[0];\n    return arguments[0].charCodeAt(1);\n}\nf('xxxx');")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in object literals")
+            << QStringLiteral("var o = { s: 'xxxx' };\nfor (var i = 0; i < 29; i++)\n    o = { s: o.s + o.s };\n"
+                              "o.s.charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled with carriage returns only")
+            << QStringLiteral(
+                   "var a = ['xxxx'];\rfor (var i = 0; i < 29; i++)\r    a[0] = a[0] + a[0];\ra[0].charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        // The engine in the helper crashes for real when its address space is too small for what
+        // it reserves (-1: a helper with 512 MB beyond its start).
+        QTest::newRow("crash of the helper") << QStringLiteral("var a = 1;") << crashed << -1 << 10000000;
+        QTest::newRow("memory")
+            << QStringLiteral("var a = [];\nwhile (true)\n    a.push(new Array(900).join('xxxxxxxxxx') + a.length);")
+            << QStringLiteral("brauchte mehr als 64 MB Speicher und wurde abgebrochen") << 64 << 10000000;
+        QTest::newRow("time") << QStringLiteral("var a = 1;\nwhile (a > 0) { a = (a % 5) + 1; }")
+                              << QStringLiteral("lief länger als 1 Sekunden und wurde abgebrochen") << 0 << 1000;
+        QTest::newRow("writing outside the album")
+            << QStringLiteral("var s = io.api.openFileStream('%1', io.flags.WriteOnly);\nthrow new Error(s === null ? "
+                              "'abgelehnt' : 'geschrieben');")
+                   .arg(m_dir.filePath(QStringLiteral("draussen.txt")))
+            << QStringLiteral("Error: abgelehnt") << 0 << 10000000;
+    }
+
+    void ownLayoutsEndWithTheirLimits()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, told);
+        QFETCH(int, memoryMB);
+        QFETCH(int, timeLimit);
+        HNXScriptEnv::setScriptTimeLimit(timeLimit);
+        HNXScriptEnv::setScriptMemoryLimit(qint64(qMax(0, memoryMB)) << 20);
+        HNXScriptConfinement::setHelperLimits(memoryMB < 0 ? qint64(512) << 20 : 0, 0);
+        HNXScriptBuiltIns::setLimits(1000, 10000);
+        HNXScriptConfinement::setCountedClock(1);
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptEnv::setScriptMemoryLimit(0);
+            HNXScriptBuiltIns::setLimits(0, 0);
+            HNXScriptConfinement::setCountedClock(0);
+            HNXScriptConfinement::setHelperLimits(0, 0);
+        });
+        const QString path = m_dir.filePath(QStringLiteral("eigen.js"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(script.toUtf8());
+        }
+        const QStringList before = folderState(m_dir.path());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answerFile("Layout-Datei auswählen", path);
+        document()->setPhotoAlbumEntryIds({2});
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<HNXPhotoAlbumDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            child<QComboBox>(dialog, "comboBoxLayout")->setCurrentIndex(3);
+            child<QPushButton>(dialog, "pushButtonOk")->click();
+        });
+        QAction *action = w->findChild<QAction *>(QStringLiteral("actionViewPhotoAlbum"));
+        QVERIFY(action && action->isEnabled());
+        QElapsedTimer clock;
+        clock.start();
+        action->trigger();
+        // Only against a hang: the limits above are counted, not timed.
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(3000), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("eigen.js")) && prompt.text(0).contains(told),
+                 qPrintable(prompt.text(0)));
+        QVERIFY(desktop.requests.isEmpty());
+        QCOMPARE(folderState(m_dir.path()), before);
+        QCOMPARE(document()->save(QString()), 0);
+    }
+
+    // However a run of a layout of the user's own ends (by itself, by an error, by a crash of its
+    // helper or by a kill), it leaves no file outside the album's folder and no helper behind.
+    void ownLayoutRunsLeaveNothing_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("told"); // empty: the run meets no error
+        QTest::addColumn<int>("end");      // 0: by the script; 1: the helper crashes; 2: the test kills it
+        const QString crashed = QStringLiteral("ist abgestürzt und wurde beendet");
+        QTest::newRow("ends") << QStringLiteral("var t = albumTarget();\nwriteText(t.file, 'Seite');") << QString()
+                              << 0;
+        QTest::newRow("throws") << QStringLiteral("throw new Error('kaputt');") << QStringLiteral("kaputt") << 0;
+        QTest::newRow("crashes") << QStringLiteral("var a = 1;") << crashed << 1;
+        QTest::newRow("killed") << QStringLiteral("while (true) {}") << crashed + QStringLiteral(" (Signal 9)") << 2;
+    }
+
+    void ownLayoutRunsLeaveNothing()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, told);
+        QFETCH(int, end);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        HNXScriptConfinement::setHelperLimits(end == 1 ? qint64(512) << 20 : 0, 0);
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptConfinement::setHelperLimits(0, 0);
+        });
+        // The private home with the data, cache and settings folders, and the temporary folder.
+        const QStringList folders{temp, QString::fromLocal8Bit(qgetenv("HOME"))};
+        const QStringList before = tree(folders, album);
+        QTimer killer;
+        QObject::connect(&killer, &QTimer::timeout, [&temp] {
+            for (const qint64 pid : runners(temp))
+                if (holdsWorkingCopy(pid))
+                    ::kill(pid_t(pid), SIGKILL);
+        });
+        if (end == 2)
+            killer.start(10);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(prompt, script, album);
+        killer.stop();
+        if (told.isEmpty())
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        else
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
+        // The run's folder goes apart from the window, soon after the run.
+        QTRY_COMPARE_WITH_TIMEOUT(tree(folders, album), before, hnxtest::hangGuard(1000));
+    }
+
+    // The helper of a run ends with the program, also when the program is killed; what the run
+    // left in the temporary folder goes at the next run.
+    void ownLayoutRunnerEndsWithTheProgram()
+    {
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString home = freshFolder(QStringLiteral("home"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !home.isEmpty() && !album.isEmpty());
+        const QString diary = m_dir.filePath(QStringLiteral("Kind%1.mf2").arg(m_runs));
+        const QString error = reportfixture::buildDiary(diary, QString());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString layout = m_dir.filePath(QStringLiteral("endlos%1.js").arg(m_runs));
+        {
+            QFile file(layout);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("while (true) {}\n");
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        environment.insert(QLatin1String(OwnLayoutChild), QStringList{diary, layout, album}.join(QLatin1Char('\n')));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(program.waitForStarted());
+        const auto end = qScopeGuard([&program] {
+            if (program.state() != QProcess::NotRunning) {
+                program.kill();
+                program.waitForFinished();
+            }
+        });
+        // Only a hang guard: the program and its helper each open, copy and sync a diary before the
+        // helper holds its copy, and beside the suite's other savers those syncs have taken 50 s.
+        // Once seen it counts: the helper opens its working copy more than once on its way, and the
+        // check is looked at again after it held.
+        bool held = false;
+        const auto holds = [&temp, &held] {
+            const QList<qint64> found = runners(temp);
+            return held = held || (!found.isEmpty() && holdsWorkingCopy(found.first()));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(holds(), hnxtest::hangGuard(30000));
+        QCOMPARE(program.state(), QProcess::Running);
+        ::kill(pid_t(program.processId()), SIGKILL);
+        QVERIFY(program.waitForFinished(int(hnxtest::hangGuard())));
+        QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
+        QVERIFY2(tree({home}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
+                 qPrintable(tree({home}, QString()).join('\n')));
+
+        // The next run in the same temporary folder.
+        const TemporaryFolder temporary(temp);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QTRY_VERIFY2_WITH_TIMEOUT(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
+                                  qPrintable(tree({temp}, QString()).join('\n')), hnxtest::hangGuard(1000));
+    }
+
+    // What a layout of the user's own asks of the program is bounded: boxes, opens, the files it
+    // writes in all, its processor time and its time on the program's clock, also while the script
+    // stays inside one call of the engine (sorting a long array by text, again and again) where the
+    // helper's own watch cannot stop it; that watch would stop those two rows only after 30 s with
+    // its own message.
+    void ownLayoutRunsStopAtTheirBounds_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("cpuSeconds");  // 0: the run's own
+        QTest::addColumn<int>("programStep"); // milliseconds on the program's clock per look at it; 0: its own clock
+        QTest::addColumn<int>("diskMB");      // 0: the run's own
+        QTest::addColumn<int>("timeLimit");   // the script's, in milliseconds
+        QTest::addColumn<int>("files");       // files the run may make; 0: the run's own
+        const QString asked = QStringLiteral("zu oft um etwas gebeten");
+        const QString sorted = QStringLiteral("var a = new Array(500000);\nfor (var i = 0; i < a.length; i++)\n"
+                                              "    a[i] = Math.random();\nwhile (true) {\n    a.reverse();\n"
+                                              "    a.sort();\n}\n");
+        QTest::newRow("box after box") << QStringLiteral("for (var i = 0; i < 10000; i++)\n"
+                                                         "    gui.api.information('Frage', 'Meldung ' + i, 0);")
+                                       << asked << 0 << 0 << 0 << 600000 << 0;
+        QTest::newRow("opens") << QStringLiteral("var t = albumTarget();\nwriteText(t.file, 'Seite');\n"
+                                                 "for (var i = 0; i < 1000; i++) {\n    gui.api.shellExec(t.file);\n"
+                                                 "    gui.api.shellExec('https://example.org/' + i);\n}")
+                               << asked << 0 << 0 << 0 << 600000 << 0;
+        QTest::newRow("processor time inside one call")
+            << sorted << QStringLiteral("brauchte mehr als 3 Sekunden Rechenzeit") << 3 << 0 << 0 << 30000 << 0;
+        // The program's clock reaches the run's 630 s after about 63 looks, some 3 s.
+        QTest::newRow("wall clock inside one call")
+            << sorted << QStringLiteral("lief samt der Arbeit") << 30 << 10000 << 0 << 30000 << 0;
+        QTest::newRow("many files under the total")
+            << QStringLiteral("var t = albumTarget();\nvar part = new Array(65537).join('x');\n"
+                              "for (var i = 0; i < 100; i++)\n    writeText(t.folder + '/teil' + i + '.txt', part);")
+            << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000 << 0;
+        // Empty files take the disk too, and their number is bounded.
+        QTest::newRow("many empty files under the total")
+            << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 1000; i++)\n"
+                              "    writeText(t.folder + '/leer' + i + '.txt', '');")
+            << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000 << 0;
+        QTest::newRow("a flood of empty files")
+            << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 30000; i++)\n"
+                              "    writeText(t.folder + '/leer' + i + '.txt', '');")
+            << QStringLiteral("hat mehr als 10000 Dateien angelegt") << 0 << 0 << 0 << 600000 << 0;
+        // Only the script's own texts count against its translations.
+        QTest::newRow("translations up to the bound")
+            << QStringLiteral("for (var i = 0; i < 19980; i++)\n    tr('Text ' + i);\nthrow new Error('fertig');")
+            << QStringLiteral("Error: fertig") << 0 << 0 << 0 << 600000 << 0;
+        // Once the run is stopped, the script writes nothing more.
+        QTest::newRow("writes after the opens")
+            << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 1000; i++) {\n"
+                              "    gui.api.shellExec('https://example.org/' + i);\n"
+                              "    writeText(t.folder + '/nach' + i + '.txt', 'x');\n}")
+            << asked << 0 << 0 << 0 << 600000 << 0;
+        // Every picture and thumbnail the document writes for the script is a file of the run: a
+        // loop of them ends at the bound, well before the watch behind the count would see it (800
+        // files would be made otherwise).
+        QTest::newRow("the picture loop")
+            << QStringLiteral("var t = albumTarget();\ndocument.beginTransaction();\n"
+                              "for (var i = 0; i < 400; i++) {\n"
+                              "    var id = document.createImage(t.folder + '/foto.jpg');\n"
+                              "    if (id < 0)\n        throw new Error('kein Bild');\n"
+                              "    document.getImagePath(id);\n    document.getImageThumbnailPath(id);\n}")
+            << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
+        // Each kind counts on its own.
+        for (const QString &kind : {QStringLiteral("getImagePath"), QStringLiteral("getImageThumbnailPath")})
+            QTest::newRow(qPrintable(QStringLiteral("the picture loop, %1 only").arg(kind)))
+                << QStringLiteral("var t = albumTarget();\ndocument.beginTransaction();\n"
+                                  "for (var i = 0; i < 400; i++) {\n"
+                                  "    var id = document.createImage(t.folder + '/foto.jpg');\n"
+                                  "    if (id < 0)\n        throw new Error('kein Bild');\n"
+                                  "    document.%1(id);\n}")
+                       .arg(kind)
+                << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
+        QTest::newRow("the picture loop for an upload")
+            << QStringLiteral(
+                   "var t = albumTarget();\ndocument.beginTransaction();\n"
+                   "for (var i = 0; i < 400; i++) {\n"
+                   "    var id = document.createImage(t.folder + '/foto.jpg');\n"
+                   "    if (id < 0)\n        throw new Error('kein Bild');\n"
+                   "    document.getImagePath4Upload(id);\n    document.getImageThumbnailPath4Upload(id);\n}")
+            << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
+    }
+
+    void ownLayoutRunsStopAtTheirBounds()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, told);
+        QFETCH(int, cpuSeconds);
+        QFETCH(int, programStep);
+        QFETCH(int, diskMB);
+        QFETCH(int, timeLimit);
+        QFETCH(int, files);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        reportfixture::writeJpeg(album + QStringLiteral("/foto.jpg"), 32, 24, Qt::red);
+        HNXScriptEnv::setScriptTimeLimit(timeLimit);
+        HNXScriptConfinement::setHelperLimits(0, cpuSeconds);
+        HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
+        HNXScriptConfinement::setFileLimit(files);
+        if (programStep > 0) {
+            auto looks = std::make_shared<qint64>(0);
+            HNXScriptWatch::setClock([looks, programStep] { return ++*looks * programStep; });
+        }
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptConfinement::setHelperLimits(0, 0);
+            HNXScriptConfinement::setDiskLimit(0);
+            HNXScriptConfinement::setFileLimit(0);
+            HNXScriptWatch::setClock({});
+        });
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Frage"));
+        RecordingDesktop desktop;
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList errors = runOwnLayout(prompt, script, album);
+        // Only against a hang.
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(6000), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+        QVERIFY(prompt.messages().size() <= HNXScriptConfinement::MaxBoxes);
+        QVERIFY(desktop.requests.size() <= 1 + HNXScriptConfinement::MaxWebPages);
+        qint64 written = 0;
+        for (const QString &path : tree({album}, QString()))
+            written += QFileInfo(path).size();
+        QVERIFY2(written <= HNXScriptConfinement::diskLimit() * 2, qPrintable(QString::number(written)));
+        QVERIFY(tree({album}, QString()).size() <= HNXScriptConfinement::fileLimit() + 1);
+        QVERIFY(tree({album}, QString()).filter(QStringLiteral("/nach")).size() <=
+                HNXScriptConfinement::MaxOpenRequests);
+    }
+
+    // The watch beside a layout of the user's own that stands behind the count of its files costs a
+    // small share of a core: here, while the script makes 3000 files and then computes, less than
+    // a tenth of what the script's own thread uses (walking the album's folder every few
+    // milliseconds, it took more than half). The time limit only ends the run.
+    void ownLayoutDiskWatchCostsLittle()
+    {
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        HNXScriptEnv::setScriptTimeLimit(3000);
+        const auto defaults = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
+        // Processor ticks of the helper's threads, by their names, as last seen.
+        qint64 script = 0;
+        qint64 watch = -1;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            for (const qint64 pid : runners(temp)) {
+                const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+                for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                    QFile stat(tasks.filePath(task) + QStringLiteral("/stat"));
+                    if (!stat.open(QIODevice::ReadOnly))
+                        continue;
+                    const QByteArray line = stat.readAll();
+                    // After the name in parentheses: state, then utime and stime as fields 12 and 13.
+                    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+                    const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
+                    if (task.toLongLong() == pid)
+                        script = qMax(script, ticks);
+                    else if (line.contains("(hnxdiskwatch)"))
+                        watch = qMax(watch, ticks);
+                }
+            }
+        });
+        sampler.start(20);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors =
+            runOwnLayout(prompt,
+                         QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 3000; i++)\n"
+                                        "    writeText(t.folder + '/leer' + i + '.txt', '');\nwhile (true) {}\n"),
+                         album);
+        sampler.stop();
+        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("lief länger als 3 Sekunden")),
+                 qPrintable(errors.join('\n')));
+        QVERIFY2(script >= 10 && watch >= 0, qPrintable(QStringLiteral("%1, %2").arg(script).arg(watch)));
+        QVERIFY2(watch * 10 <= script + 20, qPrintable(QStringLiteral("%1 of %2 ticks").arg(watch).arg(script)));
+    }
+
+    // A run whose helper makes no progress (stopped, or silent in the middle of a line) ends within
+    // seconds and says so, and so does one whose helper closed its way to the program; the helper
+    // is gone afterwards. The run's limit is ten minutes: only its progress ends it. The stopped
+    // helper is given the program's own time without progress, the silent one a second of it.
+    void ownLayoutRunsWithoutProgressEnd_data()
+    {
+        QTest::addColumn<QString>("standIn"); // empty: the real helper, stopped by the test
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("stallTime"); // milliseconds without progress; 0: the program's own
+        const QString silent = QStringLiteral("weder gerechnet noch etwas gemeldet");
+        QTest::newRow("stopped") << QString() << silent << 0;
+        QTest::newRow("silent in the middle of a line")
+            << QStringLiteral("printf '{\"tell\":\"res'\nexec sleep 120\n") << silent << 1000;
+        QTest::newRow("its output closed while it computes")
+            << QStringLiteral("exec >&-\nend=$(($(date +%s) + 120))\nwhile [ $(date +%s) -lt $end ]; do :; done\n")
+            << QStringLiteral("hat seine Verbindung zum Programm geschlossen") << 0;
+    }
+
+    void ownLayoutRunsWithoutProgressEnd()
+    {
+        QFETCH(QString, standIn);
+        QFETCH(QString, told);
+        QFETCH(int, stallTime);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        if (!standIn.isEmpty())
+            QVERIFY(useStandIn(temp + QStringLiteral("/stand-in.sh"), standIn.toUtf8()));
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        HNXScriptRunnerWatch::setStallTime(stallTime);
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptRunnerWatch::setStallTime(0);
+            HNXScriptConfinement::setHelperProgram(QString());
+        });
+        QList<qint64> stopped;
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            for (const qint64 pid : runners(temp))
+                if (!stopped.contains(pid) && holdsWorkingCopy(pid) && ::kill(pid_t(pid), SIGSTOP) == 0)
+                    stopped << pid;
+        });
+        if (standIn.isEmpty())
+            stopper.start(10);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QStringList errors;
+        {
+            // The run's own bound lies far beyond: only a run that looks at its helper's progress
+            // comes back.
+            const HangWatch watch(hnxtest::hangGuard(6000), "a run whose helper makes no progress");
+            errors = runOwnLayout(prompt, QStringLiteral("while (true) {}"), album);
+        }
+        stopper.stop();
+        QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+        QCOMPARE(stopped.size(), standIn.isEmpty() ? 1 : 0);
+        QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
+    }
+
+    // A run's window offers "Abbrechen": pressed, it ends the run at once and leaves no helper;
+    // the upload then says it was cancelled and sends nothing.
+    void ownLayoutRunIsCancelled_data()
+    {
+        QTest::addColumn<bool>("viaUpload");
+        QTest::newRow("album") << false;
+        QTest::newRow("upload") << true;
+    }
+
+    void ownLayoutRunIsCancelled()
+    {
+        QFETCH(bool, viaUpload);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        const auto defaults = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
+        QElapsedTimer sinceClick;
+        QTimer canceller;
+        QObject::connect(&canceller, &QTimer::timeout, [&] {
+            auto *window = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            // Pressed once the helper runs the script.
+            if (sinceClick.isValid() || !window || window->objectName() != QLatin1String("scriptRunProgress") ||
+                runners(temp).isEmpty() || !holdsWorkingCopy(runners(temp).first()))
+                return;
+            auto *cancel = window->findChild<QPushButton *>();
+            QVERIFY(cancel && cancel->isVisible());
+            sinceClick.start();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        canceller.start(10);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        {
+            const HangWatch watch(hnxtest::hangGuard(6000), "a cancelled run");
+            if (viaUpload) {
+                const QString layout = m_dir.filePath(QStringLiteral("endlos-upload%1.js").arg(m_runs));
+                QFile file(layout);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write("while (true) {}\n");
+                file.close();
+                HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+                HNXSettingKeys::photoAlbumLayout.setValue(layout);
+                HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+                QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+                QCOMPARE(child<QLabel>(&dialog, "lblProgressBar_")->text(), QStringLiteral("Hochladen abgebrochen."));
+                QCOMPARE(serverEntries(), QStringList());
+            } else {
+                const QStringList errors = runOwnLayout(prompt, QStringLiteral("while (true) {}"), album);
+                QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+            }
+        }
+        canceller.stop();
+        QVERIFY(sinceClick.isValid());
+        // Only against a hang: the run ends at the next look at its window.
+        QVERIFY2(sinceClick.elapsed() < hnxtest::hangGuard(1000), qPrintable(QString::number(sinceClick.elapsed())));
+        QVERIFY(prompt.messages().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
+    }
+
+    // A fresh album's folder (`album`) holding a file of the user's, "alt.html", and the probe set to
+    // try `action` in the run's helper at Landlock ABI `abi`; the probe's file (empty), or nothing.
+    QString albumWithProbe(const QString &action, int abi, QString *album)
+    {
+        *album = freshFolder(QStringLiteral("album"));
+        if (album->isEmpty() || !writeFileBytes(*album + QStringLiteral("/alt.html"), "alt"))
+            return QString();
+        HNXScriptConfinement::setTestConfinement({abi, true, true});
+        HNXScriptConfinement::setHelperProgram(QString());
+        const QString out = preloadProbe(action, *album);
+        return !out.isEmpty() && writeFileBytes(out, "") ? out : QString();
+    }
+
+    // Runs a layout that does nothing itself (the probe acts in its helper), with no box expected;
+    // the errors the run met.
+    QStringList runPastItsBounds(const QString &album)
+    {
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const HangWatch watch(hnxtest::hangGuard(6000), "a run past its bounds");
+        return runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+    }
+
+    // Whether a process lives (a zombie does not).
+    static bool alive(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        return end < 0 || line.mid(end + 2, 1) != "Z";
+    }
+
+    // The program keeps a run's bounds itself: code running in the helper that parks the helper's
+    // threads (its own watch among them) and writes past the bounds with calls the helper does not
+    // count, also into a folder it made that only its owner may write and enter (the program meets
+    // it as an ordinary user does), or makes threads past their bound, is ended at the bound, and
+    // what it made in the album's folder is removed: with the rule set of every Landlock ABI up to
+    // the kernel's and without Landlock. Each row makes a fixed amount just past its bound.
+    void ownLayoutBoundsHoldOutsideTheHelper_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("diskMB"); // 0: the run's own
+        QTest::addColumn<int>("files");  // files the run may make; 0: the run's own
+        QTest::addColumn<QString>("told");
+        // The most the probe may have written before the run ended (twice the bound).
+        QTest::addColumn<int>("most");
+        const QString bytes = QStringLiteral("hat mehr als 20 MB in Dateien geschrieben");
+        // The watch lets the folders hold 1000 entries beyond the files the run may make.
+        const QString entries = QStringLiteral("hat mehr als 300 Dateien angelegt");
+        QTest::newRow("threads parked, past the disk bound") << "park:1048576:25" << 20 << 0 << bytes << 2 * 20;
+        QTest::newRow("threads parked, past the file bound")
+            << "park:0:1400" << 0 << 300 << entries << 2 * (300 + 1000);
+        QTest::newRow("an unreadable folder, past the disk bound")
+            << "park:1048576:25:versteckt" << 20 << 0 << bytes << 2 * 20;
+        QTest::newRow("moved into an unreadable folder, past the file bound")
+            << "park:0:1400:umbenannt" << 0 << 300 << entries << 2 * (300 + 1000);
+        QTest::newRow("folders 70 deep in an unreadable folder")
+            << "park:0:70:tief" << 0 << 0
+            << QStringLiteral("Ordner mehr als %1 Ebenen tief verschachtelt").arg(HNXScriptRunBounds::MaxDepth) << 70;
+        QTest::newRow("300 threads")
+            << "threads:300" << 0 << 0
+            << QStringLiteral("hat mehr als %1 Threads gestartet").arg(HNXScriptRunBounds::MaxThreads) << 0;
+    }
+
+    void ownLayoutBoundsHoldOutsideTheHelper()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, diskMB);
+        QFETCH(int, files);
+        QFETCH(QString, told);
+        QFETCH(int, most);
+        HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
+        HNXScriptConfinement::setFileLimit(files);
+        const auto restore = qScopeGuard(defaultRuns);
+        for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            QString album;
+            const QString out = albumWithProbe(action, abi, &album);
+            QVERIFY(!out.isEmpty());
+            QStringList errors;
+            {
+                const NoPrivileges asUser;
+                errors = runPastItsBounds(album);
+            }
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told) &&
+                         errors.first().contains(QStringLiteral("werden entfernt")) &&
+                         !errors.first().contains(QStringLiteral("bleiben erhalten")),
+                     qPrintable(where + ": " + errors.join('\n')));
+            const QString line = firstLine(out);
+            if (action.startsWith(QStringLiteral("park:")))
+                QVERIFY2(line.toInt() <= most, qPrintable(where + ": " + line));
+            // What the run made goes apart from the window; the user's file and the probe's stay.
+            QTRY_COMPARE_WITH_TIMEOUT(tree({album}, QString()), QStringList({album + QStringLiteral("/alt.html"), out}),
+                                      hnxtest::hangGuard(1000));
+            QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("alt"));
+        }
+    }
+
+    // A run stopped at its bound removes only what it made: a file of the user's saved meanwhile
+    // by writing beside it and renaming (as editors save), one moved in and one written anew stay,
+    // at every Landlock ABI. Where the user's own files are private, as the helper's are, the
+    // program cannot tell the run's from theirs: it removes nothing and names what it leaves.
+    void ownLayoutBoundRemovesOnlyTheRuns_data()
+    {
+        QTest::addColumn<int>("mask"); // the program's file mask, as its user's session has it
+        QTest::newRow("the user's files readable by others") << 022;
+        QTest::newRow("the user's files private") << 077;
+    }
+
+    void ownLayoutBoundRemovesOnlyTheRuns()
+    {
+        QFETCH(int, mask);
+        const mode_t before = ::umask(mode_t(mask));
+        HNXScriptConfinement::setDiskLimit(qint64(20) << 20);
+        const auto restore = qScopeGuard([before] {
+            ::umask(before);
+            defaultRuns();
+        });
+        for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            const QString brought = m_dir.filePath(QStringLiteral("mitgebracht%1-%2.txt").arg(m_runs).arg(abi));
+            QVERIFY(writeFileBytes(brought, "mitgebracht"));
+            // The probe writes one file of the run, waits for the user's, then writes past the bound.
+            QString album;
+            const QString out = albumWithProbe(QStringLiteral("park:1048576:25:warten"), abi, &album);
+            QVERIFY(!out.isEmpty());
+            bool saved = false;
+            QTimer user;
+            QObject::connect(&user, &QTimer::timeout, [&] {
+                if (saved || firstLine(out).toInt() < 1)
+                    return;
+                saved = writeFileBytes(album + QStringLiteral("/alt.html.neu"), "neu") &&
+                        ::rename(QFile::encodeName(album + QStringLiteral("/alt.html.neu")).constData(),
+                                 QFile::encodeName(album + QStringLiteral("/alt.html")).constData()) == 0 &&
+                        QFile::rename(brought, album + QStringLiteral("/mitgebracht.txt")) &&
+                        writeFileBytes(album + QStringLiteral("/notiz.txt"), "notiz") &&
+                        writeFileBytes(album + QStringLiteral("/los"), "");
+            });
+            user.start(5);
+            const QStringList errors = runPastItsBounds(album);
+            user.stop();
+            QVERIFY2(saved, where);
+            QVERIFY2(errors.size() == 1 &&
+                         errors.first().contains(QStringLiteral("hat mehr als 20 MB in Dateien geschrieben")),
+                     qPrintable(where + ": " + errors.join('\n')));
+            QStringList others{album + QStringLiteral("/alt.html"), album + QStringLiteral("/los"),
+                               album + QStringLiteral("/mitgebracht.txt"), album + QStringLiteral("/notiz.txt"), out};
+            if (mask == 077) {
+                // Named, the run's first file among them, and left.
+                QVERIFY2(errors.first().contains(QStringLiteral("bleiben erhalten")) &&
+                             errors.first().contains(album + QStringLiteral("/teil0\n")),
+                         qPrintable(where + ": " + errors.first()));
+                QVERIFY2(tree({album}, QString()).contains(album + QStringLiteral("/teil0")), where);
+            } else {
+                QVERIFY2(!errors.first().contains(QStringLiteral("bleiben erhalten")),
+                         qPrintable(where + ": " + errors.first()));
+                QTRY_COMPARE_WITH_TIMEOUT(tree({album}, QString()), others, hnxtest::hangGuard(1000));
+            }
+            for (const QString &file : others)
+                QVERIFY2(tree({album}, QString()).contains(file), qPrintable(where + ": " + file));
+            QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("neu"));
+            QCOMPARE(readFile(album + QStringLiteral("/mitgebracht.txt")), QStringLiteral("mitgebracht"));
+        }
+    }
+
+    // What a run hides in a folder among the document's temporary files (a folder only its owner
+    // may write and enter, with a file) goes: with an upload's folder once its pages are taken, with
+    // an album to be viewed together with the document's temporary files.
+    void ownLayoutHiddenFoldersGo_data()
+    {
+        QTest::addColumn<bool>("viaUpload");
+        QTest::newRow("album to view") << false;
+        QTest::newRow("upload") << true;
+    }
+
+    void ownLayoutHiddenFoldersGo()
+    {
+        QFETCH(bool, viaUpload);
+        const NoPrivileges asUser;
+        const QString layout = freshFolder(QStringLiteral("eigen")) + QStringLiteral("/eigen.js");
+        QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + (viaUpload ? QStringLiteral("/photoalbum-tab.upload.js")
+                                                                    : QStringLiteral("/photoalbum-tab.js")),
+                            layout));
+        QVERIFY(!preloadProbe(QStringLiteral("versteckt:1048576"), QStringLiteral("@OUTPUT@")).isEmpty());
+        const auto restore = qScopeGuard([] { HNXScriptConfinement::setHelperProgram(QString()); });
+        const QString temporary = QFileInfo(document()->tempFolderPath()).absolutePath();
+        const auto hidden = [&temporary] { return tree({temporary}, QString()).filter(QStringLiteral("/versteckt")); };
+        bool seen = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] { seen = seen || !hidden().isEmpty(); });
+        look.start(5);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Eigene Layouts ohne Landlock"));
+        RecordingDesktop desktop;
+        if (viaUpload) {
+            HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+            HNXSettingKeys::photoAlbumLayout.setValue(layout);
+            prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 1); // "Beenden"
+            HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+            QVERIFY(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+            look.stop();
+            QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden().join('\n')), hnxtest::hangGuard(1000));
+        } else {
+            prompt.answerFile("Layout-Datei auswählen", layout);
+            QVERIFY(chooseAlbumLayout(3));
+            look.stop();
+            QCOMPARE(desktop.requests.size(), 1);
+        }
+        QVERIFY(seen);
+        closeWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(temporary), hnxtest::hangGuard(1000));
+    }
+
+    // A run's private folder goes whatever its depth, also where its path is longer than a path
+    // may be; so does the folder of an earlier run whose owner file is already gone.
+    void ownLayoutRunFoldersGoAtAnyDepth_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("the run's own folder, 40 folders deep") << false;
+        QTest::newRow("an earlier run's, without its owner file") << true;
+    }
+
+    void ownLayoutRunFoldersGoAtAnyDepth()
+    {
+        QFETCH(bool, earlier);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        QString out;
+        if (earlier) {
+            const QString left = temp + QStringLiteral("/hnxscriptrun-Ab12Cd");
+            QVERIFY(QDir().mkpath(left));
+            QVERIFY(makeDeepTree(left, 40));
+            // Its program ended long ago.
+            const QByteArray name = QFile::encodeName(left);
+            const struct timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, name.constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
+        } else {
+            out = preloadProbe(QStringLiteral("deep:40"), album);
+            QVERIFY(!out.isEmpty());
+        }
+        const auto restore = qScopeGuard([] { HNXScriptConfinement::setHelperProgram(QString()); });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        if (!earlier)
+            QCOMPARE(firstLine(out), QStringLiteral("tief 40"));
+        QTRY_VERIFY2_WITH_TIMEOUT(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
+                                  qPrintable(tree({temp}, QString()).join('\n')), hnxtest::hangGuard(1000));
+    }
+
+    // A run ends with every process it made: one its helper started before it was confined and
+    // that left for a session of its own, and one in the group of a helper that makes no progress,
+    // which the program ends.
+    void ownLayoutRunLeavesNoProcess_data()
+    {
+        QTest::addColumn<bool>("realHelper");
+        QTest::addColumn<QString>("told"); // empty: the run meets no error
+        QTest::newRow("left its group before the helper was confined") << true << QString();
+        QTest::newRow("in the group of a helper without progress")
+            << false << QStringLiteral("weder gerechnet noch etwas gemeldet");
+    }
+
+    void ownLayoutRunLeavesNoProcess()
+    {
+        QFETCH(bool, realHelper);
+        QFETCH(QString, told);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const QString pidFile = m_dir.filePath(QStringLiteral("kind%1-%2.pid").arg(m_runs).arg(++m_layouts));
+        if (realHelper) {
+            QVERIFY(!preloadProbe(QStringLiteral("child:") + pidFile, album).isEmpty());
+        } else {
+            const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+            QVERIFY(!sleep.isEmpty());
+            const QString standIn = m_dir.filePath(QStringLiteral("gruppe%1-%2.sh").arg(m_runs).arg(m_layouts));
+            QFile file(standIn);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QStringLiteral("#!/bin/sh\n'%1' 1000 &\necho $! > '%2'\nexec '%1' 1000\n")
+                           .arg(sleep, pidFile)
+                           .toLocal8Bit());
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            HNXScriptConfinement::setHelperProgram(standIn);
+            HNXScriptRunnerWatch::setStallTime(1000);
+        }
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        qint64 pid = 0;
+        const auto restore = qScopeGuard([&pid] {
+            HNXScriptConfinement::setHelperProgram(QString());
+            HNXScriptRunnerWatch::setStallTime(0);
+            HNXScriptEnv::setScriptTimeLimit(0);
+            if (pid > 0 && alive(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        if (told.isEmpty())
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        else
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+        pid = firstLine(pidFile).toLongLong();
+        QVERIFY2(pid > 0, qPrintable(firstLine(pidFile)));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), hnxtest::hangGuard(1000));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(OwnLayoutChild))
+        return ownLayoutChild(argc, argv);
+    hnxtest::prepareEnvironment();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestAlbumBounds tc;
+    hnxtest::checkTestObject(&tc);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_albumbounds.moc"
