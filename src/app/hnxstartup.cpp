@@ -30,11 +30,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
+#include <QRunnable>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 
@@ -428,9 +430,12 @@ int HNXStartup::run(int argc, char *argv[])
 
     // A word-list size a damaged file stored would otherwise cost every list read from here on.
     healCompleterListSizes();
-    // What a script run, or the program itself, left in the temporary folder when it was killed.
-    HNXScriptConfinement::removeLeftovers();
-    HNXTempFolder::removeLeftovers(HNXTempFolder::programPrefix(), HNXTempFolder::Ownerless::FromBeforeTheStart);
+    // What a script run, or the program itself, left in the temporary folder when it was killed:
+    // looked for beside the start, which a temporary folder of many entries would otherwise hold up.
+    QThreadPool::globalInstance()->start(QRunnable::create([] {
+        HNXScriptConfinement::removeLeftovers();
+        HNXTempFolder::removeLeftovers(HNXTempFolder::programPrefix(), HNXTempFolder::Ownerless::FromBeforeTheStart);
+    }));
     QSettings settings;
     const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));

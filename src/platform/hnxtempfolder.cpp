@@ -197,6 +197,15 @@ bool isEmptyFolder(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
 }
+
+// Held from an owner file's making until it is locked, and while removeLeftovers tries another's
+// lock: the removal may run beside the making of a folder, and must not take a fresh owner file
+// for a dead one in the moment before its maker locks it.
+QMutex &ownerGuard()
+{
+    static QMutex guard;
+    return guard;
+}
 } // namespace
 
 HNXTempFolder::HNXTempFolder(const QString &prefix, Removal removal) : m_removal(removal)
@@ -207,6 +216,7 @@ HNXTempFolder::HNXTempFolder(const QString &prefix, Removal removal) : m_removal
         return;
     }
     m_path = QFile::decodeName(pattern);
+    const QMutexLocker making(&ownerGuard());
     m_lock = ::open(QFile::encodeName(filePath(QLatin1String(OwnerFile))).constData(),
                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
@@ -268,10 +278,13 @@ void HNXTempFolder::removeLeftovers(const QString &prefix, Ownerless ownerless)
         if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
+        QMutexLocker trying(&ownerGuard());
         const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OwnerFile)).constData(),
                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int openError = fd < 0 ? errno : 0;
         if (fd < 0) {
-            if (errno != ENOENT)
+            trying.unlock();
+            if (openError != ENOENT)
                 continue;
             const bool unchanged = std::time(nullptr) - st.st_mtime > OwnerlessAge;
             const bool gone = ownerless == Ownerless::AfterAMinute
@@ -281,7 +294,9 @@ void HNXTempFolder::removeLeftovers(const QString &prefix, Ownerless ownerless)
                 removeApart(folder, -1);
             continue;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        const bool dead = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        trying.unlock();
+        if (dead)
             removeApart(folder, fd);
         else
             ::close(fd);
