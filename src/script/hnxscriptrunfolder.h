@@ -14,6 +14,6 @@ public:
     // Removes, the same way, the folders of earlier runs whose program ended without removing them.
     static void removeLeftovers()
     {
-        HNXTempFolder::removeLeftovers(QStringLiteral("hnxscriptrun-"), Ownerless::AfterAMinute);
+        HNXTempFolder::removeLeftovers();
     }
 };
