@@ -423,7 +423,7 @@ private slots:
 
     // Another user renames a folder of the user's in a temporary folder open to all without the
     // sticky bit to a name of the program's, with a file in it, from before the system started:
-    // it stays as it is.
+    // the user's next start leaves it as it is, and puts nothing of its own there.
     void folderRenamedByAnotherUserStays_data()
     {
         QTest::addColumn<QString>("renamed");
@@ -449,10 +449,9 @@ private slots:
         const QString target = temp + QLatin1Char('/') + renamed;
         QVERIFY(asOtherUser({QStringLiteral("mv"), plans, target}));
 
-        const TemporaryFolder temporary(temp);
-        QVERIFY(!HNXTempFolder::process().path().startsWith(temp));
-        HNXTempFolder::removeLeftovers();
-        QVERIFY(HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard())));
+        const QMap<QString, QString> found = startProgram(temp);
+        QVERIFY2(!found.contains(QStringLiteral("failed")), qPrintable(found.value(QStringLiteral("failed"))));
+        QCOMPARE(found.value(QStringLiteral("left")), renamed);
         QCOMPARE(namesIn(temp), QStringList{renamed});
         QCOMPARE(readFile(target + QStringLiteral("/Plan.pdf")), QByteArray("Plan"));
     }
