@@ -225,7 +225,7 @@ void removeHeld(int parent, const QByteArray &name, int fd, bool owned, const st
 // process is gone (see the class comment); anything else stays as it is.
 void removeIfLeft(int base, const char *name, const std::atomic<bool> *stop)
 {
-    const int fd = ::openat(base, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(base, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat st;
