@@ -229,8 +229,8 @@ void removeIfLeft(int base, const char *name, const std::atomic<bool> *stop)
     if (fd < 0)
         return;
     struct stat st;
-    const bool ownFolder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-                           (st.st_mode & 07777) == S_IRWXU;
+    const bool ownFolder =
+        ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == S_IRWXU;
     const int owner = ownFolder ? ::openat(fd, OwnerFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
     if (owner < 0) {
         ::close(fd);
@@ -471,8 +471,8 @@ bool sameFolder(int a, int b)
 {
     struct stat first;
     struct stat second;
-    return a >= 0 && b >= 0 && ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return a >= 0 && b >= 0 && ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 // What lives as long as the process; the background task goes first when it ends, then the

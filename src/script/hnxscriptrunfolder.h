@@ -12,8 +12,5 @@ public:
 
     // Has the folders of processes that ended without removing them (and their runs' folders)
     // removed the same way.
-    static void removeLeftovers()
-    {
-        HNXTempFolder::removeLeftovers();
-    }
+    static void removeLeftovers() { HNXTempFolder::removeLeftovers(); }
 };

@@ -77,8 +77,9 @@ bool stillThere(const HNXTempFolder &folder)
 {
     struct stat named;
     struct stat held;
-    return ::stat(QFile::encodeName(folder.path()).constData(), &named) == 0 && ::fstat(folder.descriptor(), &held) == 0 &&
-           named.st_ino == held.st_ino && QFileInfo::exists(folder.filePath(QStringLiteral("Arbeit")));
+    return ::stat(QFile::encodeName(folder.path()).constData(), &named) == 0 &&
+           ::fstat(folder.descriptor(), &held) == 0 && named.st_ino == held.st_ino &&
+           QFileInfo::exists(folder.filePath(QStringLiteral("Arbeit")));
 }
 
 // Makes a process's folder count times, each in a process of its own that ends without removing
@@ -309,10 +310,10 @@ bool setTime(const QString &path, qint64 seconds)
 // Runs a command as the user 65534 (which takes root).
 bool asOtherUser(const QStringList &command)
 {
-    return QProcess::execute(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
-                                                                    QStringLiteral("--regid=65534"),
-                                                                    QStringLiteral("--clear-groups")} +
-                                                            command) == 0;
+    return QProcess::execute(QStringLiteral("setpriv"),
+                             QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                         QStringLiteral("--clear-groups")} +
+                                 command) == 0;
 }
 
 QString cacheFolder()
@@ -361,7 +362,8 @@ class TestTempFolder : public QObject
             const QString name = QStringLiteral("merkfolio-%1").arg(i, 6, 36, QLatin1Char('0'));
             const QString folder = temp + QLatin1Char('/') + name;
             if (!QDir().mkdir(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0 ||
-                !writeFile(folder + QStringLiteral("/.owner"), QByteArray(owner).replace(model.toUtf8(), name.toUtf8())) ||
+                !writeFile(folder + QStringLiteral("/.owner"),
+                           QByteArray(owner).replace(model.toUtf8(), name.toUtf8())) ||
                 ::chmod(QFile::encodeName(folder + QStringLiteral("/.owner")).constData(), 0600) != 0 ||
                 !writeFile(folder + QStringLiteral("/Seite-1.pic"), "Seite"))
                 return false;
@@ -488,7 +490,8 @@ private slots:
         QString folder;
         if (planted == QLatin1String("running") || planted.startsWith(QLatin1String("killed")) ||
             planted == QLatin1String("link")) {
-            running = std::make_unique<Child>(QStringLiteral("hold"), planted == QLatin1String("link") ? elsewhere : temp);
+            running =
+                std::make_unique<Child>(QStringLiteral("hold"), planted == QLatin1String("link") ? elsewhere : temp);
             folder = running->firstLine();
             QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
             QVERIFY(writeFile(folder + QStringLiteral("/Bericht.pdf"), "PDF"));
@@ -607,8 +610,8 @@ private slots:
                                 .arg(descriptors)
                                 .arg(alone.value(QStringLiteral("descriptors")))));
         // The start's own folder, which lives while it looks.
-        QCOMPARE(found.value(QStringLiteral("left")).split(QLatin1Char('|')).filter(QStringLiteral("merkfolio-")).size(),
-                 1);
+        QCOMPARE(
+            found.value(QStringLiteral("left")).split(QLatin1Char('|')).filter(QStringLiteral("merkfolio-")).size(), 1);
         QCOMPARE(namesIn(temp.path()), QStringList());
     }
 };

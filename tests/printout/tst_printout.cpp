@@ -873,8 +873,8 @@ private slots:
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedChannels);
             process.start(command.first(), command.mid(1));
-            swapped = process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
-                      process.exitCode() == 0;
+            swapped =
+                process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         });
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
