@@ -10,7 +10,6 @@
 #include "hnxprompt.h"
 #include "hnxresources.h"
 #include "hnxscreenfit.h"
-#include "hnxscriptconfinement.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtempfolder.h"
@@ -30,13 +29,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
-#include <QRunnable>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 
@@ -430,12 +427,10 @@ int HNXStartup::run(int argc, char *argv[])
 
     // A word-list size a damaged file stored would otherwise cost every list read from here on.
     healCompleterListSizes();
-    // What a script run, or the program itself, left in the temporary folder when it was killed:
-    // looked for beside the start, which a temporary folder of many entries would otherwise hold up.
-    QThreadPool::globalInstance()->start(QRunnable::create([] {
-        HNXScriptConfinement::removeLeftovers();
-        HNXTempFolder::removeLeftovers(HNXTempFolder::programPrefix(), HNXTempFolder::Ownerless::FromBeforeTheStart);
-    }));
+    // What killed runs of the program left of their private folders (and the runs of the script
+    // helper in them) goes in the background, which a temporary folder of many entries would
+    // otherwise hold up.
+    HNXTempFolder::removeLeftovers();
     QSettings settings;
     const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));

@@ -2,6 +2,7 @@
 
 #include "hnxhelpbrowser.h"
 #include "hnxpaths.h"
+#include "hnxtempfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,8 @@ QString HNXHelpWindow::collectionFileFor(const QLocale &locale)
 }
 
 HNXHelpWindow::HNXHelpWindow(const QString &collectionFile, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_collectionFile(collectionFile)
+    : QWidget(parent, Qt::Window), m_collectionFile(collectionFile),
+      m_copies(HNXTempFolder::nameTemplate(QStringLiteral("help")))
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Merkfolio-Hilfe"));

@@ -1,6 +1,7 @@
 #include "hnxmaillauncher.h"
 
 #include "hnxprompt.h"
+#include "hnxtempfolder.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -32,7 +33,7 @@ QTemporaryDir *attachmentRoot()
 {
     static std::unique_ptr<QTemporaryDir> root;
     if (!root)
-        root = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("hnxmail-XXXXXX")));
+        root = std::make_unique<QTemporaryDir>(HNXTempFolder::nameTemplate(QStringLiteral("mail")));
     return root->isValid() ? root.get() : nullptr;
 }
 

@@ -5,20 +5,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QtDebug>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
-#include <ctime>
+#include <deque>
 #include <dirent.h>
+#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -28,18 +35,54 @@ namespace
 {
 // The file whose lock tells that the folder's process still lives.
 constexpr char OwnerFile[] = ".owner";
+// A process's folder is made under a name of this beginning and renamed once its owner file is
+// locked; no removal ever looks at such a name.
+constexpr char PassingPrefix[] = ".merkfolio-new-";
+// What mkdtemp puts in place of "XXXXXX".
+constexpr char NameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int NameLength = 6;
 // How many folders a removal holds open at once: deeper folders are moved up into the folder being
 // removed and taken in a later pass, so that no depth leaves anything behind.
 constexpr size_t HeldFolders = 32;
 // A pass that moved nothing up ends the removal; this many passes remove any tree a run can make
 // and end one the kernel will not let go (a busy mount, an immutable file).
 constexpr int MaxPasses = 100000;
-// A folder without its owner file that has not changed for this long is no longer being made.
-constexpr time_t OwnerlessAge = 60;
 
 bool isDot(const char *name)
 {
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+QByteArray randomLetters()
+{
+    QByteArray letters(NameLength, Qt::Uninitialized);
+    for (char &c : letters)
+        c = NameLetters[QRandomGenerator::global()->bounded(int(sizeof NameLetters - 1))];
+    return letters;
+}
+
+// Exactly the prefix, in its case, followed by what mkdtemp would put there.
+bool isProgramName(const char *name)
+{
+    static const QByteArray prefix = QFile::encodeName(HNXTempFolder::programPrefix());
+    if (std::strlen(name) != size_t(prefix.size() + NameLength) ||
+        std::strncmp(name, prefix.constData(), size_t(prefix.size())) != 0)
+        return false;
+    for (const char *c = name + prefix.size(); *c; ++c)
+        if (!std::strchr(NameLetters, *c))
+            return false;
+    return true;
+}
+
+// What a process's owner file says: that it was locked before the folder got the name it names.
+QByteArray ownerText(const QByteArray &name)
+{
+    return QByteArrayLiteral("merkfolio owner, locked before naming\n") + name + '\n';
+}
+
+int duplicate(int fd)
+{
+    return fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
 }
 
 // The folder `name` in `parent`, opened for reading without following a link; one of this user's
@@ -80,8 +123,8 @@ struct Level {
 
 // One pass over the folder `fd`'s content (all but `keep`): files go, folders are emptied and go;
 // a folder below HeldFolders levels is moved up into `top` under a name of its own. True when
-// something was moved up (another pass is needed).
-bool clearPass(int top, int fd, const char *keep)
+// something was moved up (another pass is needed); a stop seen ends the pass at once (*stopped).
+bool clearPass(int top, int fd, const char *keep, const std::atomic<bool> *stop, bool *stopped)
 {
     bool moved = false;
     std::vector<Level> levels;
@@ -95,6 +138,12 @@ bool clearPass(int top, int fd, const char *keep)
     levels.push_back({dir, std::string()});
     static std::atomic<unsigned long> movedCount{0};
     while (!levels.empty()) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            for (const Level &level : levels)
+                ::closedir(level.dir);
+            *stopped = true;
+            return false;
+        }
         Level &level = levels.back();
         const int here = ::dirfd(level.dir);
         const dirent *entry = ::readdir(level.dir);
@@ -141,102 +190,502 @@ bool clearPass(int top, int fd, const char *keep)
     return moved;
 }
 
-// Removes the folder `fd`'s content but `keep` (see clearPass), at any depth.
-void clearFolder(int fd, const char *keep)
+// Removes the folder `fd`'s content but `keep` (see clearPass), at any depth; false when a stop
+// cut it short.
+bool clearFolder(int fd, const char *keep, const std::atomic<bool> *stop = nullptr)
 {
-    for (int pass = 0; pass < MaxPasses && clearPass(fd, fd, keep); ++pass) {
-    }
-}
-
-// Removes the folder, its owner file last, then lets the lock go.
-void removeFolder(const QByteArray &parent, const QByteArray &name, int lock)
-{
-    const int parentFd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd >= 0) {
-        const int fd = openFolder(parentFd, name.constData());
-        if (fd >= 0) {
-            clearFolder(fd, OwnerFile);
-            ::unlinkat(fd, OwnerFile, 0);
-            ::close(fd);
-        }
-        ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
-        ::close(parentFd);
-    }
-    if (lock >= 0)
-        ::close(lock);
-}
-
-// The same on a thread of its own; where no thread can be had, here.
-void removeApart(const QString &folder, int lock)
-{
-    const QByteArray parent = QFile::encodeName(QFileInfo(folder).absolutePath());
-    const QByteArray name = QFile::encodeName(QFileInfo(folder).fileName());
-    try {
-        std::thread(removeFolder, parent, name, lock).detach();
-    } catch (const std::system_error &) {
-        removeFolder(parent, name, lock);
-    }
-}
-
-// When the system started (seconds since the epoch), 0 when that cannot be told.
-time_t systemStart()
-{
-    FILE *stat = std::fopen("/proc/stat", "re");
-    if (!stat)
-        return 0;
-    char line[256];
-    long long start = 0;
-    while (std::fgets(line, sizeof line, stat))
-        if (std::sscanf(line, "btime %lld", &start) == 1)
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        bool stopped = false;
+        const bool moved = clearPass(fd, fd, keep, stop, &stopped);
+        if (stopped)
+            return false;
+        if (!moved)
             break;
-    std::fclose(stat);
-    return time_t(start);
+    }
+    return true;
 }
 
-bool isEmptyFolder(const QString &folder)
+// Removes the folder held by fd, known as name in parent: its content, then its owner file when
+// it has one, then the folder itself while the name still holds it. A removal cut short keeps the
+// owner file, so that it is found again.
+void removeHeld(int parent, const QByteArray &name, int fd, bool owned, const std::atomic<bool> *stop = nullptr)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+    if (!clearFolder(fd, owned ? OwnerFile : nullptr, stop))
+        return;
+    if (owned)
+        ::unlinkat(fd, OwnerFile, 0);
+    struct stat held;
+    struct stat named;
+    if (::fstat(fd, &held) == 0 && ::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+        ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
 }
 
-// Held from an owner file's making until it is locked, and while removeLeftovers tries another's
-// lock: the removal may run beside the making of a folder, and must not take a fresh owner file
-// for a dead one in the moment before its maker locks it.
-QMutex &ownerGuard()
+// Removes the folder `name` of `base` when it is proved a process's folder of this user's whose
+// process is gone (see the class comment); anything else stays as it is.
+void removeIfLeft(int base, const char *name, const std::atomic<bool> *stop)
 {
-    static QMutex guard;
-    return guard;
+    const int fd = ::openat(base, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st;
+    const bool ownFolder =
+        ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == S_IRWXU;
+    const int owner = ownFolder ? ::openat(fd, OwnerFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (owner < 0) {
+        ::close(fd);
+        return;
+    }
+    const QByteArray expected = ownerText(name);
+    QByteArray text(expected.size() + 1, Qt::Uninitialized);
+    struct stat os;
+    const bool proved = ::fstat(owner, &os) == 0 && S_ISREG(os.st_mode) && os.st_uid == ::geteuid() &&
+                        os.st_nlink == 1 && (os.st_mode & 07777) == (S_IRUSR | S_IWUSR) &&
+                        ::pread(owner, text.data(), size_t(text.size()), 0) == expected.size() &&
+                        text.left(expected.size()) == expected;
+    // A lock only this task can take now: the process that held it is gone.
+    if (proved && ::flock(owner, LOCK_EX | LOCK_NB) == 0)
+        removeHeld(base, name, fd, true, stop);
+    ::close(owner);
+    ::close(fd);
+}
+
+// The background task: one thread for the program's run, a folder at a time, at a low priority.
+class Remover
+{
+public:
+    struct Job {
+        // A scan of base for leftovers (folder -1, name empty), or the removal of the folder name
+        // in base (folder: the folder itself when it is held).
+        int base = -1;
+        QByteArray name;
+        int folder = -1;
+        dev_t device = 0;
+        ino_t inode = 0;
+
+        Job() = default;
+        Job(Job &&other) noexcept { *this = std::move(other); }
+        Job &operator=(Job &&other) noexcept
+        {
+            std::swap(base, other.base);
+            std::swap(name, other.name);
+            std::swap(folder, other.folder);
+            device = other.device;
+            inode = other.inode;
+            return *this;
+        }
+        ~Job()
+        {
+            if (folder >= 0)
+                ::close(folder);
+            if (base >= 0)
+                ::close(base);
+        }
+        bool isScan() const { return name.isEmpty(); }
+    };
+
+    ~Remover()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void post(Job job)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_stop)
+            return;
+        if (job.isScan()) {
+            struct stat st;
+            if (::fstat(job.base, &st) != 0)
+                return;
+            job.device = st.st_dev;
+            job.inode = st.st_ino;
+            // A scan of that folder still to come, or under way, serves this one too.
+            const auto same = [&job](const Job &other) {
+                return other.isScan() && other.device == job.device && other.inode == job.inode;
+            };
+            if ((m_busy && same(m_current)) || std::any_of(m_jobs.begin(), m_jobs.end(), same))
+                return;
+        }
+        m_jobs.push_back(std::move(job));
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::thread(&Remover::run, this);
+            } catch (const std::system_error &) {
+                // Without a thread a removal runs here; scans wait for the next start.
+                Job now = std::move(m_jobs.back());
+                m_jobs.pop_back();
+                lock.unlock();
+                if (!now.isScan())
+                    perform(now);
+                return;
+            }
+        }
+        lock.unlock();
+        m_wake.notify_one();
+    }
+
+    bool waitIdle(int timeoutMs)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                               [this] { return !m_busy && m_jobs.empty(); });
+    }
+
+private:
+    void run()
+    {
+        // The window and the diary come first, on the processor and on the disk.
+        const auto thread = id_t(::syscall(SYS_gettid));
+        ::setpriority(PRIO_PROCESS, thread, 10);
+        constexpr int IoprioWhoProcess = 1;
+        constexpr int IoprioClassBestEffort = 2;
+        constexpr int IoprioLowest = 7;
+        ::syscall(SYS_ioprio_set, IoprioWhoProcess, int(thread), (IoprioClassBestEffort << 13) | IoprioLowest);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+            if (m_stop)
+                return;
+            m_current = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            m_busy = true;
+            lock.unlock();
+            perform(m_current);
+            lock.lock();
+            m_current = Job();
+            m_busy = false;
+            if (m_jobs.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    void perform(const Job &job)
+    {
+        if (job.isScan()) {
+            scan(job.base);
+            return;
+        }
+        const int folder = job.folder >= 0 ? job.folder : openFolder(job.base, job.name.constData());
+        if (folder < 0)
+            return;
+        removeHeld(job.base, job.name, folder, false, &m_stop);
+        if (folder != job.folder)
+            ::close(folder);
+    }
+
+    // The names are read first: the folder changes while they are removed.
+    void scan(int base)
+    {
+        std::vector<std::string> names;
+        const int fd = ::openat(base, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+        if (!dir) {
+            if (fd >= 0)
+                ::close(fd);
+            return;
+        }
+        while (const dirent *entry = ::readdir(dir))
+            if ((entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) && isProgramName(entry->d_name))
+                names.emplace_back(entry->d_name);
+        ::closedir(dir);
+        for (const std::string &name : names) {
+            if (m_stop.load(std::memory_order_relaxed))
+                return;
+            removeIfLeft(base, name.c_str(), &m_stop);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_jobs;
+    Job m_current;
+    bool m_busy = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+HNXTempFolder::FolderJudge &judgeFunction()
+{
+    static HNXTempFolder::FolderJudge judge;
+    return judge;
+}
+
+std::function<void(const QString &, const QString &)> &makingWatcher()
+{
+    static std::function<void(const QString &, const QString &)> watcher;
+    return watcher;
+}
+
+} // namespace
+
+QString HNXTempFolder::whyUnfit(int folder)
+{
+    struct stat st;
+    if (::fstat(folder, &st) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("it is no folder");
+    if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        return QStringLiteral("it belongs to the user %1").arg(st.st_uid);
+    // The sticky bit keeps others from renaming or removing what is not theirs.
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+        return QStringLiteral("others may write it, and it has no sticky bit");
+    return QString();
+}
+
+namespace
+{
+int judge(const QString &folder, bool make, QString *why)
+{
+    if (judgeFunction())
+        return judgeFunction()(folder, make, why);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    *why = HNXTempFolder::whyUnfit(fd);
+    if (why->isEmpty())
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+struct Base {
+    int fd = -1;
+    QString path;
+    // What the temporary folder's path led to when it was judged.
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+bool sameFolder(int a, int b)
+{
+    struct stat first;
+    struct stat second;
+    return a >= 0 && b >= 0 && ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// What lives as long as the process; the background task goes first when it ends, then the
+// process's folders.
+struct Registry {
+    std::mutex mutex;
+    std::map<QString, Base> bases; // by the temporary folder in force
+    Base cache;
+    std::map<QString, std::unique_ptr<HNXTempFolder>> folders;
+    // Folders made for a temporary folder that has been replaced since (by tests): they go when the
+    // process ends, as the others do.
+    std::vector<std::unique_ptr<HNXTempFolder>> former;
+    Remover remover;
+
+    ~Registry()
+    {
+        for (const auto &base : bases)
+            if (base.second.fd >= 0)
+                ::close(base.second.fd);
+        if (cache.fd >= 0)
+            ::close(cache.fd);
+    }
+
+    QString cachePath() const
+    {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        return cache.isEmpty() ? QString() : cache + QStringLiteral("/temp");
+    }
+
+    // The private folder in the user's cache folder, made when make is set.
+    Base cacheBase(bool make)
+    {
+        if (cache.fd < 0) {
+            QString why;
+            cache.path = cachePath();
+            cache.fd = cache.path.isEmpty() ? -1 : judge(cache.path, make, &why);
+        }
+        return cache;
+    }
+
+    // The folder for the temporary folder in force: itself when it is fit, else the cache's. It is
+    // judged again only when the name leads to another folder than it did.
+    Base baseFor(const QString &temp)
+    {
+        struct stat st;
+        const bool exists = ::stat(QFile::encodeName(temp).constData(), &st) == 0;
+        const auto found = bases.find(temp);
+        if (found != bases.end()) {
+            if (exists && found->second.device == st.st_dev && found->second.inode == st.st_ino)
+                return found->second;
+            if (found->second.fd >= 0)
+                ::close(found->second.fd);
+            bases.erase(found);
+        }
+        Base base;
+        if (exists) {
+            base.device = st.st_dev;
+            base.inode = st.st_ino;
+        }
+        QString why;
+        base.fd = judge(temp, false, &why);
+        base.path = temp;
+        if (base.fd < 0) {
+            const Base fallback = cacheBase(true);
+            base.fd = duplicate(fallback.fd);
+            base.path = base.fd >= 0 ? fallback.path : QString();
+            qInfo().noquote() << "Private files are not put into the temporary folder" << temp << "(" + why + "),"
+                              << (base.fd >= 0 ? "but into " + base.path : QStringLiteral("nor anywhere else"));
+        }
+        bases[temp] = base;
+        return base;
+    }
+};
+
+Registry &registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+// The temporary folder in force as it is named: Qt's tempPath() has followed the links on its
+// way, which are judged too.
+QString temporaryFolder()
+{
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return QDir::cleanPath(named.isEmpty() ? QStringLiteral("/tmp") : QFileInfo(named).absoluteFilePath());
 }
 } // namespace
 
 HNXTempFolder::HNXTempFolder(const QString &prefix, Removal removal) : m_removal(removal)
 {
-    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + prefix) + "XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
+    const HNXTempFolder &own = process();
+    if (!own.isValid()) {
+        m_error = own.errorString();
+        return;
+    }
+    m_parent = duplicate(own.m_fd);
+    if (m_parent < 0) {
         m_error = HNXSystemError::text(errno);
         return;
     }
-    m_path = QFile::decodeName(pattern);
-    const QMutexLocker making(&ownerGuard());
-    m_lock = ::open(QFile::encodeName(filePath(QLatin1String(OwnerFile))).constData(),
-                    O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        ::close(m_lock);
-        m_lock = -1;
+    const QByteArray start = QFile::encodeName(prefix);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = start + randomLetters();
+        if (::mkdirat(m_parent, name.constData(), S_IRWXU) != 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        m_fd = ::openat(m_parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0)
+            break;
+        // Whatever the file mask: the process must be able to write it, and nobody else.
+        ::fchmod(m_fd, S_IRWXU);
+        m_name = name;
+        m_path = own.path() + QLatin1Char('/') + QFile::decodeName(name);
+        return;
     }
+    m_error = HNXSystemError::text(errno);
+}
+
+HNXTempFolder::HNXTempFolder(Own, int base, const QString &basePath)
+{
+    m_parent = duplicate(base);
+    if (m_parent < 0) {
+        m_error = HNXSystemError::text(base < 0 ? ENOENT : errno);
+        return;
+    }
+    makeOwn(basePath);
+}
+
+void HNXTempFolder::makeOwn(const QString &basePath)
+{
+    const auto fail = [this](int code) {
+        m_error = HNXSystemError::text(code);
+        if (m_lock >= 0)
+            ::close(m_lock);
+        m_lock = -1;
+        if (m_fd >= 0) {
+            removeHeld(m_parent, m_name, m_fd, false);
+            ::close(m_fd);
+        } else if (!m_name.isEmpty()) {
+            ::unlinkat(m_parent, m_name.constData(), AT_REMOVEDIR);
+        }
+        m_fd = -1;
+        m_name.clear();
+    };
+    for (int attempt = 0; attempt < 100 && m_name.isEmpty(); ++attempt) {
+        const QByteArray passing = PassingPrefix + randomLetters();
+        if (::mkdirat(m_parent, passing.constData(), S_IRWXU) == 0)
+            m_name = passing;
+        else if (errno != EEXIST)
+            return fail(errno);
+    }
+    if (m_name.isEmpty())
+        return fail(EEXIST);
+    m_fd = ::openat(m_parent, m_name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_fd < 0)
+        return fail(errno);
+    ::fchmod(m_fd, S_IRWXU);
+    m_lock = ::openat(m_fd, OwnerFile, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (m_lock < 0)
-        m_error = HNXSystemError::text(errno);
+        return fail(errno);
+    ::fchmod(m_lock, S_IRUSR | S_IWUSR);
+    const QString folder = basePath + QLatin1Char('/');
+    if (makingWatcher())
+        makingWatcher()(QStringLiteral("owner file made"), folder + QFile::decodeName(m_name));
+    if (::flock(m_lock, LOCK_EX | LOCK_NB) != 0)
+        return fail(errno);
+    // Only now, locked and saying what it is for, the folder may take a name a removal looks at.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = QFile::encodeName(programPrefix()) + randomLetters();
+        const QByteArray text = ownerText(name);
+        if (::ftruncate(m_lock, 0) != 0 || ::pwrite(m_lock, text.constData(), size_t(text.size()), 0) != text.size())
+            return fail(errno);
+        if (::renameat2(m_parent, m_name.constData(), m_parent, name.constData(), RENAME_NOREPLACE) == 0) {
+            m_name = name;
+            break;
+        }
+        // Where the file system cannot rename without replacing, the folder keeps its passing
+        // name: private all the same, only a kill leaves it for good.
+        if (errno != EEXIST)
+            break;
+    }
+    m_path = folder + QFile::decodeName(m_name);
+    if (makingWatcher())
+        makingWatcher()(QStringLiteral("named"), m_path);
 }
 
 HNXTempFolder::~HNXTempFolder()
 {
-    if (m_path.isEmpty())
-        return;
-    if (m_removal == Removal::Apart) {
-        removeApart(m_path, m_lock);
+    if (m_fd >= 0 && m_removal == Removal::Apart && m_lock < 0) {
+        Remover::Job job;
+        job.base = m_parent;
+        job.name = m_name;
+        job.folder = m_fd;
+        registry().remover.post(std::move(job));
         return;
     }
-    removeFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()), QFile::encodeName(QFileInfo(m_path).fileName()),
-                 m_lock);
+    if (m_fd >= 0) {
+        removeHeld(m_parent, m_name, m_fd, m_lock >= 0);
+        ::close(m_fd);
+    }
+    // The lock goes last: until the folder is gone, no one else takes it for a leftover.
+    if (m_lock >= 0)
+        ::close(m_lock);
+    if (m_parent >= 0)
+        ::close(m_parent);
+}
+
+QString HNXTempFolder::descriptorPath(const QString &name) const
+{
+    return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + name;
 }
 
 QString HNXTempFolder::programPrefix()
@@ -248,64 +697,65 @@ HNXTempFolder &HNXTempFolder::process()
 {
     // One for each temporary folder in force, made when first asked for there: a process that
     // sets TMPDIR (onto a disk with room, say) gets its private files there from then on.
-    static QMutex guard;
-    static std::map<QString, std::unique_ptr<HNXTempFolder>> folders;
-    const QMutexLocker locker(&guard);
-    std::unique_ptr<HNXTempFolder> &folder = folders[QDir::tempPath()];
+    Registry &r = registry();
+    const std::lock_guard<std::mutex> lock(r.mutex);
+    const QString temp = temporaryFolder();
+    std::unique_ptr<HNXTempFolder> &folder = r.folders[temp];
+    const Base base = r.baseFor(temp);
+    if (folder && folder->m_parent >= 0 && !sameFolder(folder->m_parent, base.fd))
+        r.former.push_back(std::move(folder));
     if (!folder)
-        folder = std::make_unique<HNXTempFolder>(programPrefix());
+        folder.reset(new HNXTempFolder(Own(), base.fd, base.path));
     return *folder;
 }
 
 QString HNXTempFolder::nameTemplate(const QString &name)
 {
     const HNXTempFolder &folder = process();
-    return (folder.isValid() ? folder.path() : QDir::tempPath()) + QLatin1Char('/') + name + QStringLiteral("-XXXXXX");
+    // Nothing can be made below a device: without a folder of its own the process writes nowhere.
+    return (folder.isValid() ? folder.path() : QStringLiteral("/dev/null")) + QLatin1Char('/') + name +
+           QStringLiteral("-XXXXXX");
 }
 
-void HNXTempFolder::removeLeftovers(const QString &prefix, Ownerless ownerless)
+void HNXTempFolder::setFolderJudge(FolderJudge judge)
 {
-    const QDir temp(QDir::tempPath());
-    const QStringList names = temp.entryList({prefix + QLatin1Char('*')},
-                                             QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    const time_t started = ownerless == Ownerless::FromBeforeTheStart ? systemStart() : 0;
-    for (const QString &name : names) {
-        // Only names mkdtemp makes for the prefix.
-        if (name.size() != prefix.size() + 6)
+    judgeFunction() = std::move(judge);
+}
+
+QString HNXTempFolder::base()
+{
+    Registry &r = registry();
+    const std::lock_guard<std::mutex> lock(r.mutex);
+    return r.baseFor(temporaryFolder()).path;
+}
+
+void HNXTempFolder::removeLeftovers()
+{
+    Registry &r = registry();
+    std::vector<int> bases;
+    {
+        const std::lock_guard<std::mutex> lock(r.mutex);
+        bases.push_back(duplicate(r.baseFor(temporaryFolder()).fd));
+        // Earlier runs may have had their folders there while this one has none.
+        bases.push_back(duplicate(r.cacheBase(false).fd));
+    }
+    for (const int base : bases) {
+        if (base < 0)
             continue;
-        const QString folder = temp.filePath(name);
-        struct stat st;
-        if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            st.st_uid != ::geteuid())
-            continue;
-        QMutexLocker trying(&ownerGuard());
-        const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OwnerFile)).constData(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        const int openError = fd < 0 ? errno : 0;
-        if (fd < 0) {
-            trying.unlock();
-            if (openError != ENOENT)
-                continue;
-            const bool unchanged = std::time(nullptr) - st.st_mtime > OwnerlessAge;
-            const bool gone = ownerless == Ownerless::AfterAMinute
-                                  ? unchanged
-                                  : (started > 0 && st.st_mtime < started) || (unchanged && isEmptyFolder(folder));
-            if (gone)
-                removeApart(folder, -1);
-            continue;
-        }
-        const bool dead = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        trying.unlock();
-        if (dead)
-            removeApart(folder, fd);
-        else
-            ::close(fd);
+        Remover::Job job;
+        job.base = base;
+        r.remover.post(std::move(job));
     }
 }
 
 void HNXTempFolder::removeFolderApart(const QString &folder)
 {
-    removeApart(folder, -1);
+    const QFileInfo info(folder);
+    Remover::Job job;
+    job.base = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    job.name = QFile::encodeName(info.fileName());
+    if (job.base >= 0 && !job.name.isEmpty())
+        registry().remover.post(std::move(job));
 }
 
 void HNXTempFolder::openUp(const QString &folder)
@@ -347,4 +797,14 @@ void HNXTempFolder::removeBelow(int folder, const QByteArray &name)
         ::close(fd);
     }
     ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
+}
+
+bool HNXTempFolder::waitForRemovals(int timeoutMs)
+{
+    return registry().remover.waitIdle(timeoutMs);
+}
+
+void HNXTempFolder::setMakingWatcher(std::function<void(const QString &, const QString &)> watcher)
+{
+    makingWatcher() = std::move(watcher);
 }

@@ -3,10 +3,22 @@
 #include <QByteArray>
 #include <QString>
 
-// A private folder of the program in the temporary folder ("<prefix>XXXXXX", made by mkdtemp with
-// mode 0700), with an owner file whose lock the making process holds for as long as the folder is
-// in use: a folder whose owner file can be locked by anyone else was left by a process that ended
-// without removing it (a kill, a crash), and is removed at the next start (removeLeftovers). The
+#include <functional>
+
+// The program's private folders (mode 0700). Each process has one folder of its own,
+// "merkfolio-XXXXXX" (process()), and makes every other private folder inside it, so that what a
+// kill leaves goes with it. That folder lies in the temporary folder in force where that folder
+// is fit for private files, and in a folder of the user's cache where it is not: where others may
+// write it without the sticky bit, where it is another user's, or where it is reached through a
+// link another user could have made or changed. Once made, a folder is held by its descriptor.
+//
+// A process's folder is known as the program's by what it holds, never by its name alone. It is
+// made under a passing name, gets an owner file (mode 0600, naming the folder) whose lock its
+// process holds for as long as it lives, and only then takes its name, which nothing may hold
+// already. A folder of this user under exactly that name pattern, mode 0700, whose owner file
+// names it and can be locked by anyone else, was left by a process that ended without removing
+// it (a kill, a crash); nothing else is removed, whatever its name and age. Such leftovers go in
+// one background task, one folder at a time, through descriptors and never through a link; the
 // owner file goes last, so that a removal cut short is found again.
 class HNXTempFolder
 {
@@ -14,58 +26,81 @@ public:
     // How the folder is removed when the object goes.
     enum class Removal {
         Here, // at once, before the destructor returns
-        Apart // by a thread of its own (the files a run made are bounded in number, but removing them
-              // never holds the program's window); the lock stays held until the folder is gone
-    };
-    // What removeLeftovers makes of a folder without an owner file.
-    enum class Ownerless {
-        // Removed once it has not changed for a minute: a folder lacks it only for the moment between
-        // its making and the owner file's, or because what ran in it removed it.
-        AfterAMinute,
-        // Only the program writes in it, and a folder of an earlier program version has none: removed
-        // when it has not changed since before the system started, else only when it is empty and has
-        // not changed for a minute (a removal cut short once the owner file had gone).
-        FromBeforeTheStart
+        Apart // by the background task (removing what a run made never holds the program's window)
     };
 
+    // A folder "<prefix>XXXXXX" of its own inside this process's folder.
     explicit HNXTempFolder(const QString &prefix, Removal removal = Removal::Here);
     ~HNXTempFolder();
     HNXTempFolder(const HNXTempFolder &) = delete;
     HNXTempFolder &operator=(const HNXTempFolder &) = delete;
 
-    // Made and locked; errorString() says why not.
-    bool isValid() const { return m_lock >= 0; }
+    // Made (and, for a process's folder, locked); errorString() says why not.
+    bool isValid() const { return m_fd >= 0; }
     QString errorString() const { return m_error; }
     QString path() const { return m_path; }
     QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+    // The folder, held since it was made; names in it are reached relative to it.
+    int descriptor() const { return m_fd; }
+    // A name that leads to name in this very folder through its descriptor, whatever has become
+    // of the folder's path since: for a library that must be given a name to write.
+    QString descriptorPath(const QString &name) const;
 
-    // The program's own folders ("merkfolio-XXXXXX").
+    // The name of a process's folder, followed by six letters or digits.
     static QString programPrefix();
-    // This process's folder of the program's own in the temporary folder in force, made on first
-    // use there and removed when the process ends regularly.
+    // This process's folder for the temporary folder in force, made on first use there and
+    // removed when the process ends regularly.
     static HNXTempFolder &process();
-    // A template for QTemporaryDir inside this process's folder (name followed by "-XXXXXX"), so
-    // that what a kill leaves there goes with it; in the temporary folder where that folder cannot
-    // be made.
+    // A template for QTemporaryDir inside this process's folder (name followed by "-XXXXXX"); one
+    // that nothing can be made under where the process has no folder.
     static QString nameTemplate(const QString &name);
 
-    // Removes, the way Removal::Apart does, the folders "<prefix>XXXXXX" of this user whose making
-    // process ended without removing them. Only folders are looked at, never followed; another
-    // user's stays, and so does one whose owner file someone holds.
-    static void removeLeftovers(const QString &prefix, Ownerless ownerless);
-    // Removes another private folder of a run the same way (a run may have hidden folders in it
-    // that no one may read or change), apart from the program's window.
+    // Judges folder for private folders the way every folder on a path is judged and returns it
+    // held by a new descriptor, or -1 and why not (for the debug output). With make, what is
+    // missing of its path is made, the last folder with mode 0700. The layer of the program's
+    // door supplies it; without one only the folder itself is looked at, and none is made.
+    using FolderJudge = std::function<int(const QString &folder, bool make, QString *why)>;
+    static void setFolderJudge(FolderJudge judge);
+    // Why the folder held by folder is no place for private folders (for the debug output), as far
+    // as the folder itself tells: another user's, or one others may write without the sticky bit.
+    // Empty when it is one.
+    static QString whyUnfit(int folder);
+    // The folder process() makes its folder in: the temporary folder in force when it is fit,
+    // else the private one in the user's cache folder; empty when neither is.
+    static QString base();
+
+    // Has the background task remove the folders left by this user's processes that ended
+    // without removing them, in the temporary folder in force (when it is fit) and in the cache
+    // folder's; returns at once.
+    static void removeLeftovers();
+    // Removes another private folder the way Removal::Apart does.
     static void removeFolderApart(const QString &folder);
-    // Gives every folder of this user's below `folder` (as deep as HeldFolders) its owner's rights
-    // back, so that what a run left there can be read and removed later.
+    // Gives every folder of this user's below `folder` (as deep as the removal holds folders) its
+    // owner's rights back, so that what a run left there can be read and removed later.
     static void openUp(const QString &folder);
     // Removes the entry `name` of the folder held by `folder` with everything below it, at any
     // depth, by descriptors, never through a link.
     static void removeBelow(int folder, const QByteArray &name);
 
+    // Tests: waits until the background task has nothing left to do; false when it still had
+    // after timeoutMs.
+    static bool waitForRemovals(int timeoutMs);
+    // Tests: called while a process's folder is made, with the step done ("owner file made",
+    // "named") and the folder's path then.
+    static void setMakingWatcher(std::function<void(const QString &step, const QString &folder)> watcher);
+
 private:
+    struct Own {
+    };
+    // A process's folder (see the class comment), made in the folder held by base.
+    HNXTempFolder(Own, int base, const QString &basePath);
+    void makeOwn(const QString &basePath);
+
     QString m_path;
     QString m_error;
-    int m_lock = -1;
-    Removal m_removal;
+    QByteArray m_name; // its name in m_parent
+    int m_fd = -1;
+    int m_parent = -1; // the folder it lies in, held
+    int m_lock = -1;   // a process's folder: its owner file, locked
+    Removal m_removal = Removal::Here;
 };

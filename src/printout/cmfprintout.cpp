@@ -189,11 +189,13 @@ bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
         printer->setOutputFormat(QPrinter::NativeFormat);
         if (!HNXPrintDialog::exec(printer, acceptsPdfFile))
             return false;
-        // Print to a file: made privately and placed through the door, as a saved PDF is.
+        // Print to a file: the dialog judged the name when it was confirmed; the file is made
+        // privately and placed through the door, which looks again at what lies there then, as
+        // for a saved PDF.
         const QString chosen = printer->outputFileName();
         if (!chosen.isEmpty()) {
             const QString file = QFileInfo(chosen).absoluteFilePath();
-            if (!acceptsPdfFile(file) || !stageFile(file))
+            if (!stageFile(file))
                 return false;
             pdfFile = file;
         }
@@ -364,7 +366,7 @@ bool CMfPrintout::preparePdfFile(const QString &file)
 
 bool CMfPrintout::stageFile(const QString &target)
 {
-    printFile = std::make_unique<HNXPrintFile>(target, privateTempPath());
+    printFile = std::make_unique<HNXPrintFile>(target);
     if (printFile->stage(printer))
         return true;
     printFile.reset();

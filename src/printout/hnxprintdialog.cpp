@@ -26,8 +26,13 @@ void HNXPrintDialog::setHandler(Handler function)
 
 bool HNXPrintDialog::exec(QPrinter *printer, const Judge &judge)
 {
-    if (handler())
-        return handler()(printer);
+    if (handler()) {
+        if (!handler()(printer))
+            return false;
+        // What the stand-in chose is judged as a name confirmed in the dialog is.
+        const QString chosen = printer->outputFileName();
+        return chosen.isEmpty() || judge(QFileInfo(chosen).absoluteFilePath(), nullptr);
+    }
     QPrintDialog dialog(printer);
     // The file name field is enabled exactly when print to file is chosen; confirming runs Qt's
     // check of the name, which is taken off the button and replaced by the program's own.

@@ -26,7 +26,7 @@ public:
     using Handler = std::function<bool(QPrinter *)>;
 
     // Runs the dialog over printer; true for "print". After it, a non-empty output file name of
-    // the printer is the file the user chose to print to.
+    // the printer is the file the user chose to print to, judged when the dialog was confirmed.
     static bool exec(QPrinter *printer, const Judge &judge);
     static void setHandler(Handler handler);
 };

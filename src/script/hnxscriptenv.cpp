@@ -675,7 +675,7 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
         target = QFileInfo(target).absoluteFilePath();
         if (!CMfPrintout::acceptsPdfFile(target))
             return false;
-        printFile = std::make_unique<HNXPrintFile>(target, CMfPrintout::privateTempPath());
+        printFile = std::make_unique<HNXPrintFile>(target);
         if (!printFile->stage(printer.get())) {
             CMfPrintout::showPdfNotWritten(target, QString());
             return false;

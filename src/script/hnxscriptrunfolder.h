@@ -2,18 +2,15 @@
 
 #include "hnxtempfolder.h"
 
-// The private folder of one run of the script helper, in the temporary folder (HNXTempFolder): at
-// the run's end it is removed by a thread of its own, so that removing what the run made never
-// holds the program's window. A folder without its owner file (a run may remove what lies in its
-// folder) counts as an earlier run's once it has not changed for a minute.
+// The private folder of one run of the script helper, inside the process's own folder
+// (HNXTempFolder): at the run's end it is removed by the background task, so that removing what the
+// run made never holds the program's window; a kill leaves it to go with the process's folder.
 class HNXScriptRunFolder : public HNXTempFolder
 {
 public:
     HNXScriptRunFolder() : HNXTempFolder(QStringLiteral("hnxscriptrun-"), Removal::Apart) {}
 
-    // Removes, the same way, the folders of earlier runs whose program ended without removing them.
-    static void removeLeftovers()
-    {
-        HNXTempFolder::removeLeftovers(QStringLiteral("hnxscriptrun-"), Ownerless::AfterAMinute);
-    }
+    // Has the folders of processes that ended without removing them (and their runs' folders)
+    // removed the same way.
+    static void removeLeftovers() { HNXTempFolder::removeLeftovers(); }
 };

@@ -15,6 +15,7 @@
 #include "hnxshell.h"
 #include "hnxsynchost.h"
 #include "hnxsynchronisationmaildialog.h"
+#include "hnxtempfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -237,7 +238,7 @@ bool HNXReportSynchronisation::sendMasterDataMail(const QString &documentPath)
 {
     // The attachment keeps the name the app looks for, in a folder of its own: no fixed name in
     // the shared temporary folder. The mail program reads it later, so it stays until the next save.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/merkfolio-mdd-XXXXXX"));
+    QTemporaryDir folder(HNXTempFolder::nameTemplate(QStringLiteral("mdd")));
     folder.setAutoRemove(false);
     if (!folder.isValid()) {
         HNXPrompt::critical(hnxMessageParent(), tr("Fehler"),

@@ -12,6 +12,7 @@
 #include "hnxscriptrunnerwatch.h"
 #include "hnxscriptwatch.h"
 #include "hnxsettingkeys.h"
+#include "hnxtempfolder.h"
 #include "hnxtest.h"
 #include "reportfixture.h"
 
@@ -340,6 +341,8 @@ private slots:
         const QString album = freshFolder(QStringLiteral("album"));
         QVERIFY(!temp.isEmpty() && !album.isEmpty());
         const TemporaryFolder temporary(temp);
+        // This process's own folder there, which the run's folder goes into, lives as long as it.
+        QVERIFY(HNXTempFolder::process().isValid());
         HNXScriptEnv::setScriptTimeLimit(600000);
         HNXScriptConfinement::setHelperLimits(end == 1 ? qint64(512) << 20 : 0, 0);
         const auto defaults = qScopeGuard([] {
@@ -948,7 +951,8 @@ private slots:
     }
 
     // A run's private folder goes whatever its depth, also where its path is longer than a path
-    // may be; so does the folder of an earlier run whose owner file is already gone.
+    // may be. A folder under a run folder's name that nothing proves the program's (an earlier
+    // version's, without an owner file, long unchanged) stays whole.
     void ownLayoutRunFoldersGoAtAnyDepth_data()
     {
         QTest::addColumn<bool>("earlier");
@@ -964,6 +968,7 @@ private slots:
         QVERIFY(!temp.isEmpty() && !album.isEmpty());
         const TemporaryFolder temporary(temp);
         QString out;
+        QStringList earlierRun;
         if (earlier) {
             const QString left = temp + QStringLiteral("/hnxscriptrun-Ab12Cd");
             QVERIFY(QDir().mkpath(left));
@@ -972,6 +977,7 @@ private slots:
             const QByteArray name = QFile::encodeName(left);
             const struct timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
             QVERIFY(::utimensat(AT_FDCWD, name.constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
+            earlierRun = tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun"));
         } else {
             out = preloadProbe(QStringLiteral("deep:40"), album);
             QVERIFY(!out.isEmpty());
@@ -983,8 +989,8 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         if (!earlier)
             QCOMPARE(firstLine(out), QStringLiteral("tief 40"));
-        QTRY_VERIFY2_WITH_TIMEOUT(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
-                                  qPrintable(tree({temp}, QString()).join('\n')), hnxtest::hangGuard(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")), earlierRun,
+                                  hnxtest::hangGuard(1000));
     }
 
     // A run ends with every process it made: one its helper started before it was confined and

@@ -4,6 +4,7 @@
 #include "cmfprintpreview.h"
 #include "cmftexts.h"
 #include "hnxdocument.h"
+#include "hnxprintfile.h"
 #include "hnxprinttextmodel.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSqlQuery>
@@ -36,6 +38,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace
@@ -699,18 +702,7 @@ private slots:
             prompt.answer("existiert bereits", replace);
         QtBoxes qtBoxes;
         bool stayedOpen = false;
-        printtest::onNextDialog<QPrintDialog>([&](QPrintDialog *dialog) {
-            auto *printers = dialog->findChild<QComboBox *>("printers");
-            auto *fileName = dialog->findChild<QLineEdit *>("filename");
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
-            QVERIFY(printers && fileName && buttons);
-            // Print to file is the last entry (the only one without printers).
-            printers->setCurrentIndex(printers->count() - 1);
-            QVERIFY(fileName->isEnabled());
-            fileName->setText(target);
-            buttons->button(QDialogButtonBox::Ok)->click();
-            stayedOpen = dialog->isVisible();
-        });
+        printToFileInDialog(target, &stayedOpen);
         bool printed = false;
         {
             const PipeReader reader(kind == "fifo" ? target : QString());
@@ -750,6 +742,150 @@ private slots:
         QVERIFY(desktop.requests.isEmpty());
     }
 
+    // "Drucken" to a file whose name is swapped for a link to a file of the user's right after
+    // the dialog judged it and was confirmed: nothing is written through the link (the PDF is made
+    // privately and placed through the door, which finds the link), the link stays as it is, and
+    // the box says what lies there.
+    void printDialogFileSwappedAfterOk_data()
+    {
+        QTest::addColumn<bool>("own"); // an own file lay there, which the user agreed to replace
+        QTest::newRow("new name") << false;
+        QTest::newRow("own file, replaced") << true;
+    }
+    void printDialogFileSwappedAfterOk()
+    {
+        QFETCH(bool, own);
+        const QString folder = sharedFolder();
+        const QString target = folder + "/Bericht.pdf";
+        const QString victim = m_tmp->filePath("Eigenes.mf2");
+        writeBytes(victim, "eigene Datei");
+        const QString nowhere = m_tmp->filePath("nirgends.pdf");
+        if (own)
+            writeBytes(target, "alter Bericht");
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        if (own)
+            prompt.answer("existiert bereits", QMessageBox::Yes);
+        QtBoxes qtBoxes;
+        bool stayedOpen = true;
+        struct stat planted;
+        bool swapped = false;
+        printToFileInDialog(target, &stayedOpen, [&] {
+            swapped = (!own || QFile::remove(target)) &&
+                      oddfiles::plant("link to a victim", target, victim, nowhere, &planted);
+        });
+        {
+            CMfPrintoutFormblatt form(nullptr);
+            form.print(CMfPrintout::OutputPrinter);
+            QVERIFY(!form.outputFinished);
+        }
+        QVERIFY(!stayedOpen);
+        QVERIFY(swapped);
+        QVERIFY2(qtBoxes.texts.isEmpty(), qPrintable(qtBoxes.texts.join('\n')));
+        QCOMPARE(readBytes(victim), QByteArray("eigene Datei"));
+        QVERIFY(oddfiles::unnamedMove(target, planted, {}, QString(), false).isEmpty());
+        QCOMPARE(prompt.messages().size(), own ? 2 : 1);
+        QCOMPARE(prompt.title(-1), QString("Dateifehler"));
+        QVERIFY2(prompt.text(-1).startsWith(QString("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(target)),
+                 qPrintable(prompt.text(-1)));
+        QVERIFY2(prompt.text(-1).contains("eine Verknüpfung"), qPrintable(prompt.text(-1)));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"Bericht.pdf"});
+        QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // "Drucken" to a file over the user's own PDF (they agree to replace it) on a disk with no
+    // room left: the old PDF stays byte for byte, nothing else is left in the folder, and the
+    // user is told.
+    void printDialogOverOwnFileOnAFullDisk()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString folder = m_tmp->filePath("voll");
+        QVERIFY(QDir().mkpath(folder));
+        TestMount disk(TestMount::SmallDisk, folder, "1m");
+        QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
+        const QString target = folder + "/Bericht.pdf";
+        const QByteArray old = "%PDF-1.4 alter Bericht\n" + QByteArray(300000, 'x');
+        writeBytes(target, old);
+        QCOMPARE(readBytes(target), old);
+        QVERIFY(fillFolder(folder + "/Füllung"));
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answer("existiert bereits", QMessageBox::Yes);
+        QtBoxes qtBoxes;
+        bool stayedOpen = true;
+        printToFileInDialog(target, &stayedOpen);
+        {
+            CMfPrintoutFormblatt form(nullptr);
+            form.print(CMfPrintout::OutputPrinter);
+            QVERIFY(!form.outputFinished);
+        }
+        QVERIFY(!stayedOpen);
+        QVERIFY2(qtBoxes.texts.isEmpty(), qPrintable(qtBoxes.texts.join('\n')));
+        QCOMPARE(prompt.messages().size(), 2);
+        QCOMPARE(prompt.title(1), QString("Dateifehler"));
+        QVERIFY2(prompt.text(1).startsWith(QString("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(target)),
+                 qPrintable(prompt.text(1)));
+        QCOMPARE(readBytes(target), old);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"Bericht.pdf", "Füllung"}));
+        QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // A PDF while the program's private folder is swapped for another of its name, with the
+    // printer's file in it a link to a file of the user's: by another user in a temporary folder
+    // everyone may write without the sticky bit (where the program makes no private folder), or
+    // within the user's own. The printer writes into its own folder all the same, the PDF comes
+    // out whole and the user's file stays as it was.
+    void pdfWhilePrivateFolderSwapped_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("temporary folder open to all, another user swaps") << true;
+        QTest::newRow("the user's own temporary folder, swapped within") << false;
+    }
+    void pdfWhilePrivateFolderSwapped()
+    {
+        QFETCH(bool, shared);
+        if (shared && !hnxtest::secondUserAvailable())
+            return;
+        // The other user reaches the temporary folder.
+        QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755), 0);
+        const QString temp = m_tmp->filePath("tmp");
+        QVERIFY(QDir().mkdir(temp));
+        QCOMPARE(::chmod(QFile::encodeName(temp).constData(), shared ? 0777 : 0700), 0);
+        const QString victim = m_tmp->filePath("Eigenes.mf2");
+        writeBytes(victim, "eigene Datei");
+        const QByteArray former = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        const auto restore = qScopeGuard([&former] {
+            qputenv("TMPDIR", former);
+            HNXPrintFile::setStageWatcher({});
+        });
+        bool swapped = false;
+        HNXPrintFile::setStageWatcher([&](const QString &printerFolder, const QString &file) {
+            const QString own = QFileInfo(printerFolder).absolutePath();
+            const QStringList swap{"sh", "-c",
+                                   QString("mv '%1' '%1.weg' && mkdir -p '%2' && ln -s '%3' '%2/%4'")
+                                       .arg(own, printerFolder, victim, file)};
+            const QStringList asOther{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+            const QStringList command = shared ? asOther + swap : swap;
+            QProcess process;
+            process.setProcessChannelMode(QProcess::ForwardedChannels);
+            process.start(command.first(), command.mid(1));
+            swapped =
+                process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString target = m_tmp->filePath("Bericht.pdf");
+        QVERIFY2(printWord(target), qPrintable(prompt.texts().join('\n')));
+        QCOMPARE(swapped, !shared);
+        QCOMPARE(readBytes(victim), QByteArray("eigene Datei"));
+        QVERIFY(printtest::pdfText(target).contains("Inhalt"));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+    }
+
     // On a disk with no room left, a PDF printed over the user's own PDF of that name is not
     // written: the old one stays byte for byte, no other name is left in the folder, nothing is
     // opened, and the user is told.
@@ -765,13 +901,7 @@ private slots:
         const QByteArray old = "%PDF-1.4 alter Bericht\n" + QByteArray(300000, 'x');
         writeBytes(target, old);
         QCOMPARE(readBytes(target), old);
-        {
-            QFile filler(folder + "/Füllung");
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            const QByteArray block(4096, 'f');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-        }
+        QVERIFY(fillFolder(folder + "/Füllung"));
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         QVERIFY(!printWord(target));
@@ -1212,6 +1342,37 @@ private:
         if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 01777) != 0)
             return QString();
         return folder;
+    }
+    // In the next print dialog: print to a file named target, and OK; stayedOpen: whether the
+    // dialog stayed open after OK; confirmed runs once it has closed.
+    static void printToFileInDialog(const QString &target, bool *stayedOpen,
+                                    const std::function<void()> &confirmed = {})
+    {
+        printtest::onNextDialog<QPrintDialog>([target, stayedOpen, confirmed](QPrintDialog *dialog) {
+            auto *printers = dialog->findChild<QComboBox *>("printers");
+            auto *fileName = dialog->findChild<QLineEdit *>("filename");
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(printers && fileName && buttons);
+            // Print to file is the last entry (the only one without printers).
+            printers->setCurrentIndex(printers->count() - 1);
+            QVERIFY(fileName->isEnabled());
+            fileName->setText(target);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            *stayedOpen = dialog->isVisible();
+            if (!*stayedOpen && confirmed)
+                confirmed();
+        });
+    }
+    // Fills the disk of path's folder with a file at path.
+    static bool fillFolder(const QString &path)
+    {
+        QFile filler(path);
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return true;
     }
     // A run that writes a PDF of the word "Inhalt" to target without asking; whether it finished.
     static bool printWord(const QString &target)

@@ -144,13 +144,14 @@ const QList<Allowed> &allowedPathWrites()
          "the update checker's own files in the user's data folder (where none can be made, the program's folder, "
          "which only its installer writes)"},
         {"src/platform/hnxtempfolder.cpp",
-         {"HNXTempFolder::HNXTempFolder", "HNXTempFolder::removeBelow",
+         {"HNXTempFolder::HNXTempFolder", "HNXTempFolder::makeOwn", "HNXTempFolder::removeBelow",
           "(anonymous namespace)::openFolder", "(anonymous namespace)::clearPass", "(anonymous namespace)::unlinkEntry",
-          "(anonymous namespace)::removeFolder"},
-         {"mkdtemp", "open", "unlinkat", "renameat2", "chmod"},
-         "the program's and the script runner's private temporary folders: made by mkdtemp (mode 0700) and emptied through its descriptors (a folder too "
-         "deep is moved up beside the one being emptied; one closed to the user is opened again through "
-         "/proc/self/fd of its O_PATH descriptor)"},
+          "(anonymous namespace)::removeHeld"},
+         {"mkdirat", "openat", "unlinkat", "renameat2", "chmod"},
+         "the program's private folders: made under a random name (mode 0700) in a folder judged fit for them, "
+         "or in the process's own, its owner file made exclusively and the folder renamed into place without "
+         "replacing anything; removed through their descriptors (a folder too deep is moved up beside the one "
+         "being emptied; one closed to the user is opened again through /proc/self/fd of its O_PATH descriptor)"},
         {"src/script/hnxscriptrunbounds.cpp",
          {"(anonymous namespace)::walkBelow", "HNXScriptRunBounds::removeMade"},
          {"unlinkat", "chmod"},

@@ -1593,13 +1593,14 @@ private slots:
         QTest::newRow("a link under a folder's name") << "link" << false;
         QTest::newRow("a name that is no folder's of the program") << "other name" << false;
         QTest::newRow("an earlier version's folder since the system started") << "earlier" << false;
-        QTest::newRow("an earlier version's folder from before the system started") << "before the start" << true;
-        QTest::newRow("a folder emptied but for its name") << "emptied" << true;
+        QTest::newRow("an earlier version's folder from before the system started") << "before the start" << false;
+        QTest::newRow("a folder emptied but for its name") << "emptied" << false;
     }
 
     // A run is killed: its private folders ("merkfolio-XXXXXX") stay in the temporary folder. The
     // next start removes them, and nothing else: not the folders of a run that still lives, nor
-    // another user's, nor a link, nor a folder of an earlier version that may still be in use.
+    // another user's, nor a link, nor a folder without an owner file that names it, whatever its
+    // age.
     void privateFoldersOfAKilledRun()
     {
         QFETCH(QString, planted);
@@ -1663,12 +1664,12 @@ private slots:
             QVERIFY2(QFileInfo::exists(temp + QLatin1Char('/') + name + QStringLiteral("/.owner")), qPrintable(name));
 
         // What the start does.
-        HNXTempFolder::removeLeftovers(HNXTempFolder::programPrefix(), HNXTempFolder::Ownerless::FromBeforeTheStart);
+        HNXTempFolder::removeLeftovers();
         QStringList expected = before;
         if (goes)
             expected.removeAll(QFileInfo(plantedPath).fileName());
         QTRY_COMPARE_WITH_TIMEOUT(names(), expected, int(hnxtest::hangGuard()));
-        if (!goes && !plantedPath.isEmpty())
+        if (!goes && !plantedPath.isEmpty() && planted != QLatin1String("emptied"))
             QCOMPARE(readFile(plantedPath + QStringLiteral("/Bericht.pdf")), QByteArray("PDF"));
     }
 };
