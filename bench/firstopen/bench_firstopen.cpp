@@ -186,8 +186,8 @@ int main(int argc, char *argv[])
     // With copies, the same diary with the records its save would add: what only the records tell
     // apart from it.
     const QString tracedOriginal = work.filePath(QStringLiteral("Altes Projekt mit Herkunft.mf2"));
-    if (copies > 0 && (!QFile::copy(original, tracedOriginal) ||
-                       !BenchKit::sqlite3Script(tracedOriginal, QStringLiteral(R"(
+    if (copies > 0 &&
+        (!QFile::copy(original, tracedOriginal) || !BenchKit::sqlite3Script(tracedOriginal, QStringLiteral(R"(
 BEGIN;
 CREATE TABLE company_copy_origin (copy_id INTEGER NOT NULL PRIMARY KEY, source_id INTEGER NOT NULL);
 CREATE INDEX company_copy_origin_source ON company_copy_origin (source_id);

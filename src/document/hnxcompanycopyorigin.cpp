@@ -160,9 +160,9 @@ bool HNXCompanyCopyOrigin::lookForLater(const QSqlDatabase &db, QString *error)
         return false;
     };
     const bool recorded = exists(db);
-    if (!query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM company WHERE category < 0%1)")
-                        .arg(recorded ? QStringLiteral(" AND id NOT IN (SELECT copy_id FROM %1)").arg(table())
-                                      : QString())))
+    if (!query.exec(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM company WHERE category < 0%1)")
+                .arg(recorded ? QStringLiteral(" AND id NOT IN (SELECT copy_id FROM %1)").arg(table()) : QString())))
         return failed();
     if (!query.next() || !query.value(0).toBool())
         return true;

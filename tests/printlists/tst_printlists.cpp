@@ -63,7 +63,7 @@ VALUES (3, 2, 3, 2, 'Trockenbauerinnen und Trockenbauer', '07:00', '12:00', 15, 
 #define THREE_DAYS                                                                                                     \
     "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "     \
     "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "                \
-    "construction_material_sample, print_notice, print_telephone_notice) VALUES "                                     \
+    "construction_material_sample, print_notice, print_telephone_notice) VALUES "                                      \
     "(10, 0, '20', '2015-04-01', '', '', '', '', '', '', '', '', '', '', 0, 0, 0), "                                   \
     "(11, 0, '21', '2015-04-02', '', '', '', '', '', '', '', '', '', '', 0, 0, 0), "                                   \
     "(12, 0, '22', '2015-04-03', '', '', '', '', '', '', '', '', '', '', 0, 0, 0);\n"
@@ -1896,8 +1896,8 @@ private slots:
         int entries = 0;
         for (int i = 0; i < dialog.companyList->count(); ++i)
             entries += dialog.companyList->item(i)->text().startsWith(name) ? 1 : 0;
-        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM company WHERE category = 2 AND company = '%1'")
-                               .arg(name)) &&
+        QVERIFY(query.exec(
+                    QStringLiteral("SELECT count(*) FROM company WHERE category = 2 AND company = '%1'").arg(name)) &&
                 query.next());
         QCOMPARE(entries, query.value(0).toInt());
     }

@@ -643,8 +643,9 @@ private slots:
             onDatabase(file, [&](QSqlDatabase &db) { count = HNXCompanyCopyOrigin::recordEqualCopies(db, &error); });
             return count < 0 ? error : QString::number(count);
         };
-        QCOMPARE(trace(), QString::number(records.isEmpty() ? 0 : records.count(QLatin1Char('\n')) + 1 -
-                                                                        recordedBefore.count(QLatin1Char('|'))));
+        QCOMPARE(trace(), QString::number(records.isEmpty() ? 0
+                                                            : records.count(QLatin1Char('\n')) + 1 -
+                                                                  recordedBefore.count(QLatin1Char('|'))));
         QCOMPARE(copyRecords(file), records);
         if (!rows.contains(QLatin1String("company_copy_origin")) && records.isEmpty())
             QVERIFY2(sameBytes(file, before), "a diary without copies to trace was written");
@@ -659,9 +660,9 @@ private slots:
     // change that leaves the rows as the copies knew them (their order) does not trace them.
     void copyOriginsLookedForWhenFirstNeeded_data()
     {
-        QTest::addColumn<QString>("change"); // empty: a list asks first
+        QTest::addColumn<QString>("change");  // empty: a list asks first
         QTest::addColumn<QString>("records"); // after the change, before a list asks
-        QTest::addColumn<QString>("traced"); // once a list has asked
+        QTest::addColumn<QString>("traced");  // once a list has asked
         const QString both = QStringLiteral("50|1\n51|1");
         QTest::newRow("renamed") << QStringLiteral("UPDATE company SET company = 'Huber Bedachungen' WHERE id = 1")
                                  << both << both;
