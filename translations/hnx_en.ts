@@ -844,6 +844,10 @@ cannot be created.</translation>
         <source>Die Auswahl enthält keine Baubesetzung!</source>
         <translation>The selection contains no site staffing!</translation>
     </message>
+    <message>
+        <source>im Baubericht: %1</source>
+        <translation>in the report: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

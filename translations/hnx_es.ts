@@ -843,6 +843,10 @@ no se puede crear.</translation>
         <source>Die Auswahl enthält keine Baubesetzung!</source>
         <translation>¡La selección no contiene personal de obra!</translation>
     </message>
+    <message>
+        <source>im Baubericht: %1</source>
+        <translation>en el informe: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

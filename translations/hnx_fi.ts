@@ -844,6 +844,10 @@ ei voi luoda.</translation>
         <source>Die Auswahl enthält keine Baubesetzung!</source>
         <translation>Valinta ei sisällä työmaan miehitystä!</translation>
     </message>
+    <message>
+        <source>im Baubericht: %1</source>
+        <translation>raportissa: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

@@ -844,6 +844,10 @@ kann nicht angelegt werden.</source>
         <source>Die Auswahl enthält keine Baubesetzung!</source>
         <translation>Η επιλογή δεν περιέχει προσωπικό εργοταξίου!</translation>
     </message>
+    <message>
+        <source>im Baubericht: %1</source>
+        <translation>στην αναφορά: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

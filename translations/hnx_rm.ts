@@ -844,6 +844,10 @@ nu poate fi creat.</translation>
         <source>Die Auswahl enthält keine Baubesetzung!</source>
         <translation>Selecția nu conține personal pe șantier!</translation>
     </message>
+    <message>
+        <source>im Baubericht: %1</source>
+        <translation>în raport: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

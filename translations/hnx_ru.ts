@@ -844,6 +844,10 @@ kann nicht angelegt werden.</source>
         <source>Die Auswahl enthält keine Baubesetzung!</source>
         <translation>Выбранные отчёты не содержат персонала на объекте!</translation>
     </message>
+    <message>
+        <source>im Baubericht: %1</source>
+        <translation>в отчёте: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

@@ -1,6 +1,5 @@
 #include "hnxcompanycopyorigin.h"
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -37,13 +36,63 @@ bool insert(const QSqlDatabase &db, int copyId, int sourceId, QString *error = n
     return false;
 }
 
-// The values of the field columns, read from index first on.
-QStringList values(const QSqlQuery &query, int first)
+// A row's fields in one text, as likeness() joins them (NULL as empty), in SQL over `alias`.
+QString likenessSql(const QString &alias)
 {
-    QStringList list;
-    for (int i = 0; i < HNXCompanyCopyOrigin::fields().size(); ++i)
-        list << query.value(first + i).toString();
-    return list;
+    QStringList parts;
+    for (const QString &name : HNXCompanyCopyOrigin::fields())
+        parts << QStringLiteral("ifnull(%1%2, '')").arg(alias, name);
+    return parts.join(QStringLiteral(" || char(31) || "));
+}
+
+// Each copy without a record that equals exactly one live row of its list, with that row. The
+// live rows are grouped by their fields once, so that the copies are matched in one walk.
+// `recorded`: the diary holds the table of records.
+QString equalCopiesSelect(bool recorded)
+{
+    return QStringLiteral("SELECT c.id, g.source FROM company AS c JOIN (SELECT category AS list, %1 AS likeness, "
+                          "min(id) AS source FROM company WHERE category > 0 GROUP BY category, likeness HAVING "
+                          "count(*) = 1) AS g ON g.list = -c.category AND g.likeness = %2 WHERE c.category < 0")
+               .arg(likenessSql(QString()), likenessSql(QStringLiteral("c."))) +
+           (recorded ? QStringLiteral(" AND c.id NOT IN (SELECT copy_id FROM %1)").arg(HNXCompanyCopyOrigin::table())
+                     : QString());
+}
+
+QString recordStatement()
+{
+    return QStringLiteral("INSERT INTO %1 (copy_id, source_id) ").arg(HNXCompanyCopyOrigin::table()) +
+           equalCopiesSelect(true);
+}
+
+// The connection's mark that the origins are still to be looked for: a temporary table holding a
+// row until they are.
+const char *const Pending = "hnx_copy_origins_pending";
+const char *const Triggers[] = {"hnx_copy_origins_before_insert", "hnx_copy_origins_before_update",
+                                "hnx_copy_origins_before_delete"};
+
+bool isPending(const QSqlDatabase &db, bool *markLeft)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND name = ?"));
+    query.addBindValue(QLatin1String(Pending));
+    *markLeft = query.exec() && query.next();
+    if (!*markLeft)
+        return false;
+    query.finish();
+    return query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.%1)").arg(QLatin1String(Pending))) &&
+           query.next() && query.value(0).toBool();
+}
+
+// Once looked for, the triggers and the mark go; where a statement in progress keeps them, they
+// stay without a row and do nothing.
+void dropMark(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("DELETE FROM temp.%1").arg(QLatin1String(Pending)));
+    for (const char *trigger : Triggers)
+        if (!query.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(QLatin1String(trigger))))
+            return;
+    query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(Pending)));
 }
 } // namespace
 
@@ -81,53 +130,78 @@ QString HNXCompanyCopyOrigin::likeness(int list, const QStringList &values)
 
 int HNXCompanyCopyOrigin::recordEqualCopies(const QSqlDatabase &db, QString *error)
 {
-    const QString columns = fields().join(QStringLiteral(", "));
-    const QString unrecorded =
-        exists(db) ? QStringLiteral(" AND id NOT IN (SELECT copy_id FROM %1)").arg(table()) : QString();
-    auto failed = [error](const QSqlQuery &query) {
+    QSqlQuery query(db);
+    auto failed = [&query, error] {
         if (error)
             *error = query.lastError().text();
         return -1;
     };
-
-    QHash<QString, QList<int>> copies; // likeness -> copies without a record
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(
-                QStringLiteral("SELECT id, category, %1 FROM company WHERE category < 0%2").arg(columns, unrecorded)))
-            return failed(query);
-        while (query.next())
-            copies[likeness(-query.value(1).toInt(), values(query, 2))] << query.value(0).toInt();
-    }
-    if (copies.isEmpty())
-        return 0;
-
-    // Only the live rows that carry the name of such a copy can equal one.
-    QHash<QString, QList<int>> live;
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT id, category, %1 FROM company WHERE category > 0 AND ifnull(company, "
-                                       "'') IN (SELECT ifnull(company, '') FROM company WHERE category < 0%2)")
-                            .arg(columns, unrecorded)))
-            return failed(query);
-        while (query.next())
-            live[likeness(query.value(1).toInt(), values(query, 2))] << query.value(0).toInt();
-    }
-    int recorded = 0;
-    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
-        const QList<int> sources = live.value(it.key());
-        // Equal to two rows, it could be either: it is given to neither.
-        if (sources.size() != 1)
-            continue;
-        if (recorded == 0 && !makeTable(db, error))
+    if (!exists(db)) {
+        // A diary with nothing to record is not written.
+        if (!query.exec(QStringLiteral("SELECT EXISTS (%1)").arg(equalCopiesSelect(false))))
+            return failed();
+        if (!query.next() || !query.value(0).toBool())
+            return 0;
+        query.finish();
+        if (!makeTable(db, error))
             return -1;
-        for (int copy : it.value()) {
-            if (!insert(db, copy, sources.first(), error))
-                return -1;
-            ++recorded;
-        }
     }
-    return recorded;
+    if (!query.exec(recordStatement()))
+        return failed();
+    return query.numRowsAffected();
+}
+
+bool HNXCompanyCopyOrigin::lookForLater(const QSqlDatabase &db, QString *error)
+{
+    QSqlQuery query(db);
+    auto failed = [&query, error] {
+        if (error)
+            *error = query.lastError().text();
+        return false;
+    };
+    const bool recorded = exists(db);
+    if (!query.exec(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM company WHERE category < 0%1)")
+                .arg(recorded ? QStringLiteral(" AND id NOT IN (SELECT copy_id FROM %1)").arg(table()) : QString())))
+        return failed();
+    if (!query.next() || !query.value(0).toBool())
+        return true;
+    query.finish();
+    // The triggers write into the table, which must be there for them to run.
+    if (!recorded && !makeTable(db, error))
+        return false;
+    QStringList changed = fields();
+    changed << QStringLiteral("category");
+    const QString look = QStringLiteral("BEGIN %1; DELETE FROM %2; END").arg(recordStatement(), QLatin1String(Pending));
+    const QString when = QStringLiteral("EXISTS (SELECT 1 FROM %1)").arg(QLatin1String(Pending));
+    // A new live row may equal a copy that equalled one row before; a copy added is recorded as
+    // it is made.
+    const QString statements[] = {
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (pending INTEGER)").arg(QLatin1String(Pending)),
+        QStringLiteral("DELETE FROM temp.%1").arg(QLatin1String(Pending)),
+        QStringLiteral("INSERT INTO temp.%1 VALUES (1)").arg(QLatin1String(Pending)),
+        QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE INSERT ON company WHEN NEW.category > 0 AND %2 %3")
+            .arg(QLatin1String(Triggers[0]), when, look),
+        QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE UPDATE OF %2 ON company WHEN %3 %4")
+            .arg(QLatin1String(Triggers[1]), changed.join(QStringLiteral(", ")), when, look),
+        QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE DELETE ON company WHEN %2 %3")
+            .arg(QLatin1String(Triggers[2]), when, look)};
+    for (const QString &statement : statements)
+        if (!query.exec(statement))
+            return failed();
+    return true;
+}
+
+bool HNXCompanyCopyOrigin::lookedFor(const QSqlDatabase &db)
+{
+    bool markLeft = false;
+    if (isPending(db, &markLeft)) {
+        if (recordEqualCopies(db) < 0)
+            return exists(db);
+        dropMark(db);
+    } else if (markLeft) {
+        // A change to the address lists looked for them.
+        dropMark(db);
+    }
+    return exists(db);
 }

@@ -32,4 +32,15 @@ QString likeness(int list, const QStringList &values);
 // still as it was when the copy was made; the others stay without. Returns the number recorded,
 // -1 on a database error (with its text in error).
 int recordEqualCopies(const QSqlDatabase &db, QString *error = nullptr);
+
+// Called on each new connection to a diary (the open, after a save): when it holds copies
+// without a record, their origins are looked for when first needed instead of now, so that an
+// open costs the same before and after the diary was saved. Until then the connection looks for
+// them before the first change to a row of the address lists (its own triggers, whatever code
+// makes the change), and lookedFor() does at its first call. False on a database error.
+bool lookForLater(const QSqlDatabase &db, QString *error = nullptr);
+// What groups, filters or names by firm asks first, in place of exists(): the origins left for
+// later are looked for now (once a connection), then whether the diary holds the table. A
+// failed look leaves them for the next call.
+bool lookedFor(const QSqlDatabase &db);
 } // namespace HNXCompanyCopyOrigin

@@ -384,6 +384,9 @@ private:
     // or one of its backups.
     bool wouldOverwriteDamagedFiles(const QString &path) const;
     void freezeLockedEntriesOfOldFiles();
+    // On each connection: the origins of frozen copies made without a record are looked for
+    // when first needed; where that cannot be arranged, now. False on a database error.
+    bool traceCopyOrigins(QString *error);
     HNXSqlTableModel *entryModel(EntryModelKind kind, int entry_id);
     HNXSqlTableModel *buildEntryModel(EntryModelKind kind, int entry_id);
     int metaRow(const QString &key) const;

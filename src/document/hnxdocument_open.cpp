@@ -1,6 +1,7 @@
 // Opening a diary: the working copy and lock file, the version test, the migrations and
 // repairs, and the document connection that a save closes and opens again.
 #include "hnxallentrytablemodel.h"
+#include "hnxcompanycopyorigin.h"
 #include "hnxdatabaseerror.h"
 #include "hnxdatarepair.h"
 #include "hnxdiaryfile.h"
@@ -480,6 +481,11 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     }
     convertedFromOlderVersion = migration.converted();
     {
+        QString error;
+        if (!traceCopyOrigins(&error))
+            return refuseAndTidy(QMessageBox::Warning, QStringLiteral("SQL Error"), error);
+    }
+    {
         // Without them every lookup walks its table: slower, not wrong.
         QString error;
         if (!HNXSchemaMigration::addLookupIndexes(database(), &error))
@@ -602,6 +608,14 @@ bool HNXDocument::repairTimeRecording()
     return false;
 }
 
+bool HNXDocument::traceCopyOrigins(QString *error)
+{
+    if (HNXCompanyCopyOrigin::lookForLater(database(), error))
+        return true;
+    qCWarning(lcDocument) << "the origins of frozen copies are looked for now:" << *error;
+    return HNXCompanyCopyOrigin::recordEqualCopies(database(), error) >= 0;
+}
+
 void HNXDocument::reopenDatabase()
 {
     QString error;
@@ -610,6 +624,8 @@ void HNXDocument::reopenDatabase()
         HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
         return;
     }
+    if (!traceCopyOrigins(&error))
+        qCWarning(lcDocument) << "the origins of frozen copies were not looked for:" << error;
     stateValid = true;
     initModels();
     emit documentOpened(this);

@@ -1,5 +1,6 @@
 // Saving a diary: the working copy is written back over the diary file (or to a new file)
 // between closing and reopening the document connection, with backups and a settings backup.
+#include "hnxcompanycopyorigin.h"
 #include "hnxdatabaseerror.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiarywriter.h"
@@ -131,6 +132,9 @@ int HNXDocument::save(const QString &path)
     // stop the save before anything is closed.
     if (!submitPendingModels())
         return 2;
+    // The file saved carries the origins of its frozen copies: an earlier version, which knows
+    // nothing of them, may edit the firms next and leave the copies unlike them.
+    HNXCompanyCopyOrigin::lookedFor(database());
 
     // The backup a save drops is freed once the save is complete, on whatever way it ends.
     struct ReleaseHeldFiles {
@@ -189,6 +193,8 @@ int HNXDocument::save(const QString &path)
         HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
         return 2;
     }
+    if (!traceCopyOrigins(&error))
+        qWarning() << "the origins of frozen copies were not looked for:" << error;
     stateValid = true;
     stateNew = false;
     stateSaved = true;

@@ -1,6 +1,5 @@
 #include "hnxschemamigration.h"
 
-#include "hnxcompanycopyorigin.h"
 #include "hnxsqlnames.h"
 #include "hnxsqltransaction.h"
 
@@ -240,8 +239,7 @@ bool HNXSchemaMigration::runSteps()
                          QStringLiteral("ALTER TABLE entry ADD COLUMN exported_by_app INTEGER DEFAULT 0;")},
                         C) &&
            ensureColumn(entry, QStringLiteral("import_version"),
-                        alter(entry, QStringLiteral("COLUMN import_version DATETIME;")), C) &&
-           recordCopyOrigins();
+                        alter(entry, QStringLiteral("COLUMN import_version DATETIME;")), C);
 }
 
 bool HNXSchemaMigration::addLookupIndexes(const QSqlDatabase &db, QString *error)
@@ -262,14 +260,6 @@ bool HNXSchemaMigration::addLookupIndexes(const QSqlDatabase &db, QString *error
             return false;
         }
     return true;
-}
-
-bool HNXSchemaMigration::recordCopyOrigins()
-{
-    // Frozen copies made before their origin was recorded are traced now, while their firms are
-    // as the copies knew them: edited later, a firm would no longer be recognised in them. The
-    // new table is no change of format (earlier versions leave it alone), so nothing is flagged.
-    return HNXCompanyCopyOrigin::recordEqualCopies(m_db, &m_errorText) >= 0;
 }
 
 bool HNXSchemaMigration::addProgressDate()

@@ -4,11 +4,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// Brings the schema of an older diary up to the current one, and adds what the current version
-// records beside the rows that older ones made without it (the origins of frozen firm copies).
-// Every step is guarded by what the file actually holds, so a current file passes without a
-// change and a partly migrated one continues where it stopped. The whole series runs in one
-// transaction: a failed statement leaves the file as it was before the series.
+// Brings the schema of an older diary up to the current one. Every step is guarded by what the
+// file actually holds, so a current file passes without a change and a partly migrated one
+// continues where it stopped. The whole series runs in one transaction: a failed statement
+// leaves the file as it was before the series.
 class HNXSchemaMigration
 {
 public:
@@ -54,7 +53,6 @@ private:
     bool addProgressDate();
     bool splitWorkforceIntoTimeRecording();
     bool rebuildConstructionMaterial();
-    bool recordCopyOrigins();
 
     QSqlDatabase m_db;
     TableSchemas m_schema;

@@ -1287,9 +1287,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString ini = QString::fromUtf8(file.readAll());
         QVERIFY2(ini.contains(QStringLiteral("[MangelPrintDialog]")), qPrintable(ini));
-        // The two trades named "Bau GmbH", their frozen copy and the person of the firm.
-        QCOMPARE(settings.value(QStringLiteral("MangelPrintDialog/Firms")).toStringList(),
-                 QStringList({"1", "3", "4", "5"}));
+        // The firm ticked alone: not the other trade of its name, nor a copy or a person of it.
+        QCOMPARE(settings.value(QStringLiteral("MangelPrintDialog/Firms")).toStringList(), QStringList({"1"}));
         QCOMPARE(settings.value(QStringLiteral("MangelPrintDialog/Sort Criteria")).toInt(), 2);
         {
             CMfMangelListeDialog dialog(nullptr, 1, Kind::ListDefects, m_document.get());
@@ -1297,7 +1296,7 @@ private slots:
             QVERIFY(dialog.onlyCompanyBox->isChecked());
             QVERIFY(dialog.companyList->isEnabled());
             QCOMPARE(dialog.companyList->item(0)->checkState(), Qt::Checked);
-            QCOMPARE(dialog.companyList->item(2)->checkState(), Qt::Checked); // same company text
+            QCOMPARE(dialog.companyList->item(2)->checkState(), Qt::Unchecked); // same company text
             QCOMPARE(dialog.companyList->item(1)->checkState(), Qt::Unchecked);
             QVERIFY(dialog.allReportsRadio->isChecked());
             QVERIFY(dialog.companyNameRadio->isChecked());

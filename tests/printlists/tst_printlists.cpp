@@ -1,5 +1,6 @@
 #include "cmfcategorylistprintout.h"
 #include "cmfconfig.h"
+#include "cmfmangellistedialog.h"
 #include "cmfmangelprintout.h"
 #include "cmfprintfirmlist.h"
 #include "cmfprintoutequipment.h"
@@ -22,8 +23,10 @@
 #include "stubshell.h"
 
 #include <QBitArray>
+#include <QCheckBox>
 #include <QFile>
 #include <QHash>
+#include <QListWidget>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -56,6 +59,15 @@ VALUES (3, 2, 3, 2, 'Trockenbauerinnen und Trockenbauer', '07:00', '12:00', 15, 
        (5, 3, 5, 2, 'Monteur', '08:00', '', 0, NULL, 1);
 )";
 
+// Three open reports, one a day from 1 April 2015 (ids 10 to 12), for the firm fixtures below.
+#define THREE_DAYS                                                                                                     \
+    "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "     \
+    "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "                \
+    "construction_material_sample, print_notice, print_telephone_notice) VALUES "                                      \
+    "(10, 0, '20', '2015-04-01', '', '', '', '', '', '', '', '', '', '', 0, 0, 0), "                                   \
+    "(11, 0, '21', '2015-04-02', '', '', '', '', '', '', '', '', '', '', 0, 0, 0), "                                   \
+    "(12, 0, '22', '2015-04-03', '', '', '', '', '', '', '', '', '', '', 0, 0, 0);\n"
+
 // Firms whose hours are followed through the lock of reports 10 and 11 (report 12 stays open):
 // a firm with trade and name only (21) beside the one other firm of its trade (20), a firm (22)
 // beside one of its trade and town (23), two crews of one company (24, 25), a firm that will
@@ -74,12 +86,7 @@ VALUES (20, 2, 'Elektroinstallation', '', '', 'Elektro Maier', 'Hauptstr. 5', '7
         '', 15),
        (26, 2, 'Gerüstbau', '', '', 'Gerüst Vogt', 'Alte Str. 1', '79098', 'Freiburg', '0761 7', '', '', '', 16),
        (27, 2, 'Dach', '', '', 'Dach Huber', '', '', 'Staufen', '', '', '', '', 17);
-INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time,
-                   env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies,
-                   construction_material_sample, print_notice, print_telephone_notice)
-VALUES (10, 0, '20', '2015-04-01', '', '', '', '', '', '', '', '', '', '', 0, 0, 0),
-       (11, 0, '21', '2015-04-02', '', '', '', '', '', '', '', '', '', '', 0, 0, 0),
-       (12, 0, '22', '2015-04-03', '', '', '', '', '', '', '', '', '', '', 0, 0, 0);
+)" THREE_DAYS R"(
 INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos)
 VALUES (100, 10, 20, '', 1, 'Monteur', 0, 1), (101, 10, 21, '', 1, 'Monteur', 0, 2),
        (102, 10, 22, '', 1, 'Monteur', 0, 3), (103, 10, 23, '', 1, 'Monteur', 0, 4),
@@ -117,6 +124,71 @@ VALUES (300, 10, 4, 'Ortgang offen', 27, NULL, '', '', 1, 0), (301, 12, 4, 'Rinn
 
 const QString RenameRoofer =
     QStringLiteral("UPDATE company SET type = 'Dachdeckerei', company = 'Huber Bedachungen' WHERE id = 27");
+
+// Two firms across the lock of reports 10 and 11 (report 12 stays open), each with its hours,
+// machine time, defects and obstructions on all three days: a builder (30) and an earthworks
+// firm on the Kiesgrubenweg (31), whose names the tests make alike.
+const char *const TwoFirmsSql = R"(
+INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile,
+                     email, pos)
+VALUES (30, 2, 'Rohbau', '', '', 'Bauunternehmung Hartmann GmbH', 'Hauptstr. 12', '79100', 'Freiburg', '0761 12', '',
+        '', '', 10),
+       (31, 2, 'Erdarbeiten', '', '', 'Maier Erdbau GmbH', 'Kiesgrubenweg 3', '79111', 'Freiburg', '0761 31', '', '',
+        '', 11);
+)" THREE_DAYS R"(
+INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos)
+VALUES (100, 10, 30, 'Kolonne Rohbau', 1, 'Maurer', 0, 1), (101, 10, 31, 'Kolonne Aushub', 1, 'Baggerfahrer', 0, 2),
+       (110, 11, 30, 'Kolonne Rohbau', 1, 'Maurer', 0, 1), (111, 11, 31, 'Kolonne Aushub', 1, 'Baggerfahrer', 0, 2),
+       (120, 12, 30, 'Kolonne Rohbau', 1, 'Maurer', 0, 1), (121, 12, 31, 'Kolonne Aushub', 1, 'Baggerfahrer', 0, 2);
+INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, time_from, time_to, breaks,
+                                  hours, pos)
+SELECT id, entry_id, id, 1, person_type, '07:00', '16:00', 30,
+       CASE id WHEN 100 THEN 8 WHEN 101 THEN 4 WHEN 110 THEN 9.5 WHEN 111 THEN 3.5 WHEN 120 THEN 7.25 ELSE 5 END, 1
+FROM entry_workforce WHERE id >= 100;
+INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, exit_time,
+                             operating_time, downtime, downtime_reasons, comment, pos)
+VALUES (200, 10, 'Turmdrehkran', '', 30, '', '', 120, 0, '', '', 1),
+       (201, 12, 'Turmdrehkran', '', 30, '', '', 60, 0, '', '', 1),
+       (202, 11, 'Raupenbagger', '', 31, '', '', 90, 0, '', '', 1),
+       (203, 12, 'Raupenbagger', '', 31, '', '', 45, 0, '', '', 2);
+INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, roombook_number, pos,
+                            image_cnt)
+VALUES (300, 10, 4, 'Riss in der Decke', 30, NULL, '', '', 1, 0), (301, 12, 4, 'Fuge offen', 30, NULL, '', '', 1, 0),
+       (302, 11, 4, 'Böschung rutscht', 31, NULL, '', '', 1, 0), (303, 12, 4, 'Graben offen', 31, NULL, '', '', 2, 0),
+       (310, 11, 2, 'Kran fehlt', 30, NULL, '', '', 2, 0), (311, 10, 2, 'Zufahrt gesperrt', 31, NULL, '', '', 2, 0),
+       (312, 12, 2, 'Wasser im Graben', 31, NULL, '', '', 3, 0);
+DELETE FROM id_generator WHERE id_table = 'company';
+INSERT INTO id_generator (id_table, id_counter) VALUES ('company', 50000);
+)";
+
+// What each of the two firms did, as the fixture has it.
+struct FirmWork {
+    QStringList dayHours; // the hours of each day in order
+    double hours = 0.0;
+    QString machine;
+    QString machineDays;
+    QString machineTime;
+    QStringList defects;
+    QStringList obstructions;
+};
+FirmWork workOf(int firm)
+{
+    if (firm == 30)
+        return {{QStringLiteral("8,00"), QStringLiteral("9,50"), QStringLiteral("7,25")},
+                24.75,
+                QStringLiteral("Turmdrehkran"),
+                QStringLiteral("vom 01.04.15 bis 03.04.15"),
+                QStringLiteral("3:00"),
+                {QStringLiteral("Riss in der Decke"), QStringLiteral("Fuge offen")},
+                {QStringLiteral("Kran fehlt")}};
+    return {{QStringLiteral("4,00"), QStringLiteral("3,50"), QStringLiteral("5,00")},
+            12.5,
+            QStringLiteral("Raupenbagger"),
+            QStringLiteral("vom 02.04.15 bis 03.04.15"),
+            QStringLiteral("2:15"),
+            {QStringLiteral("Böschung rutscht"), QStringLiteral("Graben offen")},
+            {QStringLiteral("Zufahrt gesperrt"), QStringLiteral("Wasser im Graben")}};
+}
 
 // A line of the hours by firm as the list prints it.
 QString totalsLine(const QString &name, QDate first, QDate last, double hours)
@@ -304,18 +376,46 @@ private:
         lines.sort();
         return lines;
     }
-    // The ids the print dialog chooses for a firm: every row of its name.
-    static QList<int> dialogChoice(int firm)
+    // The ids the print dialog hands on for a firm ticked alone: its own.
+    static QList<int> dialogChoice(int firm) { return {firm}; }
+    // Runs the print dialog of the kind over all reports, with the one firm ticked, to a PDF.
+    void printForFirm(int kind, int firm, const QString &pdf)
     {
-        QSqlQuery query(HNXDocument::database());
-        query.prepare(
-            QStringLiteral("SELECT id FROM company WHERE company = (SELECT company FROM company WHERE id = ?)"));
-        query.addBindValue(firm);
-        QList<int> ids;
-        if (query.exec())
-            while (query.next())
-                ids << query.value(0).toInt();
-        return ids;
+        CMfMangelListeDialog dialog(nullptr, 10, kind, m_document.get());
+        dialog.projectName = QStringLiteral("Rathaus");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.allReportsRadio->setChecked(true);
+        dialog.dateFilterBox->setChecked(false);
+        dialog.onlyCompanyBox->setChecked(true);
+        dialog.dateCriterionRadio->setChecked(true);
+        dialog.ascendingRadio->setChecked(true);
+        if (kind == CMfMangelListeDialog::ListTimeRecording || kind == CMfMangelListeDialog::ListEquipment)
+            dialog.companyListBox->setChecked(true);
+        QTest::mouseClick(dialog.uncheckAllButton, Qt::LeftButton);
+        bool ticked = false;
+        for (int i = 0; i < dialog.companyList->count(); ++i) {
+            QListWidgetItem *item = dialog.companyList->item(i);
+            if (item->data(Qt::UserRole).toInt() == firm) {
+                item->setCheckState(Qt::Checked);
+                ticked = true;
+            }
+        }
+        QVERIFY2(ticked, "the firm is not in the dialog");
+        m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
+        QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+    }
+    // The man-hours of each day's heading in a printed hour list, in print order.
+    static QStringList dayHours(const QString &pdf)
+    {
+        static const QRegularExpression heading(
+            QStringLiteral(R"(Baustellenbesetzung am [^:]+: (?:\d+ Personen? )?([\d.]+,\d\d) Mannstunden)"));
+        QStringList hours;
+        auto it = heading.globalMatch(flat(printtest::pdfText(pdf)));
+        while (it.hasNext())
+            hours << it.next().captured(1);
+        return hours;
     }
     bool lockReports(const QList<int> &reports)
     {
@@ -1711,6 +1811,159 @@ private slots:
 
     // The staffing table of a report read into its cells: a workforce row without time
     // records has its company and comment and empty cells, without subtotal.
+    // The firm filter of every list dialog takes the ticked firm and its own frozen copies alone:
+    // not another live firm that bears its name, nor another firm's copies frozen under the name
+    // it now bears, before or after a rename; two firms of one name are two entries of the
+    // dialog. Judged by the sums and rows on paper.
+    void firmFilterTakesTheFirmAlone_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("beforeLock");
+        QTest::addColumn<QString>("afterLock");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("name"); // the chosen firm's name at the print
+        const QString hartmann = QStringLiteral("Bauunternehmung Hartmann GmbH");
+        const QString maierAsHartmann =
+            QStringLiteral("UPDATE company SET company = 'Bauunternehmung Hartmann GmbH' WHERE id = 31");
+        const QString hartmannRenamed = QStringLiteral("UPDATE company SET company = 'Hartmann Bau AG' WHERE id = 30");
+        const struct {
+            const char *name;
+            QString beforeLock, afterLock;
+            int chosen;
+            QString chosenName;
+        } cases[] = {
+            {"another live firm of its name", QString(), maierAsHartmann, 31, hartmann},
+            {"another firm's copies under its name", QString(), hartmannRenamed + QLatin1Char(';') + maierAsHartmann,
+             31, hartmann},
+            {"one name before the lock", maierAsHartmann, QString(), 30, hartmann},
+            {"renamed after the lock", QString(), hartmannRenamed, 30, QStringLiteral("Hartmann Bau AG")},
+        };
+        const struct {
+            const char *name;
+            int kind;
+        } kinds[] = {{"hours", CMfMangelListeDialog::ListTimeRecording},
+                     {"equipment", CMfMangelListeDialog::ListEquipment},
+                     {"defects", CMfMangelListeDialog::ListDefects},
+                     {"obstructions", CMfMangelListeDialog::ListObstructions}};
+        for (const auto &c : cases)
+            for (const auto &k : kinds)
+                QTest::addRow("%s: %s", k.name, c.name)
+                    << k.kind << c.beforeLock << c.afterLock << c.chosen << c.chosenName;
+    }
+    void firmFilterTakesTheFirmAlone()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, beforeLock);
+        QFETCH(QString, afterLock);
+        QFETCH(int, chosen);
+        QFETCH(QString, name);
+        openDiary(QString::fromUtf8(TwoFirmsSql));
+        QSqlQuery query(HNXDocument::database());
+        for (const QString &statement : beforeLock.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        QVERIFY(lockReports({10, 11}));
+        for (const QString &statement : afterLock.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        const QString pdf = pdfPath(QStringLiteral("one-firm"));
+        printForFirm(kind, chosen, pdf);
+        const FirmWork mine = workOf(chosen), other = workOf(chosen == 30 ? 31 : 30);
+        const QString text = flat(printtest::pdfText(pdf));
+        switch (kind) {
+        case CMfMangelListeDialog::ListTimeRecording:
+            QCOMPARE(printedTotals(pdf),
+                     QStringList{totalsLine(name, QDate(2015, 4, 1), QDate(2015, 4, 3), mine.hours)});
+            QCOMPARE(dayHours(pdf), mine.dayHours);
+            break;
+        case CMfMangelListeDialog::ListEquipment: {
+            const QString summary = text.mid(text.indexOf(QStringLiteral("Geräteeinsatz nach Firmen")));
+            QCOMPARE(summary.count(QStringLiteral("Einsatzzeiten:")), 1);
+            QVERIFY2(summary.contains(name + QLatin1Char(' ') + mine.machineDays + QStringLiteral(" Einsatzzeiten: ") +
+                                      mine.machineTime + QStringLiteral(" Stunden")),
+                     qPrintable(summary));
+            QVERIFY2(text.contains(mine.machine) && !text.contains(other.machine), qPrintable(text));
+            break;
+        }
+        default:
+            for (const QString &item : kind == CMfMangelListeDialog::ListDefects ? mine.defects : mine.obstructions)
+                QVERIFY2(text.contains(item), qPrintable(item + QStringLiteral(" missing: ") + text));
+            for (const QString &item : kind == CMfMangelListeDialog::ListDefects ? other.defects : other.obstructions)
+                QVERIFY2(!text.contains(item), qPrintable(item + QStringLiteral(" printed: ") + text));
+            break;
+        }
+        // Two firms of one name stay two entries of the dialog.
+        CMfMangelListeDialog dialog(nullptr, 10, kind, m_document.get());
+        dialog.show();
+        int entries = 0;
+        for (int i = 0; i < dialog.companyList->count(); ++i)
+            entries += dialog.companyList->item(i)->text().startsWith(name) ? 1 : 0;
+        QVERIFY(query.exec(
+                    QStringLiteral("SELECT count(*) FROM company WHERE category = 2 AND company = '%1'").arg(name)) &&
+                query.next());
+        QCOMPARE(entries, query.value(0).toInt());
+    }
+
+    // A locked day's block in the lists across reports names the firm as the totals do, with
+    // the name the day's report keeps for it beside it; the daily report of that day keeps its
+    // frozen copy. The day left open names the firm once.
+    void lockedDayNamedAsTheTotals()
+    {
+        const QString photo = printtest::writeJpeg(m_dir.filePath(QStringLiteral("riss.jpg")), 400, 300, Qt::red);
+        openDiary(QString::fromUtf8(TwoFirmsSql) + printtest::pictureSql(40, photo, 400, 300) +
+                  QStringLiteral("UPDATE entry_progress SET image_cnt = 1 WHERE id = 300;"
+                                 "INSERT INTO entry_photo VALUES (40, 10, 1, 2, 40, 'Riss', '', 30, '2015-04-01', "
+                                 "300);"));
+        QVERIFY(lockReports({10, 11}));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("UPDATE company SET company = 'Hartmann Bau AG' WHERE id = 30")));
+        const QString former = QStringLiteral("Bauunternehmung Hartmann GmbH");
+
+        const QString hours = pdfPath(QStringLiteral("renamed-hours"));
+        QVERIFY(printHours(hours, bits({false, false, false})));
+        const QString hoursText = flat(printtest::pdfText(hours));
+        const int totalsAt = hoursText.indexOf(QStringLiteral("Gesamtstunden nach Firmen:"));
+        QVERIFY(totalsAt > 0);
+        const QString blocks = hoursText.left(totalsAt);
+        // Every day names the firm by its name of now; the two locked days say what their report calls it.
+        QCOMPARE(blocks.count(QStringLiteral("Hartmann Bau AG")), 3);
+        QCOMPARE(blocks.count(QStringLiteral("im Baubericht:")), 2);
+        QCOMPARE(blocks.count(former), 2);
+        QVERIFY2(!hoursText.mid(totalsAt).contains(former), qPrintable(hoursText.mid(totalsAt)));
+        QVERIFY(hoursText.mid(totalsAt).contains(
+            totalsLine(QStringLiteral("Hartmann Bau AG"), QDate(2015, 4, 1), QDate(2015, 4, 3), 24.75)));
+        // The cell as the list lays it out: the firm, then the report's name, then the crew.
+        {
+            CMfPrintoutTimeRecording list(nullptr, 10, {});
+            QList<CMfPrintoutTimeRecording::CompanyHours> totals;
+            list.getTimeRecordingCompanyData(bits({false, false, false}), false, {}, {}, {}, &totals);
+            CellColumn c[6];
+            double manHours = 0.0;
+            list.getTimeRecordingData(10, c[0], c[1], c[2], c[3], c[4], c[5], bits({false, false, false}), {},
+                                      &manHours);
+            QVERIFY(!c[0].isEmpty());
+            QStringList cell;
+            for (const TextCell &piece : c[0].first())
+                cell << piece.text.simplified();
+            QCOMPARE(cell.size(), 3);
+            QVERIFY2(cell.at(0).startsWith(QStringLiteral("Hartmann Bau AG")), qPrintable(cell.join('|')));
+            QVERIFY2(cell.at(1).startsWith(QStringLiteral("im Baubericht: ") + former), qPrintable(cell.join('|')));
+            QCOMPARE(cell.at(2), QStringLiteral("Kolonne Rohbau"));
+        }
+
+        // The defect list and its photo annex name the firm of the locked day as it is now.
+        const QString defects = pdfPath(QStringLiteral("renamed-defects"));
+        printForFirm(CMfMangelListeDialog::ListDefects, 30, defects);
+        const QString defectText = flat(printtest::pdfText(defects));
+        QVERIFY2(defectText.contains(QStringLiteral("Firma: Hartmann Bau AG")), qPrintable(defectText));
+        QVERIFY2(!defectText.contains(former), qPrintable(defectText));
+
+        // The daily report of the locked day keeps the name it was locked with.
+        const QString report = pdfPath(QStringLiteral("renamed-report"));
+        QVERIFY(printPdf({10}, report));
+        const QString reportText = flat(printtest::pdfText(report));
+        QVERIFY2(reportText.contains(former), qPrintable(reportText));
+        QVERIFY2(!reportText.contains(QStringLiteral("Hartmann Bau AG")), qPrintable(reportText));
+    }
+
     void staffingCells()
     {
         openDiary(StaffingSql);

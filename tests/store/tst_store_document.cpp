@@ -2326,6 +2326,74 @@ private slots:
         QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
     }
 
+    // A diary of an earlier version, whose reports were locked before the copies of their firms
+    // were recorded, opens with as much work as the same diary once saved: the copies are traced
+    // when first needed, not at every open. Counted in SQLite on every connection of the opens;
+    // the save traces them, so that the file it writes carries what an earlier version needs.
+    void earlierDiaryOpensAsItsSavedSelf()
+    {
+        ScriptedPrompt prompt;
+        const int reports = 300, firms = 20, copiesPerReport = 5;
+        const QString diary = makeDiary(
+            freshFolder(QStringLiteral("earlier")),
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, "
+                "telephone, telefax, mobile, email, pos) SELECT i, 2, 'Gewerk ' || i, '', 'Kolonne', 'Firma ' || i, "
+                "'Str. ' || i, '79100', 'Freiburg', '0761 ' || i, '', '', '', i FROM n;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) " REPORT_COLUMNS
+                "SELECT i, 1, printf('%03d', i), date('2024-01-01', i || ' days'), '', '', '', '', '', '', '', '', "
+                "'', '', 0, 1, 1 FROM n;"
+                "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, "
+                "telephone, telefax, mobile, email, pos) SELECT 1000 + %3 * e.id + k.k, -2, c.type, c.firstname, "
+                "c.lastname, c.company, c.street, c.plz, c.city, c.telephone, c.telefax, c.mobile, c.email, "
+                "1000 + %3 * e.id + k.k FROM entry e JOIN (WITH RECURSIVE m(k) AS (SELECT 0 UNION ALL SELECT k + 1 "
+                "FROM m WHERE k < %3 - 1) SELECT k FROM m) k JOIN company c ON c.id = 1 + (e.id + k.k) % %1;"
+                "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, "
+                "man_hours, pos) SELECT id, (id - 1000) / %3, id, '', 1, 'Maurer', 8, 1 + (id - 1000) % %3 FROM "
+                "company WHERE category = -2;"
+                "INSERT OR REPLACE INTO id_generator VALUES ('entry', %2), ('company', 1000 + %3 * (%2 + 1)), "
+                "('entry_workforce', 1000 + %3 * (%2 + 1));"
+                // Its working times were put right by the version that wrote it.
+                "INSERT INTO meta VALUES ('timeRecordingRepair', 'done');")
+                .arg(firms)
+                .arg(reports)
+                .arg(copiesPerReport));
+        const auto records = [&diary] {
+            return query(diary, "SELECT count(*) FROM sqlite_master WHERE name = 'company_copy_origin';") ==
+                           QLatin1String("1")
+                       ? query(diary, "SELECT count(*) FROM company_copy_origin;")
+                       : QStringLiteral("none");
+        };
+        QCOMPARE(records(), QStringLiteral("none"));
+        struct Work {
+            qint64 statements = 0, steps = 0;
+        };
+        const auto open = [this, &diary] {
+            Work work;
+            [&] {
+                SqlWork counted;
+                QVERIFY(m_document->open(diary, nullptr));
+                work = {counted.statements(), counted.steps()};
+            }();
+            return work;
+        };
+        const Work earlier = open();
+        QCOMPARE(m_document->save(QString()), 0);
+        QVERIFY(m_document->close());
+        QCOMPARE(records(), QString::number(reports * copiesPerReport));
+        const Work saved = open();
+        QVERIFY(m_document->close());
+        const QString figures = QStringLiteral("earlier: %1 statements, %2 steps; saved: %3 statements, %4 steps")
+                                    .arg(earlier.statements)
+                                    .arg(earlier.steps)
+                                    .arg(saved.statements)
+                                    .arg(saved.steps);
+        QVERIFY2(saved.steps > 0, qPrintable(figures));
+        QVERIFY2(earlier.statements <= 1.5 * saved.statements && earlier.steps <= 1.5 * saved.steps,
+                 qPrintable(figures));
+    }
+
     // Reports whose draft markers do not fit their lock state, as older versions left them, are
     // put right when the diary opens with its report list: the numbers are right and the open
     // runs as many statements and commits at 500 reports as at 50.

@@ -1,3 +1,4 @@
+#include "hnxcompanycopyorigin.h"
 #include "hnxdatarepair.h"
 #include "hnxschemamigration.h"
 #include "hnxtest.h"
@@ -5,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <functional>
@@ -566,33 +568,53 @@ private slots:
         QVERIFY(sameBytes(file, path(QStringLiteral("photos-before.mf2"))));
     }
 
-    // Frozen copies an earlier version made carry no record of their row: the migration records,
-    // for each copy equal to exactly one live row of its list in every field, that row; a copy
-    // equal to none, to two, or only to a row of the other list gets none, and a record there is
-    // stays. Nothing of this changes the file's format: no flag is raised, and a diary without
-    // such copies is not written at all.
+    // Rows of the address lists: a firm of the roofers' and its frozen copies, as the table rows
+    // below give them (telephone changed where told).
+    static QString companyRows(const QStringList &values)
+    {
+        return QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                              "city, telephone, telefax, mobile, email, pos) VALUES %1;")
+            .arg(values.join(QStringLiteral(", ")));
+    }
+    static QString companyRow(int id, int category, const QString &telephone = QStringLiteral("'07633 1'"))
+    {
+        return QStringLiteral("(%1, %2, 'Dach', '', '', 'Dach Huber', 'Hauptstr. 1', '79219', 'Staufen', %3, '', "
+                              "'', '', %1)")
+            .arg(id)
+            .arg(category)
+            .arg(telephone);
+    }
+    // The records a diary file holds, empty without the table.
+    QString copyRecords(const QString &file)
+    {
+        return query(file, "SELECT count(*) FROM sqlite_master WHERE name = 'company_copy_origin';") ==
+                       QLatin1String("1")
+                   ? query(file, "SELECT copy_id, source_id FROM company_copy_origin ORDER BY copy_id;")
+                   : QString();
+    }
+
+    // Frozen copies an earlier version made carry no record of their row: each copy equal to
+    // exactly one live row of its list in every field gets that row recorded; a copy equal to
+    // none, to two, or only to a row of the other list gets none, and a record there is stays.
+    // The migration leaves that for later and changes no byte of such a file; the tracing raises
+    // no flag either, and a diary without copies to trace is not written by it.
     void copyOriginsRecorded_data()
     {
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("records");
-        auto rows = [](const QStringList &values) {
-            return QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
-                                  "city, telephone, telefax, mobile, email, pos) VALUES %1;")
-                .arg(values.join(QStringLiteral(", ")));
-        };
-        // A row of the firm, its telephone changed where told.
-        auto row = [](int id, int category, const QString &telephone = QStringLiteral("'07633 1'")) {
-            return QStringLiteral("(%1, %2, 'Dach', '', '', 'Dach Huber', 'Hauptstr. 1', '79219', 'Staufen', %3, '', "
-                                  "'', '', %1)")
-                .arg(id)
-                .arg(category)
-                .arg(telephone);
+        const auto rows = [](const QStringList &values) { return companyRows(values); };
+        const auto row = [](int id, int category, const QString &telephone = QStringLiteral("'07633 1'")) {
+            return companyRow(id, category, telephone);
         };
         QTest::newRow("equal to one firm") << rows({row(1, 2), row(50, -2), row(51, -2)}) << "50|1\n51|1";
         QTest::newRow("equal to one person") << rows({row(1, 1), row(50, -1)}) << "50|1";
         QTest::newRow("firm edited since") << rows({row(1, 2, QStringLiteral("'07633 9'")), row(50, -2)}) << "";
         QTest::newRow("equal to two firms") << rows({row(1, 2), row(2, 2), row(50, -2)}) << "";
         QTest::newRow("equal to a person only") << rows({row(1, 1), row(50, -2)}) << "";
+        QTest::newRow("two firms, a copy of each")
+            << rows({row(1, 2), row(2, 2, QStringLiteral("'0'")), row(50, -2), row(51, -2, QStringLiteral("'0'")),
+                     row(52, -2, QStringLiteral("'9'"))})
+            << "50|1\n51|2";
         QTest::newRow("recorded before")
             << rows({row(1, 2), row(2, 2, QStringLiteral("'0'")), row(50, -2)}) +
                    QStringLiteral("CREATE TABLE company_copy_origin (copy_id INTEGER NOT NULL PRIMARY KEY, "
@@ -610,22 +632,81 @@ private slots:
         const QString before = path(QStringLiteral("copies-before.mf2"));
         QFile::remove(before);
         QVERIFY(QFile::copy(file, before));
-        const auto recorded = [&file] {
-            return query(file, "SELECT count(*) FROM sqlite_master WHERE name = 'company_copy_origin';") ==
-                           QLatin1String("1")
-                       ? query(file, "SELECT copy_id, source_id FROM company_copy_origin ORDER BY copy_id;")
-                       : QString();
-        };
         int flags = -1;
         QCOMPARE(int(migrate(file, &flags)), int(HNXSchemaMigration::Migrated));
         QCOMPARE(flags, 0);
-        QCOMPARE(recorded(), records);
+        QVERIFY2(sameBytes(file, before), "the migration wrote the file");
+        const QString recordedBefore = copyRecords(file);
+        const auto trace = [&] {
+            int count = -2;
+            QString error;
+            onDatabase(file, [&](QSqlDatabase &db) { count = HNXCompanyCopyOrigin::recordEqualCopies(db, &error); });
+            return count < 0 ? error : QString::number(count);
+        };
+        QCOMPARE(trace(), QString::number(records.isEmpty() ? 0
+                                                            : records.count(QLatin1Char('\n')) + 1 -
+                                                                  recordedBefore.count(QLatin1Char('|'))));
+        QCOMPARE(copyRecords(file), records);
         if (!rows.contains(QLatin1String("company_copy_origin")) && records.isEmpty())
             QVERIFY2(sameBytes(file, before), "a diary without copies to trace was written");
-        // Opened again, with the firms edited meanwhile, the records stay as they were made.
+        // Traced again, with the firms edited meanwhile, the records stay as they were made.
         query(file, "UPDATE company SET telephone = '1' WHERE category > 0;");
-        QCOMPARE(int(migrate(file, &flags)), int(HNXSchemaMigration::Migrated));
-        QCOMPARE(recorded(), records);
+        QCOMPARE(trace(), QStringLiteral("0"));
+        QCOMPARE(copyRecords(file), records);
+    }
+
+    // An open leaves the tracing for later: the connection traces the copies before the first
+    // change to a row of the address lists, whatever makes it, or when a list asks first; a
+    // change that leaves the rows as the copies knew them (their order) does not trace them.
+    void copyOriginsLookedForWhenFirstNeeded_data()
+    {
+        QTest::addColumn<QString>("change");  // empty: a list asks first
+        QTest::addColumn<QString>("records"); // after the change, before a list asks
+        QTest::addColumn<QString>("traced");  // once a list has asked
+        const QString both = QStringLiteral("50|1\n51|1");
+        QTest::newRow("renamed") << QStringLiteral("UPDATE company SET company = 'Huber Bedachungen' WHERE id = 1")
+                                 << both << both;
+        QTest::newRow("moved into the other list")
+            << QStringLiteral("UPDATE company SET category = 1 WHERE id = 1") << both << both;
+        QTest::newRow("deleted") << QStringLiteral("DELETE FROM company WHERE id = 1") << both << both;
+        QTest::newRow("an equal firm added") << companyRows({companyRow(3, 2)}) << both << both;
+        QTest::newRow("a copy added") << companyRows({companyRow(52, -2)}) << QString()
+                                      << QStringLiteral("50|1\n51|1\n52|1");
+        QTest::newRow("reordered") << QStringLiteral("UPDATE company SET pos = 9 WHERE id = 1") << QString() << both;
+        QTest::newRow("a list asks first") << QString() << QString() << both;
+    }
+    void copyOriginsLookedForWhenFirstNeeded()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, records);
+        QFETCH(QString, traced);
+        const QString file = path(QStringLiteral("later.mf2"));
+        QFile::remove(file);
+        QCOMPARE(buildCurrent(file, QStringLiteral("DELETE FROM company;") +
+                                        companyRows({companyRow(1, 2), companyRow(50, -2), companyRow(51, -2)})),
+                 QString());
+        onDatabase(file, [&](QSqlDatabase &db) {
+            QString error;
+            QVERIFY2(HNXCompanyCopyOrigin::lookForLater(db, &error), qPrintable(error));
+            QSqlQuery sql(db);
+            const auto recorded = [&sql] {
+                QStringList rows;
+                if (sql.exec(QStringLiteral("SELECT copy_id, source_id FROM company_copy_origin ORDER BY copy_id")))
+                    while (sql.next())
+                        rows << sql.value(0).toString() + QLatin1Char('|') + sql.value(1).toString();
+                return rows.join(QLatin1Char('\n'));
+            };
+            QCOMPARE(recorded(), QString());
+            if (!change.isEmpty())
+                QVERIFY2(sql.exec(change), qPrintable(sql.lastError().text()));
+            QCOMPARE(recorded(), records);
+            QVERIFY(HNXCompanyCopyOrigin::lookedFor(db));
+            QCOMPARE(recorded(), traced);
+            // Traced, the connection keeps nothing of the wait.
+            QVERIFY(sql.exec(QStringLiteral("SELECT count(*) FROM sqlite_temp_master")) && sql.next());
+            QCOMPARE(sql.value(0).toInt(), 0);
+        });
+        QCOMPARE(query(file, "PRAGMA integrity_check;"), QStringLiteral("ok"));
     }
 
     // The oldest layout through the whole chain that opening runs: migrations, then repairs.

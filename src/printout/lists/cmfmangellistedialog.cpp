@@ -446,32 +446,14 @@ void CMfMangelListeDialog::pdf_output_clicked()
 
 bool CMfMangelListeDialog::selectedCompanyIds(QList<int> &ids)
 {
+    // Each ticked firm is one firm: its own row, never another firm's of the same name. The
+    // printouts add the frozen copies that count with it.
     ids.clear();
     for (int i = 0; i < companyList->count(); ++i) {
-        QListWidgetItem *item = companyList->item(i);
-        if (item->checkState() != Qt::Checked)
-            continue;
+        const QListWidgetItem *item = companyList->item(i);
         const int id = item->data(Qt::UserRole).toInt();
-        QSqlQuery lookup(HNXDocument::database());
-        QList<int> same;
-        if (lookup.prepare(QStringLiteral("SELECT company FROM company WHERE id=:id"))) {
-            lookup.bindValue(QStringLiteral(":id"), id);
-            if (lookup.exec() && lookup.next()) {
-                const QString text = lookup.value(0).toString();
-                QSqlQuery matches(HNXDocument::database());
-                if (matches.prepare(QStringLiteral("SELECT id FROM company WHERE company=:company"))) {
-                    matches.bindValue(QStringLiteral(":company"), text);
-                    if (matches.exec())
-                        while (matches.next())
-                            same << matches.value(0).toInt();
-                }
-            }
-        }
-        if (same.isEmpty())
-            same << id;
-        for (int match : qAsConst(same))
-            if (!ids.contains(match))
-                ids << match;
+        if (item->checkState() == Qt::Checked && !ids.contains(id))
+            ids << id;
     }
     return !ids.isEmpty();
 }

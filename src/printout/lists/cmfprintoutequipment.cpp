@@ -303,7 +303,7 @@ bool CMfPrintoutEquipment::getEquipmentData(CellColumn &column1, CellColumn &col
         downtimeSum += use.downtime;
     };
 
-    const bool recorded = HNXCompanyCopyOrigin::exists(HNXDocument::database());
+    const bool recorded = HNXCompanyCopyOrigin::lookedFor(HNXDocument::database());
     QString sql = UseColumns + QStringLiteral(", ") + CMfCompanyIdentity::columns(QStringLiteral("company"), recorded) +
                   QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id JOIN company "
                                  "ON company.id=entry_equipment.company_id") +
@@ -387,7 +387,7 @@ void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, cons
 
     // One line per firm and equipment, the frozen copies' uses summed with the firm's, under
     // the firm's name of now; firms of one name stay apart.
-    const bool recorded = HNXCompanyCopyOrigin::exists(HNXDocument::database());
+    const bool recorded = HNXCompanyCopyOrigin::lookedFor(HNXDocument::database());
     QString sql =
         UseColumns + QStringLiteral(", ") + CMfCompanyIdentity::columns(QStringLiteral("company"), recorded) +
         QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id JOIN company ON "

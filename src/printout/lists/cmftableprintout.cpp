@@ -263,12 +263,12 @@ bool CMfTablePrintout::runFirmRowQuery(QString sql, bool useDateRange, QDate fro
 QString CMfTablePrintout::firmColumns()
 {
     return QStringLiteral(", ") + CMfCompanyIdentity::columns(QStringLiteral("company"),
-                                                              HNXCompanyCopyOrigin::exists(HNXDocument::database()));
+                                                              HNXCompanyCopyOrigin::lookedFor(HNXDocument::database()));
 }
 
 QString CMfTablePrintout::firmJoins()
 {
-    return HNXCompanyCopyOrigin::exists(HNXDocument::database())
+    return HNXCompanyCopyOrigin::lookedFor(HNXDocument::database())
                ? CMfCompanyIdentity::recordJoin(QStringLiteral("company"))
                : QString();
 }
@@ -276,6 +276,38 @@ QString CMfTablePrintout::firmJoins()
 QList<int> CMfTablePrintout::chosenFirms(const QList<int> &companyIds)
 {
     return CMfCompanyIdentity::withCopies(HNXDocument::database(), companyIds);
+}
+
+Firm CMfTablePrintout::annexFirm(int companyId, const Firm &own)
+{
+    if (!annexFirmsSettled) {
+        annexFirmsSettled = true;
+        QStringList ids;
+        for (const auto *section : {&photosWithDefect, &photosWithoutDefect})
+            for (const QList<PhotoInfo> &photos : *section)
+                for (const PhotoInfo &photo : photos)
+                    ids << QString::number(photo.id);
+        const bool recorded = HNXCompanyCopyOrigin::lookedFor(HNXDocument::database());
+        const QString company = QStringLiteral("company");
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM entry_photo JOIN company ON company.id=entry_photo.company_id%2 WHERE "
+                           "entry_photo.id IN (%3)")
+                .arg(CMfCompanyIdentity::columns(company, recorded),
+                     recorded ? CMfCompanyIdentity::recordJoin(company) : QString());
+        // Bounded lists of ids, as the database takes them.
+        const int perQuery = 500;
+        for (int at = 0; at < ids.size(); at += perQuery) {
+            QSqlQuery query(HNXDocument::database());
+            query.setForwardOnly(true);
+            if (query.exec(sql.arg(ids.mid(at, perQuery).join(QLatin1Char(',')))))
+                while (query.next())
+                    annexFirms.addRow(query, 0);
+            showSqlError(query.lastError(), QStringLiteral("CMfTablePrintout"), QStringLiteral("annexFirm"), __LINE__);
+        }
+        annexFirms.resolve(HNXDocument::database());
+    }
+    const Firm firm = annexFirms.fieldsOf(annexFirms.firmOf(companyId));
+    return firm.isEmpty() ? own : firm;
 }
 
 QString CMfTablePrintout::prefixed(const QString &prefix, const QString &date)

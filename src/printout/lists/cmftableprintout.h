@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmfcompanyidentity.h"
 #include "cmfprintout.h"
 
 #include <QBitArray>
@@ -183,6 +184,11 @@ private:
                    const std::function<void(QSqlQuery &)> &read, const QString &className, const QString &functionName,
                    int line);
     QImage placeholderImage(int width, int height);
+    // The firm a photo of the annex names (its company row and that row's own fields), as the
+    // rows name it: the firms of all the annex's photos are settled at the first call.
+    Firm annexFirm(int companyId, const Firm &own);
+    CMfCompanyIdentity annexFirms;
+    bool annexFirmsSettled = false;
     int cachedThumbnailsId = -1;
     QVector<QImage> cachedThumbnails;
     void reportUnreadablePhotos();

@@ -292,7 +292,8 @@ bool CMfTablePrintout::readPhoto(int photoId, QImage *image, QList<TextCell> *ce
 {
     static const QString columns = QStringLiteral(
         "entry_photo.relation_id, entry_photo.type AS photo_type, entry_photo.caption, entry_photo.date, image.image, "
-        "entry_progress.description AS defect, entry_progress.image_cnt AS defect_count");
+        "entry_progress.description AS defect, entry_progress.image_cnt AS defect_count, "
+        "entry_photo.company_id AS photo_company");
     QSqlQuery query(HNXDocument::database());
     bool found = false;
     if (query.prepare(QStringLiteral("SELECT %1, company.type, company.firstname, "
@@ -346,7 +347,8 @@ bool CMfTablePrintout::readPhoto(int photoId, QImage *image, QList<TextCell> *ce
     const QString caption = query.value(2).toString().trimmed();
     *cells << TextCell(caption.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextPhotoTitle) + caption);
     *cells << TextCell(CMfTexts::text(CMfTexts::TextDate).arg(shortDate(query.value(3).toString())));
-    const QString company = formatCompanyFields(companyFields(query), true);
+    const QString company = formatCompanyFields(
+        annexFirm(query.value(QStringLiteral("photo_company")).toInt(), companyFields(query)), true);
     *cells << TextCell(company.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextCompany) + company);
     return loaded;
 }

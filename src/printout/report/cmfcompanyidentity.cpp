@@ -223,22 +223,28 @@ QList<int> CMfCompanyIdentity::withCopies(const QSqlDatabase &db, const QList<in
     if (ids.isEmpty())
         return all;
     QSet<int> known(ids.cbegin(), ids.cend());
-    const bool recorded = HNXCompanyCopyOrigin::exists(db);
+    const bool recorded = HNXCompanyCopyOrigin::lookedFor(db);
     QStringList statements;
     if (recorded)
         statements << QStringLiteral("SELECT copy_id FROM %1 WHERE source_id IN (%2)")
                           .arg(HNXCompanyCopyOrigin::table(), idList(ids));
-    // Copies made before the record, equal to a chosen row in every field.
-    QStringList equal;
-    for (const QString &name : fieldNames())
-        equal << QStringLiteral("ifnull(c.%1, '')=ifnull(f.%1, '')").arg(name);
+    // Copies made before the record, equal to a chosen row in every field and to no other row of
+    // its list (equal to two, a copy could be either's and counts with neither).
+    const auto equal = [](const QString &a, const QString &b) {
+        QStringList terms;
+        for (const QString &name : fieldNames())
+            terms << QStringLiteral("ifnull(%1.%3, '')=ifnull(%2.%3, '')").arg(a, b, name);
+        return terms.join(QStringLiteral(" AND "));
+    };
     statements
         << QStringLiteral("SELECT c.id FROM company AS f JOIN company AS c ON c.category=-f.category AND %1 "
-                          "WHERE f.id IN (%2) AND f.category > 0%3")
-               .arg(equal.join(QStringLiteral(" AND ")), idList(ids),
+                          "WHERE f.id IN (%2) AND f.category > 0%3 AND NOT EXISTS (SELECT 1 FROM company AS o "
+                          "WHERE o.category=f.category AND o.id<>f.id AND %4)")
+               .arg(equal(QStringLiteral("c"), QStringLiteral("f")), idList(ids),
                     recorded
                         ? QStringLiteral(" AND c.id NOT IN (SELECT copy_id FROM %1)").arg(HNXCompanyCopyOrigin::table())
-                        : QString());
+                        : QString(),
+                    equal(QStringLiteral("c"), QStringLiteral("o")));
     for (const QString &sql : qAsConst(statements)) {
         QSqlQuery query(db);
         query.setForwardOnly(true);

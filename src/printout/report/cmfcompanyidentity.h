@@ -55,7 +55,7 @@ public:
                  const std::function<void(const QSqlQuery &, int firm)> &onRow);
 
     // The ids with the copies that count with them (recorded, or made before the record and
-    // equal in every field), for the firm filter of the lists.
+    // equal in every field to that row alone), for the firm filter of the lists.
     static QList<int> withCopies(const QSqlDatabase &db, const QList<int> &ids);
     // The firms a list is limited to: the chosen ids with their copies when the choice is on.
     static QList<int> chosenFirms(const QSqlDatabase &db, bool chosen, const QList<int> &ids);

@@ -112,6 +112,11 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
     for (const Entry &entry : qAsConst(entries))
         ids << entry.first;
     auto run = std::make_unique<RunStatements>(ids);
+    // The firms are settled first, so that every block names them as the totals do.
+    datesAscending = sorting.size() > 1 && sorting.testBit(1);
+    companyTotals.clear();
+    getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &companyTotals);
+    companyTotalsRead = true;
     // Without staffing rows the list would be blank pages: it is told instead, and no file is asked for.
     if (!displayEmptyCategories && std::all_of(entries.cbegin(), entries.cend(), [&](const Entry &entry) {
             return allBlank(staffing(entry.first, selection, companyIds).tables);
@@ -168,9 +173,6 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
         tellListSetSmaller();
 
     totalsFollow = companyOutput != 0;
-    companyTotals.clear();
-    companyTotalsRead = false;
-    datesAscending = sorting.size() > 1 && sorting.testBit(1);
     for (bool pass : {false, true}) {
         title = text(CMfTexts::TextStaffingLists);
         drawPass = pass;
@@ -263,16 +265,24 @@ void CMfPrintoutTimeRecording::addStaffingRow(const QSqlQuery &query, bool witho
             closeStaffingGroup(reader);
         reader.groupOpen = true;
         reader.groupId = id;
-        QString company;
+        QList<TextCell> cells;
         if (value("workforceCompanyID").toInt() == 0 || value("companyCompanyID").toInt() == 0) {
-            company = text(CMfTexts::TextNoCompany);
+            cells << TextCell(text(CMfTexts::TextNoCompany));
         } else {
             QMap<QString, QString> values;
             for (const char *key : companyKeys)
                 values.insert(QLatin1String(key), value(key).toString().trimmed());
-            company = formatCompanyFields(values, true);
+            // A locked report's row is the firm's frozen copy: the firm is named as it is now,
+            // and as the report names it where that differs.
+            const QMap<QString, QString> firm = runFirms.fieldsOf(runFirms.firmOf(value("companyCompanyID").toInt()));
+            const QString day = formatCompanyFields(values, true);
+            const QString now = firm.isEmpty() ? day : formatCompanyFields(firm, true);
+            cells << TextCell(now);
+            if (now != day)
+                cells << ownCell(tr("im Baubericht: %1").arg(formatCompanyFields(values, false)), smallFont);
         }
-        s.tables[CompanyCol].append({TextCell(company), ownCell(value("comment").toString().trimmed(), smallFont)});
+        cells << ownCell(value("comment").toString().trimmed(), smallFont);
+        s.tables[CompanyCol].append(cells);
     }
     QString type = value("person_type").toString().trimmed();
     if (type.length() > 25)
@@ -596,7 +606,7 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
 {
     // A firm's hours on locked reports stand on its frozen copies: the record of each copy's
     // firm comes with the row, so that only the rows of the printed reports are read.
-    const bool recorded = HNXCompanyCopyOrigin::exists(HNXDocument::database());
+    const bool recorded = HNXCompanyCopyOrigin::lookedFor(HNXDocument::database());
     // The reports of the totals are the run's: their rows are found through the run's map
     // instead of by a walk through the tables.
     const ItemSource workforce = runItemSource(QStringLiteral("entry_workforce"));
@@ -627,7 +637,8 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
 
     // First the hours of each row of the address lists, then of each firm.
     const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
-    CMfCompanyIdentity firms;
+    runFirms = CMfCompanyIdentity();
+    CMfCompanyIdentity &firms = runFirms;
     QList<CompanyHours> byRow;
     QHash<int, int> rowOf; // company row id -> index in byRow
     QSqlQuery query(HNXDocument::database());

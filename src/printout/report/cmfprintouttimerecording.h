@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmfcompanyidentity.h"
 #include "cmfprintoutreport.h"
 
 #include <QBitArray>
@@ -121,7 +122,10 @@ private:
     bool datesAscending = true;
     // The day (with its day name) whose staffing table is being printed; empty between tables.
     QString continuedDay;
-    // The hours by firm, read by the measuring pass and drawn as read by the drawing pass.
+    // The hours by firm, read before the passes and drawn as read.
     QList<CompanyHours> companyTotals;
     bool companyTotalsRead = false;
+    // The firms of the run's staffing rows, settled with the hours by firm: a day's block names
+    // each firm as the totals do.
+    CMfCompanyIdentity runFirms;
 };
