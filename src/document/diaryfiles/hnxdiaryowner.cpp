@@ -33,10 +33,12 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace
@@ -515,6 +517,49 @@ QString HNXDiaryOwner::leftCopyOf(const QString &diaryPath)
 bool HNXDiaryOwner::heldByThisProcess(const QString &path)
 {
     return heldHere(path);
+}
+
+bool HNXDiaryOwner::heldByThisProcess(const HNXDiaryFolder::Look &file)
+{
+    if (!file.exists)
+        return false;
+    if (heldLocks().count({file.st.st_dev, file.st.st_ino}) > 0)
+        return true;
+    // Record locks of this process, by device and file: "<n>: POSIX ADVISORY WRITE <pid>
+    // <major>:<minor>:<inode> <start> <end>", the device's numbers in hex (a waiting request has
+    // "->" after the number, and this process waits for none). Open file description locks
+    // belong to no process and are not dropped by a close.
+    QFile table(QStringLiteral("/proc/locks"));
+    if (!table.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray pid = QByteArray::number(qint64(::getpid()));
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) != "POSIX" || fields.at(4) != pid)
+            continue;
+        const QList<QByteArray> at = fields.at(5).split(':');
+        bool majorOk = false, minorOk = false, inodeOk = false;
+        if (at.size() == 3 && at.at(0).toUInt(&majorOk, 16) == major(file.st.st_dev) &&
+            at.at(1).toUInt(&minorOk, 16) == minor(file.st.st_dev) &&
+            at.at(2).toULongLong(&inodeOk) == quint64(file.st.st_ino) && majorOk && minorOk && inodeOk)
+            return true;
+    }
+    return false;
+}
+
+void HNXDiaryOwner::closeAfterLook(int fd)
+{
+    static std::vector<int> kept;
+    if (fd >= 0)
+        kept.push_back(fd);
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (heldByThisProcess(HNXDiaryFolder::lookAt(*it))) {
+            ++it;
+            continue;
+        }
+        ::close(*it);
+        it = kept.erase(it);
+    }
 }
 
 void HNXDiaryOwner::setWorkingCopy(const QString &path)

@@ -45,6 +45,14 @@ public:
     // Whether path names a file this process holds as a diary's lock file or working copy: such
     // a file must not be opened for a look (closing that descriptor would drop SQLite's locks).
     static bool heldByThisProcess(const QString &path);
+    // The same for a file looked at, and also for one that anything else in the process (SQLite
+    // on a database it has open) holds a record lock on, as the kernel's lock table says: closing
+    // any descriptor of such a file drops those locks. True when the table cannot be read.
+    static bool heldByThisProcess(const HNXDiaryFolder::Look &file);
+    // Closes a descriptor opened only to look at a file, unless this process holds that file:
+    // then it stays open until the process no longer does (a later call closes it), so that the
+    // close drops no lock.
+    static void closeAfterLook(int fd);
     // What an earlier run left of the diary's working copy that an open would have to judge (in
     // the private folder, or beside the diary under the user's or the real path): its path, empty
     // when there is none. Looks only.

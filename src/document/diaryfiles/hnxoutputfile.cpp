@@ -43,6 +43,13 @@ void HNXOutputFile::judgeHeld()
 {
     if (!m_place.isValid() || !m_place.seen.own())
         return;
+    // A file this process holds (an open diary, its lock file or working copy, a database SQLite
+    // has locked) is in use, and is not opened for a look: closing any descriptor of a file drops
+    // every record lock the process holds on it.
+    if (HNXDiaryOwner::heldByThisProcess(m_place.seen)) {
+        m_held = true;
+        return;
+    }
     HNXDiaryFolder::Look opened;
     // Opened only to look at its locks: to read, or where the user may only write it, to write
     // (nothing is written). One whose locks cannot be looked at, or that changed under the name
@@ -57,7 +64,10 @@ void HNXOutputFile::judgeHeld()
         return;
     }
     m_held = !opened.sameFile(m_place.seen) || HNXRegularFile::lockedElsewhere(fd);
-    ::close(fd);
+    // The name may lead to such a file since the look: then the descriptor stays open.
+    if (HNXDiaryOwner::heldByThisProcess(opened))
+        m_held = true;
+    HNXDiaryOwner::closeAfterLook(fd);
 }
 
 QString HNXOutputFile::refusal() const
