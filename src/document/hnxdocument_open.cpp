@@ -147,6 +147,13 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         report = false;
         return false;
     }
+    // A name too long for what a save puts beside it is refused before anything is made.
+    const QString tooLong = HNXDiaryOwner::nameTooLongText(path);
+    if (!tooLong.isEmpty()) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tooLong);
+        report = false;
+        return false;
+    }
     filesToRemoveOnSave.clear();
     m_lockFilePath = HNXLockFile::pathFor(path);
 

@@ -891,7 +891,8 @@ private slots:
         } else {
             QString error;
             QString keptText;
-            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error, &keptText),
+            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error, &keptText,
+                                              HNXMasterDataFile::Place::SharedFolder),
                      qPrintable(error));
             // The link is kept aside and named; a new file takes its name.
             if (refusesLink) {
@@ -1203,7 +1204,11 @@ private slots:
                 continue;
             const QString title = prompt.title(i), text = prompt.text(i);
             const int end = text.indexOf(conflictEnd);
-            if (title == QLatin1String("Dateifehler") && text == held) {
+            // The box names who holds the diary, as far as its lock file tells.
+            if (title == QLatin1String("Dateifehler") &&
+                (text == held ||
+                 text.startsWith(held + QStringLiteral("\n\nDie Datei konnte nicht geöffnet werden, da sie in "
+                                                       "Bearbeitung ist")))) {
                 ++heldBoxes;
             } else if (title == QLatin1String("Fehler Dropbox Synchronisation") &&
                        text.startsWith(QStringLiteral("Es ist ein Datei-Konflikt entstanden:\n\n")) && end > 0) {

@@ -3290,9 +3290,9 @@ private slots:
     }
 
     // Two users of one folder: the user chooses (or the master-data file has) a name under which
-    // another user's file lies. That file is never replaced: it stays as it was under its name, or
-    // (the master-data file's own name) it is kept aside; the box names it and its owner, in a
-    // folder where anyone may rename it as well as in one where no one may.
+    // another user's file lies. That file is never replaced nor moved: it stays as it was under its
+    // name, and the box names it and its owner, in a folder where anyone may rename it as well as
+    // in one where no one may.
     void anotherUsersFileUnderATarget()
     {
         QFETCH(QString, route);
@@ -3314,24 +3314,16 @@ private slots:
                                  ? runRoute(route, theirs, true, shared.home)
                                  : runRoute(route, shared.diary, true, shared.home, {theirs});
         QVERIFY2(run.ended, qPrintable(run.boxes));
-        // Their file is still theirs, whole, under its name or kept aside under a name the box says.
-        QString where = theirs;
+        // Their file is still theirs, whole, under its name, and nothing was kept aside.
         struct stat now;
-        if (::lstat(QFile::encodeName(theirs).constData(), &now) != 0 || now.st_ino != planted.st_ino) {
-            QCOMPARE(route, QStringLiteral("masterdata"));
-            const QStringList kept = QDir(shared.dir->path()).entryList({QStringLiteral("Projekt.*.mdd-kept")});
-            QCOMPARE(kept.size(), 1);
-            where = shared.dir->filePath(kept.first());
-            QCOMPARE(::lstat(QFile::encodeName(where).constData(), &now), 0);
-            QCOMPARE(now.st_ino, planted.st_ino);
-        }
-        QCOMPARE(readFile(where), content);
+        QCOMPARE(::lstat(QFile::encodeName(theirs).constData(), &now), 0);
+        QCOMPARE(now.st_ino, planted.st_ino);
+        QCOMPARE(readFile(theirs), content);
         QCOMPARE(now.st_uid, ::geteuid());
-        // The box says whose file it is and what became of it.
+        QCOMPARE(QDir(shared.dir->path()).entryList({QStringLiteral("*-kept")}), QStringList());
+        // The box says whose file it is.
         QVERIFY2(run.boxes.contains(QStringLiteral("Die Datei\n%1\ngehört dem Benutzer").arg(theirs)),
                  qPrintable(run.boxes));
-        if (where != theirs)
-            QVERIFY2(run.boxes.contains(where), qPrintable(run.boxes));
     }
 
     void anotherUsersLockFileStaysHis_data()
@@ -3517,8 +3509,8 @@ private slots:
     }
 
     // The master-data file shares its lock with the diary of its name: while another program
-    // instance has that diary open, the file is that instance's to write; it stays as it was, and
-    // nothing is left beside it.
+    // instance has that diary open, the file is that instance's to write; it stays as it was,
+    // nothing is left beside it, and the box says who holds it.
     void masterDataFileOfAHeldDiary()
     {
         const QString folder = freshFolder(QStringLiteral("mdd-held"));
@@ -3531,7 +3523,8 @@ private slots:
         const RouteRun run = runRoute(QStringLiteral("masterdata"), other, false, QString(), {target});
         QVERIFY2(run.ended, qPrintable(run.boxes));
         QCOMPARE(run.out, QByteArray("result 0"));
-        QVERIFY2(run.boxes.contains(QStringLiteral("Die Datei ist momentan zur Bearbeitung geöffnet.")),
+        QVERIFY2(run.boxes.contains(QStringLiteral("da sie in Bearbeitung ist von\nUser: %1\nComputer: %2\n")
+                                        .arg(HNXLockFile::userLine(), HNXLockFile::computerLine())),
                  qPrintable(run.boxes));
         QCOMPARE(readFile(target), QByteArray("alt"));
         QCOMPARE(filesIn(folder).filter(QStringLiteral("mdd")), QStringList{QStringLiteral("Projekt.mdd")});

@@ -1103,8 +1103,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("target folder missing") << "nofolder"
                                                << "Fehler beim Kopieren der Working Copy Datei.";
-        QTest::newRow("target open in another instance") << "held"
-                                                         << "Fehler beim Kopieren der Working Copy Datei.";
+        // The box names what holds it: the working copy beside it and whose it is (%1).
+        QTest::newRow("target open in another instance")
+            << "held"
+            << "Fehler beim Kopieren der Working Copy Datei.\n\nDie Datei ist momentan zur Bearbeitung geöffnet: Ihre "
+               "Arbeitskopie\n%1\n(eine Datei) hält ein laufendes Merkfolio gesperrt.";
     }
 
     // A save as that cannot complete leaves an existing target and the working copy untouched.
@@ -1131,7 +1134,7 @@ private slots:
         }
         QVERIFY(!HNXDiaryWriter::saveAs(wc, target));
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.text(0), text);
+        QCOMPARE(prompt.text(0), text.arg(target + QStringLiteral(".workingcopy")));
         QCOMPARE(readFile(wc), QByteArray("W1"));
         if (situation == QLatin1String("held"))
             QCOMPARE(readFile(target), QByteArray("theirs"));

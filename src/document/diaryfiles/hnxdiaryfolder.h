@@ -116,7 +116,7 @@ public:
     int createExclusive(const QString &name, mode_t mode = 0600, int flags = O_RDWR) const;
     // Creates a new file under prefix followed by six free characters; its name comes back.
     int createFresh(const QString &prefix, QString *name, mode_t mode = 0600) const;
-    // A new file for what is to take target's place, beside it (HNXSafeFile::temporaryPrefix),
+    // A new file for what is to take target's place, beside it (HNXSafeFile::stagingPrefix),
     // with the permissions the plain file under target has, or a new file gets.
     int createStaging(const QString &target, QString *name) const;
     // The names in the folder, read through its descriptor.

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <set>
@@ -425,6 +426,11 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
     }
     QString lockName;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(lockPath, &lockName);
+    if (!folder.linkRefusal().isEmpty()) {
+        m_linkRefusal = folder.linkRefusal();
+        m_inUseText = m_linkRefusal;
+        return;
+    }
     QStringList lines;
     bool named = false;
     for (int attempt = 0; attempt < 8 && m_lockFd < 0; ++attempt) {
@@ -463,6 +469,8 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
         if (state != LockFree || !takeLock(fd, writable)) {
             ::close(fd);
             m_inUseText = named ? HNXLockFile::inUseText(lines, true) : HNXLockFile::unreadableText(lockPath);
+            if (named && !ownable)
+                m_inUseText += QStringLiteral("\n\n") + HNXLockFile::foreignLockText(lockPath, seen.st_uid);
             return;
         }
         // Judged once locked: a lock file put under the name meanwhile is looked at anew.
@@ -577,6 +585,33 @@ void HNXDiaryOwner::setWorkingCopy(const QString &path)
     }
 }
 
+QString HNXDiaryOwner::nameTooLongText(const QString &diaryPath)
+{
+    const QFileInfo real(resolve(diaryPath));
+    const QString name = real.fileName();
+    const long length = QFile::encodeName(name).size();
+    // The longest names made for it: the save's in-flight name beside it, and the journal SQLite
+    // keeps beside its working copy in the private folder; each against its folder's limit.
+    const auto limitOf = [](const QString &folder) {
+        const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+        return limit > 0 ? limit : long(NAME_MAX);
+    };
+    const long beside = QFile::encodeName(QFileInfo(HNXSafeFile::keptPreviousPath(name)).fileName()).size();
+    const long journal = QFile::encodeName(QFileInfo(workingCopyFor(real.filePath())).fileName()).size() +
+                         long(qstrlen("-journal"));
+    const long room = qMin(limitOf(real.absolutePath()) - (beside - length),
+                           limitOf(workingCopiesBase()) - (journal - length));
+    if (length <= room)
+        return QString();
+    return tr("Der Name der Datei\n%1\nist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als "
+              "ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens "
+              "%2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen "
+              "kürzeren Namen.")
+        .arg(native(diaryPath))
+        .arg(room)
+        .arg(length);
+}
+
 QString HNXDiaryOwner::privateFolderFor(const QString &diaryPath)
 {
     const QByteArray key = resolve(diaryPath).toUtf8();
@@ -668,8 +703,12 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
                     continue;
                 return unreadable();
             }
-            if (state == LockHeld)
-                return inUse(lines, true);
+            if (state == LockHeld) {
+                inUse(lines, true);
+                if (inUseText)
+                    *inUseText += QStringLiteral("\n\n") + HNXLockFile::foreignLockText(m_lockPath, seen.st.st_uid);
+                return InUse;
+            }
             if (state != LockFree)
                 return unreadable();
             if (!seen.sameFile(m_folder.look(m_lockName)))

@@ -57,6 +57,10 @@ public:
     // the private folder, or beside the diary under the user's or the real path): its path, empty
     // when there is none. Looks only.
     static QString leftCopyOf(const QString &diaryPath);
+    // Why a diary cannot be kept under the name at diaryPath (the file it leads to): the names a
+    // save makes beside it (its in-flight name, the longest) would be longer than its folder's
+    // file system allows; empty when they fit.
+    static QString nameTooLongText(const QString &diaryPath);
     // The private folder of a diary's working copy, and the working copy's name in it.
     static QString privateFolderFor(const QString &diaryPath);
     static QString workingCopyFor(const QString &diaryPath);
@@ -77,12 +81,17 @@ public:
         bool isTaken() const { return m_taken; }
         // "Datenbank in Bearbeitung": who holds it, as far as its lock file tells.
         QString inUseText() const { return m_inUseText; }
+        // Why it is not taken when a link on the way to the diary's folder is one the door does
+        // not follow (another user's, or in a folder others may write): the link, its owner and
+        // where it points; empty otherwise. Nobody is said to hold the diary then.
+        QString linkRefusal() const { return m_linkRefusal; }
 
     private:
         int m_lockFd = -1;
         int m_diaryFd = -1;
         bool m_taken = false;
         QString m_inUseText;
+        QString m_linkRefusal;
     };
 
     enum Claim {

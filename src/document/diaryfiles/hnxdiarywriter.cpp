@@ -389,6 +389,8 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const HNXDiaryFolder::Plac
         QString text = DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
         if (!result.reason.isEmpty())
             text += QStringLiteral("\n\n") + result.reason;
+        else if (result.errorNumber == ESTALE && !result.errorText.isEmpty())
+            text += QStringLiteral("\n\n") + result.errorText;
         if (!droppedForRoom.isEmpty())
             text += QStringLiteral("\n\n") +
                     DocumentText::tr("Um Platz zu schaffen, wurde die älteste Backup-Datei\n%1\ngelöscht; das "
@@ -449,6 +451,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Pl
                     DocumentText::tr("Auf dem Datenträger ist nicht genug Platz frei. Die Datei\n%1\nblieb, wie sie "
                                      "war; Ihre Änderungen sind nicht darin gespeichert.")
                         .arg(native(target));
+        else if (!result.reason.isEmpty())
+            text += QStringLiteral("\n\n") + result.reason;
         else if (result.errorNumber == ESTALE && !result.errorText.isEmpty())
             text += QStringLiteral("\n\n") + result.errorText;
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"), text);
