@@ -137,9 +137,10 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         report = false;
         return false;
     }
-    // A diary reached through a link another user could have made or changed is not opened: its
-    // lock file and whatever is written beside it would go where that user points.
-    const QString linkRefused = HNXDiaryFolder::pathRefusal(path);
+    // A diary reached through a link another user could have made or changed (on the way, or its
+    // name itself) is not opened: its lock file and whatever is written beside it would go where
+    // that user points.
+    const QString linkRefused = HNXDiaryFolder::nameRefusal(path);
     if (!linkRefused.isEmpty()) {
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
                             tr("Die Datei\n%1\nwird nicht geöffnet.").arg(native(path)) + QStringLiteral("\n\n") +

@@ -219,14 +219,21 @@ Walk walkFromRoot(const QString &absolute, bool make, mode_t mode, bool toFile)
             const QString pointsTo =
                 n > 0 ? QDir::toNativeSeparators(QFile::decodeName(target.left(int(n)))) : QString();
             const QString asked = QDir::toNativeSeparators(absolute);
-            w.refusal =
-                (linkPath == absolute
-                     ? HNXDiaryFolder::tr("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt "
+            // The name asked for itself, a file's (the walk to a file ends there) or a folder's.
+            QString head;
+            if (linkPath != absolute)
+                head = HNXDiaryFolder::tr("Der Weg zu\n%1\nführt über die Verknüpfung\n%2\nSie gehört dem Benutzer %3 "
+                                          "und zeigt auf %4.")
+                           .arg(asked, QDir::toNativeSeparators(linkPath), owner, pointsTo);
+            else if (toFile)
+                head = HNXDiaryFolder::tr("Unter dem Namen\n%1\nliegt eine Verknüpfung. Sie gehört dem Benutzer %2 und "
+                                          "zeigt auf %3.")
+                           .arg(asked, owner, pointsTo);
+            else
+                head = HNXDiaryFolder::tr("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt "
                                           "auf %3.")
-                           .arg(asked, owner, pointsTo)
-                     : HNXDiaryFolder::tr("Der Weg zu\n%1\nführt über die Verknüpfung\n%2\nSie gehört dem Benutzer "
-                                          "%3 und zeigt auf %4.")
-                           .arg(asked, QDir::toNativeSeparators(linkPath), owner, pointsTo)) +
+                           .arg(asked, owner, pointsTo);
+            w.refusal = head +
                 QLatin1Char(' ') + why + QLatin1Char(' ') +
                 HNXDiaryFolder::tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.");
             return fail(ELOOP);
@@ -299,6 +306,17 @@ QString HNXDiaryFolder::pathRefusal(const QString &path)
     if (reached.fd >= 0)
         ::close(reached.fd);
     return reached.refusedLast ? QString() : reached.refusal;
+}
+
+QString HNXDiaryFolder::nameRefusal(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute.isEmpty())
+        return QString();
+    const Walk reached = walkFromRoot(absolute, false, 0, true);
+    if (reached.fd >= 0)
+        ::close(reached.fd);
+    return reached.refusal;
 }
 
 QString HNXDiaryFolder::reachedPath(const QString &path)

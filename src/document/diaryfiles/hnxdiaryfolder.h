@@ -76,6 +76,9 @@ public:
     // the way to the last name, or on the way a link under it leads); empty when there is none. A
     // link under the last name itself is left to the route that uses the name.
     static QString pathRefusal(const QString &path);
+    // The same, with a link under the last name that the walk does not follow (a diary's own
+    // name that is another user's link) named too.
+    static QString nameRefusal(const QString &path);
     // The folder of path and what lies under its name, looked at without following a link.
     static Place place(const QString &path);
     // The folder at path, made with what is missing of its path (as mkpath would, the last
