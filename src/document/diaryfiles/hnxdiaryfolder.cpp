@@ -297,7 +297,10 @@ void HNXDiaryFolder::walk(const QString &folder, bool make, mode_t mode)
     m_handle = std::move(handle);
 }
 
-QString HNXDiaryFolder::pathRefusal(const QString &path)
+namespace
+{
+// The refusal of the walk to path as to a file; one of a link under the last name only with lastName.
+QString walkRefusal(const QString &path, bool lastName)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (absolute.isEmpty())
@@ -305,18 +308,18 @@ QString HNXDiaryFolder::pathRefusal(const QString &path)
     const Walk reached = walkFromRoot(absolute, false, 0, true);
     if (reached.fd >= 0)
         ::close(reached.fd);
-    return reached.refusedLast ? QString() : reached.refusal;
+    return reached.refusedLast && !lastName ? QString() : reached.refusal;
+}
+} // namespace
+
+QString HNXDiaryFolder::pathRefusal(const QString &path)
+{
+    return walkRefusal(path, false);
 }
 
 QString HNXDiaryFolder::nameRefusal(const QString &path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (absolute.isEmpty())
-        return QString();
-    const Walk reached = walkFromRoot(absolute, false, 0, true);
-    if (reached.fd >= 0)
-        ::close(reached.fd);
-    return reached.refusal;
+    return walkRefusal(path, true);
 }
 
 QString HNXDiaryFolder::reachedPath(const QString &path)
