@@ -2251,10 +2251,6 @@ and that is no Merkfolio file of yours.</translation>
         <translation>The list of File → Open shows only files whose name ends in .mf2: to open the kept file, enter its full name there, or first rename it so that its name ends in .mf2.</translation>
     </message>
     <message>
-        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
-        <translation>A link that belongs to another user can be pointed at another folder by that user at any time.</translation>
-    </message>
-    <message>
         <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
         <translation>It lies in a folder that other users may write to as well, and any of them can replace it with one of their own.</translation>
     </message>
@@ -2293,6 +2289,30 @@ belongs to you, but your access rights to it do not allow you to open it. Whethe
     <message>
         <source>%1 des Benutzers %2</source>
         <translation>%1 belonging to the user %2</translation>
+    </message>
+    <message>
+        <source>Ein anderer Benutzer hat sie angelegt, und sie zeigt, wohin er bestimmt hat: Merkfolio folgt nur Verknüpfungen, die Ihnen oder dem System gehören.</source>
+        <translation>Another user made it, and it points wherever he chose: Merkfolio follows only links that belong to you or to the system.</translation>
+    </message>
+    <message>
+        <source>Wem der Ordner gehört, in dem sie liegt, lässt sich nicht feststellen.</source>
+        <translation>It cannot be determined who owns the folder it lies in.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner des Benutzers %1, und er kann sie jederzeit durch eine andere ersetzen.</source>
+        <translation>It lies in a folder of the user %1, and he can replace it with another at any time.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in dem auch andere Benutzer Dateien anlegen dürfen. Ersetzen können sie diese Verknüpfung dort nicht, aber Merkfolio folgt Verknüpfungen nur in Ordnern, in die niemand sonst schreiben darf.</source>
+        <translation>It lies in a folder in which other users may create files as well. They cannot replace this link there, but Merkfolio follows links only in folders no one else may write to.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Under the name
+%1
+there is a link. It belongs to the user %2 and points to %3.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2545,30 @@ kann nicht angelegt werden: %2</source>
         <translation>The file
 %1
 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie
+%1
+(%2) hält ein laufendes Merkfolio gesperrt.</source>
+        <translation>The file is currently open for editing: its working copy
+%1
+(%2) is held locked by a running Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperrdatei oder seine Arbeitskopie. Merkfolio ersetzt sie nicht; wählen Sie einen anderen Namen.</source>
+        <translation>Merkfolio itself holds the file
+%1
+open: it is an open diary, its lock file or its working copy. Merkfolio does not replace it; please choose another name.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Under the name
+%1
+there is now another file. Merkfolio has not replaced it.</translation>
     </message>
 </context>
 <context>
@@ -3706,6 +3750,30 @@ there is a file belonging to the user %3, which Merkfolio neither changes nor re
 Choose 'Save as' in the 'File' menu
 to save the file under another name or in another folder.
 </translation>
+    </message>
+    <message>
+        <source>Der Name der Datei
+%1
+ist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens %2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen kürzeren Namen.</source>
+        <translation>The name of the file
+%1
+is too long: Merkfolio creates files for it whose names are longer than its own, and the drive does not allow names that long. Here the name of a diary may be at most %2 bytes long (a letter such as “ä” counts as two); this one has %3. Please give the file a shorter name.</translation>
+    </message>
+    <message>
+        <source>Dateien mit der Endung „.udf“ sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet; unter einem solchen Namen schreibt Merkfolio keine andere Datei. Wählen Sie einen anderen Namen.</source>
+        <translation>Files ending in “.udf” are the lock files with which Merkfolio marks an open diary; Merkfolio writes no other file under such a name. Please choose another name.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2.</source>
+        <translation>The lock file
+%1
+belongs to the user %2.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt %1.</source>
+        <translation>Under this name there is %1.</translation>
     </message>
 </context>
 <context>
@@ -7977,14 +8045,6 @@ kann Merkfolio nicht nachsehen: %2</source>
         <translation>Under the name
 %1
 Merkfolio cannot check what is there: %2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Under the name
-%1
-there is now another file. Merkfolio has not replaced it.</translation>
     </message>
     <message>
         <source>Die Datei

@@ -2248,10 +2248,6 @@ y ese no es un archivo de Merkfolio que le pertenezca.</translation>
         <translation>La lista de Archivo → Abrir muestra solo archivos cuyo nombre termina en .mf2: para abrir el archivo conservado, escriba allí su nombre completo o cámbiele antes el nombre para que termine en .mf2.</translation>
     </message>
     <message>
-        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
-        <translation>Si un enlace pertenece a otro usuario, este puede dirigirlo en cualquier momento a otra carpeta.</translation>
-    </message>
-    <message>
         <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
         <translation>Está en una carpeta en la que también pueden escribir otros usuarios, y cualquiera de ellos puede sustituirlo por uno propio.</translation>
     </message>
@@ -2290,6 +2286,30 @@ le pertenece, pero sus permisos de acceso no le permiten abrirlo. Así no se pue
     <message>
         <source>%1 des Benutzers %2</source>
         <translation>%1 del usuario %2</translation>
+    </message>
+    <message>
+        <source>Ein anderer Benutzer hat sie angelegt, und sie zeigt, wohin er bestimmt hat: Merkfolio folgt nur Verknüpfungen, die Ihnen oder dem System gehören.</source>
+        <translation>La creó otro usuario y apunta adonde él decidió: Merkfolio solo sigue enlaces que le pertenecen a usted o al sistema.</translation>
+    </message>
+    <message>
+        <source>Wem der Ordner gehört, in dem sie liegt, lässt sich nicht feststellen.</source>
+        <translation>No se puede determinar a quién pertenece la carpeta en la que se encuentra.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner des Benutzers %1, und er kann sie jederzeit durch eine andere ersetzen.</source>
+        <translation>Está en una carpeta del usuario %1, y él puede sustituirlo por otro en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in dem auch andere Benutzer Dateien anlegen dürfen. Ersetzen können sie diese Verknüpfung dort nicht, aber Merkfolio folgt Verknüpfungen nur in Ordnern, in die niemand sonst schreiben darf.</source>
+        <translation>Está en una carpeta en la que también otros usuarios pueden crear archivos. Allí no pueden sustituir este enlace, pero Merkfolio solo sigue enlaces en carpetas en las que nadie más puede escribir.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Bajo el nombre
+%1
+hay un enlace. Pertenece al usuario %2 y apunta a %3.</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2542,30 @@ kann nicht angelegt werden: %2</source>
         <translation>El archivo
 %1
 no se puede crear: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie
+%1
+(%2) hält ein laufendes Merkfolio gesperrt.</source>
+        <translation>El archivo está abierto para su edición en este momento: su copia de trabajo
+%1
+(%2) está bloqueada por un Merkfolio en ejecución.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperrdatei oder seine Arbeitskopie. Merkfolio ersetzt sie nicht; wählen Sie einen anderen Namen.</source>
+        <translation>El archivo
+%1
+lo tiene abierto el propio Merkfolio: es un diario abierto, su archivo de bloqueo o su copia de trabajo. Merkfolio no lo sustituye; elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Bajo el nombre
+%1
+hay ahora otro archivo. Merkfolio no lo ha sustituido.</translation>
     </message>
 </context>
 <context>
@@ -3703,6 +3747,30 @@ hay un archivo del usuario %3, que Merkfolio no modifica ni elimina.
 Elija 'Guardar como' en el menú 'Archivo'
 para guardar el archivo con otro nombre o en otra carpeta.
 </translation>
+    </message>
+    <message>
+        <source>Der Name der Datei
+%1
+ist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens %2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen kürzeren Namen.</source>
+        <translation>El nombre del archivo
+%1
+es demasiado largo: Merkfolio crea para él archivos cuyos nombres son más largos que el suyo, y la unidad no admite nombres tan largos. Aquí el nombre de un diario puede tener como máximo %2 bytes (una letra como «ä» cuenta como dos); este tiene %3. Dé al archivo un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>Dateien mit der Endung „.udf“ sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet; unter einem solchen Namen schreibt Merkfolio keine andere Datei. Wählen Sie einen anderen Namen.</source>
+        <translation>Los archivos con la extensión «.udf» son los archivos de bloqueo con los que Merkfolio marca un diario abierto; Merkfolio no escribe ningún otro archivo con un nombre así. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2.</source>
+        <translation>El archivo de bloqueo
+%1
+pertenece al usuario %2.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt %1.</source>
+        <translation>Con este nombre hay %1.</translation>
     </message>
 </context>
 <context>
@@ -7972,14 +8040,6 @@ kann Merkfolio nicht nachsehen: %2</source>
         <translation>Bajo el nombre
 %1
 Merkfolio no puede comprobar qué hay: %2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Bajo el nombre
-%1
-hay ahora otro archivo. Merkfolio no lo ha sustituido.</translation>
     </message>
     <message>
         <source>Die Datei

@@ -2253,10 +2253,6 @@ eikä se ole sinulle kuuluva Merkfolio-tiedosto.</translation>
         <translation>Tiedosto → Avaa -luettelo näyttää vain tiedostot, joiden nimi päättyy .mf2: avataksesi säilytetyn tiedoston kirjoita sinne sen koko nimi tai nimeä se ensin uudelleen niin, että nimi päättyy .mf2.</translation>
     </message>
     <message>
-        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
-        <translation>Toiselle käyttäjälle kuuluvan linkin hän voi milloin tahansa ohjata toiseen kansioon.</translation>
-    </message>
-    <message>
         <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
         <translation>Se on kansiossa, johon muutkin käyttäjät saavat kirjoittaa, ja kuka tahansa heistä voi korvata sen omallaan.</translation>
     </message>
@@ -2295,6 +2291,30 @@ kuuluu sinulle, mutta käyttöoikeutesi eivät salli sinun avata sitä. Näin ei
     <message>
         <source>%1 des Benutzers %2</source>
         <translation>käyttäjän %2 omistama %1</translation>
+    </message>
+    <message>
+        <source>Ein anderer Benutzer hat sie angelegt, und sie zeigt, wohin er bestimmt hat: Merkfolio folgt nur Verknüpfungen, die Ihnen oder dem System gehören.</source>
+        <translation>Sen on tehnyt toinen käyttäjä, ja se osoittaa sinne, minne hän päätti: Merkfolio seuraa vain linkkejä, jotka kuuluvat sinulle tai järjestelmälle.</translation>
+    </message>
+    <message>
+        <source>Wem der Ordner gehört, in dem sie liegt, lässt sich nicht feststellen.</source>
+        <translation>Ei voida selvittää, kenelle kansio kuuluu, jossa se on.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner des Benutzers %1, und er kann sie jederzeit durch eine andere ersetzen.</source>
+        <translation>Se on käyttäjän %1 kansiossa, ja hän voi milloin tahansa korvata sen toisella.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in dem auch andere Benutzer Dateien anlegen dürfen. Ersetzen können sie diese Verknüpfung dort nicht, aber Merkfolio folgt Verknüpfungen nur in Ordnern, in die niemand sonst schreiben darf.</source>
+        <translation>Se on kansiossa, johon muutkin käyttäjät saavat luoda tiedostoja. He eivät voi korvata tätä linkkiä siellä, mutta Merkfolio seuraa linkkejä vain kansioissa, joihin kukaan muu ei saa kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Nimellä
+%1
+on linkki. Se kuuluu käyttäjälle %2 ja osoittaa kohteeseen %3.</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2547,30 @@ kann nicht angelegt werden: %2</source>
         <translation>Tiedostoa
 %1
 ei voi luoda: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie
+%1
+(%2) hält ein laufendes Merkfolio gesperrt.</source>
+        <translation>Tiedosto on parhaillaan avoinna muokattavaksi: sen työkopion
+%1
+(%2) pitää lukittuna käynnissä oleva Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperrdatei oder seine Arbeitskopie. Merkfolio ersetzt sie nicht; wählen Sie einen anderen Namen.</source>
+        <translation>Merkfolio pitää itse tiedostoa
+%1
+auki: se on avoin päiväkirja, sen lukitustiedosto tai sen työkopio. Merkfolio ei korvaa sitä; valitse toinen nimi.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Nimellä
+%1
+on nyt toinen tiedosto. Merkfolio ei korvannut sitä.</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +3752,30 @@ on käyttäjän %3 tiedosto, jota Merkfolio ei muuta eikä poista.
 Valitse 'Tiedosto'-valikosta komento 'Tallenna nimellä'
 tallentaaksesi tiedoston toisella nimellä tai toiseen kansioon.
 </translation>
+    </message>
+    <message>
+        <source>Der Name der Datei
+%1
+ist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens %2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen kürzeren Namen.</source>
+        <translation>Tiedoston nimi
+%1
+on liian pitkä: Merkfolio luo sille tiedostoja, joiden nimet ovat sen omaa nimeä pidempiä, eikä levy salli niin pitkiä nimiä. Päiväkirjan nimi saa tässä olla enintään %2 tavua pitkä (kirjain kuten ”ä” lasketaan kahdeksi); tässä on %3. Anna tiedostolle lyhyempi nimi.</translation>
+    </message>
+    <message>
+        <source>Dateien mit der Endung „.udf“ sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet; unter einem solchen Namen schreibt Merkfolio keine andere Datei. Wählen Sie einen anderen Namen.</source>
+        <translation>”.udf”-päätteiset tiedostot ovat lukitustiedostoja, joilla Merkfolio merkitsee avoimen päiväkirjan; tällaisella nimellä Merkfolio ei kirjoita mitään muuta tiedostoa. Valitse toinen nimi.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2.</source>
+        <translation>Lukitustiedosto
+%1
+kuuluu käyttäjälle %2.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt %1.</source>
+        <translation>Tällä nimellä on %1.</translation>
     </message>
 </context>
 <context>
@@ -7977,14 +8045,6 @@ kann Merkfolio nicht nachsehen: %2</source>
         <translation>Mitä nimellä
 %1
 on, sitä Merkfolio ei voi tarkistaa: %2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Nimellä
-%1
-on nyt toinen tiedosto. Merkfolio ei korvannut sitä.</translation>
     </message>
     <message>
         <source>Die Datei

@@ -2253,10 +2253,6 @@ und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
         <translation>Η λίστα του Αρχείο → Άνοιγμα δείχνει μόνο αρχεία των οποίων το όνομα τελειώνει σε .mf2: για να ανοίξετε το φυλαγμένο αρχείο, πληκτρολογήστε εκεί το πλήρες όνομά του ή μετονομάστε το πρώτα ώστε το όνομά του να τελειώνει σε .mf2.</translation>
     </message>
     <message>
-        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
-        <translation>Αν ένας σύνδεσμος ανήκει σε άλλον χρήστη, εκείνος μπορεί ανά πάσα στιγμή να τον στρέψει σε άλλον φάκελο.</translation>
-    </message>
-    <message>
         <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
         <translation>Βρίσκεται σε φάκελο στον οποίο μπορούν να γράφουν και άλλοι χρήστες, και οποιοσδήποτε από αυτούς μπορεί να τον αντικαταστήσει με δικό του.</translation>
     </message>
@@ -2295,6 +2291,30 @@ gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öf
     <message>
         <source>%1 des Benutzers %2</source>
         <translation>%1 του χρήστη %2</translation>
+    </message>
+    <message>
+        <source>Ein anderer Benutzer hat sie angelegt, und sie zeigt, wohin er bestimmt hat: Merkfolio folgt nur Verknüpfungen, die Ihnen oder dem System gehören.</source>
+        <translation>Τον δημιούργησε άλλος χρήστης και δείχνει όπου εκείνος αποφάσισε: το Merkfolio ακολουθεί μόνο συνδέσμους που ανήκουν σε εσάς ή στο σύστημα.</translation>
+    </message>
+    <message>
+        <source>Wem der Ordner gehört, in dem sie liegt, lässt sich nicht feststellen.</source>
+        <translation>Δεν είναι δυνατό να εξακριβωθεί σε ποιον ανήκει ο φάκελος στον οποίο βρίσκεται.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner des Benutzers %1, und er kann sie jederzeit durch eine andere ersetzen.</source>
+        <translation>Βρίσκεται σε φάκελο του χρήστη %1, και εκείνος μπορεί οποιαδήποτε στιγμή να τον αντικαταστήσει με άλλον.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in dem auch andere Benutzer Dateien anlegen dürfen. Ersetzen können sie diese Verknüpfung dort nicht, aber Merkfolio folgt Verknüpfungen nur in Ordnern, in die niemand sonst schreiben darf.</source>
+        <translation>Βρίσκεται σε φάκελο στον οποίο μπορούν να δημιουργούν αρχεία και άλλοι χρήστες. Εκεί δεν μπορούν να αντικαταστήσουν αυτόν τον σύνδεσμο, αλλά το Merkfolio ακολουθεί συνδέσμους μόνο σε φακέλους στους οποίους κανείς άλλος δεν μπορεί να γράψει.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Στο όνομα
+%1
+βρίσκεται ένας σύνδεσμος. Ανήκει στον χρήστη %2 και δείχνει προς %3.</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2547,30 @@ kann nicht angelegt werden: %2</source>
         <translation>Το αρχείο
 %1
 δεν μπορεί να δημιουργηθεί: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie
+%1
+(%2) hält ein laufendes Merkfolio gesperrt.</source>
+        <translation>Το αρχείο είναι αυτή τη στιγμή ανοιχτό για επεξεργασία: το αντίγραφο εργασίας του
+%1
+(%2) το κρατά κλειδωμένο ένα Merkfolio που εκτελείται.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperrdatei oder seine Arbeitskopie. Merkfolio ersetzt sie nicht; wählen Sie einen anderen Namen.</source>
+        <translation>Το αρχείο
+%1
+το κρατά ανοιχτό το ίδιο το Merkfolio: είναι ένα ανοιχτό ημερολόγιο, το αρχείο κλειδώματός του ή το αντίγραφο εργασίας του. Το Merkfolio δεν το αντικαθιστά· επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Στο όνομα
+%1
+βρίσκεται πλέον ένα άλλο αρχείο. Το Merkfolio δεν το αντικατέστησε.</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +3752,30 @@ um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern
 Επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'
 για να αποθηκεύσετε το αρχείο με άλλο όνομα ή σε άλλο φάκελο.
 </translation>
+    </message>
+    <message>
+        <source>Der Name der Datei
+%1
+ist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens %2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen kürzeren Namen.</source>
+        <translation>Το όνομα του αρχείου
+%1
+είναι πολύ μεγάλο: το Merkfolio δημιουργεί γι' αυτό αρχεία με ονόματα μεγαλύτερα από το δικό του, και ο δίσκος δεν επιτρέπει τόσο μεγάλα ονόματα. Εδώ το όνομα ενός ημερολογίου μπορεί να έχει το πολύ %2 byte (ένα γράμμα όπως το «ä» μετρά για δύο)· αυτό έχει %3. Δώστε στο αρχείο ένα μικρότερο όνομα.</translation>
+    </message>
+    <message>
+        <source>Dateien mit der Endung „.udf“ sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet; unter einem solchen Namen schreibt Merkfolio keine andere Datei. Wählen Sie einen anderen Namen.</source>
+        <translation>Τα αρχεία με κατάληξη «.udf» είναι τα αρχεία κλειδώματος με τα οποία το Merkfolio σημειώνει ένα ανοιχτό ημερολόγιο· με τέτοιο όνομα το Merkfolio δεν γράφει κανένα άλλο αρχείο. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2.</source>
+        <translation>Το αρχείο κλειδώματος
+%1
+ανήκει στον χρήστη %2.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt %1.</source>
+        <translation>Σε αυτό το όνομα βρίσκεται %1.</translation>
     </message>
 </context>
 <context>
@@ -7979,14 +8047,6 @@ kann Merkfolio nicht nachsehen: %2</source>
         <translation>Στο όνομα
 %1
 το Merkfolio δεν μπορεί να ελέγξει τι υπάρχει: %2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Στο όνομα
-%1
-βρίσκεται πλέον ένα άλλο αρχείο. Το Merkfolio δεν το αντικατέστησε.</translation>
     </message>
     <message>
         <source>Die Datei

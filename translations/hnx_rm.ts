@@ -2253,10 +2253,6 @@ iar acesta nu este un fișier Merkfolio care vă aparține.</translation>
         <translation>Lista din Fișier → Deschidere arată doar fișierele al căror nume se termină cu .mf2: pentru a deschide fișierul păstrat, introduceți acolo numele lui complet sau redenumiți-l mai întâi astfel încât numele să se termine cu .mf2.</translation>
     </message>
     <message>
-        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
-        <translation>O legătură care aparține altui utilizator poate fi îndreptată oricând de acesta spre alt dosar.</translation>
-    </message>
-    <message>
         <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
         <translation>Se află într-un dosar în care pot scrie și alți utilizatori, iar oricare dintre ei o poate înlocui cu una proprie.</translation>
     </message>
@@ -2295,6 +2291,30 @@ vă aparține, dar drepturile dumneavoastră de acces nu vă permit să îl desc
     <message>
         <source>%1 des Benutzers %2</source>
         <translation>%1 care aparține utilizatorului %2</translation>
+    </message>
+    <message>
+        <source>Ein anderer Benutzer hat sie angelegt, und sie zeigt, wohin er bestimmt hat: Merkfolio folgt nur Verknüpfungen, die Ihnen oder dem System gehören.</source>
+        <translation>A creat-o alt utilizator și indică acolo unde a hotărât el: Merkfolio urmează numai legăturile care vă aparțin dumneavoastră sau sistemului.</translation>
+    </message>
+    <message>
+        <source>Wem der Ordner gehört, in dem sie liegt, lässt sich nicht feststellen.</source>
+        <translation>Nu se poate stabili cui aparține dosarul în care se află.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner des Benutzers %1, und er kann sie jederzeit durch eine andere ersetzen.</source>
+        <translation>Se află într-un dosar al utilizatorului %1, iar acesta o poate înlocui oricând cu alta.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in dem auch andere Benutzer Dateien anlegen dürfen. Ersetzen können sie diese Verknüpfung dort nicht, aber Merkfolio folgt Verknüpfungen nur in Ordnern, in die niemand sonst schreiben darf.</source>
+        <translation>Se află într-un dosar în care și alți utilizatori pot crea fișiere. Acolo nu pot înlocui această legătură, dar Merkfolio urmează legăturile numai în dosare în care nimeni altcineva nu poate scrie.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Sub numele
+%1
+se află o legătură. Aceasta aparține utilizatorului %2 și indică spre %3.</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2547,30 @@ kann nicht angelegt werden: %2</source>
         <translation>Fișierul
 %1
 nu poate fi creat: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie
+%1
+(%2) hält ein laufendes Merkfolio gesperrt.</source>
+        <translation>Fișierul este deschis în acest moment pentru editare: copia sa de lucru
+%1
+(%2) este ținută blocată de un Merkfolio care rulează.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperrdatei oder seine Arbeitskopie. Merkfolio ersetzt sie nicht; wählen Sie einen anderen Namen.</source>
+        <translation>Fișierul
+%1
+este ținut deschis chiar de Merkfolio: este un jurnal deschis, fișierul său de blocare sau copia sa de lucru. Merkfolio nu îl înlocuiește; alegeți alt nume.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Sub numele
+%1
+se află acum un alt fișier. Merkfolio nu l-a înlocuit.</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +3752,30 @@ se află un fișier al utilizatorului %3, pe care Merkfolio nu îl modifică și
 Alegeți în meniul „Fișier” comanda „Salvare ca”
 pentru a salva fișierul sub alt nume sau în alt dosar.
 </translation>
+    </message>
+    <message>
+        <source>Der Name der Datei
+%1
+ist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens %2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen kürzeren Namen.</source>
+        <translation>Numele fișierului
+%1
+este prea lung: Merkfolio creează pentru el fișiere ale căror nume sunt mai lungi decât al său, iar unitatea de stocare nu permite nume atât de lungi. Aici numele unui jurnal poate avea cel mult %2 octeți (o literă precum „ä” contează cât două); acesta are %3. Dați fișierului un nume mai scurt.</translation>
+    </message>
+    <message>
+        <source>Dateien mit der Endung „.udf“ sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet; unter einem solchen Namen schreibt Merkfolio keine andere Datei. Wählen Sie einen anderen Namen.</source>
+        <translation>Fișierele cu extensia „.udf” sunt fișierele de blocare prin care Merkfolio marchează un jurnal deschis; sub un astfel de nume Merkfolio nu scrie niciun alt fișier. Alegeți alt nume.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2.</source>
+        <translation>Fișierul de blocare
+%1
+aparține utilizatorului %2.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt %1.</source>
+        <translation>Sub acest nume se află %1.</translation>
     </message>
 </context>
 <context>
@@ -7979,14 +8047,6 @@ kann Merkfolio nicht nachsehen: %2</source>
         <translation>Sub numele
 %1
 Merkfolio nu poate verifica ce se află: %2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Sub numele
-%1
-se află acum un alt fișier. Merkfolio nu l-a înlocuit.</translation>
     </message>
     <message>
         <source>Die Datei

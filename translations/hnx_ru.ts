@@ -2252,10 +2252,6 @@ und das ist keine Merkfolio-Datei, die Ihnen gehört.</source>
         <translation>В списке Файл → Открыть показаны только файлы, имя которых оканчивается на .mf2: чтобы открыть сохранённый файл, введите там его полное имя или сначала переименуйте его так, чтобы имя оканчивалось на .mf2.</translation>
     </message>
     <message>
-        <source>Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf einen anderen Ordner richten.</source>
-        <translation>Ссылку, принадлежащую другому пользователю, он может в любой момент перенаправить на другую папку.</translation>
-    </message>
-    <message>
         <source>Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie durch eine eigene ersetzen.</source>
         <translation>Она находится в папке, в которую могут записывать и другие пользователи, и любой из них может заменить её своей.</translation>
     </message>
@@ -2294,6 +2290,30 @@ gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öf
     <message>
         <source>%1 des Benutzers %2</source>
         <translation>%1 пользователя %2</translation>
+    </message>
+    <message>
+        <source>Ein anderer Benutzer hat sie angelegt, und sie zeigt, wohin er bestimmt hat: Merkfolio folgt nur Verknüpfungen, die Ihnen oder dem System gehören.</source>
+        <translation>Её создал другой пользователь, и она указывает туда, куда он решил: Merkfolio следует только по ссылкам, которые принадлежат вам или системе.</translation>
+    </message>
+    <message>
+        <source>Wem der Ordner gehört, in dem sie liegt, lässt sich nicht feststellen.</source>
+        <translation>Невозможно установить, кому принадлежит папка, в которой она находится.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner des Benutzers %1, und er kann sie jederzeit durch eine andere ersetzen.</source>
+        <translation>Она находится в папке пользователя %1, и он может в любой момент заменить её другой.</translation>
+    </message>
+    <message>
+        <source>Sie liegt in einem Ordner, in dem auch andere Benutzer Dateien anlegen dürfen. Ersetzen können sie diese Verknüpfung dort nicht, aber Merkfolio folgt Verknüpfungen nur in Ordnern, in die niemand sonst schreiben darf.</source>
+        <translation>Она находится в папке, в которой и другие пользователи могут создавать файлы. Заменить эту ссылку там они не могут, но Merkfolio следует по ссылкам только в папках, в которые больше никто не может записывать.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
+        <translation>Под именем
+%1
+находится ссылка. Она принадлежит пользователю %2 и указывает на %3.</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2546,30 @@ kann nicht angelegt werden: %2</source>
         <translation>Файл
 %1
 невозможно создать: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie
+%1
+(%2) hält ein laufendes Merkfolio gesperrt.</source>
+        <translation>Файл сейчас открыт для редактирования: его рабочую копию
+%1
+(%2) держит заблокированной работающий Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperrdatei oder seine Arbeitskopie. Merkfolio ersetzt sie nicht; wählen Sie einen anderen Namen.</source>
+        <translation>Файл
+%1
+держит открытым сам Merkfolio: это открытый дневник, его файл блокировки или его рабочая копия. Merkfolio не заменяет его; выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
+        <translation>Под именем
+%1
+теперь находится другой файл. Merkfolio не заменял его.</translation>
     </message>
 </context>
 <context>
@@ -3707,6 +3751,30 @@ um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern
 Выберите в меню «Файл» пункт «Сохранить как»,
 чтобы сохранить файл под другим именем или в другой папке.
 </translation>
+    </message>
+    <message>
+        <source>Der Name der Datei
+%1
+ist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens %2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen kürzeren Namen.</source>
+        <translation>Имя файла
+%1
+слишком длинное: Merkfolio создаёт для него файлы, имена которых длиннее его собственного, а носитель не допускает таких длинных имён. Здесь имя дневника может иметь длину не более %2 байт (буква вроде «ä» считается за две); у этого %3. Дайте файлу более короткое имя.</translation>
+    </message>
+    <message>
+        <source>Dateien mit der Endung „.udf“ sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet; unter einem solchen Namen schreibt Merkfolio keine andere Datei. Wählen Sie einen anderen Namen.</source>
+        <translation>Файлы с расширением «.udf» — это файлы блокировки, которыми Merkfolio помечает открытый дневник; под таким именем Merkfolio не записывает никакой другой файл. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2.</source>
+        <translation>Файл блокировки
+%1
+принадлежит пользователю %2.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt %1.</source>
+        <translation>Под этим именем находится %1.</translation>
     </message>
 </context>
 <context>
@@ -7979,14 +8047,6 @@ kann Merkfolio nicht nachsehen: %2</source>
         <translation>Что находится под именем
 %1
 Merkfolio проверить не может: %2</translation>
-    </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Под именем
-%1
-теперь находится другой файл. Merkfolio не заменял его.</translation>
     </message>
     <message>
         <source>Die Datei

@@ -114,7 +114,8 @@ int HNXMainWindow::finishDropboxSave(const QString &path, const QString &dropbox
     }
     if (choice == 1) {
         const QString backup = conflictBackupPath(local.absolutePath(), fileName);
-        if (HNXSyncFileCopy::copy(dropboxCopy, backup))
+        QString why;
+        if (HNXSyncFileCopy::copy(dropboxCopy, backup, nullptr, &why))
             HNXPrompt::information(this, tr("Backup der Dropbox-Datei"),
                                    tr("Von der Dropbox-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
                                        .arg(native(dropboxCopy), backup));
@@ -122,7 +123,8 @@ int HNXMainWindow::finishDropboxSave(const QString &path, const QString &dropbox
             HNXPrompt::critical(this, tr("Backup der Dropbox-Datei"),
                                 tr("Das Backup der Dropbox-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht "
                                    "nach\n%2\nkopiert werden.")
-                                    .arg(native(dropboxCopy), backup));
+                                        .arg(native(dropboxCopy), backup) +
+                                    (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
     }
     if (copyToDropbox(path, dropboxCopy, false) != 0)
         HNXPrompt::critical(this, tr("Fehler Dropbox Synchronisation"),
@@ -142,7 +144,7 @@ void HNXMainWindow::writeDropboxMasterData()
     const QString target = native(appFolder + QLatin1Char('/') + HNXMasterDataFile::fileNameFor(document->filepath()));
     QString error;
     QString kept;
-    if (HNXMasterDataFile::write(document, target, &error, &kept))
+    if (HNXMasterDataFile::write(document, target, &error, &kept, HNXMasterDataFile::Place::SharedFolder))
         document->resetMasterDataChanged();
     else
         HNXPrompt::critical(this, tr("Dateifehler"), error);

@@ -160,7 +160,10 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
                                 QStringLiteral("\n\n") + result.reason);
         return;
     case HNXDiaryReplace::Result::InUse:
-        HNXPrompt::critical(this, tr("Fehler"), failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet."));
+        HNXPrompt::critical(this, tr("Fehler"),
+                            failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet.") +
+                                (result.reason == HNXDiaryReplace::inUseText() ? QString()
+                                                                               : QStringLiteral("\n\n") + result.reason));
         return;
     default:
         HNXPrompt::critical(this, tr("Dateifehler"), failed + HNXSyncFileCopy::errorText(result));

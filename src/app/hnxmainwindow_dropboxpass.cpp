@@ -253,10 +253,13 @@ int HNXMainWindow::resolveSyncConflict(const QString &localPath, const QString &
     const QFileInfo local(localPath);
     // The backup is made first; the box then names the file that really holds the Dropbox copy.
     const QString backup = conflictBackupPath(local.absolutePath(), local.fileName());
-    if (!HNXSyncFileCopy::copy(dropboxPath, backup)) {
+    // Why the backup failed is told: what lay in the way, and whose it is.
+    QString why;
+    if (!HNXSyncFileCopy::copy(dropboxPath, backup, nullptr, &why)) {
         HNXPrompt::critical(this, tr("Fehler Dropbox Synchronisation"),
                             tr("Dateifehler!\nBackup der Dropbox-Datei ist fehlgeschlagen.\nDie Dropbox "
-                               "Synchronisation wurde abgebrochen."));
+                               "Synchronisation wurde abgebrochen.") +
+                                (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
         return -5;
     }
     HNXPrompt::critical(this, tr("Fehler Dropbox Synchronisation"),
@@ -376,7 +379,9 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
         report(head + damagedDropboxCopyText(dropboxPath, localPath, result.reason));
         return 4;
     case HNXDiaryReplace::Result::InUse:
-        report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
+        // Who holds it, where that can be told.
+        report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet.") +
+               (result.reason == HNXDiaryReplace::inUseText() ? QString() : QStringLiteral("\n\n") + result.reason));
         return 1;
     default: {
         // What was already kept aside on the way stays there and is named.

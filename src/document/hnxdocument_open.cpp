@@ -138,13 +138,21 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         report = false;
         return false;
     }
-    // A diary reached through a link another user could have made or changed is not opened: its
-    // lock file and whatever is written beside it would go where that user points.
-    const QString linkRefused = HNXDiaryFolder::pathRefusal(path);
+    // A diary reached through a link another user could have made or changed (on the way, or its
+    // name itself) is not opened: its lock file and whatever is written beside it would go where
+    // that user points.
+    const QString linkRefused = HNXDiaryFolder::nameRefusal(path);
     if (!linkRefused.isEmpty()) {
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
                             tr("Die Datei\n%1\nwird nicht geöffnet.").arg(native(path)) + QStringLiteral("\n\n") +
                                 linkRefused);
+        report = false;
+        return false;
+    }
+    // A name too long for what a save puts beside it is refused before anything is made.
+    const QString tooLong = HNXDiaryOwner::nameTooLongText(path);
+    if (!tooLong.isEmpty()) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tooLong);
         report = false;
         return false;
     }

@@ -2,6 +2,7 @@
 // between closing and reopening the document connection, with backups and a settings backup.
 #include "hnxcompanycopyorigin.h"
 #include "hnxdatabaseerror.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
@@ -87,12 +88,24 @@ int HNXDocument::save(const QString &path)
     // A diary under the name of its own lock file could never be held: no lock file is made
     // under the target's name, and nothing is written there.
     if (!path.isEmpty() && HNXLockFile::pathFor(QFileInfo(path).fileName()) == QFileInfo(path).fileName()) {
+        // What lies there already, and whose it is, is said as well.
+        const HNXDiaryFolder::Look there = HNXDiaryFolder::place(path).seen;
         HNXPrompt::warning(hnxMessageParent(), tr("Speichern unter"),
                            tr("Die Datei\n%1\nkann unter diesem Namen nicht gespeichert werden: Dateien mit der "
                               "Endung \".udf\" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio "
                               "kennzeichnet. Wählen Sie einen anderen Namen.")
-                               .arg(QDir::toNativeSeparators(path)));
+                                   .arg(QDir::toNativeSeparators(path)) +
+                               (there.exists ? QLatin1Char(' ') + tr("Unter dem Namen liegt %1.")
+                                                                      .arg(HNXDiaryFolder::kindAndOwner(there))
+                                             : QString()));
         return 1;
+    }
+    if (!path.isEmpty()) {
+        const QString tooLong = HNXDiaryOwner::nameTooLongText(path);
+        if (!tooLong.isEmpty()) {
+            HNXPrompt::warning(hnxMessageParent(), tr("Speichern unter"), tooLong);
+            return 1;
+        }
     }
     offerCompaction();
     setFileVersion(QStringLiteral("0.3"));

@@ -213,8 +213,12 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
     const auto refused = [&targetPath](const HNXDiaryReplace::Result &result) {
         return Outcome{HNXSuccessorDiary::TargetRefused, HNXDiaryReplace::refusedText(targetPath, result), QString()};
     };
+    // What lies in the way (whose it is, who holds it) is named; a failure of the system is the export's.
     if (!request.place.isValid())
-        return judged.status == HNXDiaryReplace::Result::NotKeptAside ? refused(judged) : exportFailure();
+        return judged.status == HNXDiaryReplace::Result::NotKeptAside ||
+                       judged.status == HNXDiaryReplace::Result::InUse
+                   ? refused(judged)
+                   : exportFailure();
     const QTemporaryDir privateFolder(HNXTempFolder::nameTemplate(QStringLiteral("successor")));
     if (!privateFolder.isValid())
         return exportFailure();

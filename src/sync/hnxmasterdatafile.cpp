@@ -1,6 +1,7 @@
 #include "hnxmasterdatafile.h"
 
 #include "hnxdiaryreplace.h"
+#include "hnxlockfile.h"
 #include "hnxsafefile.h"
 
 #include "hnxdocument.h"
@@ -85,19 +86,23 @@ QString HNXMasterDataFile::fileNameFor(const QString &diaryPath)
     return QFileInfo(diaryPath).completeBaseName() + QStringLiteral(".mdd");
 }
 
-bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error, QString *kept)
+bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error, QString *kept,
+                              Place place)
 {
-    // The target is looked at once, through its folder's door: anything but this user's plain
-    // file under its name (a link, which is never written through, a pipe, a folder, a second
-    // name, another user's file) is kept aside and named. SQLite builds the file in a private
-    // folder of the program, never under a name in the target's folder, where another user could
-    // give that name to a link; it is copied in through the door under a fresh name and put in
-    // place by the one replace: an older file stays whole on failure, and a journal or log an
-    // app's SQLite left beside the old file is kept aside with it, so that the next reader gets
-    // the new file, not the old one played back from its journal.
+    // The target is looked at once, through its folder's door. Anything but this user's plain file
+    // under its name (a link, which is never written through, a pipe, a folder, a second name,
+    // another user's file) refuses the write, as every route refuses it that writes where the
+    // user says; only in the shared folder, whose file names are the program's, is it kept aside
+    // and named. SQLite builds the file in a private folder of the program, never under a name in
+    // the target's folder, where another user could give that name to a link; it is copied in
+    // through the door under a fresh name and put in place by the one replace: an older file
+    // stays whole on failure, and a journal or log an app's SQLite left beside the old file is
+    // kept aside with it, so that the next reader gets the new file, not the old one played back
+    // from its journal.
     HNXDiaryReplace::Request request;
     request.target = target;
-    request.kind = HNXDiaryReplace::Target::KeepAside;
+    request.kind = place == Place::SharedFolder ? HNXDiaryReplace::Target::KeepAside
+                                                : HNXDiaryReplace::Target::OwnFile;
     request.judge = HNXDiaryReplace::Judge::None;
     // Held while it is written: the diary of the same name beside it, when one is open there,
     // belongs to the run that holds it (this run's own diary is its document's).
@@ -110,6 +115,10 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
     };
     if (!request.place.isValid())
         return failed(judged.why());
+    // A lock file's name is no master-data file's: written there, it would take the place of the
+    // lock by which a diary of that name is held.
+    if (HNXLockFile::pathFor(request.place.name) == request.place.name)
+        return failed(HNXLockFile::lockFileNameText());
     const QTemporaryDir privateFolder(HNXTempFolder::nameTemplate(QStringLiteral("masterdata")));
     if (!privateFolder.isValid())
         return failed(HNXSystemError::fromQt(privateFolder.errorString()));

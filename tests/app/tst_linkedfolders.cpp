@@ -54,7 +54,8 @@ QMap<QString, QByteArray> contentsOf(const QString &folder)
 
 // Every route that writes a file for the user (and the open and save of a diary, which write
 // beside it), aimed at a folder reached through a link: a link another user made (in a folder
-// anyone may write, or in a sticky one) to a private folder of the user's is not followed; the
+// anyone may write, in a sticky one, or in a private folder of the user's own) to a private folder
+// of the user's is not followed; the
 // route says so in a box that names the link and its owner, and nothing is written where it
 // points, a private diary of the same name there included. The user's own link in a folder only
 // he may write leads the route into the folder it points to.
@@ -214,7 +215,8 @@ private slots:
                                                     {"open", "Bau.mf2"}};
         for (const auto &route : routes)
             for (const char *link : {"another user's, in a folder anyone may write",
-                                     "another user's, in a sticky folder", "own, in an own private folder"})
+                                     "another user's, in a sticky folder", "another user's, in an own private folder",
+                                     "own, in an own private folder"})
                 // A save finds another diary under its name where the user's own link now leads.
                 if (route.first != QLatin1String("save") || link[0] != 'o')
                     QTest::addRow("%s, %s", qPrintable(route.first), link) << route.first << route.second << link;
@@ -234,8 +236,9 @@ private slots:
         const QString shared = row + (foreign ? QStringLiteral("/geteilt") : QStringLiteral("/eigen"));
         QVERIFY(QDir().mkpath(privateFolder) && QDir().mkpath(shared));
         QCOMPARE(::chmod(QFile::encodeName(privateFolder).constData(), 0700), 0);
+        const bool inOwnFolder = link.contains(QLatin1String("own private"));
         QCOMPARE(::chmod(QFile::encodeName(shared).constData(),
-                         link.contains(QLatin1String("sticky")) ? 01777 : (foreign ? 0777 : 0700)),
+                         link.contains(QLatin1String("sticky")) ? 01777 : (foreign && !inOwnFolder ? 0777 : 0700)),
                  0);
         const QString privateDiary = privateFolder + QStringLiteral("/Bau.mf2");
         QVERIFY(QFile::copy(m_private, privateDiary));
@@ -287,6 +290,114 @@ private slots:
             QVERIFY(QFile::remove(exportLink));
             QVERIFY(QDir().rename(exportLink + QStringLiteral("-alt"), exportLink));
         }
+    }
+
+    void linkRefusalGivesTheTrueReason_data()
+    {
+        QTest::addColumn<int>("linkOwner");   // 0: the user's own (the test runs as root), else that user
+        QTest::addColumn<int>("folderOwner"); // of the folder the link lies in
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("own link in a sticky folder")
+            << 0 << 0 << 01777
+            << "Sie liegt in einem Ordner, in dem auch andere Benutzer Dateien anlegen dürfen. Ersetzen können sie "
+               "diese Verknüpfung dort nicht, aber Merkfolio folgt Verknüpfungen nur in Ordnern, in die niemand sonst "
+               "schreiben darf.";
+        QTest::newRow("own link in a folder anyone may write")
+            << 0 << 0 << 0777
+            << "Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und jeder von ihnen kann sie "
+               "durch eine eigene ersetzen.";
+        QTest::newRow("own link in another user's folder")
+            << 0 << 65534 << 0755 << "Sie liegt in einem Ordner des Benutzers %1, und er kann sie jederzeit durch eine "
+                                     "andere ersetzen.";
+        QTest::newRow("another user's link in an own private folder")
+            << 65534 << 0 << 0700
+            << "Ein anderer Benutzer hat sie angelegt, und sie zeigt, wohin er bestimmt hat: Merkfolio folgt nur "
+               "Verknüpfungen, die Ihnen oder dem System gehören.";
+    }
+
+    // The box that refuses a link on the way gives the reason that holds for that link in that
+    // folder: the sticky bit keeps others from replacing the user's own link (they may still put
+    // names there), a folder's owner can replace any link in it, and another user's link points
+    // where he chose, wherever it lies.
+    void linkRefusalGivesTheTrueReason()
+    {
+        QFETCH(int, linkOwner);
+        QFETCH(int, folderOwner);
+        QFETCH(int, folderMode);
+        QFETCH(QString, reason);
+        if ((linkOwner || folderOwner) && !hnxtest::secondUserAvailable())
+            return;
+        const QString row = m_dir.filePath(QStringLiteral("row%1").arg(++m_rows));
+        const QString privateFolder = row + QStringLiteral("/privat");
+        const QString folder = row + QStringLiteral("/ordner");
+        QVERIFY(QDir().mkpath(privateFolder) && QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(privateFolder).constData(), 0700), 0);
+        const QString link = folder + QStringLiteral("/Export");
+        QCOMPARE(::symlink(QFile::encodeName(privateFolder).constData(), QFile::encodeName(link).constData()), 0);
+        if (linkOwner)
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), uid_t(linkOwner), gid_t(linkOwner)), 0);
+        if (folderOwner)
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(folderOwner), gid_t(folderOwner)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        openDiary(row + QStringLiteral("/Quelle.mf2"));
+
+        ScriptedPrompt prompt;
+        run(QStringLiteral("company list CSV"), link + QStringLiteral("/Firmen.csv"), prompt);
+        const QString owner = HNXLockFile::ownerName(linkOwner ? uint(linkOwner) : ::geteuid());
+        const QString expected = QStringLiteral("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und "
+                                                "zeigt auf %3. ")
+                                     .arg(QDir::toNativeSeparators(link), owner,
+                                          QDir::toNativeSeparators(privateFolder)) +
+                                 reason.arg(HNXLockFile::ownerName(uint(folderOwner))) +
+                                 QStringLiteral(" Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.");
+        QVERIFY2(prompt.saw(expected), qPrintable(prompt.texts().join(QStringLiteral("\n---\n"))));
+        for (int i = 0; i < prompt.fileRequests().size(); ++i)
+            prompt.caption(i);
+        QCOMPARE(QDir(privateFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void nameThatIsAnotherUsersLink_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("save as") << "Save As";
+        QTest::newRow("open") << "open";
+    }
+
+    // The name the user chooses is itself a link, in a folder only the user may write, but another
+    // user's: it is not followed to the diary of the user's it points to. The box names it and
+    // says why, and nothing is written where it points.
+    void nameThatIsAnotherUsersLink()
+    {
+        QFETCH(QString, route);
+        if (!hnxtest::secondUserAvailable())
+            return;
+        const QString row = m_dir.filePath(QStringLiteral("row%1").arg(++m_rows));
+        const QString own = row + QStringLiteral("/eigen");
+        const QString privateFolder = row + QStringLiteral("/privat");
+        QVERIFY(QDir().mkpath(own) && QDir().mkpath(privateFolder));
+        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+        QCOMPARE(::chmod(QFile::encodeName(privateFolder).constData(), 0700), 0);
+        QVERIFY(QFile::copy(m_private, privateFolder + QStringLiteral("/Bau.mf2")));
+        openDiary(row + QStringLiteral("/Quelle.mf2"));
+        const QString link = own + QStringLiteral("/Bau.mf2");
+        QCOMPARE(::symlink(QFile::encodeName(privateFolder + QStringLiteral("/Bau.mf2")).constData(),
+                           QFile::encodeName(link).constData()),
+                 0);
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+        const QMap<QString, QByteArray> before = contentsOf(privateFolder);
+
+        ScriptedPrompt prompt;
+        // The save as's own box is followed by the window's general one.
+        prompt.tolerate(QStringLiteral("Fehler"));
+        run(route, link, prompt);
+        for (int i = 0; i < prompt.fileRequests().size(); ++i)
+            prompt.caption(i);
+        QVERIFY2(prompt.saw(QLatin1Char('\n') + QDir::toNativeSeparators(link) + QLatin1Char('\n')),
+                 qPrintable(prompt.texts().join(QStringLiteral("\n---\n"))));
+        QVERIFY2(prompt.saw(QStringLiteral("eine Verknüpfung")), qPrintable(prompt.texts().join(QStringLiteral("\n---\n"))));
+        QVERIFY(contentsOf(privateFolder) == before);
+        QVERIFY(doc()->filepath() != link);
     }
 
     // The diary's own name may be the user's link (in a folder only he may write); where the path

@@ -2,6 +2,7 @@
 #include "craftedjournal.h"
 #include "drivenclock.h"
 #include "dropboxtestutil.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
@@ -25,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <memory>
@@ -891,7 +893,8 @@ private slots:
         } else {
             QString error;
             QString keptText;
-            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error, &keptText),
+            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error, &keptText,
+                                              HNXMasterDataFile::Place::SharedFolder),
                      qPrintable(error));
             // The link is kept aside and named; a new file takes its name.
             if (refusesLink) {
@@ -1203,7 +1206,11 @@ private slots:
                 continue;
             const QString title = prompt.title(i), text = prompt.text(i);
             const int end = text.indexOf(conflictEnd);
-            if (title == QLatin1String("Dateifehler") && text == held) {
+            // The box names who holds the diary, as far as its lock file tells.
+            if (title == QLatin1String("Dateifehler") &&
+                (text == held ||
+                 text.startsWith(held + QStringLiteral("\n\nDie Datei konnte nicht geöffnet werden, da sie in "
+                                                       "Bearbeitung ist")))) {
                 ++heldBoxes;
             } else if (title == QLatin1String("Fehler Dropbox Synchronisation") &&
                        text.startsWith(QStringLiteral("Es ist ein Datei-Konflikt entstanden:\n\n")) && end > 0) {
@@ -1481,6 +1488,111 @@ private slots:
                                              QDir::toNativeSeparators(local() + QStringLiteral(".bak"))),
                      1);
         }
+    }
+
+    void conflictBackupThatFailsSaysWhy_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("the pass") << "pass";
+        QTest::newRow("saving a diary whose Dropbox copy changed") << "save";
+    }
+
+    // A conflict backup that cannot be made (another user put a file of his under its name, in a
+    // local folder anyone may write, while the Dropbox copy was being copied) is told with what
+    // lay in the way and whose it is; his file stays as it was.
+    void conflictBackupThatFailsSaysWhy()
+    {
+        QFETCH(QString, route);
+        if (!hnxtest::secondUserAvailable())
+            return;
+        QCOMPARE(::chmod(QFile::encodeName(box->local).constData(), 0777), 0);
+        const QString backup = local(QStringLiteral("Bau.dropbox_backup.mf2"));
+        if (route == QLatin1String("pass")) {
+            registerPair("local version", when(1, false), "dropbox version", when(1, true));
+        } else {
+            QVERIFY(saveNewDiary(w.get(), local()));
+            QVERIFY(copyKeepingTime(local(), remote()));
+            w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+            QVERIFY(writeFile(remote(), smallDiary("dropbox version")));
+            QVERIFY(touch(remote(), QStringLiteral("2030-01-01 08:00:00")));
+        }
+        ScriptedPrompt prompt;
+        if (route == QLatin1String("save"))
+            prompt.answer(QStringLiteral("Dadurch ist ein Konflikt entstanden"), 0); // keep the local changes
+        bool planted = false;
+        HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &, const QString &staged) {
+            if (planted || !staged.startsWith(QStringLiteral("Bau.dropbox_backup.mf2.")))
+                return;
+            planted = writeFile(backup, "seine Datei") && ::chown(QFile::encodeName(backup).constData(), 65534, 65534) == 0;
+        });
+        const auto unwatch = qScopeGuard([] { HNXDiaryFolder::setStagingWatcher({}); });
+        if (route == QLatin1String("pass")) {
+            QCOMPARE(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)), -5);
+        } else {
+            g_documentModified = true;
+            QCOMPARE(w->saveDocument(false, true), 0);
+        }
+        QVERIFY(planted);
+        const QString why = QStringLiteral("Die Datei\n%1\ngehört dem Benutzer %2. Merkfolio hat sie weder geöffnet "
+                                           "noch ersetzt.")
+                                .arg(QDir::toNativeSeparators(backup), HNXLockFile::ownerName(65534));
+        const QString head = route == QLatin1String("pass")
+                                 ? QStringLiteral("Dateifehler!\nBackup der Dropbox-Datei ist fehlgeschlagen.\nDie "
+                                                  "Dropbox Synchronisation wurde abgebrochen.\n\n")
+                                 : QStringLiteral("Das Backup der Dropbox-Datei ist fehlgeschlagen.\nDie Datei\n%1\n"
+                                                  "konte nicht nach\n%2\nkopiert werden.\n\n")
+                                       .arg(QDir::toNativeSeparators(remote()), QDir::toNativeSeparators(backup));
+        QCOMPARE(boxesSaying(prompt, head + why), 1);
+        QCOMPARE(readAll(backup), QByteArray("seine Datei"));
+        QCOMPARE(QFileInfo(backup).ownerId(), 65534u);
+        if (route == QLatin1String("pass"))
+            QCOMPARE(readAll(remote()), smallDiary("dropbox version"));
+    }
+
+    // The folder of the local diary is swapped, while the Dropbox copy is being brought in, for
+    // another user's link to a folder of the user's: the copy is not put there, and the box names
+    // the link, its owner and where it points, not a diary in use.
+    void folderSwappedForALinkDuringTheCopy()
+    {
+        if (!hnxtest::secondUserAvailable())
+            return;
+        const QString folder = box->root.filePath(QStringLiteral("projekt"));
+        const QString moved = folder + QStringLiteral("-weg");
+        const QString elsewhere = box->root.filePath(QStringLiteral("privat"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+        QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), 0700), 0);
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        QVERIFY(writeFile(diary, smallDiary("local version")));
+        QVERIFY(writeFile(elsewhere + QStringLiteral("/Bau.mf2"), smallDiary("private")));
+        QVERIFY(writeFile(remote(), smallDiary("dropbox version")));
+        bool swapped = false;
+        HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &, const QString &staged) {
+            if (swapped || !staged.startsWith(QStringLiteral("Bau.mf2.mfsave-")))
+                return;
+            const QByteArray link = QFile::encodeName(folder);
+            swapped = QDir().rename(folder, moved) &&
+                      ::symlink(QFile::encodeName(elsewhere).constData(), link.constData()) == 0 &&
+                      ::lchown(link.constData(), 65534, 65534) == 0;
+        });
+        const auto unwatch = qScopeGuard([&] {
+            HNXDiaryFolder::setStagingWatcher({});
+            QFile::remove(folder);
+            QDir().rename(moved, folder);
+        });
+        ScriptedPrompt prompt;
+        QCOMPARE(w->copyFromDropbox(remote(), diary, false), 4);
+        QVERIFY(swapped);
+        QCOMPARE(prompt.messages().size(), 1);
+        const QString text = prompt.text(0);
+        QVERIFY2(!text.contains(QStringLiteral("zur Bearbeitung geöffnet")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und "
+                                              "zeigt auf %3.")
+                                   .arg(QDir::toNativeSeparators(folder), HNXLockFile::ownerName(65534),
+                                        QDir::toNativeSeparators(elsewhere))),
+                 qPrintable(text));
+        QCOMPARE(readAll(elsewhere + QStringLiteral("/Bau.mf2")), smallDiary("private"));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Bau.mf2")});
+        QCOMPARE(readAll(moved + QStringLiteral("/Bau.mf2")), smallDiary("local version"));
     }
 
     // Closing the window offers a pass for registered diaries that changed; "Abbrechen" still closes.

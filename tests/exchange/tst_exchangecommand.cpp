@@ -4,6 +4,7 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxfileasread.h"
+#include "hnxlockfile.h"
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -13,6 +14,7 @@
 #include "mailtestutil.h"
 #include "ownnamespace.h"
 #include "printtestutil.h"
+#include "storefixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +30,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
 
 // The main window's side of the exchange with the mobile app: the import of exchange files with
 // the search for their diary, the list of diaries synchronised by hand with its reminder, and the
@@ -61,6 +66,8 @@ private slots:
     void exportsForDevice();
     void exportOntoReadOnlyFolderLeavesNothing_data();
     void exportOntoReadOnlyFolderLeavesNothing();
+    void masterDataExportLeavesWhatItDoesNotOwn_data();
+    void masterDataExportLeavesWhatItDoesNotOwn();
     void newDiaryIsSavedBeforeExport();
     void dropboxDiaryMovesToManualListOnlyWhenAgreed_data();
     void dropboxDiaryMovesToManualListOnlyWhenAgreed();
@@ -630,6 +637,81 @@ void TestExchangeCommand::exportOntoReadOnlyFolderLeavesNothing()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("alt"));
     QVERIFY(m_document->masterDataChanged.any());
+}
+
+void TestExchangeCommand::masterDataExportLeavesWhatItDoesNotOwn_data()
+{
+    QTest::addColumn<QString>("lying"); // what lies under the name the user chooses
+    QTest::addColumn<QString>("told");  // the reason in the box: %1 the name, %2 the other user
+    const QString his = QStringLiteral("Die Datei\n%1\ngehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch "
+                                       "ersetzt. Der Vorgang wurde deshalb nicht ausgeführt.");
+    const QString own = QStringLiteral("Die Datei\n%1\nhält Merkfolio selbst geöffnet: Sie ist ein geöffnetes "
+                                       "Merkfolio, seine Sperrdatei oder seine Arbeitskopie. Merkfolio ersetzt sie "
+                                       "nicht; wählen Sie einen anderen Namen.");
+    QTest::newRow("another user's lock file, left by a run that ended") << "his lock file" << his;
+    QTest::newRow("another user's lock file, his run holds it") << "his held lock file" << his;
+    QTest::newRow("another user's master-data file") << "his master-data file" << his;
+    QTest::newRow("the open diary itself") << "the open diary" << own;
+    QTest::newRow("the open diary's lock file") << "its lock file" << own;
+}
+
+// The master-data export to a folder the user chooses writes only where the user's own plain
+// file or nothing lies, as every export there does: another user's file (his lock file, held by
+// his run or left behind, or his master-data file), in a folder where anyone may rename files,
+// is neither replaced nor moved aside, and neither is a file this run holds (the open diary, its
+// lock file). The box says what lies in the way and whose it is; nothing says the export went
+// through.
+void TestExchangeCommand::masterDataExportLeavesWhatItDoesNotOwn()
+{
+    QFETCH(QString, lying);
+    QFETCH(QString, told);
+    const bool his = lying.startsWith(QLatin1String("his"));
+    if (his && !hnxtest::secondUserAvailable())
+        return;
+    const QString folder = m_dir->path() + QStringLiteral("/geteilt");
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    QString target;
+    std::unique_ptr<storefixture::SecondInstance> holder;
+    if (his) {
+        target = folder + (lying.contains(QLatin1String("lock")) ? QStringLiteral("/Bau.udf")
+                                                                 : QStringLiteral("/Plan.mdd"));
+        QVERIFY(storefixture::writeFile(target, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+        if (lying.contains(QLatin1String("held"))) {
+            holder = std::make_unique<storefixture::SecondInstance>(QStringLiteral("lockofd"), target);
+            QCOMPARE(holder->firstLine(), QByteArray("locked"));
+        }
+    } else {
+        target = lying == QLatin1String("the open diary") ? diary() : HNXLockFile::pathFor(diary());
+    }
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+    // Read without opening what this run holds (a close would drop its locks).
+    const QByteArray content = his ? storefixture::readFile(target) : QByteArray();
+
+    ScriptedPrompt prompt;
+    prompt.answerFile("Export-Ordner wählen", target);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_actionExportMasterDataBySdCard_triggered"));
+
+    const QString reason = told.arg(QDir::toNativeSeparators(target), HNXLockFile::ownerName(65534));
+    QVERIFY2(prompt.saw(reason), qPrintable(prompt.texts().join(u'|')));
+    QCOMPARE(prompt.text(-1), QStringLiteral("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+    QVERIFY2(!prompt.texts().join(u'|').contains(QStringLiteral("erfolgreich")), qPrintable(prompt.texts().join(u'|')));
+    struct stat after = {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+    QCOMPARE(after.st_uid, before.st_uid);
+    if (!content.isEmpty())
+        QCOMPARE(storefixture::readFile(target), content);
+    QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList({QStringLiteral("*-kept")}, QDir::Files),
+             QStringList());
+    // The open diary is still a diary, not a master-data file.
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('entry', "
+                                                      "'locked_reports')"))
+                 .trimmed(),
+             QStringLiteral("1"));
 }
 
 void TestExchangeCommand::newDiaryIsSavedBeforeExport()

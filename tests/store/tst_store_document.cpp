@@ -3358,9 +3358,9 @@ private slots:
     }
 
     // Two users of one folder: the user chooses (or the master-data file has) a name under which
-    // another user's file lies. That file is never replaced: it stays as it was under its name, or
-    // (the master-data file's own name) it is kept aside; the box names it and its owner, in a
-    // folder where anyone may rename it as well as in one where no one may.
+    // another user's file lies. That file is never replaced nor moved: it stays as it was under its
+    // name, and the box names it and its owner, in a folder where anyone may rename it as well as
+    // in one where no one may.
     void anotherUsersFileUnderATarget()
     {
         QFETCH(QString, route);
@@ -3382,24 +3382,90 @@ private slots:
                                  ? runRoute(route, theirs, true, shared.home)
                                  : runRoute(route, shared.diary, true, shared.home, {theirs});
         QVERIFY2(run.ended, qPrintable(run.boxes));
-        // Their file is still theirs, whole, under its name or kept aside under a name the box says.
-        QString where = theirs;
+        // Their file is still theirs, whole, under its name, and nothing was kept aside.
         struct stat now;
-        if (::lstat(QFile::encodeName(theirs).constData(), &now) != 0 || now.st_ino != planted.st_ino) {
-            QCOMPARE(route, QStringLiteral("masterdata"));
-            const QStringList kept = QDir(shared.dir->path()).entryList({QStringLiteral("Projekt.*.mdd-kept")});
-            QCOMPARE(kept.size(), 1);
-            where = shared.dir->filePath(kept.first());
-            QCOMPARE(::lstat(QFile::encodeName(where).constData(), &now), 0);
-            QCOMPARE(now.st_ino, planted.st_ino);
-        }
-        QCOMPARE(readFile(where), content);
+        QCOMPARE(::lstat(QFile::encodeName(theirs).constData(), &now), 0);
+        QCOMPARE(now.st_ino, planted.st_ino);
+        QCOMPARE(readFile(theirs), content);
         QCOMPARE(now.st_uid, ::geteuid());
-        // The box says whose file it is and what became of it.
+        QCOMPARE(QDir(shared.dir->path()).entryList({QStringLiteral("*-kept")}), QStringList());
+        // The box says whose file it is.
         QVERIFY2(run.boxes.contains(QStringLiteral("Die Datei\n%1\ngehört dem Benutzer").arg(theirs)),
                  qPrintable(run.boxes));
-        if (where != theirs)
-            QVERIFY2(run.boxes.contains(where), qPrintable(run.boxes));
+    }
+
+    void saveAsAndSuccessorNameWhatIsInTheWay_data()
+    {
+        QTest::addColumn<QString>("route");   // "saveas" or "successor", onto target
+        QTest::addColumn<QString>("target");  // the name chosen in the folder
+        QTest::addColumn<QString>("planted"); // another user's file there
+        QTest::addColumn<QString>("holder");  // the store helper's mode that holds it for his run, or ""
+        QTest::addColumn<QString>("told");    // %1 the planted file, %2 its owner
+        const QString heldLock = QStringLiteral("Die Sperrdatei\n%1\ngehört dem Benutzer %2.");
+        const QString heldCopy = QStringLiteral("Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie\n"
+                                                "%1\n(eine Datei des Benutzers %2) hält ein laufendes Merkfolio "
+                                                "gesperrt.");
+        for (const char *route : {"saveas", "successor"}) {
+            QTest::addRow("%s beside another user's lock file his run holds", route)
+                << route << "Neu.mf2" << "Neu.udf" << "lockofd" << heldLock;
+            QTest::addRow("%s beside another user's working copy his run holds", route)
+                << route << "Neu.mf2" << "Neu.mf2.workingcopy" << "hold" << heldCopy;
+        }
+        QTest::newRow("successor beside another user's lock file nobody holds")
+            << "successor" << "Neu.mf2" << "Neu.udf" << ""
+            << "Die Sperrdatei\n%1\ngehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen.";
+        QTest::newRow("successor onto another user's lock file")
+            << "successor" << "Neu.udf" << "Neu.udf" << ""
+            << "Die Datei\n%1\ngehört dem Benutzer %2. Merkfolio hat sie weder geöffnet noch ersetzt.";
+        QTest::newRow("save as onto another user's lock file")
+            << "saveas" << "Neu.udf" << "Neu.udf" << ""
+            << "Die Datei\n%1\nkann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung \".udf\" sind "
+               "die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen "
+               "Namen. Unter dem Namen liegt eine Datei des Benutzers %2.";
+    }
+
+    // Save as and the successor, in a folder anyone may write, onto or beside another user's lock
+    // file or working copy (his run holding it, or none): nothing of his changes, and the box says
+    // what lies there and whose it is (and who holds it, as far as the lock file tells).
+    void saveAsAndSuccessorNameWhatIsInTheWay()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, target);
+        QFETCH(QString, planted);
+        QFETCH(QString, holder);
+        QFETCH(QString, told);
+        if (!secondUserAvailable())
+            return;
+        QVERIFY2(!helperForAnyUser().isEmpty(), "the helper could not be copied where another user can run it");
+        const SharedFolder shared = sharedFolderOfTwo(0777);
+        QVERIFY(!shared.diary.isEmpty());
+        const QString his = shared.dir->filePath(planted);
+        if (planted.endsWith(QLatin1String(".workingcopy")))
+            QCOMPARE(build(his, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT);")), QString());
+        else
+            QVERIFY(writeFile(his, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        QCOMPARE(::chmod(QFile::encodeName(his).constData(), 0644), 0);
+        std::unique_ptr<SecondInstance> holding;
+        if (!holder.isEmpty()) {
+            holding = std::make_unique<SecondInstance>(holder, his);
+            QVERIFY(holding->firstLine() == "locked" || holding->firstLine() == "held");
+        }
+        struct stat before = {};
+        QCOMPARE(::lstat(QFile::encodeName(his).constData(), &before), 0);
+        const QString chosen = shared.dir->filePath(target);
+        const RouteRun run = route == QLatin1String("saveas")
+                                 ? runRoute(route, chosen, true, shared.home)
+                                 : runRoute(route, shared.diary, true, shared.home, {chosen});
+        QVERIFY2(run.ended, qPrintable(run.boxes));
+        QVERIFY2(run.out != "result 0", qPrintable(run.boxes));
+        QVERIFY2(run.boxes.contains(told.arg(his, HNXLockFile::ownerName(::geteuid()))), qPrintable(run.boxes));
+        struct stat after = {};
+        QCOMPARE(::lstat(QFile::encodeName(his).constData(), &after), 0);
+        QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+        QCOMPARE(after.st_uid, before.st_uid);
+        if (planted != target)
+            QVERIFY(!QFileInfo::exists(chosen));
+        QCOMPARE(QDir(shared.dir->path()).entryList({QStringLiteral("*-kept")}), QStringList());
     }
 
     void anotherUsersLockFileStaysHis_data()
@@ -3585,8 +3651,8 @@ private slots:
     }
 
     // The master-data file shares its lock with the diary of its name: while another program
-    // instance has that diary open, the file is that instance's to write; it stays as it was, and
-    // nothing is left beside it.
+    // instance has that diary open, the file is that instance's to write; it stays as it was,
+    // nothing is left beside it, and the box says who holds it.
     void masterDataFileOfAHeldDiary()
     {
         const QString folder = freshFolder(QStringLiteral("mdd-held"));
@@ -3599,7 +3665,8 @@ private slots:
         const RouteRun run = runRoute(QStringLiteral("masterdata"), other, false, QString(), {target});
         QVERIFY2(run.ended, qPrintable(run.boxes));
         QCOMPARE(run.out, QByteArray("result 0"));
-        QVERIFY2(run.boxes.contains(QStringLiteral("Die Datei ist momentan zur Bearbeitung geöffnet.")),
+        QVERIFY2(run.boxes.contains(QStringLiteral("da sie in Bearbeitung ist von\nUser: %1\nComputer: %2\n")
+                                        .arg(HNXLockFile::userLine(), HNXLockFile::computerLine())),
                  qPrintable(run.boxes));
         QCOMPARE(readFile(target), QByteArray("alt"));
         QCOMPARE(filesIn(folder).filter(QStringLiteral("mdd")), QStringList{QStringLiteral("Projekt.mdd")});
@@ -3679,6 +3746,64 @@ private slots:
             QCOMPARE(readFile(elsewhere + QStringLiteral("/Angebot.odt")), QByteArray("Angebot"));
         QVERIFY(QFileInfo::exists(diary) && QFileInfo::exists(HNXLockFile::pathFor(diary)));
         QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void nameNearTheLimit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opens");
+        // What a diary needs made for it: its save's in-flight name beside it (14 bytes more) and
+        // its working copy's journal in the private folder (20 more), within 255 bytes a name.
+        QTest::newRow("230 bytes") << QString(226, QLatin1Char('B')) + QStringLiteral(".mf2") << true;
+        QTest::newRow("235 bytes, the longest that fits") << QString(231, QLatin1Char('B')) + QStringLiteral(".mf2")
+                                                         << true;
+        QTest::newRow("235 bytes with umlauts") << QString(115, QChar(0xe4)) + QStringLiteral("B.mf2") << true;
+        QTest::newRow("236 bytes") << QString(232, QLatin1Char('B')) + QStringLiteral(".mf2") << false;
+        QTest::newRow("251 bytes") << QString(247, QLatin1Char('B')) + QStringLiteral(".mf2") << false;
+    }
+
+    // A diary whose name is near the file system's limit opens, is saved with its backups and
+    // closes where the names made for it fit; a longer one is refused before anything is made,
+    // with words that say the name is too long, and so is a save as under such a name.
+    void nameNearTheLimit()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opens);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 12);
+        const auto backups = qScopeGuard([] { QSettings().remove(QStringLiteral("file/NumberOfBackups")); });
+        const QString folder = freshFolder(QStringLiteral("long"));
+        const QString diary = makeDiary(folder, QString(), name);
+        QVERIFY(!diary.isEmpty() && QFileInfo::exists(diary));
+        const QString tooLong = QStringLiteral("Der Name der Datei\n%1\nist zu lang:").arg(diary);
+        ScriptedPrompt prompt;
+        if (!opens) {
+            prompt.answer(tooLong, QMessageBox::Ok);
+            QVERIFY(!m_document->open(diary, nullptr));
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("dieser hat %1.").arg(QFile::encodeName(name).size())),
+                     qPrintable(prompt.text(0)));
+            QCOMPARE(filesIn(folder), QStringList{name});
+            // Nor does a save as make one under such a name.
+            const QString other = makeDiary(freshFolder(QStringLiteral("long-other")));
+            QVERIFY(m_document->open(other, nullptr));
+            const QString target = folder + QStringLiteral("/Neu") + name.mid(3);
+            prompt.answer(QStringLiteral("Der Name der Datei\n%1\nist zu lang:").arg(target), QMessageBox::Ok);
+            QCOMPARE(m_document->save(target), 1);
+            QVERIFY(!QFileInfo::exists(target));
+            QVERIFY(m_document->close());
+            return;
+        }
+        QVERIFY(m_document->open(diary, nullptr));
+        setMeta(QStringLiteral("stand"), QStringLiteral("gespeichert"));
+        QCOMPARE(m_document->save(QString()), 0);
+        setMeta(QStringLiteral("stand"), QStringLiteral("zweimal"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QVERIFY(m_document->close());
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("zweimal"));
+        QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, 0), QStringLiteral("stand")), QStringLiteral("gespeichert"));
+        QCOMPARE(prompt.messages().size(), 0);
+        QStringList expected{name, QFileInfo(HNXDiaryWriter::backupPath(diary, 0)).fileName()};
+        expected.sort();
+        QCOMPARE(filesIn(folder), expected);
     }
 
     // A former diary whose diary is gone is the only copy of its work: no clean-up removes it,

@@ -33,6 +33,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextStream>
@@ -438,8 +439,9 @@ private slots:
         QTest::newRow("twelve") << 12;
     }
 
-    // The first save after opening moves every backup one number up and keeps the old diary as
-    // backup 0; the next save only replaces backup 0. Gaps in the chain are skipped silently.
+    // The first save after opening moves the backups one number up, each only as far as the first
+    // free name (here the gap at 2), and keeps the old diary as backup 0; the next save only
+    // replaces backup 0. Nothing is said.
     void backups()
     {
         QFETCH(int, count);
@@ -464,12 +466,11 @@ private slots:
         QVERIFY(HNXDiaryWriter::save(wc, diary, count, true));
         QCOMPARE(readFile(diary), QByteArray("W1"));
         if (count > 0) {
-            for (int k = count - 1; k >= 1; --k) {
-                if (backups.contains(k - 1))
-                    backups[k] = backups[k - 1];
-                else
-                    backups.remove(k);
-            }
+            int free = 0;
+            while (free < count - 1 && backups.contains(free))
+                ++free;
+            for (int k = free; k >= 1; --k)
+                backups[k] = backups[k - 1];
             backups[0] = "D0";
         }
         verifyBackups();
@@ -482,6 +483,97 @@ private slots:
         verifyBackups();
         QCOMPARE(prompt.messages().size(), 0);
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void gapsInTheBackups_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("before"); // the backup numbers present, holding "B<n>"
+        QTest::addColumn<QString>("after");  // what backups 0, 1, ... hold after the first save ("-": none)
+        QTest::newRow("three kept, backup 1 missing") << 3 << "0 2" << "D0 B0 B2";
+        QTest::newRow("five kept, backup 2 missing") << 5 << "0 1 3 4" << "D0 B0 B1 B3 B4";
+        QTest::newRow("five kept, two gaps") << 5 << "0 2 4" << "D0 B0 B2 - B4";
+        QTest::newRow("five kept, backup 0 missing") << 5 << "1 2 3 4" << "D0 B1 B2 B3 B4";
+        QTest::newRow("three kept, no gap: the oldest goes") << 3 << "0 1 2" << "D0 B0 B1";
+    }
+
+    // A save that finds a free name among the backups it keeps moves each backup up only as far
+    // as the first free name; the backups above it stay where they are and none is deleted. Only
+    // where every name is taken does the oldest go.
+    void gapsInTheBackups()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("gaps"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        QVERIFY(writeFile(diary, "D0"));
+        for (const QString &k : before.split(QLatin1Char(' ')))
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k.toInt()), "B" + k.toLatin1()));
+        const QString wc = path(QStringLiteral("gaps.workingcopy"));
+        QVERIFY(writeFile(wc, "W1"));
+
+        QVERIFY(HNXDiaryWriter::save(wc, diary, count, true));
+        QCOMPARE(readFile(diary), QByteArray("W1"));
+        QStringList found;
+        for (int k = 0; k < count; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            found << (QFileInfo::exists(backup) ? QString::fromLatin1(readFile(backup)) : QStringLiteral("-"));
+        }
+        QCOMPARE(found.join(QLatin1Char(' ')), after);
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void resumedRotation_data()
+    {
+        QTest::addColumn<QString>("left");  // the backup numbers a cut-off rotation left, holding "B<n>"
+        QTest::addColumn<QString>("after"); // what backups 0 to 4 hold once it is carried on
+        // Before the save: backups 0, 1 and 3; it moved backup 1 up into the first free name, 2,
+        // and was cut off before it moved backup 0.
+        QTest::newRow("two free names, the first below a backup") << "0 2:B1 3" << "P B0 B1 B3 -";
+        // Before the save: backups 0 and 2; it moved backup 0 up into 1 and was cut off before
+        // the former diary took its place.
+        QTest::newRow("two free names, backup 0 moved") << "1:B0 2" << "P B0 B2 - -";
+        // Before the save: every name taken; the oldest was set aside, backups 3 and 2 moved up.
+        QTest::newRow("one free name") << "0 1 3:B2 4:B3" << "P B0 B1 B2 B3";
+    }
+
+    // A save cut off in the middle of its rotation left the former diary under its in-flight name
+    // and the backups part way up; the next open carries the rotation on from where it stopped
+    // (the first free name), so that the backups end as a save that was not cut off leaves them:
+    // none lost, none moved past a free name.
+    void resumedRotation()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, after);
+        const QString folder = freshFolder(QStringLiteral("resumed"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        const QString version = QStringLiteral("INSERT INTO meta VALUES('fileversion', '0.3');");
+        QCOMPARE(buildCurrent(diary, version), QString());
+        const QString previous = HNXSafeFile::keptPreviousPath(diary);
+        QCOMPARE(buildCurrent(previous, version + QStringLiteral("INSERT INTO meta VALUES('stand', 'vorher');")),
+                 QString());
+        const QByteArray former = readFile(previous);
+        for (const QString &entry : left.split(QLatin1Char(' '))) {
+            const int k = entry.section(QLatin1Char(':'), 0, 0).toInt();
+            const QString holds = entry.contains(QLatin1Char(':')) ? entry.section(QLatin1Char(':'), 1)
+                                                                    : QStringLiteral("B%1").arg(k);
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), holds.toLatin1()));
+        }
+
+        const QStringList notices = HNXDiaryWriter::recoverInterruptedSave(diary, 5);
+        QStringList found;
+        for (int k = 0; k < 5; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            const QByteArray content = QFileInfo::exists(backup) ? readFile(backup) : QByteArray("-");
+            found << (content == former ? QStringLiteral("P") : QString::fromLatin1(content));
+        }
+        QCOMPARE(found.join(QLatin1Char(' ')), after);
+        QVERIFY(!QFileInfo::exists(previous));
+        QVERIFY2(notices.join(QLatin1Char('\n')).contains(QStringLiteral("wurde unterbrochen")),
+                 qPrintable(notices.join(QLatin1Char('\n'))));
     }
 
     void backupNames()
@@ -1011,8 +1103,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("target folder missing") << "nofolder"
                                                << "Fehler beim Kopieren der Working Copy Datei.";
-        QTest::newRow("target open in another instance") << "held"
-                                                         << "Fehler beim Kopieren der Working Copy Datei.";
+        // The box names what holds it: the working copy beside it and whose it is (%1).
+        QTest::newRow("target open in another instance")
+            << "held"
+            << "Fehler beim Kopieren der Working Copy Datei.\n\nDie Datei ist momentan zur Bearbeitung geöffnet: Ihre "
+               "Arbeitskopie\n%1\n(eine Datei) hält ein laufendes Merkfolio gesperrt.";
     }
 
     // A save as that cannot complete leaves an existing target and the working copy untouched.
@@ -1039,7 +1134,7 @@ private slots:
         }
         QVERIFY(!HNXDiaryWriter::saveAs(wc, target));
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.text(0), text);
+        QCOMPARE(prompt.text(0), text.arg(target + QStringLiteral(".workingcopy")));
         QCOMPARE(readFile(wc), QByteArray("W1"));
         if (situation == QLatin1String("held"))
             QCOMPARE(readFile(target), QByteArray("theirs"));
@@ -1293,6 +1388,73 @@ private slots:
         QCOMPARE(readFile(theirs), QByteArray("ihre Einstellungen"));
         QVERIFY2(why.contains(QStringLiteral("gehört dem Benutzer")), qPrintable(why));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Einstellungen.sxf"});
+    }
+
+    void lockCheckKeepsTheProgramsOwnLock_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("the open diary's working copy") << "working copy";
+        QTest::newRow("a database SQLite holds for another part of the program") << "database";
+    }
+
+    // The whole-file writer's look at a file the program itself holds (the working copy, which
+    // the document's SQLite connection holds exclusively, or any database SQLite holds in this
+    // process) finds it in use and leaves it locked: closing a descriptor of the file would drop
+    // every record lock of the process on it. Another program still finds it locked afterwards,
+    // and the writer writes nothing.
+    void lockCheckKeepsTheProgramsOwnLock()
+    {
+        QFETCH(QString, holder);
+        const QString folder = freshFolder(QStringLiteral("ownlock"));
+        HNXDocument document;
+        const QString connection = QStringLiteral("OWN_LOCK_TEST");
+        const auto dropConnection = qScopeGuard([&] { QSqlDatabase::removeDatabase(connection); });
+        QSqlDatabase database;
+        QString held;
+        if (holder == QLatin1String("working copy")) {
+            const QString diary = folder + QStringLiteral("/Bau.mf2");
+            QCOMPARE(buildCurrent(diary), QString());
+            ScriptedPrompt quiet;
+            QVERIFY(document.open(diary, nullptr));
+            held = document.filepathWorkingCopy();
+        } else {
+            held = folder + QStringLiteral("/Liste.db");
+            QCOMPARE(buildCurrent(held), QString());
+            database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            database.setDatabaseName(held);
+            QVERIFY(database.open());
+            QSqlQuery query(database);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('gesperrt', 'ja')")));
+        }
+        // Another program cannot write it while this one holds it.
+        const auto lockedForOthers = [&held] {
+            int code = 0;
+            const QString out =
+                hnxtest::sqlite3(held, QStringLiteral("BEGIN IMMEDIATE; SELECT 'frei'; ROLLBACK;"), &code);
+            return code != 0 && !out.contains(QStringLiteral("frei"));
+        };
+        QVERIFY(lockedForOthers());
+        // Looked at without opening it: the test's own close would drop the lock as well.
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(held).constData(), &before), 0);
+
+        const HNXOutputFile output(held);
+        QVERIFY(!output.holdsOwnFile());
+        QCOMPARE(output.refusal(), HNXOutputFile::heldText(held));
+        QString why;
+        QVERIFY(!output.write(QByteArray("ersetzt"), true, &why));
+        QCOMPARE(why, HNXOutputFile::heldText(held));
+        QVERIFY2(lockedForOthers(), "the look dropped the program's lock");
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(held).constData(), &after), 0);
+        QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
+        QCOMPARE(qint64(after.st_size), qint64(before.st_size));
+        if (database.isOpen())
+            database.close();
+        database = QSqlDatabase();
+        if (document.isValid())
+            QVERIFY(document.close());
     }
 
     void wholeFileWritersLeaveAHeldFileAlone_data()

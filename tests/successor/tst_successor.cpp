@@ -637,9 +637,11 @@ private slots:
         QCOMPARE(prompt.messages().size(), 1);
         if (refused) {
             QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+            // What holds it is named: the working copy beside it.
             QCOMPARE(prompt.text(0), QStringLiteral("Die Datei\n%1\nkann nicht ersetzt werden: Die Datei ist momentan "
-                                                    "zur Bearbeitung geöffnet.")
-                                         .arg(target));
+                                                    "zur Bearbeitung geöffnet: Ihre Arbeitskopie\n%2\n(eine Datei) "
+                                                    "hält ein laufendes Merkfolio gesperrt.")
+                                         .arg(target, workingCopy));
             QCOMPARE(storefixture::readFile(target), QByteArray("alt"));
             QCOMPARE(storefixture::readFile(workingCopy), besideBefore);
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);

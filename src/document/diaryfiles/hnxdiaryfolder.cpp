@@ -90,25 +90,39 @@ QString HNXDiaryFolder::Look::kind() const
 namespace
 {
 // Whether a link found in folderFd may be followed: the user's own (or the system's), lying in a
-// folder nobody else may write. Another user's link can be turned elsewhere by him at any time,
-// and one in a folder others may write can be swapped by them (the sticky bit guards only names
-// that are not theirs). Why not, for the user, in why.
+// folder nobody else may write. Another user made his link, and it points where he chose; a link
+// in a folder another user owns or may write can be swapped by him (the sticky bit guards only
+// names that are not his, and still lets him put names there). Why not, for the user, in why:
+// the reason that holds for this link and this folder.
 bool trustedLink(const struct stat &link, int folderFd, QString *why)
 {
     const uid_t me = ::geteuid();
     if (link.st_uid != me && link.st_uid != 0) {
-        *why = HNXDiaryFolder::tr("Eine Verknüpfung, die einem anderen Benutzer gehört, kann dieser jederzeit auf "
-                                  "einen anderen Ordner richten.");
+        *why = HNXDiaryFolder::tr("Ein anderer Benutzer hat sie angelegt, und sie zeigt, wohin er bestimmt hat: "
+                                  "Merkfolio folgt nur Verknüpfungen, die Ihnen oder dem System gehören.");
         return false;
     }
     struct stat folder;
-    if (::fstat(folderFd, &folder) != 0 || (folder.st_uid != me && folder.st_uid != 0) ||
-        (folder.st_mode & (S_IWGRP | S_IWOTH))) {
-        *why = HNXDiaryFolder::tr("Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und "
-                                  "jeder von ihnen kann sie durch eine eigene ersetzen.");
+    if (::fstat(folderFd, &folder) != 0) {
+        *why = HNXDiaryFolder::tr("Wem der Ordner gehört, in dem sie liegt, lässt sich nicht feststellen.");
         return false;
     }
-    return true;
+    if (folder.st_uid != me && folder.st_uid != 0) {
+        *why = HNXDiaryFolder::tr("Sie liegt in einem Ordner des Benutzers %1, und er kann sie jederzeit durch eine "
+                                  "andere ersetzen.")
+                   .arg(HNXLockFile::ownerName(folder.st_uid));
+        return false;
+    }
+    if (!(folder.st_mode & (S_IWGRP | S_IWOTH)))
+        return true;
+    if (folder.st_mode & S_ISVTX)
+        *why = HNXDiaryFolder::tr("Sie liegt in einem Ordner, in dem auch andere Benutzer Dateien anlegen dürfen. "
+                                  "Ersetzen können sie diese Verknüpfung dort nicht, aber Merkfolio folgt "
+                                  "Verknüpfungen nur in Ordnern, in die niemand sonst schreiben darf.");
+    else
+        *why = HNXDiaryFolder::tr("Sie liegt in einem Ordner, in den auch andere Benutzer schreiben dürfen, und "
+                                  "jeder von ihnen kann sie durch eine eigene ersetzen.");
+    return false;
 }
 
 QString joined(const QStringList &components)
@@ -205,14 +219,21 @@ Walk walkFromRoot(const QString &absolute, bool make, mode_t mode, bool toFile)
             const QString pointsTo =
                 n > 0 ? QDir::toNativeSeparators(QFile::decodeName(target.left(int(n)))) : QString();
             const QString asked = QDir::toNativeSeparators(absolute);
-            w.refusal =
-                (linkPath == absolute
-                     ? HNXDiaryFolder::tr("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt "
+            // The name asked for itself, a file's (the walk to a file ends there) or a folder's.
+            QString head;
+            if (linkPath != absolute)
+                head = HNXDiaryFolder::tr("Der Weg zu\n%1\nführt über die Verknüpfung\n%2\nSie gehört dem Benutzer %3 "
+                                          "und zeigt auf %4.")
+                           .arg(asked, QDir::toNativeSeparators(linkPath), owner, pointsTo);
+            else if (toFile)
+                head = HNXDiaryFolder::tr("Unter dem Namen\n%1\nliegt eine Verknüpfung. Sie gehört dem Benutzer %2 und "
+                                          "zeigt auf %3.")
+                           .arg(asked, owner, pointsTo);
+            else
+                head = HNXDiaryFolder::tr("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt "
                                           "auf %3.")
-                           .arg(asked, owner, pointsTo)
-                     : HNXDiaryFolder::tr("Der Weg zu\n%1\nführt über die Verknüpfung\n%2\nSie gehört dem Benutzer "
-                                          "%3 und zeigt auf %4.")
-                           .arg(asked, QDir::toNativeSeparators(linkPath), owner, pointsTo)) +
+                           .arg(asked, owner, pointsTo);
+            w.refusal = head +
                 QLatin1Char(' ') + why + QLatin1Char(' ') +
                 HNXDiaryFolder::tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.");
             return fail(ELOOP);
@@ -276,7 +297,10 @@ void HNXDiaryFolder::walk(const QString &folder, bool make, mode_t mode)
     m_handle = std::move(handle);
 }
 
-QString HNXDiaryFolder::pathRefusal(const QString &path)
+namespace
+{
+// The refusal of the walk to path as to a file; one of a link under the last name only with lastName.
+QString walkRefusal(const QString &path, bool lastName)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (absolute.isEmpty())
@@ -284,7 +308,18 @@ QString HNXDiaryFolder::pathRefusal(const QString &path)
     const Walk reached = walkFromRoot(absolute, false, 0, true);
     if (reached.fd >= 0)
         ::close(reached.fd);
-    return reached.refusedLast ? QString() : reached.refusal;
+    return reached.refusedLast && !lastName ? QString() : reached.refusal;
+}
+} // namespace
+
+QString HNXDiaryFolder::pathRefusal(const QString &path)
+{
+    return walkRefusal(path, false);
+}
+
+QString HNXDiaryFolder::nameRefusal(const QString &path)
+{
+    return walkRefusal(path, true);
 }
 
 QString HNXDiaryFolder::reachedPath(const QString &path)
@@ -551,7 +586,7 @@ int HNXDiaryFolder::createStaging(const QString &target, QString *name) const
 {
     const Look former = look(target);
     const mode_t mode = former.plain() ? (former.st.st_mode & 07777) : (0666 & ~currentUmask());
-    const int fd = createFresh(HNXSafeFile::temporaryPrefix(target), name, mode);
+    const int fd = createFresh(HNXSafeFile::stagingPrefix(target), name, mode);
     // The mode exactly, whatever the umask took from it.
     if (fd >= 0 && ::fchmod(fd, mode) != 0) {
         const int code = errno;

@@ -76,6 +76,9 @@ public:
     // the way to the last name, or on the way a link under it leads); empty when there is none. A
     // link under the last name itself is left to the route that uses the name.
     static QString pathRefusal(const QString &path);
+    // The same, with a link under the last name that the walk does not follow (a diary's own
+    // name that is another user's link) named too.
+    static QString nameRefusal(const QString &path);
     // The folder of path and what lies under its name, looked at without following a link.
     static Place place(const QString &path);
     // The folder at path, made with what is missing of its path (as mkpath would, the last
@@ -116,7 +119,7 @@ public:
     int createExclusive(const QString &name, mode_t mode = 0600, int flags = O_RDWR) const;
     // Creates a new file under prefix followed by six free characters; its name comes back.
     int createFresh(const QString &prefix, QString *name, mode_t mode = 0600) const;
-    // A new file for what is to take target's place, beside it (HNXSafeFile::temporaryPrefix),
+    // A new file for what is to take target's place, beside it (HNXSafeFile::stagingPrefix),
     // with the permissions the plain file under target has, or a new file gets.
     int createStaging(const QString &target, QString *name) const;
     // The names in the folder, read through its descriptor.

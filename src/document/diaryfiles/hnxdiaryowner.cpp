@@ -29,14 +29,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace
@@ -423,6 +426,11 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
     }
     QString lockName;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(lockPath, &lockName);
+    if (!folder.linkRefusal().isEmpty()) {
+        m_linkRefusal = folder.linkRefusal();
+        m_inUseText = m_linkRefusal;
+        return;
+    }
     QStringList lines;
     bool named = false;
     for (int attempt = 0; attempt < 8 && m_lockFd < 0; ++attempt) {
@@ -461,6 +469,8 @@ HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
         if (state != LockFree || !takeLock(fd, writable)) {
             ::close(fd);
             m_inUseText = named ? HNXLockFile::inUseText(lines, true) : HNXLockFile::unreadableText(lockPath);
+            if (named && !ownable)
+                m_inUseText += QStringLiteral("\n\n") + HNXLockFile::foreignLockText(lockPath, seen.st_uid);
             return;
         }
         // Judged once locked: a lock file put under the name meanwhile is looked at anew.
@@ -517,6 +527,49 @@ bool HNXDiaryOwner::heldByThisProcess(const QString &path)
     return heldHere(path);
 }
 
+bool HNXDiaryOwner::heldByThisProcess(const HNXDiaryFolder::Look &file)
+{
+    if (!file.exists)
+        return false;
+    if (heldLocks().count({file.st.st_dev, file.st.st_ino}) > 0)
+        return true;
+    // Record locks of this process, by device and file: "<n>: POSIX ADVISORY WRITE <pid>
+    // <major>:<minor>:<inode> <start> <end>", the device's numbers in hex (a waiting request has
+    // "->" after the number, and this process waits for none). Open file description locks
+    // belong to no process and are not dropped by a close.
+    QFile table(QStringLiteral("/proc/locks"));
+    if (!table.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray pid = QByteArray::number(qint64(::getpid()));
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) != "POSIX" || fields.at(4) != pid)
+            continue;
+        const QList<QByteArray> at = fields.at(5).split(':');
+        bool majorOk = false, minorOk = false, inodeOk = false;
+        if (at.size() == 3 && at.at(0).toUInt(&majorOk, 16) == major(file.st.st_dev) &&
+            at.at(1).toUInt(&minorOk, 16) == minor(file.st.st_dev) &&
+            at.at(2).toULongLong(&inodeOk) == quint64(file.st.st_ino) && majorOk && minorOk && inodeOk)
+            return true;
+    }
+    return false;
+}
+
+void HNXDiaryOwner::closeAfterLook(int fd)
+{
+    static std::vector<int> kept;
+    if (fd >= 0)
+        kept.push_back(fd);
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (heldByThisProcess(HNXDiaryFolder::lookAt(*it))) {
+            ++it;
+            continue;
+        }
+        ::close(*it);
+        it = kept.erase(it);
+    }
+}
+
 void HNXDiaryOwner::setWorkingCopy(const QString &path)
 {
     if (m_workingCopyHeld)
@@ -530,6 +583,33 @@ void HNXDiaryOwner::setWorkingCopy(const QString &path)
         m_workingCopyHeld = true;
         heldLocks().insert({st.st_dev, st.st_ino});
     }
+}
+
+QString HNXDiaryOwner::nameTooLongText(const QString &diaryPath)
+{
+    const QFileInfo real(resolve(diaryPath));
+    const QString name = real.fileName();
+    const long length = QFile::encodeName(name).size();
+    // The longest names made for it: the save's in-flight name beside it, and the journal SQLite
+    // keeps beside its working copy in the private folder; each against its folder's limit.
+    const auto limitOf = [](const QString &folder) {
+        const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+        return limit > 0 ? limit : long(NAME_MAX);
+    };
+    const long beside = QFile::encodeName(QFileInfo(HNXSafeFile::keptPreviousPath(name)).fileName()).size();
+    const long journal = QFile::encodeName(QFileInfo(workingCopyFor(real.filePath())).fileName()).size() +
+                         long(qstrlen("-journal"));
+    const long room = qMin(limitOf(real.absolutePath()) - (beside - length),
+                           limitOf(workingCopiesBase()) - (journal - length));
+    if (length <= room)
+        return QString();
+    return tr("Der Name der Datei\n%1\nist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als "
+              "ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens "
+              "%2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen "
+              "kürzeren Namen.")
+        .arg(native(diaryPath))
+        .arg(room)
+        .arg(length);
 }
 
 QString HNXDiaryOwner::privateFolderFor(const QString &diaryPath)
@@ -623,8 +703,12 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const HNXDiaryFolder::Place &diary, QS
                     continue;
                 return unreadable();
             }
-            if (state == LockHeld)
-                return inUse(lines, true);
+            if (state == LockHeld) {
+                inUse(lines, true);
+                if (inUseText)
+                    *inUseText += QStringLiteral("\n\n") + HNXLockFile::foreignLockText(m_lockPath, seen.st.st_uid);
+                return InUse;
+            }
             if (state != LockFree)
                 return unreadable();
             if (!seen.sameFile(m_folder.look(m_lockName)))

@@ -45,10 +45,22 @@ public:
     // Whether path names a file this process holds as a diary's lock file or working copy: such
     // a file must not be opened for a look (closing that descriptor would drop SQLite's locks).
     static bool heldByThisProcess(const QString &path);
+    // The same for a file looked at, and also for one that anything else in the process (SQLite
+    // on a database it has open) holds a record lock on, as the kernel's lock table says: closing
+    // any descriptor of such a file drops those locks. True when the table cannot be read.
+    static bool heldByThisProcess(const HNXDiaryFolder::Look &file);
+    // Closes a descriptor opened only to look at a file, unless this process holds that file:
+    // then it stays open until the process no longer does (a later call closes it), so that the
+    // close drops no lock.
+    static void closeAfterLook(int fd);
     // What an earlier run left of the diary's working copy that an open would have to judge (in
     // the private folder, or beside the diary under the user's or the real path): its path, empty
     // when there is none. Looks only.
     static QString leftCopyOf(const QString &diaryPath);
+    // Why a diary cannot be kept under the name at diaryPath (the file it leads to): the names a
+    // save makes beside it (its in-flight name, the longest) would be longer than its folder's
+    // file system allows; empty when they fit.
+    static QString nameTooLongText(const QString &diaryPath);
     // The private folder of a diary's working copy, and the working copy's name in it.
     static QString privateFolderFor(const QString &diaryPath);
     static QString workingCopyFor(const QString &diaryPath);
@@ -69,12 +81,17 @@ public:
         bool isTaken() const { return m_taken; }
         // "Datenbank in Bearbeitung": who holds it, as far as its lock file tells.
         QString inUseText() const { return m_inUseText; }
+        // Why it is not taken when a link on the way to the diary's folder is one the door does
+        // not follow (another user's, or in a folder others may write): the link, its owner and
+        // where it points; empty otherwise. Nobody is said to hold the diary then.
+        QString linkRefusal() const { return m_linkRefusal; }
 
     private:
         int m_lockFd = -1;
         int m_diaryFd = -1;
         bool m_taken = false;
         QString m_inUseText;
+        QString m_linkRefusal;
     };
 
     enum Claim {

@@ -208,6 +208,59 @@ QString inUseReason()
 {
     return HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet.");
 }
+
+// A working copy an earlier program version keeps beside the diary while it has it open (the
+// caller's own, ownWorkingCopy, aside); empty when there is none.
+QString heldWorkingCopy(const QString &diary, const QString &ownWorkingCopy)
+{
+    const HNXDiaryFolder::Look own = lookAt(ownWorkingCopy);
+    for (const QString &name : {diary, HNXDiaryReplace::realFile(diary)}) {
+        const QString copy = HNXWorkingCopy::pathFor(name);
+        const HNXDiaryFolder::Look look = lookAt(copy);
+        // A link or a second name is nobody's working copy: it is kept aside, never opened.
+        if (!look.plain() || copy == ownWorkingCopy || look.sameFile(own))
+            continue;
+        if (HNXWorkingCopy::heldByEarlierVersion(copy))
+            return copy;
+    }
+    return QString();
+}
+
+// Why a replace does not go on: the diary's lock (hold, when the replace took one) is not to be
+// had, or an earlier version's run holds its working copy. What is in the way is named: the link
+// the way to the folder passes, who holds the lock file and whose it is, or the working copy and
+// whose it is.
+HNXDiaryReplace::Result notTaken(const HNXDiaryOwner::Hold *hold, const QString &real, const QString &ownWorkingCopy)
+{
+    HNXDiaryReplace::Result result;
+    result.status = HNXDiaryReplace::Result::InUse;
+    if (hold && !hold->linkRefusal().isEmpty()) {
+        result.status = HNXDiaryReplace::Result::NotKeptAside;
+        result.reason = hold->linkRefusal();
+        return result;
+    }
+    // Who holds the lock file, as far as it tells; this run's own diary, or nothing said of who,
+    // in the plain words, unless the holder is an earlier version's run by its working copy.
+    const QString told = hold && !hold->isTaken() ? hold->inUseText() : QString();
+    const QString copy = heldWorkingCopy(real, ownWorkingCopy);
+    if (!told.isEmpty() && told != HNXLockFile::inUseText(QStringList(), false))
+        result.reason = told;
+    else if (!copy.isEmpty())
+        result.reason = HNXDiaryReplace::tr("Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie\n%1\n"
+                                            "(%2) hält ein laufendes Merkfolio gesperrt.")
+                            .arg(QDir::toNativeSeparators(copy), HNXDiaryFolder::kindAndOwner(lookAt(copy)));
+    else
+        result.reason = inUseReason();
+    return result;
+}
+
+QString heldHereText(const QString &path)
+{
+    return HNXDiaryReplace::tr("Die Datei\n%1\nhält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, "
+                               "seine Sperrdatei oder seine Arbeitskopie. Merkfolio ersetzt sie nicht; wählen Sie "
+                               "einen anderen Namen.")
+        .arg(QDir::toNativeSeparators(path));
+}
 } // namespace
 
 QString HNXDiaryReplace::Result::why() const
@@ -223,6 +276,20 @@ QString HNXDiaryReplace::stagedTakenText(const QString &staged, const HNXDiaryFo
               "beschrieben und nichts an die Stelle von\n%3\ngesetzt; die Datei blieb, wie sie war.")
         .arg(QDir::toNativeSeparators(staged), found.exists ? found.kind() : tr("nichts mehr"),
              QDir::toNativeSeparators(target));
+}
+
+QString HNXDiaryReplace::inUseText()
+{
+    return inUseReason();
+}
+
+QString HNXDiaryReplace::changedText(const QString &path, const HNXDiaryFolder::Look &now)
+{
+    const QString words = HNXDiaryFolder::refusalText(path, now, QString(), true);
+    if (!words.isEmpty())
+        return words;
+    return tr("Unter dem Namen\n%1\nliegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString HNXDiaryReplace::realFile(const QString &target)
@@ -272,6 +339,11 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
                           tr("Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde "
                              "nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt."));
     }
+    // A file this run itself holds (its open diary, the diary's lock file or working copy) is no
+    // target of a route that writes another file there.
+    if ((request.kind == Target::OwnFile || request.kind == Target::KeepAside) && seen.regular() &&
+        HNXDiaryOwner::heldByThisProcess(seen))
+        return refuse(Result::InUse, heldHereText(place.path()));
     switch (request.kind) {
     case Target::Diary:
     case Target::SaveAs:
@@ -306,7 +378,12 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
     const QString refusal = HNXDiaryFolder::refusalText(place.path(), seen, QString(), true);
     if (!refusal.isEmpty()) {
         // Another's diary that a run has open is named as such: that is what the user can act on.
-        if (seen.plain()) {
+        // Under a lock file's own name lies no diary (its "lock file" would be itself), nor under
+        // a name whose lock file this run holds (a master-data file beside the open diary): it is
+        // named by what it is and whose.
+        const QString lockName = HNXLockFile::pathFor(place.name);
+        if (seen.plain() && lockName != place.name &&
+            !HNXDiaryOwner::heldByThisProcess(place.folder.filePath(lockName))) {
             const HNXDiaryOwner::Hold probe(place.path());
             if (!probe.isTaken())
                 return refuse(Result::InUse, probe.inUseText().isEmpty() ? inUseReason() : probe.inUseText());
@@ -333,17 +410,7 @@ QString HNXDiaryReplace::stagingFile(const HNXDiaryFolder::Place &place, QString
 
 bool HNXDiaryReplace::heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy)
 {
-    const HNXDiaryFolder::Look own = lookAt(ownWorkingCopy);
-    for (const QString &name : {diary, realFile(diary)}) {
-        const QString copy = HNXWorkingCopy::pathFor(name);
-        const HNXDiaryFolder::Look look = lookAt(copy);
-        // A link or a second name is nobody's working copy: it is kept aside, never opened.
-        if (!look.plain() || copy == ownWorkingCopy || look.sameFile(own))
-            continue;
-        if (HNXWorkingCopy::heldByEarlierVersion(copy))
-            return true;
-    }
-    return false;
+    return !heldWorkingCopy(diary, ownWorkingCopy).isEmpty();
 }
 
 HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source, const Request &request, bool *noRoom)
@@ -370,8 +437,9 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     if (!callerHoldsTarget(request, real)) {
         hold = std::make_unique<HNXDiaryOwner::Hold>(real);
         if (!hold->isTaken() || heldByRunningInstance(real, request.ownWorkingCopy)) {
-            result.status = Result::InUse;
-            result.reason = inUseReason();
+            const QStringList kept = result.oddFiles;
+            result = notTaken(hold.get(), real, request.ownWorkingCopy);
+            result.oddFiles = kept;
             return result;
         }
         judged.callerHolds = true;
@@ -475,9 +543,9 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     };
     if (!stagedLook.own())
         return stagedTaken();
-    // What lies under the name is still what was judged.
+    // What lies under the name is still what was judged; what lies there now is named.
     if (!place.unchanged())
-        return failed(ESTALE, QString());
+        return failed(ESTALE, changedText(real, folder.look(name)));
     if (request.judge == Judge::WholeDiary) {
         QString reason;
         if (!HNXDiaryGate::isWholeDiary(HNXDiaryFolder::descriptorPath(stagedFd), &reason))
@@ -488,8 +556,10 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     std::unique_ptr<HNXDiaryOwner::Hold> hold;
     if (!callerHoldsTarget(request, real))
         hold = std::make_unique<HNXDiaryOwner::Hold>(real);
-    if ((hold && !hold->isTaken()) || heldByRunningInstance(real, request.ownWorkingCopy))
-        return refuse(Result::InUse, inUseReason());
+    if ((hold && !hold->isTaken()) || heldByRunningInstance(real, request.ownWorkingCopy)) {
+        const Result refused = notTaken(hold.get(), real, request.ownWorkingCopy);
+        return refuse(refused.status, refused.reason);
+    }
 
     const int backups = qMax(0, request.backups);
     const HNXDiaryFolder::Look target = folder.look(name);

@@ -117,6 +117,9 @@ public:
     // diary (this run's own included) is taken by HNXDiaryOwner::Hold.
     static bool heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy = QString());
 
+    // The plain words for a target some run holds (Result::InUse without more to say of it).
+    static QString inUseText();
+
     // The sentences that tell what was kept aside and where; empty when nothing was.
     static QString keptText(const QString &target, const Result &result);
     // "The file cannot be replaced" with the reason.
@@ -124,4 +127,7 @@ public:
     // That what lay under the name of the new file (staged) while it was written was found there
     // instead of it, and that nothing was put in target's place.
     static QString stagedTakenText(const QString &staged, const HNXDiaryFolder::Look &found, const QString &target);
+    // That the name at path no longer holds what was judged there, and what it holds now (now),
+    // which was not replaced.
+    static QString changedText(const QString &path, const HNXDiaryFolder::Look &now);
 };

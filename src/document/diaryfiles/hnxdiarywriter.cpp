@@ -173,14 +173,16 @@ HNXDiaryWriter::BackupNames HNXDiaryWriter::clearBackupNames(const HNXDiaryFolde
 }
 
 QStringList HNXDiaryWriter::placeBackup(const HNXDiaryFolder &folder, const QString &diaryName,
-                                        const QString &previousName, int names, bool rotate, bool resume)
+                                        const QString &previousName, int names, bool rotate)
 {
     QStringList failures;
     auto backupName = [&diaryName](int k) { return backupPath(diaryName, k); };
-    // A cut-off rotation left a free name where it had moved a backup up (the moves go from the
-    // oldest down, each onto a free name): the backups below it are the ones still to move.
+    // Each backup moves up only as far as the first free name: the backups below it move one
+    // number up, those above it stay, and none is dropped while a name is free. A rotation that
+    // was cut off left such a free name where it had moved a backup up (the moves go from the
+    // first free name down), so carrying it on is the same rotation.
     int free = -1;
-    for (int k = 0; resume && rotate && k < names && free < 0; ++k)
+    for (int k = 0; rotate && k < names && free < 0; ++k)
         if (!folder.look(backupName(k)).exists)
             free = k;
     // What lay under the names was kept aside before (clearBackupNames); the rotation moves
@@ -289,7 +291,7 @@ HNXDiaryWriter::FormerDiary HNXDiaryWriter::settleFormerDiary(const HNXDiaryFold
     const BackupNames names = clearBackupNames(folder, diaryName, numberOfBackups, true);
     former.notices << names.notices;
     if (names.reach > 0) {
-        const QStringList placed = placeBackup(folder, diaryName, previousName, names.reach, true, true);
+        const QStringList placed = placeBackup(folder, diaryName, previousName, names.reach, true);
         if (folder.look(backupPath(diaryName, 0)).sameFile(judged))
             former.notices << DocumentText::tr("Ein Speichern der Datei\n%1\nwurde unterbrochen, bevor es die "
                                                "Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das "
@@ -387,6 +389,8 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const HNXDiaryFolder::Plac
         QString text = DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
         if (!result.reason.isEmpty())
             text += QStringLiteral("\n\n") + result.reason;
+        else if (result.errorNumber == ESTALE && !result.errorText.isEmpty())
+            text += QStringLiteral("\n\n") + result.errorText;
         if (!droppedForRoom.isEmpty())
             text += QStringLiteral("\n\n") +
                     DocumentText::tr("Um Platz zu schaffen, wurde die älteste Backup-Datei\n%1\ngelöscht; das "
@@ -447,6 +451,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Pl
                     DocumentText::tr("Auf dem Datenträger ist nicht genug Platz frei. Die Datei\n%1\nblieb, wie sie "
                                      "war; Ihre Änderungen sind nicht darin gespeichert.")
                         .arg(native(target));
+        else if (!result.reason.isEmpty())
+            text += QStringLiteral("\n\n") + result.reason;
         else if (result.errorNumber == ESTALE && !result.errorText.isEmpty())
             text += QStringLiteral("\n\n") + result.errorText;
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"), text);

@@ -81,11 +81,12 @@ public:
     static BackupNames clearBackupNames(const HNXDiaryFolder &folder, const QString &diaryName, int numberOfBackups,
                                         bool rotate);
     // Makes previousName (the former diary under a second name in folder) backup 0, first moving the backups in
-    // the first names names one number up when rotating (clearBackupNames said how many). The
-    // oldest is dropped only once the newest is in place; when one cannot take its place, every
-    // backup is put back and previous is kept aside. What the user is to be told comes back.
-    // resume: the rotation of a save that was cut off is carried on: where a name among the first
-    // names is free, the backups below it move up into it and none is dropped.
+    // the first names names up when rotating (clearBackupNames said how many): where one of those
+    // names is free, the backups below the first free one move up one number each and the others
+    // stay; only where none is free is the oldest dropped, and only once the newest is in place.
+    // The rotation of a save that was cut off is carried on the same way. When a backup cannot
+    // take its place, every backup is put back and previous is kept aside. What the user is to be
+    // told comes back.
     static QStringList placeBackup(const HNXDiaryFolder &folder, const QString &diaryName, const QString &previousName,
-                                   int names, bool rotate, bool resume = false);
+                                   int names, bool rotate);
 };

@@ -136,6 +136,20 @@ QString HNXLockFile::unremovableText(const QString &lockPath, const QStringList 
                .arg(QDir::toNativeSeparators(lockPath), owner);
 }
 
+QString HNXLockFile::lockFileNameText()
+{
+    return QCoreApplication::translate("HNXDocument",
+                                       "Dateien mit der Endung „.udf“ sind die Sperrdateien, mit denen Merkfolio ein "
+                                       "geöffnetes Merkfolio kennzeichnet; unter einem solchen Namen schreibt Merkfolio "
+                                       "keine andere Datei. Wählen Sie einen anderen Namen.");
+}
+
+QString HNXLockFile::foreignLockText(const QString &lockPath, uint owner)
+{
+    return QCoreApplication::translate("HNXDocument", "Die Sperrdatei\n%1\ngehört dem Benutzer %2.")
+        .arg(QDir::toNativeSeparators(lockPath), ownerName(owner));
+}
+
 QString HNXLockFile::ownerName(uint uid)
 {
     struct passwd entry;

@@ -49,4 +49,8 @@ public:
     static QString unremovableText(const QString &lockPath, const QStringList &lines, const QString &owner);
     // The name of the user with the id uid (the number when the system knows no name).
     static QString ownerName(uint uid);
+    // Why no other file is written under a lock file's name.
+    static QString lockFileNameText();
+    // Whose a lock file is that another user's run holds.
+    static QString foreignLockText(const QString &lockPath, uint owner);
 };

@@ -43,6 +43,13 @@ void HNXOutputFile::judgeHeld()
 {
     if (!m_place.isValid() || !m_place.seen.own())
         return;
+    // A file this process holds (an open diary, its lock file or working copy, a database SQLite
+    // has locked) is in use, and is not opened for a look: closing any descriptor of a file drops
+    // every record lock the process holds on it.
+    if (HNXDiaryOwner::heldByThisProcess(m_place.seen)) {
+        m_held = true;
+        return;
+    }
     HNXDiaryFolder::Look opened;
     // Opened only to look at its locks: to read, or where the user may only write it, to write
     // (nothing is written). One whose locks cannot be looked at, or that changed under the name
@@ -57,7 +64,10 @@ void HNXOutputFile::judgeHeld()
         return;
     }
     m_held = !opened.sameFile(m_place.seen) || HNXRegularFile::lockedElsewhere(fd);
-    ::close(fd);
+    // The name may lead to such a file since the look: then the descriptor stays open.
+    if (HNXDiaryOwner::heldByThisProcess(opened))
+        m_held = true;
+    HNXDiaryOwner::closeAfterLook(fd);
 }
 
 QString HNXOutputFile::refusal() const
@@ -105,9 +115,7 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
     HNXDiaryOwner::removeStagedLeftoversIfChanged(folder);
     // Named after the target where the name leaves room, so that a leftover of a cut-off run is
     // known for what it is; the six characters that follow are random.
-    QString prefix = HNXSafeFile::temporaryPrefix(m_place.name);
-    if (QFile::encodeName(prefix).size() + 6 > NAME_MAX)
-        prefix = QStringLiteral(".mfsave-");
+    const QString prefix = HNXSafeFile::stagingPrefix(m_place.name);
     const mode_t mode = seen.exists ? (seen.st.st_mode & 07777) : newFileMode();
     QString staged;
     const int fd = folder.createFresh(prefix, &staged, mode);
@@ -145,12 +153,7 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
         if (!same || !folder.rename(staged, m_place.name, seen.exists)) {
             code = same ? errno : EEXIST;
             if (code == EEXIST) {
-                const HNXDiaryFolder::Look there = folder.look(m_place.name);
-                QString words = HNXDiaryFolder::refusalText(path(), there, QString(), true);
-                if (words.isEmpty())
-                    words = tr("Unter dem Namen\n%1\nliegt inzwischen eine andere Datei. Merkfolio hat sie nicht "
-                               "ersetzt.")
-                                .arg(QDir::toNativeSeparators(path()));
+                const QString words = HNXDiaryReplace::changedText(path(), folder.look(m_place.name));
                 dropCopy();
                 return refuse(words, EEXIST);
             }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -156,6 +157,12 @@ void hold(int fd)
 QString HNXSafeFile::temporaryPrefix(const QString &target)
 {
     return target + QStringLiteral(".mfsave-");
+}
+
+QString HNXSafeFile::stagingPrefix(const QString &targetName)
+{
+    const QString prefix = temporaryPrefix(targetName);
+    return QFile::encodeName(prefix).size() + 6 > NAME_MAX ? QStringLiteral(".mfsave-") : prefix;
 }
 
 QString HNXSafeFile::keptPreviousPath(const QString &target)

@@ -35,6 +35,10 @@ public:
     // Temporary files of writes to target that were cut off (a crash, a killed process) are
     // named with this prefix and six characters.
     static QString temporaryPrefix(const QString &target);
+    // The prefix a fresh file beside targetName (a plain name) is made under: temporaryPrefix where
+    // the name with its six characters fits the file system, else ".mfsave-" alone, so that a name
+    // near the limit can still be written.
+    static QString stagingPrefix(const QString &targetName);
     // The former diary a save keeps under a second name until it joins the backups
     // (temporaryPrefix + "backup"); removeLeftovers leaves it for the diary writer to place.
     static QString keptPreviousPath(const QString &target);
