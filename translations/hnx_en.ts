@@ -8580,6 +8580,17 @@ Please check your write permissions for the settings.</translation>
     </message>
 </context>
 <context>
+    <name>HNXPrivateRoot</name>
+    <message>
+        <source>Die Höchstzahl der Benutzer-Namensräume ist erreicht (user.max_user_namespaces, oder wie tief sie ineinander liegen dürfen).</source>
+        <translation>The greatest number of user namespaces has been reached (user.max_user_namespaces, or how deeply they may be nested).</translation>
+    </message>
+    <message>
+        <source>Benutzer-Namensräume sind auf diesem System für Sie abgeschaltet oder verboten.</source>
+        <translation>User namespaces are switched off or forbidden for you on this system.</translation>
+    </message>
+</context>
+<context>
     <name>HNXProjectDataWidget</name>
     <message>
         <source>Projektname</source>
@@ -9657,28 +9668,20 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <translation>The script %1 was not run: the system refused to restrict it to its folders (%2).</translation>
     </message>
     <message>
-        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
-        <translation>The files it created in the album's folder are removed.</translation>
-    </message>
-    <message>
         <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
         <translation>The script %1 started more than %2 threads and was stopped.</translation>
     </message>
     <message>
-        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
-        <translation>The script %1 nested folders more than %2 levels deep and was stopped.</translation>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System lässt das Programm das Layout nicht einschränken. Es beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es gibt dem Script keinen eigenen Namensraum, in dem nur seine Ordner zu sehen sind:
+%2
+Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>The script %1 was not run: the system does not let the program confine the layout. It does not restrict file access through the kernel (Landlock), and it gives the script no namespace of its own in which only its folders can be seen:
+%2
+Without one of the two, a layout could reach all your files and your other programs.</translation>
     </message>
     <message>
-        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
-        <translation>The script %1 was not run: this system does not restrict file access through the kernel (Landlock), and it refused the script a namespace of its own in which only its folders can be seen (%2). Without one of the two, a layout could reach all your files and your other programs.</translation>
-    </message>
-    <message>
-        <source>und %1 weitere</source>
-        <translation>and %1 more</translation>
-    </message>
-    <message>
-        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
-        <translation>These entries in the album's folder are kept, because the program cannot tell whether the script created them:</translation>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.</source>
+        <translation>The files it created in the album's folder were removed.</translation>
     </message>
 </context>
 <context>
@@ -9770,6 +9773,10 @@ was replaced or changed after the import. It was therefore not deleted, so that 
     <message>
         <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
         <translation>Picture %1 of %2 of important construction measures</translation>
+    </message>
+    <message>
+        <source>Das Layout kann das Merkfolio nicht ändern: Es läuft mit einer Kopie, die nur zum Lesen geöffnet ist.</source>
+        <translation>The layout cannot change the diary: it runs with a copy that is open for reading only.</translation>
     </message>
 </context>
 <context>
@@ -9908,6 +9915,17 @@ was not written: %2</translation>
 %2</source>
         <translation>The file %1 could not be written:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunFiles</name>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
+        <translation>The file
+%1
+was not written: something other than at the start of the run now lies under its name, and it was left as it was.</translation>
     </message>
 </context>
 <context>

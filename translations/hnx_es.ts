@@ -8574,6 +8574,17 @@ Compruebe sus permisos de escritura para la configuración.</translation>
     </message>
 </context>
 <context>
+    <name>HNXPrivateRoot</name>
+    <message>
+        <source>Die Höchstzahl der Benutzer-Namensräume ist erreicht (user.max_user_namespaces, oder wie tief sie ineinander liegen dürfen).</source>
+        <translation>Se ha alcanzado el número máximo de espacios de nombres de usuario (user.max_user_namespaces, o la profundidad a la que pueden anidarse).</translation>
+    </message>
+    <message>
+        <source>Benutzer-Namensräume sind auf diesem System für Sie abgeschaltet oder verboten.</source>
+        <translation>Los espacios de nombres de usuario están desactivados o prohibidos para usted en este sistema.</translation>
+    </message>
+</context>
+<context>
     <name>HNXProjectDataWidget</name>
     <message>
         <source>Projektname</source>
@@ -9647,28 +9658,20 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <translation>El script %1 no se ejecutó: el sistema rechazó la restricción a sus carpetas (%2).</translation>
     </message>
     <message>
-        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
-        <translation>Se eliminan los archivos que creó en la carpeta del álbum.</translation>
-    </message>
-    <message>
         <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
         <translation>El script %1 inició más de %2 hilos y fue detenido.</translation>
     </message>
     <message>
-        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
-        <translation>El script %1 anidó carpetas a más de %2 niveles de profundidad y fue detenido.</translation>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System lässt das Programm das Layout nicht einschränken. Es beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es gibt dem Script keinen eigenen Namensraum, in dem nur seine Ordner zu sehen sind:
+%2
+Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>El script %1 no se ejecutó: el sistema no permite que el programa restrinja el diseño. No restringe el acceso a archivos por medio del kernel (Landlock) y no da al script un espacio de nombres propio en el que solo se vean sus carpetas:
+%2
+Sin una de las dos cosas, un diseño podría llegar a todos sus archivos y a sus demás programas.</translation>
     </message>
     <message>
-        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
-        <translation>El script %1 no se ejecutó: este sistema no restringe el acceso a archivos por medio del kernel (Landlock) y denegó al script un espacio de nombres propio en el que solo se vean sus carpetas (%2). Sin una de las dos cosas, un diseño podría llegar a todos sus archivos y a sus demás programas.</translation>
-    </message>
-    <message>
-        <source>und %1 weitere</source>
-        <translation>y %1 más</translation>
-    </message>
-    <message>
-        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
-        <translation>Estas entradas de la carpeta del álbum se conservan porque el programa no puede saber si las creó el script:</translation>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.</source>
+        <translation>Se eliminaron los archivos que creó en la carpeta del álbum.</translation>
     </message>
 </context>
 <context>
@@ -9760,6 +9763,10 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
     <message>
         <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
         <translation>Imagen %1 de %2 de medidas constructivas importantes</translation>
+    </message>
+    <message>
+        <source>Das Layout kann das Merkfolio nicht ändern: Es läuft mit einer Kopie, die nur zum Lesen geöffnet ist.</source>
+        <translation>El diseño no puede cambiar el diario: se ejecuta con una copia abierta solo para lectura.</translation>
     </message>
 </context>
 <context>
@@ -9898,6 +9905,17 @@ no se ha escrito: %2</translation>
 %2</source>
         <translation>No se pudo escribir el archivo %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunFiles</name>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
+        <translation>El archivo
+%1
+no se escribió: bajo su nombre hay ahora algo distinto de lo que había al comienzo de la ejecución, y se dejó como estaba.</translation>
     </message>
 </context>
 <context>

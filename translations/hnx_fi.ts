@@ -8579,6 +8579,17 @@ Tarkista kirjoitusoikeutesi asetuksiin.</translation>
     </message>
 </context>
 <context>
+    <name>HNXPrivateRoot</name>
+    <message>
+        <source>Die Höchstzahl der Benutzer-Namensräume ist erreicht (user.max_user_namespaces, oder wie tief sie ineinander liegen dürfen).</source>
+        <translation>Käyttäjänimiavaruuksien enimmäismäärä on saavutettu (user.max_user_namespaces tai se, kuinka syvälle ne saavat olla sisäkkäin).</translation>
+    </message>
+    <message>
+        <source>Benutzer-Namensräume sind auf diesem System für Sie abgeschaltet oder verboten.</source>
+        <translation>Käyttäjänimiavaruudet on tässä järjestelmässä poistettu sinulta käytöstä tai kielletty.</translation>
+    </message>
+</context>
+<context>
     <name>HNXProjectDataWidget</name>
     <message>
         <source>Projektname</source>
@@ -9656,28 +9667,20 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <translation>Komentosarjaa %1 ei suoritettu: järjestelmä ei sallinut sen rajaamista omiin kansioihinsa (%2).</translation>
     </message>
     <message>
-        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
-        <translation>Sen albumin kansioon luomat tiedostot poistetaan.</translation>
-    </message>
-    <message>
         <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
         <translation>Komentosarja %1 käynnisti yli %2 säiettä ja keskeytettiin.</translation>
     </message>
     <message>
-        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
-        <translation>Komentosarja %1 sisäkkäisti kansioita yli %2 tason syvyyteen ja keskeytettiin.</translation>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System lässt das Programm das Layout nicht einschränken. Es beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es gibt dem Script keinen eigenen Namensraum, in dem nur seine Ordner zu sehen sind:
+%2
+Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>Komentosarjaa %1 ei suoritettu: järjestelmä ei anna ohjelman rajoittaa asettelua. Se ei rajoita tiedostojen käyttöä ytimen avulla (Landlock), eikä se anna komentosarjalle omaa nimiavaruutta, jossa näkyvät vain sen kansiot:
+%2
+Ilman jompaakumpaa asettelu voisi päästä käsiksi kaikkiin tiedostoihisi ja muihin ohjelmiisi.</translation>
     </message>
     <message>
-        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
-        <translation>Komentosarjaa %1 ei suoritettu: tämä järjestelmä ei rajoita tiedostojen käyttöä ytimen avulla (Landlock), ja se kieltäytyi antamasta komentosarjalle omaa nimiavaruutta, jossa näkyvät vain sen kansiot (%2). Ilman jompaakumpaa asettelu voisi päästä käsiksi kaikkiin tiedostoihisi ja muihin ohjelmiisi.</translation>
-    </message>
-    <message>
-        <source>und %1 weitere</source>
-        <translation>ja %1 muuta</translation>
-    </message>
-    <message>
-        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
-        <translation>Nämä albumin kansion kohteet säilytetään, koska ohjelma ei pysty tunnistamaan, onko komentosarja luonut ne:</translation>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.</source>
+        <translation>Sen albumin kansioon luomat tiedostot poistettiin.</translation>
     </message>
 </context>
 <context>
@@ -9769,6 +9772,10 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
     <message>
         <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
         <translation>Kuva %1 / %2 tärkeistä rakennustoimenpiteistä</translation>
+    </message>
+    <message>
+        <source>Das Layout kann das Merkfolio nicht ändern: Es läuft mit einer Kopie, die nur zum Lesen geöffnet ist.</source>
+        <translation>Asettelu ei voi muuttaa päiväkirjaa: se toimii kopiolla, joka on avattu vain luettavaksi.</translation>
     </message>
 </context>
 <context>
@@ -9907,6 +9914,17 @@ ei kirjoitettu: %2</translation>
 %2</source>
         <translation>Tiedostoa %1 ei voitu kirjoittaa:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunFiles</name>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
+        <translation>Tiedostoa
+%1
+ei kirjoitettu: sen nimellä on nyt jotain muuta kuin ajon alussa, ja se jätettiin ennalleen.</translation>
     </message>
 </context>
 <context>

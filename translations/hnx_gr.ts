@@ -8582,6 +8582,17 @@ Möchten Sie den Text trotzdem ändern?</source>
     </message>
 </context>
 <context>
+    <name>HNXPrivateRoot</name>
+    <message>
+        <source>Die Höchstzahl der Benutzer-Namensräume ist erreicht (user.max_user_namespaces, oder wie tief sie ineinander liegen dürfen).</source>
+        <translation>Έχει επιτευχθεί ο μέγιστος αριθμός χώρων ονομάτων χρηστών (user.max_user_namespaces, ή το βάθος στο οποίο επιτρέπεται να βρίσκονται ο ένας μέσα στον άλλο).</translation>
+    </message>
+    <message>
+        <source>Benutzer-Namensräume sind auf diesem System für Sie abgeschaltet oder verboten.</source>
+        <translation>Οι χώροι ονομάτων χρηστών είναι απενεργοποιημένοι ή απαγορευμένοι για εσάς σε αυτό το σύστημα.</translation>
+    </message>
+</context>
+<context>
     <name>HNXProjectDataWidget</name>
     <message>
         <source>Projektname</source>
@@ -9659,28 +9670,20 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Το σενάριο %1 δεν εκτελέστηκε: το σύστημα αρνήθηκε τον περιορισμό του στους φακέλους του (%2).</translation>
     </message>
     <message>
-        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
-        <translation>Τα αρχεία που δημιούργησε στον φάκελο του άλμπουμ αφαιρούνται.</translation>
-    </message>
-    <message>
         <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
         <translation>Το σενάριο %1 ξεκίνησε περισσότερα από %2 νήματα και διακόπηκε.</translation>
     </message>
     <message>
-        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
-        <translation>Το σενάριο %1 ένθεσε φακέλους σε βάθος μεγαλύτερο από %2 επίπεδα και διακόπηκε.</translation>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System lässt das Programm das Layout nicht einschränken. Es beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es gibt dem Script keinen eigenen Namensraum, in dem nur seine Ordner zu sehen sind:
+%2
+Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>Το σενάριο %1 δεν εκτελέστηκε: το σύστημα δεν επιτρέπει στο πρόγραμμα να περιορίσει τη διάταξη. Δεν περιορίζει την πρόσβαση σε αρχεία μέσω του πυρήνα (Landlock) και δεν δίνει στο σενάριο δικό του χώρο ονομάτων, στον οποίο φαίνονται μόνο οι φάκελοί του:
+%2
+Χωρίς ένα από τα δύο, μια διάταξη θα μπορούσε να φτάσει σε όλα τα αρχεία σας και στα άλλα προγράμματά σας.</translation>
     </message>
     <message>
-        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
-        <translation>Το σενάριο %1 δεν εκτελέστηκε: αυτό το σύστημα δεν περιορίζει την πρόσβαση σε αρχεία μέσω του πυρήνα (Landlock) και αρνήθηκε στο σενάριο έναν δικό του χώρο ονομάτων, στον οποίο φαίνονται μόνο οι φάκελοί του (%2). Χωρίς ένα από τα δύο, μια διάταξη θα μπορούσε να φτάσει σε όλα τα αρχεία σας και στα άλλα προγράμματά σας.</translation>
-    </message>
-    <message>
-        <source>und %1 weitere</source>
-        <translation>και %1 ακόμη</translation>
-    </message>
-    <message>
-        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
-        <translation>Αυτές οι καταχωρίσεις στον φάκελο του άλμπουμ διατηρούνται, επειδή το πρόγραμμα δεν μπορεί να διακρίνει αν τις δημιούργησε το σενάριο:</translation>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.</source>
+        <translation>Τα αρχεία που δημιούργησε στον φάκελο του άλμπουμ αφαιρέθηκαν.</translation>
     </message>
 </context>
 <context>
@@ -9772,6 +9775,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
         <translation>Εικόνα %1 από %2 για σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Das Layout kann das Merkfolio nicht ändern: Es läuft mit einer Kopie, die nur zum Lesen geöffnet ist.</source>
+        <translation>Η διάταξη δεν μπορεί να αλλάξει το ημερολόγιο: εκτελείται με ένα αντίγραφο που είναι ανοιχτό μόνο για ανάγνωση.</translation>
     </message>
 </context>
 <context>
@@ -9910,6 +9917,17 @@ wurde nicht geschrieben: %2</source>
 %2</source>
         <translation>Το αρχείο %1 δεν ήταν δυνατό να εγγραφεί:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunFiles</name>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
+        <translation>Το αρχείο
+%1
+δεν γράφτηκε: κάτω από το όνομά του βρίσκεται τώρα κάτι άλλο από ό,τι στην αρχή της εκτέλεσης, και έμεινε όπως ήταν.</translation>
     </message>
 </context>
 <context>

@@ -8582,6 +8582,17 @@ Verificați drepturile dvs. de scriere pentru setări.</translation>
     </message>
 </context>
 <context>
+    <name>HNXPrivateRoot</name>
+    <message>
+        <source>Die Höchstzahl der Benutzer-Namensräume ist erreicht (user.max_user_namespaces, oder wie tief sie ineinander liegen dürfen).</source>
+        <translation>S-a atins numărul maxim de spații de nume pentru utilizatori (user.max_user_namespaces sau cât de adânc pot fi incluse unul în altul).</translation>
+    </message>
+    <message>
+        <source>Benutzer-Namensräume sind auf diesem System für Sie abgeschaltet oder verboten.</source>
+        <translation>Spațiile de nume pentru utilizatori sunt dezactivate sau interzise pentru dumneavoastră pe acest sistem.</translation>
+    </message>
+</context>
+<context>
     <name>HNXProjectDataWidget</name>
     <message>
         <source>Projektname</source>
@@ -9660,28 +9671,20 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <translation>Scriptul %1 nu a fost executat: sistemul a refuzat restricționarea lui la dosarele sale (%2).</translation>
     </message>
     <message>
-        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
-        <translation>Fișierele pe care le-a creat în dosarul albumului sunt eliminate.</translation>
-    </message>
-    <message>
         <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
         <translation>Scriptul %1 a pornit mai mult de %2 fire de execuție și a fost oprit.</translation>
     </message>
     <message>
-        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
-        <translation>Scriptul %1 a imbricat dosare pe mai mult de %2 niveluri și a fost oprit.</translation>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System lässt das Programm das Layout nicht einschränken. Es beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es gibt dem Script keinen eigenen Namensraum, in dem nur seine Ordner zu sehen sind:
+%2
+Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>Scriptul %1 nu a fost executat: sistemul nu permite programului să restricționeze aspectul. Nu restricționează accesul la fișiere prin nucleu (Landlock) și nu dă scriptului un spațiu de nume propriu, în care să se vadă doar dosarele sale:
+%2
+Fără una dintre cele două, un aspect ar putea ajunge la toate fișierele dumneavoastră și la celelalte programe ale dumneavoastră.</translation>
     </message>
     <message>
-        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
-        <translation>Scriptul %1 nu a fost executat: acest sistem nu restricționează accesul la fișiere prin nucleu (Landlock) și a refuzat scriptului un spațiu de nume propriu, în care să se vadă doar dosarele sale (%2). Fără una dintre cele două, un aspect ar putea ajunge la toate fișierele dumneavoastră și la celelalte programe ale dumneavoastră.</translation>
-    </message>
-    <message>
-        <source>und %1 weitere</source>
-        <translation>și încă %1</translation>
-    </message>
-    <message>
-        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
-        <translation>Aceste intrări din dosarul albumului se păstrează, deoarece programul nu poate recunoaște dacă scriptul le-a creat:</translation>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.</source>
+        <translation>Fișierele pe care le-a creat în dosarul albumului au fost eliminate.</translation>
     </message>
 </context>
 <context>
@@ -9773,6 +9776,10 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     <message>
         <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
         <translation>Imaginea %1 din %2 la lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Das Layout kann das Merkfolio nicht ändern: Es läuft mit einer Kopie, die nur zum Lesen geöffnet ist.</source>
+        <translation>Aspectul nu poate modifica Merkfolio: rulează cu o copie deschisă doar pentru citire.</translation>
     </message>
 </context>
 <context>
@@ -9911,6 +9918,17 @@ nu a fost scris: %2</translation>
 %2</source>
         <translation>Fișierul %1 nu a putut fi scris:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunFiles</name>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
+        <translation>Fișierul
+%1
+nu a fost scris: sub numele său se află acum altceva decât la începutul rulării, și a rămas așa cum era.</translation>
     </message>
 </context>
 <context>

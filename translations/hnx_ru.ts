@@ -8581,6 +8581,17 @@ Möchten Sie den Text trotzdem ändern?</source>
     </message>
 </context>
 <context>
+    <name>HNXPrivateRoot</name>
+    <message>
+        <source>Die Höchstzahl der Benutzer-Namensräume ist erreicht (user.max_user_namespaces, oder wie tief sie ineinander liegen dürfen).</source>
+        <translation>Достигнуто наибольшее число пользовательских пространств имён (user.max_user_namespaces или допустимая глубина их вложенности).</translation>
+    </message>
+    <message>
+        <source>Benutzer-Namensräume sind auf diesem System für Sie abgeschaltet oder verboten.</source>
+        <translation>Пользовательские пространства имён в этой системе для вас отключены или запрещены.</translation>
+    </message>
+</context>
+<context>
     <name>HNXProjectDataWidget</name>
     <message>
         <source>Projektname</source>
@@ -9659,28 +9670,20 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Скрипт %1 не был выполнен: система отклонила ограничение его доступа его папками (%2).</translation>
     </message>
     <message>
-        <source>Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.</source>
-        <translation>Файлы, которые он создал в папке альбома, удаляются.</translation>
-    </message>
-    <message>
         <source>Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.</source>
         <translation>Скрипт %1 запустил более %2 потоков и был прерван.</translation>
     </message>
     <message>
-        <source>Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.</source>
-        <translation>Скрипт %1 вложил папки друг в друга глубже чем на %2 уровней и был прерван.</translation>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System lässt das Programm das Layout nicht einschränken. Es beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es gibt dem Script keinen eigenen Namensraum, in dem nur seine Ordner zu sehen sind:
+%2
+Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
+        <translation>Скрипт %1 не был выполнен: система не позволяет программе ограничить макет. Она не ограничивает доступ к файлам средствами ядра (Landlock) и не даёт скрипту собственного пространства имён, в котором видны только его папки:
+%2
+Без одного из двух макет мог бы получить доступ ко всем вашим файлам и другим вашим программам.</translation>
     </message>
     <message>
-        <source>Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind (%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme erreichen.</source>
-        <translation>Скрипт %1 не был выполнен: эта система не ограничивает доступ к файлам средствами ядра (Landlock) и отказала скрипту в собственном пространстве имён, в котором видны только его папки (%2). Без одного из двух макет мог бы получить доступ ко всем вашим файлам и другим вашим программам.</translation>
-    </message>
-    <message>
-        <source>und %1 weitere</source>
-        <translation>и ещё %1</translation>
-    </message>
-    <message>
-        <source>Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen kann, ob das Script sie angelegt hat:</source>
-        <translation>Эти элементы в папке альбома сохранены, так как программа не может определить, создал ли их скрипт:</translation>
+        <source>Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.</source>
+        <translation>Файлы, которые он создал в папке альбома, удалены.</translation>
     </message>
 </context>
 <context>
@@ -9772,6 +9775,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
         <translation>Изображение %1 из %2 к важным строительным работам</translation>
+    </message>
+    <message>
+        <source>Das Layout kann das Merkfolio nicht ändern: Es läuft mit einer Kopie, die nur zum Lesen geöffnet ist.</source>
+        <translation>Макет не может изменить дневник: он работает с копией, открытой только для чтения.</translation>
     </message>
 </context>
 <context>
@@ -9910,6 +9917,17 @@ wurde nicht geschrieben: %2</source>
 %2</source>
         <translation>Файл %1 не удалось записать:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunFiles</name>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
+        <translation>Файл
+%1
+не был записан: под его именем теперь лежит нечто иное, чем в начале выполнения, и оно осталось как было.</translation>
     </message>
 </context>
 <context>

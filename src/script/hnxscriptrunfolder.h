@@ -2,16 +2,17 @@
 
 #include "hnxtempfolder.h"
 
-// The private folder of one run of the script helper, in the temporary folder (HNXTempFolder): at
-// the run's end it is removed by a thread of its own, so that removing what the run made never
-// holds the program's window. A folder without its owner file (a run may remove what lies in its
-// folder) counts as an earlier run's once it has not changed for a minute.
+// The private folder of one run of the script helper, in the temporary folder (HNXTempFolder):
+// the request, the copy of the diary and the pictures the program writes for the run, read by the
+// helper and written by the program alone. It goes at the run's end, before the run's boxes are
+// shown. A folder without its owner file counts as an earlier run's once it has not changed for a
+// minute.
 class HNXScriptRunFolder : public HNXTempFolder
 {
 public:
-    HNXScriptRunFolder() : HNXTempFolder(QStringLiteral("hnxscriptrun-"), Removal::Apart) {}
+    HNXScriptRunFolder() : HNXTempFolder(QStringLiteral("hnxscriptrun-")) {}
 
-    // Removes, the same way, the folders of earlier runs whose program ended without removing them.
+    // Removes the folders of earlier runs whose program ended without removing them.
     static void removeLeftovers()
     {
         HNXTempFolder::removeLeftovers(QStringLiteral("hnxscriptrun-"), Ownerless::AfterAMinute);
