@@ -387,7 +387,7 @@ void confineHelper(const QJsonObject &request, const QString &privateFolder)
         readable << (dir.isEmpty() ? readable.first() : dir) + QLatin1Char('/') +
                         file.toObject().value(QStringLiteral("name")).toString();
     }
-    // Its copy of the diary and the pictures the program writes for it; the album as it stands.
+    // Its copy of the diary; the album as it stands.
     readable << privateFolder << request.value(QStringLiteral("output")).toString();
     // No process the helper started before stays beside it: the filter below holds the helper only.
     if (!HNXScriptSandbox::endChildren())
@@ -724,8 +724,8 @@ void killRunner()
 }
 
 // The helper's environment, made from nothing: none of the desktop's variables (its display, its
-// message bus, its keys) reach it. Its own files (its temporary files, the working copy of its
-// diary, its home and the folders below) lie in the run's private folder; it shows no window.
+// message bus, its keys) reach it. Its temporary folder, its home and the folders below lie in the
+// run's private folder, which it may only read; it shows no window.
 QProcessEnvironment helperEnvironment(const QString &scratch)
 {
     QProcessEnvironment environment;
@@ -791,7 +791,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
                HNXScriptConfinement::tr("Das Merkfolio konnte für das Script nicht kopiert werden: %1").arg(error));
         return outcome;
     }
-    // The pictures the program writes for the run, which the helper reads.
+    // Where the program names the pictures of the diary it gives the run.
     const HNXDiaryFolder pictures = HNXDiaryFolder(scratch.path()).subfolder(QStringLiteral("pictures"), true, 0700);
     QJsonArray fileList;
     for (const HNXScriptConfinement::File &file : files)
@@ -1131,7 +1131,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
                            runFiles.place(&notPlaced);
     QString removed;
     if (!succeeded) {
-        if (runFiles.madeFiles() > 0)
+        if (runFiles.madeAlbumFiles())
             removed = QLatin1Char(' ') + HNXScriptConfinement::tr(
                                              "Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.");
         runFiles.remove();

@@ -444,9 +444,12 @@ HNXScriptDocument *HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument
     if (confinedOutput.isEmpty()) {
         io->allowFolder(documentTempDir(document));
     } else {
-        // The pictures the document (or for the script helper the program) writes for the script
-        // are read from their folder.
-        io->allowReadFolder(pictures.isEmpty() ? documentTempDir(document) : pictures);
+        // The pictures the document writes for the script are read from its folder; in the script
+        // helper the program names them in a folder of the run's, and reads them out of the diary.
+        if (pictures.isEmpty())
+            io->allowReadFolder(documentTempDir(document));
+        else
+            io->allowFolder(pictures);
         if (scriptDocument)
             scriptDocument->setOutputFolder(confinedOutput);
     }

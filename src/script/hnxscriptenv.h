@@ -103,8 +103,8 @@ private:
     bool evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &files, HNXScriptDocument *scriptDocument,
                      bool bounded, bool stopAtFailure);
     // `confinedOutput`: the one folder the scripts may write into (in the script helper, through the
-    // program); `pictures`: where the program writes the pictures they ask for there (empty: the
-    // document's temporary folder).
+    // program); `pictures`: where the program names the pictures they ask for there (empty: the
+    // document's temporary folder, where it writes them).
     HNXScriptDocument *setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots,
                                     const QString &confinedOutput = QString(), const QString &pictures = QString());
     // The user's printed texts in place of the default ones.

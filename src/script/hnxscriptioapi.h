@@ -29,8 +29,8 @@ public:
     // NotMine: the source is not one the service reads; the caller reads it and writes the copy
     // through open(). A refusal's words come in refusal where something lies in the way.
     virtual Copied copy(const QString &source, const QString &target, QString *refusal) = 0;
-    // The diary's picture (or its thumbnail) written for the run: its path, for an upload its
-    // file's name; empty when the diary holds no such picture.
+    // The diary's picture (or its thumbnail) for the run: the path it is read at, for an upload
+    // the name of its file; empty when the diary holds no such picture.
     virtual QString picture(int id, bool thumbnail, bool upload) = 0;
 };
 

@@ -145,6 +145,14 @@ bool HNXScriptRunFiles::countGrowth(qint64 from, qint64 to)
     return true;
 }
 
+bool HNXScriptRunFiles::append(Staged *staged, int fd, const char *data, qint64 bytes)
+{
+    if (!countGrowth(staged->size, staged->size + bytes) || !writeAll(fd, data, bytes, staged->size))
+        return false;
+    staged->size += bytes;
+    return true;
+}
+
 bool HNXScriptRunFiles::fill(Staged *staged, int fd, int from, qint64 bytes)
 {
     QByteArray buffer(int(qBound(qint64(1), bytes, Piece)), Qt::Uninitialized);
@@ -154,12 +162,31 @@ bool HNXScriptRunFiles::fill(Staged *staged, int fd, int from, qint64 bytes)
             continue;
         if (n <= 0)
             return n == 0; // what a file cut short holds
-        if (!countGrowth(staged->size, staged->size + n) || !writeAll(fd, buffer.constData(), n, staged->size))
+        if (!append(staged, fd, buffer.constData(), n))
             return false;
-        staged->size += n;
         done += n;
     }
     return true;
+}
+
+bool HNXScriptRunFiles::inPictures(const QString &path, QString *name) const
+{
+    const QString folder = m_pictures.path() + QLatin1Char('/');
+    const QString clean = QDir::cleanPath(path);
+    if (!clean.startsWith(folder) || HNXScriptText::hasControlCharacter(clean) ||
+        clean.mid(folder.size()).contains(QLatin1Char('/')))
+        return false;
+    *name = clean.mid(folder.size());
+    return true;
+}
+
+QByteArray HNXScriptRunFiles::namedPicture(const QString &path) const
+{
+    QString name;
+    if (!inPictures(path, &name) || !m_named.contains(name))
+        return QByteArray();
+    const Picture picture = m_named.value(name);
+    return picture.thumbnail ? m_document->thumbnailData(picture.id) : m_document->imageData(picture.id);
 }
 
 HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder, const QString &name, bool keepContent,
@@ -255,10 +282,21 @@ HNXScriptRunFiles::Opened HNXScriptRunFiles::open(const QString &path, int mode)
     const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
     HNXDiaryFolder folder;
     QString name;
-    if ((!reads && !writes) || m_handles.size() >= MaxHandles || !locate(path, &folder, &name))
+    if ((!reads && !writes) || m_handles.size() >= MaxHandles)
+        return opened;
+    Handle handle;
+    // A picture named for the run is read from the diary; nothing is written there.
+    if (inPictures(path, &name)) {
+        handle.picture = writes ? QByteArray() : namedPicture(path);
+        if (handle.picture.isNull())
+            return opened;
+        opened.handle = addHandle(handle);
+        opened.size = handle.picture.size();
+        return opened;
+    }
+    if (!locate(path, &folder, &name))
         return opened;
     Staged *staged = m_byName.value(key(folder, name));
-    Handle handle;
     if (writes) {
         // As a file opened to write alone starts anew unless it appends.
         const bool truncate = (mode & QIODevice::Truncate) || (!(mode & QIODevice::Append) && !reads);
@@ -318,6 +356,8 @@ QByteArray HNXScriptRunFiles::read(int handle, qint64 at, qint64 most)
     const auto it = m_handles.constFind(handle);
     if (it == m_handles.constEnd() || at < 0 || most <= 0)
         return QByteArray();
+    if (it->fd < 0)
+        return it->picture.mid(int(qMin(at, qint64(it->picture.size()))), int(qMin(most, Piece)));
     QByteArray bytes(int(qMin(most, Piece)), Qt::Uninitialized);
     ssize_t n;
     do
@@ -332,29 +372,27 @@ void HNXScriptRunFiles::close(int handle)
     const auto it = m_handles.find(handle);
     if (it == m_handles.end())
         return;
-    ::close(it->fd);
+    if (it->fd >= 0)
+        ::close(it->fd);
     m_handles.erase(it);
 }
 
 HNXScriptFileService::Copied HNXScriptRunFiles::copy(const QString &source, const QString &target, QString *refusal)
 {
     using Copied = HNXScriptFileService::Copied;
-    // The source: a picture the program wrote for the run, or a file beneath the album's folder
-    // (what the run wrote under its name, where it did).
+    // The source: a picture named for the run, or a file beneath the album's folder (what the run
+    // wrote under its name, where it did).
     int in = -1;
     qint64 length = 0;
-    Staged *from = nullptr;
+    QByteArray picture;
     HNXDiaryFolder folder;
     QString name;
-    const QString clean = QDir::cleanPath(source);
-    const QString pictures = m_pictures.path() + QLatin1Char('/');
-    if (m_pictures.isOpen() && clean.startsWith(pictures) && !clean.mid(pictures.size()).contains(QLatin1Char('/')) &&
-        !HNXScriptText::hasControlCharacter(clean)) {
-        HNXDiaryFolder::Look seen;
-        in = m_pictures.openPlain(clean.mid(pictures.size()), O_RDONLY, &seen, true);
-        length = seen.st.st_size;
+    if (inPictures(source, &name)) {
+        picture = namedPicture(source);
+        if (picture.isNull())
+            return Copied::Refused;
     } else if (locate(source, &folder, &name)) {
-        from = m_byName.value(key(folder, name));
+        Staged *from = m_byName.value(key(folder, name));
         // A file copied onto itself stays as it is.
         HNXDiaryFolder targetFolder;
         QString targetName;
@@ -366,20 +404,24 @@ HNXScriptFileService::Copied HNXScriptRunFiles::copy(const QString &source, cons
         } else {
             in = openRegular(folder, name, &length);
         }
+        if (in < 0)
+            return Copied::Refused;
     } else {
         return Copied::NotMine;
     }
-    if (in < 0)
-        return Copied::Refused;
     const Opened out = open(target, QIODevice::WriteOnly | QIODevice::Truncate);
     if (!out.handle) {
-        ::close(in);
+        if (in >= 0)
+            ::close(in);
         *refusal = out.refusal;
         return Copied::Refused;
     }
     const Handle handle = m_handles.value(out.handle);
-    const bool copied = fill(handle.staged, handle.fd, in, length);
-    ::close(in);
+    const bool copied =
+        handle.staged && (in >= 0 ? fill(handle.staged, handle.fd, in, length)
+                                  : append(handle.staged, handle.fd, picture.constData(), picture.size()));
+    if (in >= 0)
+        ::close(in);
     close(out.handle);
     return copied ? Copied::Done : Copied::Refused;
 }
@@ -388,10 +430,8 @@ QString HNXScriptRunFiles::picture(int id, bool thumbnail, bool upload)
 {
     const qint64 picture = (qint64(id) << 2) | (thumbnail ? 2 : 0) | (upload ? 1 : 0);
     const QString name = HNXDocument::imageTempFileName(id, thumbnail);
-    if (upload) {
-        // Counted now, written by the document once the run has succeeded.
-        if (m_counted.contains(picture))
-            return name;
+    if (!m_counted.contains(picture)) {
+        // Counted now with its bytes, written only where it is used.
         QSqlQuery query(HNXDocument::database());
         query.prepare(QStringLiteral("SELECT length(%1) FROM image WHERE id = ?")
                           .arg(thumbnail ? QStringLiteral("thumbnail") : QStringLiteral("image")));
@@ -399,22 +439,12 @@ QString HNXScriptRunFiles::picture(int id, bool thumbnail, bool upload)
         if (!query.exec() || !query.next() || query.value(0).isNull() || !countFile(query.value(0).toLongLong()))
             return QString();
         m_counted.insert(picture);
-        (thumbnail ? m_uploadThumbnails : m_uploadImages) << id;
-        return name;
+        if (upload)
+            (thumbnail ? m_uploadThumbnails : m_uploadImages) << id;
+        else
+            m_named.insert(name, {id, thumbnail});
     }
-    const auto known = m_written.constFind(picture);
-    if (known != m_written.constEnd())
-        return m_pictures.filePath(known->name);
-    const QByteArray bytes = thumbnail ? m_document->thumbnailData(id) : m_document->imageData(id);
-    if (bytes.isNull() || !m_pictures.isOpen() || !countFile(bytes.size()))
-        return QString();
-    const int fd = m_pictures.createExclusive(name);
-    if (fd < 0)
-        return QString();
-    m_written.insert(picture, {name, HNXDiaryFolder::lookAt(fd)});
-    const bool written = writeAll(fd, bytes.constData(), bytes.size(), 0);
-    ::close(fd);
-    return written ? m_pictures.filePath(name) : QString();
+    return upload ? name : m_pictures.filePath(name);
 }
 
 bool HNXScriptRunFiles::place(QString *why)
@@ -468,7 +498,4 @@ void HNXScriptRunFiles::remove()
     m_staged.erase(std::remove_if(m_staged.begin(), m_staged.end(), [](const auto &staged) { return !staged->placed; }),
                    m_staged.end());
     m_byName.clear();
-    for (const Picture &picture : qAsConst(m_written))
-        m_pictures.removeIfSame(picture.name, picture.made);
-    m_written.clear();
 }

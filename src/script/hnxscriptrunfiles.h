@@ -21,16 +21,19 @@ class HNXDocument;
 // album's folder is judged through the folder's door as every write is (another user's file, a
 // link, a pipe, a second name, a file some program holds locked are not written), made under a
 // fresh name beside its place and counted as it is written; it takes its name only once the run
-// has succeeded. The pictures of the diary the layout asks for are written into the run's own
-// folder, counted the same way. What a run made is exactly this set: a run that fails or is
-// stopped leaves none of it, and nothing of the user's changes meanwhile.
+// has succeeded. A picture of the diary the layout asks for is counted as a file of the run when
+// it asks, and named in a folder of the run's own: what the layout reads or copies of it there,
+// the program takes from the diary, so that a picture no one uses is never written. What a run
+// made is exactly this set: a run that fails or is stopped leaves none of it, and nothing of the
+// user's changes meanwhile.
 class HNXScriptRunFiles
 {
     Q_DECLARE_TR_FUNCTIONS(HNXScriptRunFiles)
 
 public:
     // `album`: the album's folder as the run began, named `albumPath` by the helper; `pictures`:
-    // a folder of the run's own. At most `byteLimit` bytes and `fileLimit` files in all.
+    // a folder of the run's own, where the pictures are named. At most `byteLimit` bytes and
+    // `fileLimit` files in all.
     HNXScriptRunFiles(HNXDocument *document, const HNXDiaryFolder &album, const QString &albumPath,
                       const HNXDiaryFolder &pictures, qint64 byteLimit, int fileLimit);
     // Removes what did not take its place.
@@ -48,7 +51,8 @@ public:
         QString refusal; // why, where something lies in the way
         bool foreign = false;
     };
-    // The file at path (beneath the album's folder), with mode (io.flags values).
+    // The file at path (beneath the album's folder, or a picture named for the run to read), with
+    // mode (io.flags values).
     Opened open(const QString &path, int mode);
     // Writes at `at` (at the end for a file opened to append); false with the system's words in
     // error, or at a bound (exceeded() says which). The file's size afterwards in size.
@@ -56,15 +60,14 @@ public:
     QByteArray read(int handle, qint64 at, qint64 most);
     void close(int handle);
     HNXScriptFileService::Copied copy(const QString &source, const QString &target, QString *refusal);
-    // The picture's file for the run (its path), or for an upload its name, which the document
-    // gives the file it writes for the upload once the run has succeeded.
+    // The picture's path for the run, or for an upload the name of the file the document writes
+    // for the upload once the run has succeeded; empty where the diary holds no such picture.
     QString picture(int id, bool thumbnail, bool upload);
     QList<int> uploadImages() const { return m_uploadImages; }
     QList<int> uploadThumbnails() const { return m_uploadThumbnails; }
 
-    // Files made and bytes counted so far.
-    int madeFiles() const { return m_files; }
-    qint64 countedBytes() const { return m_bytes; }
+    // Whether the run made files beneath the album's folder (not only pictures of its own).
+    bool madeAlbumFiles() const { return !m_staged.empty(); }
 
     // Gives every file of the run its name; false, with the words for the user in why, when a
     // name no longer holds what it held when the run first wrote it (then none takes its place),
@@ -72,8 +75,8 @@ public:
     bool place(QString *why);
     // The paths of the files that took their places.
     QStringList placed() const;
-    // Removes every file of the run that did not take its place, and the pictures: the very files
-    // it made, each only while it is still the file made.
+    // Removes every file of the run that did not take its place: the very files it made, each only
+    // while it is still the file made.
     void remove();
 
     // What a file takes before its first byte (its inode and folder entry), and what its bytes
@@ -94,11 +97,16 @@ private:
         bool placed = false;
     };
     struct Handle {
-        Staged *staged = nullptr; // null: a file not of the run, read only
-        int fd = -1;
+        Staged *staged = nullptr; // null: a file not of the run or a picture, read only
+        int fd = -1;              // -1: a picture, read from `picture`
         bool writable = false;
         bool append = false;
         qint64 size = 0; // of a file not of the run
+        QByteArray picture;
+    };
+    struct Picture {
+        int id;
+        bool thumbnail;
     };
     // The folder and the name in it that path names beneath the album's folder.
     bool locate(const QString &path, HNXDiaryFolder *folder, QString *name) const;
@@ -113,6 +121,11 @@ private:
     int addHandle(const Handle &handle);
     // Copies `bytes` of `from` from its start into the staged file (counted).
     bool fill(Staged *staged, int fd, int from, qint64 bytes);
+    // Writes bytes at the staged file's end (counted).
+    bool append(Staged *staged, int fd, const char *data, qint64 bytes);
+    // The bytes of the picture named at path for the run; null where it names none.
+    QByteArray namedPicture(const QString &path) const;
+    bool inPictures(const QString &path, QString *name) const;
 
     HNXDocument *m_document;
     HNXDiaryFolder m_album;
@@ -129,11 +142,7 @@ private:
     QHash<QString, Staged *> m_byName;
     QHash<int, Handle> m_handles;
     int m_nextHandle = 1;
-    struct Picture {
-        QString name;
-        HNXDiaryFolder::Look made;
-    };
-    QHash<qint64, Picture> m_written;
+    QHash<QString, Picture> m_named;
     QSet<qint64> m_counted;
     QList<int> m_uploadImages;
     QList<int> m_uploadThumbnails;

@@ -28,8 +28,8 @@ int g_stallTime = 0;
 HNXScriptRunnerWatch::HNXScriptRunnerWatch(qint64 pid, const HNXClock &clock, qint64 stallMilliseconds)
     : m_clock(clock), m_stallNs(stallMilliseconds * 1000000), m_lastProgress(clock.nanoseconds())
 {
-    // The main thread's figures: the script runs there, and the helper's other threads (its watch
-    // of the disk) work also while the script waits for ever.
+    // The main thread's figures: the script runs there, and the helper's other threads (its script
+    // watch) work also while the script waits for ever.
     m_stat = ::open(
         QByteArray("/proc/" + QByteArray::number(pid) + "/task/" + QByteArray::number(pid) + "/stat").constData(),
         O_RDONLY | O_CLOEXEC);

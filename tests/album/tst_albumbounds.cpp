@@ -624,6 +624,57 @@ private slots:
                 HNXScriptConfinement::MaxOpenRequests);
     }
 
+    // A run's bounds are exact: the program counts each file it writes for the run (4 KiB for the
+    // file and its bytes in whole blocks of 4 KiB), so a run that makes what its bounds hold, to the
+    // file and to the byte, succeeds, and one that makes one more file or byte ends at the bound
+    // with nothing of it left.
+    void ownLayoutBoundsAreExact_data()
+    {
+        QTest::addColumn<int>("count");    // files of 4096 bytes
+        QTest::addColumn<int>("last");     // the last file's bytes
+        QTest::addColumn<int>("files");    // the run's bound of files
+        QTest::addColumn<QString>("told"); // empty: the run succeeds
+        // 1 MiB holds 128 files of 8 KiB each.
+        QTest::newRow("as many files as the bound") << 300 << 1 << 300 << QString();
+        QTest::newRow("one file more") << 301 << 1 << 300 << QStringLiteral("hat mehr als 300 Dateien angelegt");
+        QTest::newRow("as many bytes as the bound") << 128 << 4096 << 0 << QString();
+        QTest::newRow("one byte more") << 128 << 4097 << 0
+                                       << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben");
+    }
+
+    void ownLayoutBoundsAreExact()
+    {
+        QFETCH(int, count);
+        QFETCH(int, last);
+        QFETCH(int, files);
+        QFETCH(QString, told);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        HNXScriptConfinement::setDiskLimit(files > 0 ? 0 : qint64(1) << 20);
+        HNXScriptConfinement::setFileLimit(files);
+        const auto restore = qScopeGuard(defaultRuns);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors =
+            runOwnLayout(prompt,
+                         QStringLiteral("var t = albumTarget();\nvar block = new Array(4097).join('x');\n"
+                                        "for (var i = 1; i < %1; i++)\n    writeText(t.folder + '/teil' + i, block);\n"
+                                        "writeText(t.folder + '/letzter', new Array(%2).join('x'));\n")
+                             .arg(count)
+                             .arg(last + 1),
+                         album);
+        if (told.isEmpty()) {
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+            QCOMPARE(tree({album}, QString()).size(), count);
+            QCOMPARE(QFileInfo(album + QStringLiteral("/letzter")).size(), qint64(last));
+        } else {
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told) &&
+                         errors.first().contains(QStringLiteral("wurden entfernt")),
+                     qPrintable(errors.join('\n')));
+            QCOMPARE(tree({album}, QString()), QStringList());
+        }
+    }
+
     // A run whose helper makes no progress (stopped, or silent in the middle of a line) ends within
     // seconds and says so, and so does one whose helper closed its way to the program; the helper
     // is gone afterwards. The run's limit is ten minutes: only its progress ends it. The stopped
