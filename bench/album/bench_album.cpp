@@ -4,14 +4,22 @@
 // server. The bound is Python's ftplib storing the same files (taken from the server afterwards,
 // so byte for byte what the dialog sent) in one session to the same server.
 //
+// With "eigen", the album is built instead by a layout of the user's own, a copy of the built-in
+// table layout, which runs in the script helper (the program writes its page, its photos and the
+// pictures they are copied from), as "Fotoalbum öffnen" builds it; the bound is the built-in
+// layout building the same album in the program, which writes the same files.
+//
 //   bench_album [photos (100); each photo is sent with its thumbnail, so 100 photos make 201 files]
+//               [eigen]
 
 #include "benchkit.h"
 #include "ftpserver.h"
 #include "hnxallentrytablemodel.h"
+#include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxphotoalbumuploaddialog.h"
 #include "hnxprompt.h"
+#include "hnxscriptenv.h"
 #include "hnxsettingkeys.h"
 #include "memorycredentialstore.h"
 
@@ -23,6 +31,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -186,6 +195,80 @@ bool sameBytes(const QString &a, const QString &b)
     QFile fa(a), fb(b);
     return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
 }
+
+// The files of a folder by name, with their bytes.
+QMap<QString, QByteArray> folderFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(it.fileName(), file.readAll());
+    }
+    return files;
+}
+
+// Builds the album with the layout (0: the built-in table; 3: the user's own file) into a fresh
+// folder; milliseconds until "Fotoalbum öffnen" came back, -1 when the album was not opened.
+qint64 buildAlbum(HNXDocument &document, int layout, const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return -1;
+    document.setPhotoAlbumOutput(folder, QStringLiteral("album"), QStringLiteral("html"));
+    int opened = 0;
+    HNXDesktop::setHandler([&opened](const HNXDesktopRequest &) {
+        ++opened;
+        return true;
+    });
+    HNXScriptEnv env;
+    QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured,
+                     [](const QString &file, int line, const QString &message) {
+                         BenchKit::fail(QStringLiteral("%1 line %2: %3").arg(file).arg(line).arg(message));
+                     });
+    QElapsedTimer timer;
+    timer.start();
+    const bool ran = env.runPhotoAlbum(&document, layout);
+    const qint64 ms = timer.elapsed();
+    HNXDesktop::setHandler({});
+    return ran && opened == 1 ? ms : -1;
+}
+
+// The album built by a layout of the user's own against the built-in one; the process's exit code.
+int ownLayout(HNXDocument &document, int photos, const QString &root)
+{
+    const QString layout = root + QStringLiteral("/eigen/photoalbum-tab.js");
+    if (!QDir().mkpath(root + QStringLiteral("/eigen")) ||
+        !QFile::copy(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"), layout)) {
+        std::fprintf(stderr, "bench_album: the layout could not be copied\n");
+        return 1;
+    }
+    HNXPrompt::setFileHandler([layout](const HNXFileRequest &) { return QStringList{layout}; });
+    QList<double> ours, bound;
+    for (int round = 0; round < 3 && !BenchKit::failed(); ++round) {
+        const QString own = root + QStringLiteral("/eigen%1").arg(round);
+        const QString builtIn = root + QStringLiteral("/eingebaut%1").arg(round);
+        const qint64 o = buildAlbum(document, 3, own);
+        const qint64 b = buildAlbum(document, 0, builtIn);
+        const QMap<QString, QByteArray> made = folderFiles(own);
+        // The page and every photo, as the built-in layout makes them.
+        if (o < 0 || b < 0 || made.size() != photos + 1 || made != folderFiles(builtIn)) {
+            BenchKit::fail(QStringLiteral("the albums differ or are incomplete (%1 files)").arg(made.size()));
+            break;
+        }
+        ours << double(o);
+        bound << double(b);
+    }
+    if (BenchKit::failed())
+        return BenchKit::exitCode();
+    const double o = BenchKit::median(ours);
+    const double b = BenchKit::median(bound);
+    std::printf("album: %d photos, %d files\n", photos, photos + 1);
+    std::printf("a layout of the user's own, in the script helper (median of %d): %.0f ms\n", int(ours.size()), o);
+    std::printf("the built-in layout, in the program (median of %d): %.0f ms\n", int(bound.size()), b);
+    std::printf("ratio: %.2f\n", o / qMax(1.0, b));
+    return BenchKit::exitCode();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -194,8 +277,9 @@ int main(int argc, char *argv[])
     BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int photos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
-    if (photos < 1) {
-        std::fprintf(stderr, "usage: bench_album [photos >= 1]\n");
+    const bool own = argc > 2 && QLatin1String(argv[2]) == QLatin1String("eigen");
+    if (photos < 1 || (argc > 2 && !own)) {
+        std::fprintf(stderr, "usage: bench_album [photos >= 1] [eigen]\n");
         return 2;
     }
     MemoryCredentialStore passwords;
@@ -220,6 +304,8 @@ int main(int argc, char *argv[])
     // The report list the dialog counts the photos of, as after opening the diary.
     document.modelEntryAll()->select();
     document.modelEntryAll()->fetchAll();
+    if (own)
+        return ownLayout(document, photos, dir.path());
 
     FtpServer server(dir.filePath(QStringLiteral("server/root")));
     const QString error = server.start();

@@ -256,6 +256,11 @@ bool HNXDocument::close()
     m_transactionDepth = 0;
 
     const QString workingCopy = m_filepathWorkingCopy;
+    // A copy opened only to read has neither.
+    if (m_readOnly) {
+        m_readOnly = false;
+        return true;
+    }
     // An opened or saved diary's working copy and lock go with its owner; a new diary's working
     // copy lies in the private temporary folder.
     const bool removed = m_owner->workingCopy().isEmpty() ? (!HNXDiaryFolder::place(workingCopy).seen.exists ||

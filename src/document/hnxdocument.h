@@ -65,6 +65,11 @@ public:
     // Opens the diary through its working copy. reportFailure is set on entry and cleared
     // where open has told the user why it refused; the caller reports the other failures.
     bool open(const QString &path, bool *reportFailure);
+    // Opens a copy of a diary that no one changes for as long as it is open (the script runner's),
+    // only to read: no working copy, no lock file, nothing written beside it, SQLite's temporary
+    // tables in memory. Its models read; every change of it fails. False with SQLite's words.
+    bool openReadOnly(const QString &path, QString *error);
+    bool isReadOnly() const { return m_readOnly; }
     // Empty path: save to the diary's own file; otherwise save as path. 0 saved, 1 declined or
     // refused, 2 error (the user has been told).
     int save(const QString &path);
@@ -284,6 +289,8 @@ public:
     QString thumbnailTempFile(int id);
     QString imageTempFileForUpload(int id);
     QString thumbnailTempFileForUpload(int id);
+    // The name of the file those write for the picture (or its thumbnail).
+    static QString imageTempFileName(int id, bool thumbnail);
     QStringList uploadFiles() const;
     void clearUploadImages();
     bool deleteImage(int id);
@@ -433,6 +440,7 @@ private:
     bool structureExtended = false;
     bool sampleProject = false;
     bool m_damaged = false;
+    bool m_readOnly = false;
     QString m_lockFilePath;
     // Private folder for the working copy of a new diary and every temporary file, so that no
     // name in the shared temp folder can be guessed or taken over.

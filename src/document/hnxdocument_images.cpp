@@ -93,11 +93,6 @@ QImage upright(const QImage &image, int orientation)
     return image.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
 }
 
-QString imageFileName(int id, bool thumbnail)
-{
-    return QStringLiteral("image-%1%2.jpg").arg(id).arg(thumbnail ? QStringLiteral("-thumbnail") : QString());
-}
-
 // The picture's columns an insert and a replacement share (all but the image's content type).
 void bindPicture(QSqlQuery &query, const EncodedPicture &picture)
 {
@@ -340,7 +335,7 @@ QString HNXDocument::writeTempFile(int id, bool thumbnail)
     const QByteArray bytes = thumbnail ? thumbnailData(id) : imageData(id);
     if (bytes.isNull())
         return QString();
-    const QString path = tempFolder + QLatin1Char('/') + imageFileName(id, thumbnail);
+    const QString path = tempFolder + QLatin1Char('/') + imageTempFileName(id, thumbnail);
     QFile file(path); // the diary's private temporary folder
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
@@ -351,6 +346,11 @@ QString HNXDocument::writeTempFile(int id, bool thumbnail)
     }
     written.insert(id, path);
     return path;
+}
+
+QString HNXDocument::imageTempFileName(int id, bool thumbnail)
+{
+    return QStringLiteral("image-%1%2.jpg").arg(id).arg(thumbnail ? QStringLiteral("-thumbnail") : QString());
 }
 
 QString HNXDocument::imageTempFile(int id)

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -581,6 +582,37 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     m_owner = std::move(owner);
     emit documentOpened(this);
     restoreCursor();
+    return true;
+}
+
+bool HNXDocument::openReadOnly(const QString &path, QString *error)
+{
+    if (stateValid)
+        return false;
+    closeConnection();
+    database() = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(connectionName()));
+    // Immutable: SQLite takes no lock, keeps no journal and makes no file beside the copy.
+    QUrl url = QUrl::fromLocalFile(path);
+    url.setQuery(QStringLiteral("immutable=1"));
+    database().setDatabaseName(url.toString(QUrl::FullyEncoded));
+    database().setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    QSqlQuery query(database());
+    if (!database().open() || !query.exec(QStringLiteral("PRAGMA temp_store = MEMORY"))) {
+        *error = database().isOpen() ? query.lastError().text() : database().lastError().text();
+        query.finish();
+        closeConnection();
+        return false;
+    }
+    m_readOnly = true;
+    initModels();
+    stateValid = true;
+    stateNew = false;
+    stateSaved = false;
+    m_photoAlbumEntryIds.clear();
+    m_filepath = path;
+    m_filepathWorkingCopy.clear();
+    tempFolder.clear();
+    readFileVersion();
     return true;
 }
 

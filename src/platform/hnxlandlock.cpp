@@ -35,7 +35,7 @@
 
 namespace
 {
-enum Access { Read, ReadWrite, WriteFile };
+enum Access { Read, WriteFile };
 
 // The rule set's attributes as the newest ABI has them; older kernels are handed its first part.
 struct RulesetAttr {
@@ -63,20 +63,9 @@ __u64 handledFs(int abi)
 __u64 allowed(Access access, bool folder)
 {
     const __u64 readFile = LANDLOCK_ACCESS_FS_READ_FILE;
-    switch (access) {
-    case Read:
-        return folder ? readFile | LANDLOCK_ACCESS_FS_READ_DIR : readFile;
-    case WriteFile:
+    if (access == WriteFile)
         return readFile | LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_TRUNCATE;
-    case ReadWrite:
-        break;
-    }
-    const __u64 file = readFile | LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_TRUNCATE;
-    if (!folder)
-        return file;
-    // Neither devices, pipes, sockets nor links are made there, and nothing is run from there.
-    return file | LANDLOCK_ACCESS_FS_READ_DIR | LANDLOCK_ACCESS_FS_REMOVE_DIR | LANDLOCK_ACCESS_FS_REMOVE_FILE |
-           LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_REG | LANDLOCK_ACCESS_FS_REFER;
+    return folder ? readFile | LANDLOCK_ACCESS_FS_READ_DIR : readFile;
 }
 
 QString systemError(const char *what)
@@ -94,11 +83,6 @@ int HNXLandlock::abiVersion()
 void HNXLandlock::allowRead(const QString &path)
 {
     m_rules.append({path, Read});
-}
-
-void HNXLandlock::allowReadWrite(const QString &folder)
-{
-    m_rules.append({folder, ReadWrite});
 }
 
 void HNXLandlock::allowWriteFile(const QString &file)

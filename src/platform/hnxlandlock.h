@@ -15,8 +15,6 @@ public:
 
     // Reading (and listing) beneath a folder, or reading one file. Missing paths are left out.
     void allowRead(const QString &path);
-    // Reading, writing, making and removing beneath a folder.
-    void allowReadWrite(const QString &folder);
     // Writing into one file that exists (such as /dev/null).
     void allowWriteFile(const QString &file);
 

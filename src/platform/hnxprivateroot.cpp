@@ -31,6 +31,24 @@ QByteArrayList components(const QByteArray &path)
     return names;
 }
 
+// Why the kernel made no user namespace. Its "no space" there means no full disk but the limit of
+// such namespaces (user.max_user_namespaces, or how deep they may nest); "not permitted" that they
+// are switched off or forbidden for this user.
+QString namespaceRefusal(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EUSERS:
+        return HNXPrivateRoot::tr("Die Höchstzahl der Benutzer-Namensräume ist erreicht "
+                                  "(user.max_user_namespaces, oder wie tief sie ineinander liegen dürfen).");
+    case EPERM:
+    case EACCES:
+        return HNXPrivateRoot::tr("Benutzer-Namensräume sind auf diesem System für Sie abgeschaltet oder verboten.");
+    default:
+        return QStringLiteral("unshare: %1").arg(HNXSystemError::text(code));
+    }
+}
+
 bool writeSelf(const char *file, const QByteArray &text)
 {
     const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
@@ -177,11 +195,6 @@ void HNXPrivateRoot::allowRead(const QString &path)
     m_rules.append({path, Read});
 }
 
-void HNXPrivateRoot::allowReadWrite(const QString &folder)
-{
-    m_rules.append({folder, ReadWrite});
-}
-
 void HNXPrivateRoot::allowWriteFile(const QString &file)
 {
     m_rules.append({file, WriteFile});
@@ -201,8 +214,10 @@ bool HNXPrivateRoot::enter(const QString &base, QString *error)
         *error = builder.error();
         return false;
     };
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-        return failed("unshare");
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+        *error = namespaceRefusal(errno);
+        return false;
+    }
     // The same ids inside as outside: files keep the owners they have, for the kernel and for
     // what the process asks of them.
     if (!writeSelf("/proc/self/setgroups", "deny") && errno != ENOENT)

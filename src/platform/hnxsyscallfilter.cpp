@@ -19,7 +19,8 @@ namespace
 const char *const Allowed[] = {
     // Memory (the script engine compiles into memory of its own).
     "brk", "mmap", "munmap", "mremap", "mprotect", "madvise", "mincore",
-    // Files: which names it may open and change is Landlock's to say; descriptors it holds.
+    // Files: which names it may open and change is Landlock's (or its read-only root's) to say;
+    // descriptors it holds.
     "read", "write", "readv", "writev", "pread64", "pwrite64", "preadv", "pwritev", "preadv2", "pwritev2", "lseek",
     "creat", "close", "close_range", "dup", "dup2", "dup3", "flock", "fstat", "stat", "lstat", "newfstatat", "statx",
     "statfs", "fstatfs", "access", "faccessat", "faccessat2", "readlink", "readlinkat", "getdents", "getdents64",
@@ -164,14 +165,10 @@ bool HNXSyscallFilter::restrictSelf(QString *error, bool landlockTruncates)
     rule("prlimit64", SCMP_ACT_ALLOW, 2, SCMP_A0(SCMP_CMP_EQ, 0), SCMP_A2(SCMP_CMP_EQ, 0));
     // A mode, an owner or times changed, by name or through a descriptor, is reported as done and
     // changes nothing: Landlock has no right for these, so a file or folder the process may only
-    // read (or holds open) keeps them. Its own files get their modes as they are made; Qt makes its
-    // temporary folders private and the diary's door sets the mode of a copy it stages after the
-    // fact, and both count a refusal as a failure.
+    // read (or holds open) keeps them.
     for (const char *name : ModeOwnerTimes)
         rule(name, SCMP_ACT_ERRNO(0));
-    // Space counts as it is written: reserved at once, it would pass the bounds between two looks
-    // of the program (the C library's posix_fallocate then writes it). The mask stays as set, so
-    // that what the process makes can be told from what others make (reported as 0).
+    // No space is reserved unwritten, and the mask stays as set (reported as 0).
     rule("fallocate", SCMP_ACT_ERRNO(EOPNOTSUPP));
     rule("umask", SCMP_ACT_ERRNO(0));
     // Every other command (also one with bits beyond its number) gets the default answer.

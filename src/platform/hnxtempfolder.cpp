@@ -254,12 +254,9 @@ void removeIfLeft(int base, const char *name, const std::atomic<bool> *stop)
 class Remover
 {
 public:
+    // A scan of the folder base for leftovers.
     struct Job {
-        // A scan of base for leftovers (folder -1, name empty), or the removal of the folder name
-        // in base (folder: the folder itself when it is held).
         int base = -1;
-        QByteArray name;
-        int folder = -1;
         dev_t device = 0;
         ino_t inode = 0;
 
@@ -268,20 +265,15 @@ public:
         Job &operator=(Job &&other) noexcept
         {
             std::swap(base, other.base);
-            std::swap(name, other.name);
-            std::swap(folder, other.folder);
             device = other.device;
             inode = other.inode;
             return *this;
         }
         ~Job()
         {
-            if (folder >= 0)
-                ::close(folder);
             if (base >= 0)
                 ::close(base);
         }
-        bool isScan() const { return name.isEmpty(); }
     };
 
     ~Remover()
@@ -300,30 +292,22 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_stop)
             return;
-        if (job.isScan()) {
-            struct stat st;
-            if (::fstat(job.base, &st) != 0)
-                return;
-            job.device = st.st_dev;
-            job.inode = st.st_ino;
-            // A scan of that folder still to come, or under way, serves this one too.
-            const auto same = [&job](const Job &other) {
-                return other.isScan() && other.device == job.device && other.inode == job.inode;
-            };
-            if ((m_busy && same(m_current)) || std::any_of(m_jobs.begin(), m_jobs.end(), same))
-                return;
-        }
+        struct stat st;
+        if (::fstat(job.base, &st) != 0)
+            return;
+        job.device = st.st_dev;
+        job.inode = st.st_ino;
+        // A scan of that folder still to come, or under way, serves this one too.
+        const auto same = [&job](const Job &other) { return other.device == job.device && other.inode == job.inode; };
+        if ((m_busy && same(m_current)) || std::any_of(m_jobs.begin(), m_jobs.end(), same))
+            return;
         m_jobs.push_back(std::move(job));
         if (!m_thread.joinable()) {
             try {
                 m_thread = std::thread(&Remover::run, this);
             } catch (const std::system_error &) {
-                // Without a thread a removal runs here; scans wait for the next start.
-                Job now = std::move(m_jobs.back());
+                // Without a thread the scan waits for the next start.
                 m_jobs.pop_back();
-                lock.unlock();
-                if (!now.isScan())
-                    perform(now);
                 return;
             }
         }
@@ -366,19 +350,7 @@ private:
         }
     }
 
-    void perform(const Job &job)
-    {
-        if (job.isScan()) {
-            scan(job.base);
-            return;
-        }
-        const int folder = job.folder >= 0 ? job.folder : openFolder(job.base, job.name.constData());
-        if (folder < 0)
-            return;
-        removeHeld(job.base, job.name, folder, false, &m_stop);
-        if (folder != job.folder)
-            ::close(folder);
-    }
+    void perform(const Job &job) { scan(job.base); }
 
     // The names are read first: the folder changes while they are removed.
     void scan(int base)
@@ -562,7 +534,7 @@ QString temporaryFolder()
 }
 } // namespace
 
-HNXTempFolder::HNXTempFolder(const QString &prefix, Removal removal) : m_removal(removal)
+HNXTempFolder::HNXTempFolder(const QString &prefix)
 {
     const HNXTempFolder &own = process();
     if (!own.isValid()) {
@@ -664,14 +636,6 @@ void HNXTempFolder::makeOwn(const QString &basePath)
 
 HNXTempFolder::~HNXTempFolder()
 {
-    if (m_fd >= 0 && m_removal == Removal::Apart && m_lock < 0) {
-        Remover::Job job;
-        job.base = m_parent;
-        job.name = m_name;
-        job.folder = m_fd;
-        registry().remover.post(std::move(job));
-        return;
-    }
     if (m_fd >= 0) {
         removeHeld(m_parent, m_name, m_fd, m_lock >= 0);
         ::close(m_fd);
@@ -746,57 +710,6 @@ void HNXTempFolder::removeLeftovers()
         job.base = base;
         r.remover.post(std::move(job));
     }
-}
-
-void HNXTempFolder::removeFolderApart(const QString &folder)
-{
-    const QFileInfo info(folder);
-    Remover::Job job;
-    job.base = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    job.name = QFile::encodeName(info.fileName());
-    if (job.base >= 0 && !job.name.isEmpty())
-        registry().remover.post(std::move(job));
-}
-
-void HNXTempFolder::openUp(const QString &folder)
-{
-    const int top = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    DIR *first = top >= 0 ? ::fdopendir(top) : nullptr;
-    if (!first) {
-        if (top >= 0)
-            ::close(top);
-        return;
-    }
-    std::vector<DIR *> levels{first};
-    while (!levels.empty()) {
-        const dirent *entry = ::readdir(levels.back());
-        if (!entry) {
-            ::closedir(levels.back());
-            levels.pop_back();
-            continue;
-        }
-        if (isDot(entry->d_name) || (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) ||
-            levels.size() >= HeldFolders)
-            continue;
-        const int child = openFolder(::dirfd(levels.back()), entry->d_name);
-        DIR *sub = child >= 0 ? ::fdopendir(child) : nullptr;
-        if (sub)
-            levels.push_back(sub);
-        else if (child >= 0)
-            ::close(child);
-    }
-}
-
-void HNXTempFolder::removeBelow(int folder, const QByteArray &name)
-{
-    if (::unlinkat(folder, name.constData(), 0) == 0 || errno != EISDIR)
-        return;
-    const int fd = openFolder(folder, name.constData());
-    if (fd >= 0) {
-        clearFolder(fd, nullptr);
-        ::close(fd);
-    }
-    ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
 }
 
 bool HNXTempFolder::waitForRemovals(int timeoutMs)

@@ -23,14 +23,9 @@
 class HNXTempFolder
 {
 public:
-    // How the folder is removed when the object goes.
-    enum class Removal {
-        Here, // at once, before the destructor returns
-        Apart // by the background task (removing what a run made never holds the program's window)
-    };
-
-    // A folder "<prefix>XXXXXX" of its own inside this process's folder.
-    explicit HNXTempFolder(const QString &prefix, Removal removal = Removal::Here);
+    // A folder "<prefix>XXXXXX" of its own inside this process's folder, removed when the object
+    // goes.
+    explicit HNXTempFolder(const QString &prefix);
     ~HNXTempFolder();
     HNXTempFolder(const HNXTempFolder &) = delete;
     HNXTempFolder &operator=(const HNXTempFolder &) = delete;
@@ -73,14 +68,6 @@ public:
     // without removing them, in the temporary folder in force (when it is fit) and in the cache
     // folder's; returns at once.
     static void removeLeftovers();
-    // Removes another private folder the way Removal::Apart does.
-    static void removeFolderApart(const QString &folder);
-    // Gives every folder of this user's below `folder` (as deep as the removal holds folders) its
-    // owner's rights back, so that what a run left there can be read and removed later.
-    static void openUp(const QString &folder);
-    // Removes the entry `name` of the folder held by `folder` with everything below it, at any
-    // depth, by descriptors, never through a link.
-    static void removeBelow(int folder, const QByteArray &name);
 
     // Tests: waits until the background task has nothing left to do; false when it still had
     // after timeoutMs.
@@ -102,5 +89,4 @@ private:
     int m_fd = -1;
     int m_parent = -1; // the folder it lies in, held
     int m_lock = -1;   // a process's folder: its owner file, locked
-    Removal m_removal = Removal::Here;
 };

@@ -8,10 +8,10 @@
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
 #include "hnxscriptbuiltins.h"
-#include "hnxscriptdiskwatch.h"
 #include "hnxscriptenv.h"
 #include "hnxscriptioapi.h"
 #include "hnxscriptrunbounds.h"
+#include "hnxscriptrunfiles.h"
 #include "hnxscriptrunfolder.h"
 #include "hnxscriptrunnerwatch.h"
 #include "hnxscriptsandbox.h"
@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -44,6 +45,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -65,6 +67,10 @@ std::atomic<qint64> g_runner{0};
 
 // A line between the program and the helper may be this long; a box's text is cut to a part of it.
 constexpr int MaxLine = 4 << 20;
+// The bytes of a file that go through the pipe with one request or answer, at most.
+constexpr qint64 MaxChunk = qint64(1) << 20;
+// Answers the helper has not read yet, at most: a helper that asks without reading is stopped.
+constexpr qint64 MaxPendingAnswers = 4 * MaxChunk;
 // What a box of the script shows at most; its texts are plain text, never laid out as markup.
 constexpr int MaxBoxText = 4000;
 constexpr int MaxBoxTitle = 200;
@@ -73,29 +79,20 @@ constexpr int MaxBoxLines = 60;
 constexpr int MaxErrorText = 1 << 16;
 // What the program shows of it.
 constexpr int MaxErrorShown = 4000;
-// Entries a run stopped at a bound left that are named to the user.
-constexpr int MaxUnsureShown = 10;
 constexpr int MaxErrorLines = 40;
 // What the helper may hold beyond the run's memory limit: the address space the script engine
 // reserves for its compiled code (2 GiB) and the libraries' own, which is never touched.
 constexpr qint64 AddressSpaceMargin = qint64(3) << 30;
-// What the files of a run may grow by in all, unless set otherwise.
+// What the files of a run may take in all, unless set otherwise.
 constexpr qint64 DefaultDiskLimit = qint64(1) << 30;
-// The helper's exit codes when its files grew past the run's disk limit or their number past the
-// run's bound by a way the helper did not count as it went (its watch then ends it).
-constexpr int DiskExit = 4;
-constexpr int FilesExit = 5;
-// What the watch lets the run's folders hold beyond the files the run may make: the helper's own
-// files and those of its libraries.
-constexpr int EntryMargin = 1000;
 // How much the helper yields to the program (a niceness: it cannot take it back).
 constexpr int HelperNiceness = 10;
 // The environment variable through which the helper learns the program's process id.
 constexpr char ParentVariable[] = "HNX_SCRIPTRUN_PARENT";
 // The helper's time beyond the script's limit: its start and its copy of the diary.
 constexpr qint64 StartMargin = 10000;
-// Lines the helper may send in all: its requests (the script's translations and its own) and its
-// result.
+// Lines the helper may send in all besides those about files (each of which waits for its
+// answer): its requests (the script's translations and its own) and its result.
 constexpr int MaxLines = HNXScriptConfinement::MaxBoxes + 2 * HNXScriptConfinement::MaxTranslations +
                          HNXScriptConfinement::MaxOpenRequests + 16;
 // What the program reads of the helper's output and error output at one look, and what it keeps
@@ -103,6 +100,8 @@ constexpr int MaxLines = HNXScriptConfinement::MaxBoxes + 2 * HNXScriptConfineme
 constexpr int ReadPiece = 65536;
 constexpr int ErrorPiece = 16384;
 constexpr int KeptErrors = 4096;
+// How often the program's windows are looked after while a helper runs, in milliseconds.
+constexpr int EventsEveryMs = 20;
 // How long a helper that closed its output may take to end by itself.
 constexpr qint64 OutputClosedGrace = qint64(2000) * 1000000;
 
@@ -113,7 +112,8 @@ QByteArray line(const QJsonObject &object)
 
 // ---- The helper's side ----
 
-// The helper's stdin and stdout carry only the lines of the conversation with the program.
+// The helper's stdin and stdout carry only the conversation with the program: lines of JSON, a
+// line that names "bytes" followed by that many bytes of a file.
 class Channel
 {
 public:
@@ -122,9 +122,42 @@ public:
         static Channel channel;
         return channel;
     }
-    void tell(const QJsonObject &object)
+    void tell(const QJsonObject &object, const QByteArray &payload = QByteArray())
     {
-        const QByteArray bytes = line(object);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        send(object, payload);
+    }
+    // The answer, and the bytes that came with it in `data`.
+    QJsonObject ask(const QJsonObject &object, const QByteArray &payload = QByteArray(), QByteArray *data = nullptr)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        send(object, payload);
+        int end;
+        while ((end = m_buffer.indexOf('\n')) < 0)
+            fill();
+        const QJsonObject answer = QJsonDocument::fromJson(m_buffer.left(end)).object();
+        m_buffer.remove(0, end + 1);
+        const qint64 bytes = qint64(answer.value(QStringLiteral("bytes")).toDouble());
+        if (bytes < 0 || bytes > MaxChunk)
+            ::_exit(3);
+        while (m_buffer.size() < bytes)
+            fill();
+        if (data)
+            *data = m_buffer.left(int(bytes));
+        m_buffer.remove(0, int(bytes));
+        return answer;
+    }
+
+private:
+    void send(QJsonObject object, const QByteArray &payload)
+    {
+        if (!payload.isEmpty())
+            object.insert(QStringLiteral("bytes"), payload.size());
+        write(line(object));
+        write(payload);
+    }
+    void write(const QByteArray &bytes)
+    {
         qint64 done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
@@ -135,28 +168,119 @@ public:
             done += n;
         }
     }
-    QJsonObject ask(const QJsonObject &object)
+    void fill()
     {
-        tell(object);
-        for (;;) {
-            const int end = m_buffer.indexOf('\n');
-            if (end >= 0) {
-                const QByteArray answer = m_buffer.left(end);
-                m_buffer.remove(0, end + 1);
-                return QJsonDocument::fromJson(answer).object();
+        char chunk[65536];
+        ssize_t n;
+        do
+            n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0 || m_buffer.size() > MaxLine + MaxChunk)
+            ::_exit(3);
+        m_buffer.append(chunk, int(n));
+    }
+
+    std::mutex m_mutex;
+    QByteArray m_buffer;
+};
+
+// A file the program opened for the helper: what the helper reads and writes goes through the
+// program, a piece of at most MaxChunk at a time. Its size is the one the program last told.
+class RemoteFile : public QIODevice
+{
+public:
+    RemoteFile(int handle, qint64 size, QIODevice::OpenMode mode) : m_handle(handle), m_size(size)
+    {
+        QIODevice::open(mode | QIODevice::Unbuffered);
+    }
+    ~RemoteFile() override { close(); }
+    void close() override
+    {
+        if (isOpen())
+            Channel::instance().tell(
+                {{QStringLiteral("tell"), QStringLiteral("close")}, {QStringLiteral("file"), m_handle}});
+        QIODevice::close();
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        QByteArray got;
+        Channel::instance().ask({{QStringLiteral("ask"), QStringLiteral("read")},
+                                 {QStringLiteral("file"), m_handle},
+                                 {QStringLiteral("at"), double(pos())},
+                                 {QStringLiteral("max"), double(qMin(most, MaxChunk))}},
+                                QByteArray(), &got);
+        const qint64 n = qMin(qint64(got.size()), most);
+        std::memcpy(data, got.constData(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        for (qint64 done = 0; done < length;) {
+            const qint64 n = qMin(length - done, MaxChunk);
+            const QJsonObject answer = Channel::instance().ask({{QStringLiteral("ask"), QStringLiteral("write")},
+                                                                {QStringLiteral("file"), m_handle},
+                                                                {QStringLiteral("at"), double(pos() + done)}},
+                                                               QByteArray::fromRawData(data + done, int(n)));
+            if (answer.contains(QStringLiteral("error"))) {
+                setErrorString(answer.value(QStringLiteral("error")).toString());
+                return -1;
             }
-            char chunk[65536];
-            const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0 || m_buffer.size() > MaxLine)
-                ::_exit(3);
-            m_buffer.append(chunk, int(n));
+            m_size = qint64(answer.value(QStringLiteral("size")).toDouble());
+            done += n;
         }
+        return length;
     }
 
 private:
-    QByteArray m_buffer;
+    int m_handle;
+    qint64 m_size;
+};
+
+// The helper writes nothing itself: the files beneath the album's folder and the pictures of the
+// diary are the program's to write, on the helper's request.
+class RemoteFiles : public HNXScriptFileService
+{
+public:
+    Opened open(const QString &path, int mode) override
+    {
+        const QJsonObject answer = Channel::instance().ask({{QStringLiteral("ask"), QStringLiteral("file")},
+                                                            {QStringLiteral("path"), path},
+                                                            {QStringLiteral("mode"), mode}});
+        Opened opened;
+        const int handle = answer.value(QStringLiteral("file")).toInt();
+        if (handle > 0)
+            opened.device = new RemoteFile(handle, qint64(answer.value(QStringLiteral("size")).toDouble()),
+                                           QIODevice::OpenMode(mode));
+        opened.refusal = answer.value(QStringLiteral("refused")).toString();
+        opened.foreign = answer.value(QStringLiteral("foreign")).toBool();
+        return opened;
+    }
+    Copied copy(const QString &source, const QString &target, QString *refusal) override
+    {
+        const QJsonObject answer = Channel::instance().ask({{QStringLiteral("ask"), QStringLiteral("copy")},
+                                                            {QStringLiteral("source"), source},
+                                                            {QStringLiteral("target"), target}});
+        if (answer.value(QStringLiteral("copied")).toBool())
+            return Copied::Done;
+        if (answer.value(QStringLiteral("elsewhere")).toBool())
+            return Copied::NotMine;
+        *refusal = answer.value(QStringLiteral("refused")).toString();
+        return Copied::Refused;
+    }
+    QString picture(int id, bool thumbnail, bool upload) override
+    {
+        return Channel::instance()
+            .ask({{QStringLiteral("ask"), QStringLiteral("picture")},
+                  {QStringLiteral("id"), id},
+                  {QStringLiteral("thumbnail"), thumbnail},
+                  {QStringLiteral("upload"), upload}})
+            .value(QStringLiteral("path"))
+            .toString();
+    }
 };
 
 // The helper's texts in the program's language: the program translates them.
@@ -222,14 +346,12 @@ QString lastScript(const QJsonObject &request)
 }
 
 // Ends the run at once with the message as its error: nothing of the script happens after it.
-// `atBound`: the run passed one of its bounds, and the program removes what it made.
-[[noreturn]] void stopRun(const QJsonObject &request, const QString &message, bool atBound = false)
+[[noreturn]] void stopRun(const QJsonObject &request, const QString &message)
 {
     HNXScriptSandbox::endMessages();
     Channel::instance().tell(
         {{QStringLiteral("tell"), QStringLiteral("result")},
          {QStringLiteral("ok"), false},
-         {QStringLiteral("atBound"), atBound},
          {QStringLiteral("errors"), QJsonArray{QJsonObject{{QStringLiteral("file"), lastScript(request)},
                                                            {QStringLiteral("line"), 0},
                                                            {QStringLiteral("message"), message}}}}});
@@ -253,21 +375,10 @@ QString tooManyFiles(const QString &script, int bound)
         .arg(bound);
 }
 
-// A run makes at most so many files, by whichever of its calls: past that it is stopped.
-void countCreatedFiles(const QJsonObject &request, int bound)
-{
-    auto created = std::make_shared<int>(0);
-    HNXScriptIoAPI::setCreateCounter([created, request, bound] {
-        if (++*created > bound)
-            stopRun(request, tooManyFiles(lastScript(request), bound), true);
-        return true;
-    });
-}
-
-// The kernel keeps the helper to the program's and the system's folders for reading and to the
-// run's two folders for writing (by Landlock, or where it has none by a root of the helper's own
-// that holds only those); where it can do neither the run does not go ahead. The helper's own
-// checks of every name stand beside it.
+// The kernel keeps the helper to reading the program's and the system's folders and the run's
+// (by Landlock, or where it has none by a read-only root of the helper's own that holds only
+// those), and lets it write nowhere; where it can do neither the run does not go ahead. The
+// helper's own checks of every name stand beside it.
 void confineHelper(const QJsonObject &request, const QString &privateFolder)
 {
     QStringList readable{request.value(QStringLiteral("scripts")).toString()};
@@ -276,7 +387,8 @@ void confineHelper(const QJsonObject &request, const QString &privateFolder)
         readable << (dir.isEmpty() ? readable.first() : dir) + QLatin1Char('/') +
                         file.toObject().value(QStringLiteral("name")).toString();
     }
-    const QStringList writable{privateFolder, request.value(QStringLiteral("output")).toString()};
+    // Its copy of the diary; the album as it stands.
+    readable << privateFolder << request.value(QStringLiteral("output")).toString();
     // No process the helper started before stays beside it: the filter below holds the helper only.
     if (!HNXScriptSandbox::endChildren())
         stopRun(request, HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm "
@@ -289,17 +401,17 @@ void confineHelper(const QJsonObject &request, const QString &privateFolder)
     // own checks alone.
     const QString rootFolder = request.value(QStringLiteral("privateRoot")).toBool(true) ? privateFolder : QString();
     QString note;
-    if (!HNXScriptSandbox::confine(readable, writable, inForce, rootFolder, &note) &&
-        (inForce > 0 || !note.isEmpty())) {
+    if (!HNXScriptSandbox::confine(readable, inForce, rootFolder, &note) && (inForce > 0 || !note.isEmpty())) {
         stopRun(request, inForce > 0 ? HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Das System "
                                                                 "verweigerte die Beschränkung auf seine Ordner (%2).")
                                            .arg(lastScript(request), note)
                                      : HNXScriptConfinement::tr(
-                                           "Das Script %1 wurde nicht ausgeführt: Dieses System beschränkt die "
-                                           "Dateizugriffe nicht durch den Kernel (Landlock), und es verweigerte dem "
-                                           "Script einen eigenen Namensraum, in dem nur seine Ordner zu sehen sind "
-                                           "(%2). Ohne eines von beiden könnte ein Layout alle Ihre Dateien und "
-                                           "Ihre anderen Programme erreichen.")
+                                           "Das Script %1 wurde nicht ausgeführt: Das System lässt das Programm "
+                                           "das Layout nicht einschränken. Es beschränkt die Dateizugriffe nicht "
+                                           "durch den Kernel (Landlock), und es gibt dem Script keinen eigenen "
+                                           "Namensraum, in dem nur seine Ordner zu sehen sind:\n%2\nOhne eines von "
+                                           "beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Programme "
+                                           "erreichen.")
                                            .arg(lastScript(request), note));
     }
     if (!request.value(QStringLiteral("pathChecks")).toBool(true))
@@ -407,11 +519,6 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     // own ignores; the crash would then be told only once that program has taken the whole core.
     limit(RLIMIT_CORE, 1);
     HNXScriptSandbox::boundMessages();
-    // A write into a file past its limit is an error of that write, not the helper's end.
-    ::signal(SIGXFSZ, SIG_IGN);
-    // What the helper makes is private to the user, which tells it from what the user's other
-    // programs make (the filter keeps the mask and every mode as they are).
-    ::umask(HNXScriptRunBounds::HelperMask);
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
@@ -420,8 +527,6 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         return 2;
     const QJsonObject request = QJsonDocument::fromJson(requestFile.readAll()).object();
     requestFile.close();
-    const qint64 diskLimit = qMax(qint64(1), qint64(request.value(QStringLiteral("diskLimit")).toDouble()));
-    limit(RLIMIT_FSIZE, rlim_t(diskLimit));
 
     // Dates and the pages' language as in the program.
     QLocale::setDefault(QLocale(request.value(QStringLiteral("locale")).toString()));
@@ -437,7 +542,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
             .value(QStringLiteral("answer"))
             .toInt(int(QMessageBox::Cancel));
     });
-    // A layout of its own picks no files: it writes into the album's folder only.
+    // A layout of its own picks no files: its files are the album's, which the program writes.
     HNXPrompt::setFileHandler([](const HNXFileRequest &) { return QStringList(); });
     HNXDesktop::setHandler([](const HNXDesktopRequest &wish) {
         if (wish.kind != HNXDesktopRequest::OpenUrl)
@@ -474,39 +579,27 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         limit(RLIMIT_AS, rlim_t(base + extraSpace));
     limit(RLIMIT_CPU, rlim_t(request.value(QStringLiteral("cpuSeconds")).toInt()), 5);
     limit(RLIMIT_NOFILE, 256);
-    // Whose files a refusal may name, looked up while the list of users can still be read.
-    HNXScriptIoAPI::learnOwnerNames(request.value(QStringLiteral("output")).toString());
     confineHelper(request, QFileInfo(requestFile).absolutePath());
 
     QJsonObject result{{QStringLiteral("tell"), QStringLiteral("result")}};
     QJsonArray errors;
     HNXDocument document;
-    bool report = true;
-    if (!document.open(request.value(QStringLiteral("diary")).toString(), &report)) {
+    QString openError;
+    // Only read: what a layout would change in it goes nowhere, and the layout is told so.
+    if (!document.openReadOnly(request.value(QStringLiteral("diary")).toString(), &openError)) {
         errors.append(QJsonObject{{QStringLiteral("file"), QString()},
                                   {QStringLiteral("line"), 0},
                                   {QStringLiteral("message"), tr("Die Kopie des Merkfolios für das Script konnte nicht "
-                                                                 "geöffnet werden.")}});
+                                                                 "geöffnet werden.") +
+                                                                  QStringLiteral("\n") + openError}});
         result.insert(QStringLiteral("errors"), errors);
         Channel::instance().tell(result);
         return 0;
     }
-    // From here on the run's files (the album's folder, the private folder with the working copy)
-    // may grow by the disk limit in all. What the script makes through its calls (its streams and
-    // copies, the pictures the document writes for it) is counted as it is made, whatever the
-    // machine's load; a watch apart from the script stands behind that count for the rest, also
-    // while the script is inside one call.
-    const int fileLimit = qMax(1, request.value(QStringLiteral("fileLimit")).toInt());
-    const HNXScriptDiskWatch diskWatch(
-        {request.value(QStringLiteral("output")).toString(), QFileInfo(requestFile).absolutePath()}, diskLimit,
-        fileLimit + EntryMargin, DiskExit, FilesExit);
-    auto written = std::make_shared<qint64>(0);
-    HNXScriptIoAPI::setWriteCounter([written, diskLimit](qint64 bytes) {
-        *written += bytes;
-        if (*written > diskLimit)
-            ::_exit(DiskExit);
-    });
-    countCreatedFiles(request, fileLimit);
+    // Every file the script writes, and every picture it asks for, the program writes.
+    RemoteFiles remoteFiles;
+    if (request.value(QStringLiteral("pathChecks")).toBool(true))
+        HNXScriptIoAPI::setFileService(&remoteFiles);
     const QJsonObject album = request.value(QStringLiteral("album")).toObject();
     document.setPhotoAlbumOutput(album.value(QStringLiteral("dir")).toString(),
                                  album.value(QStringLiteral("file")).toString(),
@@ -529,19 +622,13 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
                                   {QStringLiteral("message"), message.left(MaxErrorText)}});
     });
     const HNXScriptEnv::ConfinedOutput output =
-        env.runConfinedFiles(&document, files, request.value(QStringLiteral("output")).toString());
-    QJsonArray images;
-    QJsonArray thumbnails;
-    for (const int id : output.uploadImages)
-        images.append(id);
-    for (const int id : output.uploadThumbnails)
-        thumbnails.append(id);
+        env.runConfinedFiles(&document, files, request.value(QStringLiteral("output")).toString(),
+                             request.value(QStringLiteral("pictures")).toString());
+    HNXScriptIoAPI::setFileService(nullptr);
     result.insert(QStringLiteral("ok"), output.ok);
     result.insert(QStringLiteral("errors"), errors);
     result.insert(QStringLiteral("firstPage"), output.firstPage);
     result.insert(QStringLiteral("pageCount"), document.photoAlbumPageCountSetting());
-    result.insert(QStringLiteral("uploadImages"), images);
-    result.insert(QStringLiteral("uploadThumbnails"), thumbnails);
     document.close();
     HNXScriptSandbox::endMessages();
     Channel::instance().tell(result);
@@ -637,8 +724,8 @@ void killRunner()
 }
 
 // The helper's environment, made from nothing: none of the desktop's variables (its display, its
-// message bus, its keys) reach it. Its own files (its temporary files, the working copy of its
-// diary, its home and the folders below) lie in the run's private folder; it shows no window.
+// message bus, its keys) reach it. Its temporary folder, its home and the folders below lie in the
+// run's private folder, which it may only read; it shows no window.
 QProcessEnvironment helperEnvironment(const QString &scratch)
 {
     QProcessEnvironment environment;
@@ -667,25 +754,29 @@ QProcessEnvironment helperEnvironment(const QString &scratch)
     return environment;
 }
 
-} // namespace
+// What the program tells of a run, once the run's files and folder are gone.
+struct Told {
+    QString file;
+    int line;
+    QString message;
+};
 
-HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, const QList<File> &files,
-                                                        const QString &outputFolder, const Report &report,
-                                                        bool ownFolder)
+using Outcome = HNXScriptConfinement::Outcome;
+
+// Runs the files in the helper with `scratch` as its private folder; what is to be told goes to
+// `told`. Every file the run made is placed or gone when it returns.
+Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
+                    const QList<HNXScriptConfinement::File> &files, const QString &outputFolder,
+                    const QString &lastPath, const QJsonObject &printTexts, QList<Told> *told)
 {
+    using Confinement = HNXScriptConfinement;
     Outcome outcome;
-    g_lastErrorOutput = 0;
-    const QString lastPath = files.isEmpty()
-                                 ? QString()
-                                 : (files.last().dir.isEmpty() ? HNXScriptEnv::scriptsDir() : files.last().dir) +
-                                       QLatin1Char('/') + files.last().name;
-    static const bool exitHandler = std::atexit(killRunner) == 0;
-    Q_UNUSED(exitHandler)
-    removeLeftovers();
-    // Declared first: it goes last, once the helper is gone.
-    const HNXScriptRunFolder scratch;
-    // The album's folder as the run begins: the pages the helper names are taken from it alone. It
-    // is reached as the program's own writes reach theirs, without a link another user could change.
+    const auto report = [told](const QString &file, int line, const QString &message) {
+        told->append({file, line, message});
+    };
+    // The album's folder as the run begins: every file of the run is written beneath it, and the
+    // pages the helper names are taken from it alone. It is reached as the program's own writes
+    // reach theirs, without a link another user could change.
     const HNXDiaryFolder outputDoor(outputFolder);
     const int outputFd =
         outputDoor.isOpen() ? ::openat(outputDoor.descriptor(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
@@ -696,23 +787,23 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     QString error = scratch.errorString();
     const QString diary = scratch.filePath(QStringLiteral("diary.mf2"));
     if (!scratch.isValid() || !copyDiary(diary, &error)) {
-        report(lastPath, 0, tr("Das Merkfolio konnte für das Script nicht kopiert werden: %1").arg(error));
+        report(lastPath, 0,
+               HNXScriptConfinement::tr("Das Merkfolio konnte für das Script nicht kopiert werden: %1").arg(error));
         return outcome;
     }
+    // Where the program names the pictures of the diary it gives the run.
+    const HNXDiaryFolder pictures = HNXDiaryFolder(scratch.path()).subfolder(QStringLiteral("pictures"), true, 0700);
     QJsonArray fileList;
-    for (const File &file : files)
+    for (const HNXScriptConfinement::File &file : files)
         fileList.append(QJsonObject{{QStringLiteral("name"), file.name}, {QStringLiteral("dir"), file.dir}});
     QJsonArray ids;
     for (const int id : document->photoAlbumEntryIds())
         ids.append(id);
-    QJsonObject printTexts;
-    const QMap<QString, QString> texts = HNXScriptEnv::printTextReplacements();
-    for (auto it = texts.begin(); it != texts.end(); ++it)
-        printTexts.insert(it.key(), it.value());
     const int timeLimit = HNXScriptEnv::scriptTimeLimit();
     const qint64 ceiling = qint64(timeLimit) * HNXScriptWatch::CeilingFactor;
     const QJsonObject request{
         {QStringLiteral("diary"), diary},
+        {QStringLiteral("pictures"), pictures.path()},
         {QStringLiteral("scripts"), HNXScriptEnv::scriptsDir()},
         {QStringLiteral("files"), fileList},
         {QStringLiteral("output"), outputFolder},
@@ -733,30 +824,31 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
          double(g_helperAddressSpace > 0 ? g_helperAddressSpace
                                          : HNXScriptEnv::scriptMemoryLimit() + AddressSpaceMargin)},
         {QStringLiteral("cpuSeconds"), g_helperCpuSeconds > 0 ? g_helperCpuSeconds : int(ceiling / 1000) + 30},
-        {QStringLiteral("diskLimit"), double(diskLimit())},
-        {QStringLiteral("fileLimit"), fileLimit()},
         {QStringLiteral("locale"), QLocale().name()},
-        {QStringLiteral("landlockAbi"), landlockAbi()},
+        {QStringLiteral("landlockAbi"), Confinement::landlockAbi()},
         {QStringLiteral("pathChecks"), g_testConfinement.pathChecks},
         {QStringLiteral("openat2"), g_testConfinement.openat2},
         {QStringLiteral("privateRoot"), g_testConfinement.privateRoot},
     };
     const QString requestPath = scratch.filePath(QStringLiteral("request.json"));
     QFile requestFile(requestPath);
-    if (!requestFile.open(QIODevice::WriteOnly) || requestFile.write(QJsonDocument(request).toJson()) < 0 ||
-        !requestFile.flush()) {
+    if (!pictures.isOpen() || !requestFile.open(QIODevice::WriteOnly) ||
+        requestFile.write(QJsonDocument(request).toJson()) < 0 || !requestFile.flush()) {
         report(lastPath, 0,
-               tr("Das Script %1 konnte nicht gestartet werden: %2")
-                   .arg(lastPath, HNXSystemError::fromQt(requestFile.errorString())));
+               HNXScriptConfinement::tr("Das Script %1 konnte nicht gestartet werden: %2")
+                   .arg(lastPath, pictures.isOpen() ? HNXSystemError::fromQt(requestFile.errorString())
+                                                    : HNXSystemError::text(pictures.error())));
         return outcome;
     }
     requestFile.close();
 
+    HNXScriptRunnerInput input;
     HNXScriptRunnerPipe output;
     HNXScriptRunnerPipe errorOutput;
-    if (!output.isValid() || !errorOutput.isValid()) {
+    if (!input.isValid() || !output.isValid() || !errorOutput.isValid()) {
         report(lastPath, 0,
-               tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, HNXSystemError::text(errno)));
+               HNXScriptConfinement::tr("Das Script %1 konnte nicht gestartet werden: %2")
+                   .arg(lastPath, HNXSystemError::text(errno)));
         return outcome;
     }
     // The program's memory and its open files (the diary, its working copy) are out of the helper's
@@ -768,23 +860,22 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         if (dumpable)
             ::prctl(PR_SET_DUMPABLE, 1);
     });
-    HNXScriptRunnerProcess helper(output, errorOutput);
+    HNXScriptRunnerProcess helper(input, output, errorOutput);
     helper.setProcessEnvironment(helperEnvironment(scratch.path()));
     helper.setWorkingDirectory(scratch.path());
-    // The run's bounds are kept from here, whatever happens inside the helper.
-    const int scratchFd =
-        ::open(QFile::encodeName(scratch.path()).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    const auto closeScratch = qScopeGuard([scratchFd] {
-        if (scratchFd >= 0)
-            ::close(scratchFd);
-    });
-    HNXScriptRunBounds bounds({outputFd, scratchFd}, diskLimit(), fileLimit() + EntryMargin);
-    helper.start(helperProgram(), {requestPath});
+    // The run's files, written and counted by the program; its threads, counted from outside.
+    HNXScriptRunFiles runFiles(document, outputDoor, outputFolder, pictures, Confinement::diskLimit(),
+                               Confinement::fileLimit());
+    HNXScriptRunBounds bounds;
+    helper.start(Confinement::helperProgram(), {requestPath});
     const bool started = helper.waitForStarted(30000);
+    input.closeReadEnd();
     output.closeWriteEnd();
     errorOutput.closeWriteEnd();
     if (!started) {
-        report(lastPath, 0, tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, helper.errorString()));
+        report(lastPath, 0,
+               HNXScriptConfinement::tr("Das Script %1 konnte nicht gestartet werden: %2")
+                   .arg(lastPath, helper.errorString()));
         return outcome;
     }
     g_runner = helper.processId();
@@ -806,19 +897,85 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     int translations = 0;
     int ownTranslations = 0;
     int opens = 0;
-    bool albumOpened = false;
+    // The album's page the run asked to be opened: opened once the run has succeeded.
+    QString albumPage;
     QSet<QString> webPages;
     bool tooManyRequests = false;
-    auto answer = [&](const QJsonObject &message) {
+    // The helper's requests about files, each answered (a read with the bytes read).
+    const auto answerFile = [&](const QString &ask, const QJsonObject &message, const QByteArray &payload) {
+        const int handle = message.value(QStringLiteral("file")).toInt();
+        const qint64 at = qint64(message.value(QStringLiteral("at")).toDouble());
+        QJsonObject reply;
+        QByteArray data;
+        if (ask == QLatin1String("file")) {
+            const HNXScriptRunFiles::Opened opened = runFiles.open(message.value(QStringLiteral("path")).toString(),
+                                                                   message.value(QStringLiteral("mode")).toInt());
+            reply = {{QStringLiteral("file"), opened.handle}, {QStringLiteral("size"), double(opened.size)}};
+            if (!opened.refusal.isEmpty())
+                reply.insert(QStringLiteral("refused"), opened.refusal);
+            if (opened.foreign)
+                reply.insert(QStringLiteral("foreign"), true);
+        } else if (ask == QLatin1String("write")) {
+            qint64 size = 0;
+            QString why;
+            if (runFiles.write(handle, at, payload, &size, &why))
+                reply = {{QStringLiteral("size"), double(size)}};
+            else
+                reply = {{QStringLiteral("error"), why}};
+        } else if (ask == QLatin1String("read")) {
+            data = runFiles.read(handle, at, qint64(message.value(QStringLiteral("max")).toDouble()));
+            reply = {{QStringLiteral("bytes"), data.size()}};
+        } else if (ask == QLatin1String("copy")) {
+            QString refusal;
+            switch (runFiles.copy(message.value(QStringLiteral("source")).toString(),
+                                  message.value(QStringLiteral("target")).toString(), &refusal)) {
+            case HNXScriptFileService::Copied::Done:
+                reply = {{QStringLiteral("copied"), true}};
+                break;
+            case HNXScriptFileService::Copied::NotMine:
+                reply = {{QStringLiteral("elsewhere"), true}};
+                break;
+            case HNXScriptFileService::Copied::Refused:
+                reply = {{QStringLiteral("refused"), refusal}};
+                break;
+            }
+        } else {
+            reply = {{QStringLiteral("path"), runFiles.picture(message.value(QStringLiteral("id")).toInt(),
+                                                               message.value(QStringLiteral("thumbnail")).toBool(),
+                                                               message.value(QStringLiteral("upload")).toBool())}};
+        }
+        // At a bound the run ends here: its request is neither done nor answered.
+        if (runFiles.exceeded() != HNXScriptRunFiles::Bound::None)
+            return;
+        input.send(line(reply) + data);
+        if (input.pending() > MaxPendingAnswers)
+            tooManyRequests = true;
+    };
+    auto answer = [&](const QJsonObject &message, const QByteArray &payload) {
         const QString ask = message.value(QStringLiteral("ask")).toString();
         const QString tell = message.value(QStringLiteral("tell")).toString();
         if (tooManyRequests)
             return;
+        if (tell == QLatin1String("close")) {
+            runFiles.close(message.value(QStringLiteral("file")).toInt());
+            return;
+        }
+        if (ask == QLatin1String("file") || ask == QLatin1String("write") || ask == QLatin1String("read") ||
+            ask == QLatin1String("copy") || ask == QLatin1String("picture")) {
+            answerFile(ask, message, payload);
+            return;
+        }
+        // Every other line counts, also one that asks nothing the program knows.
+        if (++lines > MaxLines) {
+            tooManyRequests = true;
+            return;
+        }
         // The script's own texts count; the helper's texts (of a fixed few) have a count apart.
         const bool scriptText = message.value(QStringLiteral("context")).toString() == QLatin1String("Scripts");
-        if ((ask == QLatin1String("translate") && ++(scriptText ? translations : ownTranslations) > MaxTranslations) ||
-            (ask == QLatin1String("box") && ++boxes > MaxBoxes) ||
-            (tell == QLatin1String("open") && ++opens > MaxOpenRequests)) {
+        if ((ask == QLatin1String("translate") &&
+             ++(scriptText ? translations : ownTranslations) > Confinement::MaxTranslations) ||
+            (ask == QLatin1String("box") && ++boxes > Confinement::MaxBoxes) ||
+            (tell == QLatin1String("open") && ++opens > Confinement::MaxOpenRequests)) {
             tooManyRequests = true;
             return;
         }
@@ -830,7 +987,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             const QString text = QCoreApplication::translate(context.constData(), source.constData(),
                                                              hasDisambiguation ? disambiguation.constData() : nullptr,
                                                              message.value(QStringLiteral("n")).toInt(-1));
-            helper.write(
+            input.send(
                 line({{QStringLiteral("text"), text == QString::fromUtf8(source) ? QJsonValue() : QJsonValue(text)}}));
         } else if (ask == QLatin1String("box")) {
             HNXMessageRequest box;
@@ -839,7 +996,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                            ? HNXMessageRequest::Kind(kind)
                            : HNXMessageRequest::Information;
             // The title says that the layout, not the program, shows the box.
-            box.title = tr("Layout %1: %2")
+            box.title = HNXScriptConfinement::tr("Layout %1: %2")
                             .arg(HNXScriptText::shown(QFileInfo(lastPath).fileName(), MaxBoxTitle),
                                  HNXScriptText::shown(message.value(QStringLiteral("title")).toString(), MaxBoxTitle));
             box.text = HNXScriptText::shown(message.value(QStringLiteral("text")).toString(), MaxBoxText, MaxBoxLines);
@@ -851,24 +1008,19 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             const int chosen = HNXPrompt::message(box);
             waited += HNXScriptWatch::now() - before;
             progress.resume();
-            helper.write(line({{QStringLiteral("answer"), chosen}}));
+            input.send(line({{QStringLiteral("answer"), chosen}}));
         } else if (tell == QLatin1String("open")) {
             // The album the script made, once, or a few web pages; nothing else of the machine.
             const QUrl url(message.value(QStringLiteral("url")).toString());
             if (url.isLocalFile()) {
-                const QString file = insideFolder(outputFd, outputFolder, url.toLocalFile());
-                const QString suffix = QFileInfo(file).suffix().toLower();
-                if (!file.isEmpty() && !albumOpened &&
-                    (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))) {
-                    albumOpened = true;
-                    const qint64 before = HNXScriptWatch::now();
-                    HNXShowFile::open(file);
-                    waited += HNXScriptWatch::now() - before;
-                    progress.resume();
-                }
+                const QFileInfo page(url.toLocalFile());
+                const QString suffix = page.suffix().toLower();
+                if (albumPage.isEmpty() && (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) &&
+                    sameFolder(page.absolutePath(), outputFd))
+                    albumPage = page.absoluteFilePath();
             } else if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
                 const QString address = url.toString(QUrl::FullyEncoded);
-                if (!webPages.contains(address) && webPages.size() < MaxWebPages) {
+                if (!webPages.contains(address) && webPages.size() < Confinement::MaxWebPages) {
                     webPages.insert(address);
                     HNXDesktop::openUrl(url);
                 }
@@ -877,19 +1029,28 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             result = message;
         }
     };
+    const auto running = [&] {
+        return !overlong && !tooManyRequests && runFiles.exceeded() == HNXScriptRunFiles::Bound::None;
+    };
     auto readLines = [&] {
         output.read(buffer, ReadPiece);
-        for (int end = buffer.indexOf('\n'); end >= 0 && !tooManyRequests; end = buffer.indexOf('\n')) {
-            // Every line counts, also one that asks nothing the program knows.
-            if (++lines > MaxLines) {
-                tooManyRequests = true;
+        for (int end = buffer.indexOf('\n'); end >= 0 && running(); end = buffer.indexOf('\n')) {
+            const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
+            const qint64 bytes = qint64(message.value(QStringLiteral("bytes")).toDouble());
+            if (bytes < 0 || bytes > MaxChunk) {
+                overlong = true;
                 break;
             }
-            const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
-            buffer.remove(0, end + 1);
-            answer(message);
+            // The bytes that come with the line, read as far as they are there.
+            while (buffer.size() - end - 1 < bytes && output.read(buffer, ReadPiece) > 0) {
+            }
+            if (buffer.size() - end - 1 < bytes)
+                break;
+            const QByteArray payload = buffer.mid(end + 1, int(bytes));
+            buffer.remove(0, end + 1 + int(bytes));
+            answer(message, payload);
         }
-        if (buffer.size() > MaxLine)
+        if (buffer.size() > MaxLine + MaxChunk)
             overlong = true;
     };
     // The end of what the helper wrote to its error output, kept to be told with its end.
@@ -905,19 +1066,25 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     bool cancelled = false;
     {
         const HNXScriptRunProgress window(lastPath);
-        while (helper.state() != QProcess::NotRunning && !overlong && !tooManyRequests &&
-               bounds.exceeded() == HNXScriptRunBounds::None) {
+        QElapsedTimer sinceEvents;
+        sinceEvents.start();
+        while (helper.state() != QProcess::NotRunning && running() && bounds.exceeded() == HNXScriptRunBounds::None) {
             // The error output is read a piece at each look only: a helper that floods it waits.
-            hnxWaitForRunner(output, 50);
+            hnxWaitForRunner(output, input, EventsEveryMs);
             const qint64 before = output.total() + errorOutput.total();
             readLines();
             readErrors();
+            input.flush();
             if (output.total() + errorOutput.total() != before)
                 progress.heard();
             if (output.atEnd() && outputClosedAt < 0)
                 outputClosedAt = HNXClock::steady().nanoseconds();
-            // The windows are painted while the helper runs; only its window takes the user's input.
+            // The windows are painted while the helper runs, now and then also while it asks for
+            // one file after the other; only its window takes the user's input.
+            if (sinceEvents.elapsed() < EventsEveryMs)
+                continue;
             QCoreApplication::processEvents();
+            sinceEvents.restart();
             if (window.cancelled()) {
                 cancelled = true;
                 break;
@@ -941,61 +1108,56 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     }
     bounds.stop();
     // The helper is gone: what is left in the pipes is bounded by their size.
-    while (output.read(buffer, ReadPiece) > 0 && buffer.size() <= MaxLine) {
+    if (running()) {
+        while (output.read(buffer, ReadPiece) > 0 && buffer.size() <= MaxLine + MaxChunk) {
+        }
+        readLines();
     }
-    readLines();
     while (readErrors() > 0) {
     }
     g_lastErrorOutput = errorOutput.total();
+
+    HNXScriptRunBounds::Bound bound = bounds.exceeded();
+    if (runFiles.exceeded() == HNXScriptRunFiles::Bound::Bytes)
+        bound = HNXScriptRunBounds::Bytes;
+    else if (runFiles.exceeded() == HNXScriptRunFiles::Bound::Files)
+        bound = HNXScriptRunBounds::Entries;
+    const bool crashed = helper.exitStatus() == QProcess::CrashExit || result.isEmpty();
+    // A run that succeeded gives its files their names; any other leaves none of them, gone
+    // before its box is shown.
+    QString notPlaced;
+    const bool succeeded = !cancelled && bound == HNXScriptRunBounds::None && !stalled && !timedOut &&
+                           !tooManyRequests && !overlong && !crashed && result.value(QStringLiteral("ok")).toBool() &&
+                           runFiles.place(&notPlaced);
+    QString removed;
+    if (!succeeded) {
+        if (runFiles.madeAlbumFiles())
+            removed = QLatin1Char(' ') + HNXScriptConfinement::tr(
+                                             "Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.");
+        runFiles.remove();
+    }
     if (cancelled)
         return outcome;
-
-    // A run stopped at a bound leaves nothing of its own in the album's folder: what it made there
-    // is removed apart from the window, and the user is told so.
-    HNXScriptRunBounds::Bound bound = bounds.exceeded();
-    if (bound == HNXScriptRunBounds::None && helper.exitStatus() == QProcess::NormalExit && result.isEmpty())
-        bound = helper.exitCode() == DiskExit    ? HNXScriptRunBounds::Bytes
-                : helper.exitCode() == FilesExit ? HNXScriptRunBounds::Entries
-                                                 : HNXScriptRunBounds::None;
-    const bool atBound = bound != HNXScriptRunBounds::None || result.value(QStringLiteral("atBound")).toBool();
-    QString removed =
-        atBound ? QLatin1Char(' ') + tr("Die Dateien, die es im Ordner des Albums angelegt hat, werden entfernt.")
-                : QString();
-    if (atBound) {
-        const HNXScriptRunBounds::Unsure unsure = bounds.removeMade(MaxUnsureShown, ownFolder);
-        if (unsure.count > 0) {
-            QStringList paths;
-            for (const QString &path : unsure.paths)
-                paths << HNXScriptText::shown(QDir(outputFolder).filePath(path), MaxBoxTitle, 1);
-            if (unsure.count > unsure.paths.size())
-                paths << tr("und %1 weitere").arg(unsure.count - unsure.paths.size());
-            removed += QStringLiteral("\n\n") +
-                       tr("Diese Einträge im Ordner des Albums bleiben erhalten, weil das Programm nicht erkennen "
-                          "kann, ob das Script sie angelegt hat:") +
-                       QLatin1Char('\n') + paths.join(QLatin1Char('\n'));
-        }
-    }
     if (bound != HNXScriptRunBounds::None) {
-        const QString told =
+        const QString bounded =
             bound == HNXScriptRunBounds::Bytes
-                ? tr("Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.")
+                ? HNXScriptConfinement::tr(
+                      "Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.")
                       .arg(lastPath)
-                      .arg((diskLimit() + (1 << 20) - 1) >> 20)
-            : bound == HNXScriptRunBounds::Entries ? tooManyFiles(lastPath, fileLimit())
-            : bound == HNXScriptRunBounds::Threads
-                ? tr("Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.")
+                      .arg((Confinement::diskLimit() + (1 << 20) - 1) >> 20)
+            : bound == HNXScriptRunBounds::Entries
+                ? tooManyFiles(lastPath, Confinement::fileLimit())
+                : HNXScriptConfinement::tr("Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.")
                       .arg(lastPath)
-                      .arg(HNXScriptRunBounds::MaxThreads)
-                : tr("Das Script %1 hat Ordner mehr als %2 Ebenen tief verschachtelt und wurde abgebrochen.")
-                      .arg(lastPath)
-                      .arg(HNXScriptRunBounds::MaxDepth);
-        report(lastPath, 0, told + removed);
+                      .arg(HNXScriptRunBounds::MaxThreads);
+        report(lastPath, 0, bounded + removed);
         return outcome;
     }
 
     // The errors share the run's boxes with those it showed: a few are shown, the rest counted.
     const QJsonArray errors = result.value(QStringLiteral("errors")).toArray();
-    const int shownErrors = qMin(qMin(int(errors.size()), int(MaxErrorBoxes)), qMax(0, MaxBoxes - boxes));
+    const int shownErrors =
+        qMin(qMin(int(errors.size()), int(Confinement::MaxErrorBoxes)), qMax(0, Confinement::MaxBoxes - boxes));
     for (int i = 0; i < shownErrors; ++i) {
         const QJsonObject failure = errors.at(i).toObject();
         report(sourceOf(files, failure.value(QStringLiteral("file")).toString(), lastPath),
@@ -1005,67 +1167,113 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     }
     if (errors.size() > shownErrors)
         report(lastPath, 0,
-               tr("Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.")
+               HNXScriptConfinement::tr("Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.")
                    .arg(lastPath)
                    .arg(errors.size() - shownErrors));
+    if (shownErrors > 0)
+        removed.clear();
     if (stalled) {
         report(lastPath, 0,
-               outputClosedAt >= 0
-                   ? tr("Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.").arg(lastPath)
-                   : tr("Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde beendet.")
-                         .arg(lastPath)
-                         .arg((HNXScriptRunnerWatch::stallTime() + 999) / 1000));
+               (outputClosedAt >= 0
+                    ? HNXScriptConfinement::tr(
+                          "Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.")
+                          .arg(lastPath)
+                    : HNXScriptConfinement::tr(
+                          "Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde "
+                          "beendet.")
+                          .arg(lastPath)
+                          .arg((HNXScriptRunnerWatch::stallTime() + 999) / 1000)) +
+                   removed);
         return outcome;
     }
     if (timedOut) {
         report(lastPath, 0,
-               tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
-                  "wurde abgebrochen.")
-                   .arg(lastPath)
-                   .arg((wall + 999) / 1000));
+               HNXScriptConfinement::tr(
+                   "Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden "
+                   "und wurde abgebrochen.")
+                       .arg(lastPath)
+                       .arg((wall + 999) / 1000) +
+                   removed);
         return outcome;
     }
     if (tooManyRequests) {
         report(lastPath, 0,
-               tr("Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 "
-                  "Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.")
-                   .arg(lastPath)
-                   .arg(MaxBoxes)
-                   .arg(MaxTranslations)
-                   .arg(MaxOpenRequests));
+               HNXScriptConfinement::tr(
+                   "Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 "
+                   "Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.")
+                       .arg(lastPath)
+                       .arg(Confinement::MaxBoxes)
+                       .arg(Confinement::MaxTranslations)
+                       .arg(Confinement::MaxOpenRequests) +
+                   removed);
         return outcome;
     }
     if (overlong) {
         report(lastPath, 0,
-               tr("Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.").arg(lastPath));
+               HNXScriptConfinement::tr("Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.")
+                       .arg(lastPath) +
+                   removed);
         return outcome;
     }
-    if (helper.exitStatus() == QProcess::CrashExit || result.isEmpty()) {
+    if (crashed) {
         const int signal = helper.exitStatus() == QProcess::CrashExit ? helper.exitCode() : 0;
         report(lastPath, 0,
-               signal == SIGXCPU
-                   ? tr("Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.")
-                         .arg(lastPath)
-                         .arg(request.value(QStringLiteral("cpuSeconds")).toInt())
-                   : tr("Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das "
-                        "Merkfolio sind davon nicht betroffen.")
-                             .arg(lastPath)
-                             .arg(signal) +
-                         lastWords(errorTail, errorOutput.total()));
+               (signal == SIGXCPU
+                    ? HNXScriptConfinement::tr(
+                          "Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.")
+                          .arg(lastPath)
+                          .arg(request.value(QStringLiteral("cpuSeconds")).toInt())
+                    : HNXScriptConfinement::tr(
+                          "Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das "
+                          "Merkfolio sind davon nicht betroffen.")
+                          .arg(lastPath)
+                          .arg(signal)) +
+                   removed + lastWords(errorTail, errorOutput.total()));
         return outcome;
     }
-    outcome.ok = result.value(QStringLiteral("ok")).toBool();
+    if (!notPlaced.isEmpty()) {
+        report(lastPath, 0, notPlaced + removed);
+        return outcome;
+    }
+    outcome.ok = succeeded;
+    if (!succeeded)
+        return outcome;
+    outcome.placed = runFiles.placed();
     outcome.firstPage = insideFolder(outputFd, outputFolder, result.value(QStringLiteral("firstPage")).toString());
     outcome.pageCount = result.value(QStringLiteral("pageCount")).toInt();
-    // The program writes a file for each picture named for the upload: no more than a run may make.
-    const auto pictures = [&result](const QString &key) {
-        QList<int> list;
-        const QJsonArray named = result.value(key).toArray();
-        for (int i = 0; i < named.size() && list.size() < fileLimit(); ++i)
-            list << named.at(i).toInt();
-        return list;
-    };
-    outcome.uploadImages = pictures(QStringLiteral("uploadImages"));
-    outcome.uploadThumbnails = pictures(QStringLiteral("uploadThumbnails"));
+    outcome.uploadImages = runFiles.uploadImages();
+    outcome.uploadThumbnails = runFiles.uploadThumbnails();
+    const QString page = insideFolder(outputFd, outputFolder, albumPage);
+    if (!page.isEmpty())
+        HNXShowFile::open(page);
+    return outcome;
+}
+
+} // namespace
+
+HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, const QList<File> &files,
+                                                        const QString &outputFolder, const Report &report)
+{
+    g_lastErrorOutput = 0;
+    const QString lastPath = files.isEmpty()
+                                 ? QString()
+                                 : (files.last().dir.isEmpty() ? HNXScriptEnv::scriptsDir() : files.last().dir) +
+                                       QLatin1Char('/') + files.last().name;
+    static const bool exitHandler = std::atexit(killRunner) == 0;
+    Q_UNUSED(exitHandler)
+    removeLeftovers();
+    QJsonObject printTexts;
+    const QMap<QString, QString> texts = HNXScriptEnv::printTextReplacements();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        printTexts.insert(it.key(), it.value());
+    QList<Told> told;
+    Outcome outcome;
+    {
+        const HNXScriptRunFolder scratch;
+        outcome = runInFolder(scratch, document, files, outputFolder, lastPath, printTexts, &told);
+    }
+    // The run's files and its folder are gone (or placed) before the user hears of the run.
+    for (const Told &what : qAsConst(told))
+        report(what.file, what.line, what.message);
     return outcome;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -10,16 +11,16 @@ class HNXDocument;
 
 // A script that does not come from the program's script folder (a photo-album layout of the
 // user's own) runs in a process of its own, the helper program "hnxscriptrun" beside the program:
-// with limits on its memory, its processor time and the size of the files it writes, on a private
-// copy of the diary, writing only into the album's folder. Whatever the script does (a crash of
-// the script engine, a limit, a hang), the program goes on and tells the user; the diary is not
-// touched. The helper asks the program for the texts' translations and for the boxes the script
-// shows, and the program opens the album it asks to be opened when it lies in the album's folder.
-// Every such request counts: a run that keeps asking is stopped, and its errors share its boxes.
-// Every file the run makes counts towards its bounds of files and bytes. The helper's files (its
-// copy of the diary with the working copy, the pictures it writes) lie in the run's private
-// folder, which goes with the run's end, apart from the program's window; what a run whose program
-// was killed left is removed by the next run. The helper ends with the program.
+// with limits on its memory and its processor time, on a copy of the diary it may only read, with
+// no place it may write. Whatever the script does (a crash of the script engine, a limit, a
+// hang), the program goes on and tells the user; the diary is not touched. The helper asks the
+// program for the texts' translations, for the boxes the script shows and for every file the
+// script writes: the program writes it beneath the album's folder through the folder's door,
+// counts it against the run's bounds of files and bytes as it writes it, and gives it its name
+// once the run has succeeded (HNXScriptRunFiles). What a run that fails or is stopped made is
+// removed before its box is shown, and nothing else. The program opens the album the helper asks
+// to be opened when it lies in the album's folder. Every such request counts: a run that keeps
+// asking is stopped, and its errors share its boxes. The helper ends with the program.
 class HNXScriptConfinement
 {
     Q_DECLARE_TR_FUNCTIONS(HNXScriptConfinement)
@@ -29,11 +30,13 @@ public:
         QString dir; // empty: the script folder
     };
     // What a run in the helper left: the album's first page (a path inside the album's folder, or
-    // empty), its number of pages, and the pictures it prepared for an upload.
+    // empty), its number of pages, the files it placed and the pictures it prepared for an
+    // upload.
     struct Outcome {
         bool ok = false;
         QString firstPage;
         int pageCount = 0;
+        QStringList placed;
         QList<int> uploadImages;
         QList<int> uploadThumbnails;
     };
@@ -43,11 +46,11 @@ public:
     static bool isOutside(const QString &dir);
     // Removes the private folders of earlier runs whose program ended without removing them.
     static void removeLeftovers();
-    // Runs the files in turn in the helper, writing only into `outputFolder`; errors, stops and a
-    // helper's end by a signal are handed to `report`. `ownFolder`: the output folder is one the
-    // program made for the run, where no one else writes.
+    // Runs the files in turn in the helper, its files written only beneath `outputFolder`;
+    // errors, stops and a helper's end by a signal are handed to `report`, once the run's private
+    // folder and, where it did not succeed, every file it made are gone.
     static Outcome run(HNXDocument *document, const QList<File> &files, const QString &outputFolder,
-                       const Report &report, bool ownFolder = false);
+                       const Report &report);
     // The helper program's main.
     static int helperMain(int argc, char **argv);
 
@@ -60,7 +63,7 @@ public:
     // How much address space the helper may take beyond what it holds once it has started, and how
     // much processor time in all: from the run's memory and time limits unless set here (0).
     static void setHelperLimits(qint64 addressSpaceBytes, int cpuSeconds);
-    // How many bytes a run's files may grow by in all (0: the default).
+    // How many bytes a run's files may take in all (0: the default).
     static void setDiskLimit(qint64 bytes);
     static qint64 diskLimit();
     // How many files a run may make in all (0: MaxCreatedFiles).

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScriptContext>
 #include <QScriptEngine>
 #include <QTime>
 
@@ -74,6 +75,16 @@ void HNXScriptDocument::reloadModels(HNXDocument *document, const KeptEdits &kep
         else
             model->select();
     }
+}
+
+bool HNXScriptDocument::refusesChange(const HNXDocument *document, QScriptContext *context)
+{
+    if (!document || !document->isReadOnly())
+        return false;
+    if (context)
+        context->throwError(tr(
+            "Das Layout kann das Merkfolio nicht ändern: Es läuft mit einer Kopie, die nur zum Lesen geöffnet ist."));
+    return true;
 }
 
 QObject *HNXScriptDocument::wrap(HNXSqlTableModel *model)
@@ -225,105 +236,153 @@ QObject *HNXScriptDocument::modelEntryEquipment(int entry_id)
 
 int HNXScriptDocument::appendCompany1()
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendCompany1(QString());
 }
 int HNXScriptDocument::appendCompany2()
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendCompany2();
 }
 int HNXScriptDocument::appendEntry()
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntry();
 }
 int HNXScriptDocument::appendEntryAttendee(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryAttendee(entry_id);
 }
 int HNXScriptDocument::appendEntryWorkforce(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryWorkforce(entry_id);
 }
 int HNXScriptDocument::appendEntryDelay(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryDelay(entry_id);
 }
 int HNXScriptDocument::appendEntryObstruction(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryObstruction(entry_id);
 }
 int HNXScriptDocument::appendEntryDfcy(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryDfcy(entry_id);
 }
 int HNXScriptDocument::appendEntryAcceptance(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryAcceptance(entry_id);
 }
 int HNXScriptDocument::appendEntryDirective(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryDirective(entry_id);
 }
 int HNXScriptDocument::appendEntryAuxiliaryservice(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryAuxiliaryservice(entry_id);
 }
 int HNXScriptDocument::appendEntryConstructionmeasure(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryConstructionmeasure(entry_id);
 }
 int HNXScriptDocument::appendEntryConstructionmaterial(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryConstructionmaterial(entry_id);
 }
 int HNXScriptDocument::appendEntryScheduleddelivery(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryScheduleddelivery(entry_id);
 }
 int HNXScriptDocument::appendEntryTelephoneNotice(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryTelephoneNotice(entry_id);
 }
 int HNXScriptDocument::appendEntryConcern(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryConcern(entry_id);
 }
 int HNXScriptDocument::appendEntryEquipment(int entry_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryEquipment(entry_id);
 }
 
 int HNXScriptDocument::appendEntryTimeRecording(int entry_id, int workforce_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryTimeRecording(entry_id, workforce_id);
 }
 
 int HNXScriptDocument::appendEntryPhoto1(int entry_id, const QString &caption, int photo_image_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryPhoto1(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 
 int HNXScriptDocument::appendEntryPhoto2(int entry_id, const QString &caption, int photo_image_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryPhoto2(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 
 int HNXScriptDocument::appendEntryPhoto3(int entry_id, const QString &caption, int photo_image_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryPhoto3(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 
 int HNXScriptDocument::appendEntryPhoto4(int entry_id, const QString &caption, int photo_image_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryPhoto4(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 
 int HNXScriptDocument::appendEntryPhoto5(int entry_id, const QString &caption, int photo_image_id)
 {
+    if (refusesChange())
+        return -1;
     return m_document->appendEntryPhoto5(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 
 int HNXScriptDocument::createImage(const QString &imagepath)
 {
+    if (refusesChange())
+        return -1;
     // Without the run's files (a run that has none) no picture of the machine is taken.
     const QByteArray bytes = m_files ? m_files->pictureData(imagepath) : QByteArray();
     if (bytes.isEmpty())
@@ -332,6 +391,8 @@ int HNXScriptDocument::createImage(const QString &imagepath)
 }
 bool HNXScriptDocument::deleteImage(int id)
 {
+    if (refusesChange())
+        return false;
     return m_document->deleteImage(id);
 }
 
@@ -344,19 +405,12 @@ QVariantMap HNXScriptDocument::getImageMetadata(int id)
 
 QString HNXScriptDocument::preparedFile(int id, bool thumbnail, bool upload)
 {
-    const QString path =
-        upload ? (thumbnail ? m_document->thumbnailTempFileForUpload(id) : m_document->imageTempFileForUpload(id))
-               : (thumbnail ? m_document->thumbnailTempFile(id) : m_document->imageTempFile(id));
-    // The document writes each picture once and then hands out the same file: the first time
-    // counts as a file of the run, as the files its streams make do.
-    const qint64 key = (qint64(id) << 1) | (thumbnail ? 1 : 0);
-    if (!path.isEmpty() && !m_preparedFiles.contains(key)) {
-        m_preparedFiles.insert(key);
-        const QFileInfo written(upload ? m_document->tempFolderPath() + QLatin1Char('/') + path : path);
-        if (!HNXScriptIoAPI::countMadeFile(written.size()))
-            return QString();
-    }
-    return path;
+    // Where the run writes nothing itself, the program writes the picture for it.
+    if (HNXScriptFileService *service = HNXScriptIoAPI::fileService())
+        return service->picture(id, thumbnail, upload);
+    if (upload)
+        return thumbnail ? m_document->thumbnailTempFileForUpload(id) : m_document->imageTempFileForUpload(id);
+    return thumbnail ? m_document->thumbnailTempFile(id) : m_document->imageTempFile(id);
 }
 
 QString HNXScriptDocument::getImagePath(int id)
@@ -365,8 +419,6 @@ QString HNXScriptDocument::getImagePath(int id)
 }
 QString HNXScriptDocument::getImagePath4Upload(int id)
 {
-    if (!m_outputFolder.isEmpty() && !m_uploadImages.contains(id))
-        m_uploadImages << id;
     return preparedFile(id, false, true);
 }
 QString HNXScriptDocument::getImageThumbnailPath(int id)
@@ -375,8 +427,6 @@ QString HNXScriptDocument::getImageThumbnailPath(int id)
 }
 QString HNXScriptDocument::getImageThumbnailPath4Upload(int id)
 {
-    if (!m_outputFolder.isEmpty() && !m_uploadThumbnails.contains(id))
-        m_uploadThumbnails << id;
     return preparedFile(id, true, true);
 }
 QString HNXScriptDocument::getPhotoAlbumDir()
@@ -529,6 +579,8 @@ void HNXScriptDocument::setTimeRecordingData4PocketPcImport(int entryID, int wor
                                                             const QVariant &type1, int count2, const QVariant &type2,
                                                             int count3, const QVariant &type3)
 {
+    if (refusesChange())
+        return;
     m_document->initEntryModels(entryID);
     HNXSqlTableModel *workforce = m_document->modelEntryWorkforce(entryID);
     HNXSqlTableModel *timeRecording = m_document->modelEntryTimeRecording(entryID);

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QScriptable>
-#include <QSet>
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
@@ -12,6 +11,7 @@
 #include "hnxsqltablemodel.h"
 
 class HNXDocument;
+class QScriptContext;
 class QScriptEngine;
 
 // The open diary as scripts see it (the global object "document").
@@ -38,14 +38,14 @@ public:
     // kept edits put back.
     static void reloadModels(HNXDocument *document, const KeptEdits &kept = KeptEdits());
     HNXDocument *document() const { return m_document; }
-    // A run in the script helper: the temporary files the script asks for are made in this folder
-    // (the album's), and the pictures it prepares for an upload are noted by their ids.
+    // A run in the script helper: the temporary files the script asks for are named in this
+    // folder (the album's).
     void setOutputFolder(const QString &folder) { m_outputFolder = folder; }
     // The run's files: createImage takes only the pictures they allow (the diary's and the album's).
     void setFiles(HNXScriptIoAPI *files) { m_files = files; }
     QString lastOutputFile() const { return m_lastOutputFile; }
-    QList<int> uploadImageIds() const { return m_uploadImages; }
-    QList<int> uploadThumbnailIds() const { return m_uploadThumbnails; }
+    // A diary opened only to read is not changed: the script gets an error that says so (true).
+    static bool refusesChange(const HNXDocument *document, QScriptContext *context);
     // The cells the script reads give it texts of at most that many characters (0: whole); a
     // longer text is cut, and the longest length cut so far is noted (0 when none was).
     void setLongestText(int characters) { m_longestText = characters; }
@@ -135,8 +135,9 @@ public:
 
 private:
     QObject *wrap(HNXSqlTableModel *model);
-    // The picture's (or its thumbnail's) file in the document's temporary folder, counted as a
-    // file the run made when it is new; for an upload its name only.
+    bool refusesChange() { return refusesChange(m_document, context()); }
+    // The picture's (or its thumbnail's) file in the document's temporary folder; for an upload
+    // its name only.
     QString preparedFile(int id, bool thumbnail, bool upload);
     HNXDocument *m_document;
     // Per open beginTransaction() of the script: whether the document began it, so that an end
@@ -147,9 +148,6 @@ private:
     QString m_outputFolder;
     QPointer<HNXScriptIoAPI> m_files;
     QString m_lastOutputFile;
-    QList<int> m_uploadImages;
-    QList<int> m_uploadThumbnails;
-    QSet<qint64> m_preparedFiles;
     int m_longestText = 0;
     qint64 m_longestCutText = 0;
 };

@@ -17,7 +17,6 @@
 #include "hnxscriptdocument.h"
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
-#include "hnxscriptrunfolder.h"
 #include "hnxscriptwatch.h"
 #include "hnxshowfile.h"
 #include "hnxsqlnames.h"
@@ -437,7 +436,7 @@ void HNXScriptEnv::createFontScript()
 }
 
 HNXScriptDocument *HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots,
-                                              const QString &confinedOutput)
+                                              const QString &confinedOutput, const QString &pictures)
 {
     registerTr(&engine);
     HNXScriptDocument *scriptDocument = HNXScriptDocument::registerScriptDocument(&engine, document);
@@ -445,8 +444,12 @@ HNXScriptDocument *HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument
     if (confinedOutput.isEmpty()) {
         io->allowFolder(documentTempDir(document));
     } else {
-        // The pictures the document writes for the script are read from its folder.
-        io->allowReadFolder(documentTempDir(document));
+        // The pictures the document writes for the script are read from its folder; in the script
+        // helper the program names them in a folder of the run's, and reads them out of the diary.
+        if (pictures.isEmpty())
+            io->allowReadFolder(documentTempDir(document));
+        else
+            io->allowFolder(pictures);
         if (scriptDocument)
             scriptDocument->setOutputFolder(confinedOutput);
     }
@@ -565,17 +568,14 @@ QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutF
 }
 
 HNXScriptEnv::ConfinedOutput HNXScriptEnv::runConfinedFiles(HNXDocument *document, const QList<ScriptFile> &files,
-                                                            const QString &output)
+                                                            const QString &output, const QString &pictures)
 {
     ConfinedOutput result;
     QScriptEngine engine;
-    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, {output}, output);
+    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, {output}, output, pictures);
     result.ok = evaluateRun(engine, files, scriptDocument, true, true);
-    if (scriptDocument) {
+    if (scriptDocument)
         result.firstPage = scriptDocument->lastOutputFile();
-        result.uploadImages = scriptDocument->uploadImageIds();
-        result.uploadThumbnails = scriptDocument->uploadThumbnailIds();
-    }
     return result;
 }
 
@@ -587,22 +587,23 @@ bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &fi
     const QString output = albumFolder(document);
     if (output.isEmpty())
         return false;
-    // Once the pages are taken from it for an upload, the run's folder goes with whatever the run
-    // hid in it; an album to be viewed stays, and what the run hid in it can go with the document's
-    // temporary files.
-    const auto removeOutput = qScopeGuard([ownFolder, upload, output] {
-        if (ownFolder && upload)
-            HNXScriptRunFolder::removeFolderApart(output);
-        else if (ownFolder)
-            HNXScriptRunFolder::openUp(output);
-    });
     QList<HNXScriptConfinement::File> confined;
     for (const ScriptFile &file : files)
         confined.append({file.name, file.dir});
     const HNXScriptConfinement::Outcome outcome = HNXScriptConfinement::run(
-        document, confined, output,
-        [this](const QString &file, int line, const QString &message) { emit scriptErrorOccured(file, line, message); },
-        ownFolder);
+        document, confined, output, [this](const QString &file, int line, const QString &message) {
+            emit scriptErrorOccured(file, line, message);
+        });
+    // Once the pages are taken from it for an upload, the run's own folder goes with what else the
+    // run placed there (the program wrote all of it); an album to be viewed stays.
+    const auto removeOutput = qScopeGuard([ownFolder, upload, output, &outcome] {
+        if (!ownFolder || !upload)
+            return;
+        for (const QString &file : outcome.placed)
+            HNXDiaryFolder::removeAt(file);
+        QString name;
+        HNXDiaryFolder::of(output, &name).removeFolder(name);
+    });
     if (!upload || !outcome.ok)
         return outcome.ok;
     document->setPhotoAlbumPageCountSetting(outcome.pageCount);

@@ -102,19 +102,20 @@ private:
     // file failed or changes were undone.
     bool evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &files, HNXScriptDocument *scriptDocument,
                      bool bounded, bool stopAtFailure);
-    // `confinedOutput` (a run in the script helper): the one folder the scripts may write into.
+    // `confinedOutput`: the one folder the scripts may write into (in the script helper, through the
+    // program); `pictures`: where the program names the pictures they ask for there (empty: the
+    // document's temporary folder, where it writes them).
     HNXScriptDocument *setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots,
-                                    const QString &confinedOutput = QString());
+                                    const QString &confinedOutput = QString(), const QString &pictures = QString());
     // The user's printed texts in place of the default ones.
     static QMap<QString, QString> printTextReplacements();
-    // In the script helper: runs an album's files writing only into `output`.
+    // In the script helper: runs an album's files, which the program writes into `output`.
     struct ConfinedOutput {
         bool ok = false;
         QString firstPage;
-        QList<int> uploadImages;
-        QList<int> uploadThumbnails;
     };
-    ConfinedOutput runConfinedFiles(HNXDocument *document, const QList<ScriptFile> &files, const QString &output);
+    ConfinedOutput runConfinedFiles(HNXDocument *document, const QList<ScriptFile> &files, const QString &output,
+                                    const QString &pictures);
     // In the program: runs an album's files in the script helper. With `upload`, the pages it made
     // become the document's album output and its pictures are prepared for the upload.
     bool runOutside(HNXDocument *document, const QList<ScriptFile> &files, bool upload);

@@ -4,18 +4,18 @@
 #include "hnxlockfile.h"
 #include "hnxoutputfile.h"
 #include "hnxregularfile.h"
+#include "hnxscripttext.h"
 #include "hnxsystemerror.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QHash>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QTextStream>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,33 +25,11 @@ bool g_pathChecks = true;
 int g_refused = 0;
 // Refusals logged by name; a script refused again and again adds nothing more to the log.
 constexpr int LoggedRefusals = 10;
-// What a new file takes on the disk before its first byte: its inode and its folder entry.
-constexpr qint64 NewFileCost = 4096;
-// The names of other users whose files lay in the run's folders when it began, looked up while
-// the system's list of users could still be read (a confined run cannot).
-QHash<uint, QString> g_ownerNames;
-constexpr int MaxOwnerLooks = 10000;
+HNXScriptFileService *g_fileService = nullptr;
+// What a copy reads and writes at a time.
+constexpr qint64 CopyPiece = qint64(1) << 20;
 
-// What a file takes on the disk: its blocks, or its size where that is more (a sparse file).
-qint64 onDisk(int fd)
-{
-    struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0)
-        return 0;
-    return qMax(qint64(st.st_size), qint64(st.st_blocks) * 512);
-}
-
-// A NUL would end the name the kernel sees before the part that was judged; no other control
-// character belongs in a file name a layout writes either.
-bool hasControlCharacter(const QString &path)
-{
-    for (const QChar c : path) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
-            return true;
-    }
-    return false;
-}
+using HNXScriptText::hasControlCharacter;
 
 QString absoluteClean(const QString &path)
 {
@@ -75,13 +53,10 @@ QString resolved(const QString &path)
 }
 } // namespace
 
-HNXScriptIoStream::HNXScriptIoStream(int fd, const QString &path, int mode, QObject *parent)
-    : QObject(parent), m_file(new QFile(this)), m_path(path)
+HNXScriptIoStream::HNXScriptIoStream(QIODevice *device, const QString &path, QObject *parent)
+    : QObject(parent), m_device(device), m_path(path), m_stream(new QTextStream(device))
 {
-    if (m_file->open(fd, QIODevice::OpenMode(mode), QFileDevice::AutoCloseHandle))
-        m_stream = new QTextStream(m_file);
-    else
-        ::close(fd);
+    device->setParent(this);
 }
 
 HNXScriptIoStream::~HNXScriptIoStream()
@@ -91,21 +66,21 @@ HNXScriptIoStream::~HNXScriptIoStream()
 
 void HNXScriptIoStream::write(const QString &text)
 {
-    const qint64 before = onDisk(m_file->handle());
     *m_stream << text;
     // Written through at once, so that a failure reaches the script at the call that caused it.
     flush();
-    HNXScriptIoAPI::countWritten(onDisk(m_file->handle()) - before);
 }
 
 void HNXScriptIoStream::throwIfWriteFailed()
 {
-    if (m_stream->status() != QTextStream::WriteFailed && m_file->error() == QFileDevice::NoError)
+    const auto *file = qobject_cast<QFileDevice *>(m_device);
+    if (m_stream->status() != QTextStream::WriteFailed && (!file || file->error() == QFileDevice::NoError))
         return;
     const QString message = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2")
-                                .arg(QDir::toNativeSeparators(m_path), HNXSystemError::fromQt(m_file->errorString()));
+                                .arg(QDir::toNativeSeparators(m_path), HNXSystemError::fromQt(m_device->errorString()));
     m_stream->resetStatus();
-    m_file->unsetError();
+    if (auto *writable = qobject_cast<QFileDevice *>(m_device))
+        writable->unsetError();
     if (context())
         context()->throwError(message);
     else
@@ -235,24 +210,11 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode)
     return openFile(path, mode, true);
 }
 
-void HNXScriptIoAPI::learnOwnerNames(const QString &folder)
-{
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    for (int looked = 0; looked < MaxOwnerLooks && it.hasNext(); ++looked) {
-        struct stat st;
-        if (::lstat(QFile::encodeName(it.next()).constData(), &st) == 0 && st.st_uid != ::geteuid() &&
-            !g_ownerNames.contains(st.st_uid))
-            g_ownerNames.insert(st.st_uid, HNXLockFile::ownerName(st.st_uid));
-    }
-}
-
 QString HNXScriptIoAPI::ownerRefusal(const QString &path, uint owner)
 {
-    const QString name = g_ownerNames.value(owner);
     return tr("Die Datei\n%1\ngehört dem Benutzer %2. Das Script darf nur eigene Dateien beschreiben; sie blieb, wie "
               "sie war.")
-        .arg(QDir::toNativeSeparators(path), name.isEmpty() ? HNXLockFile::ownerName(owner) : name);
+        .arg(QDir::toNativeSeparators(path), HNXLockFile::ownerName(owner));
 }
 
 QString HNXScriptIoAPI::oddTargetRefusal(const QString &path, int code)
@@ -299,13 +261,9 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
     int fd = attempt(0);
     bool made = false;
     if (fd < 0 && errno == ENOENT && writes) {
-        if (createCounter() && !createCounter()())
-            return -1;
         fd = attempt(O_CREAT | O_EXCL);
         made = fd >= 0;
-        if (fd >= 0)
-            countWritten(NewFileCost);
-        else if (errno == EEXIST)
+        if (fd < 0 && errno == EEXIST)
             fd = attempt(0);
     }
     if (fd < 0) {
@@ -389,6 +347,42 @@ int HNXScriptIoAPI::openStreams()
     return m_streams.size();
 }
 
+bool HNXScriptIoAPI::forService(const QString &target) const
+{
+    if (!g_fileService || !g_pathChecks)
+        return false;
+    for (const Root &root : m_roots)
+        if (root.write && (target.startsWith(root.path + QLatin1Char('/')) ||
+                           (!root.canonical.isEmpty() && target.startsWith(root.canonical + QLatin1Char('/')))))
+            return true;
+    return false;
+}
+
+QIODevice *HNXScriptIoAPI::openDevice(const QString &path, QIODevice::OpenMode mode)
+{
+    m_refusal.clear();
+    m_refusalForeign = false;
+    const QString target = path.isEmpty() || hasControlCharacter(path) ? QString() : absoluteClean(path);
+    if (!target.isEmpty() && forService(target)) {
+        const HNXScriptFileService::Opened opened = g_fileService->open(target, int(mode));
+        m_refusal = opened.refusal;
+        m_refusalForeign = opened.foreign;
+        if (!opened.device && !opened.refusal.isEmpty())
+            noteRefused("open", path);
+        return opened.device;
+    }
+    const int fd = openFile(path, mode);
+    if (fd < 0)
+        return nullptr;
+    auto *file = new QFile;
+    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
 QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
 {
     if (!engine())
@@ -400,23 +394,40 @@ QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
     if (openStreams() >= MaxOpenStreams)
         return context()->throwError(
             tr("Das Script hält zu viele Dateien zugleich offen (höchstens %1).").arg(MaxOpenStreams));
-    const int fd = openFile(filepath, QIODevice::OpenMode(mode));
+    QIODevice *device = openDevice(filepath, QIODevice::OpenMode(mode));
     // Another user's file ends the run with the reason: what the run made would not be whole.
-    if (fd < 0 && m_refusalForeign)
+    if (!device && m_refusalForeign)
         return context()->throwError(takeRefusal());
-    if (fd < 0)
+    if (!device)
         return QScriptValue(QScriptValue::NullValue);
-    auto *stream = new HNXScriptIoStream(fd, filepath, mode, nullptr);
-    if (!stream->isOpen()) {
-        delete stream;
-        return QScriptValue(QScriptValue::NullValue);
-    }
+    auto *stream = new HNXScriptIoStream(device, filepath, nullptr);
     m_streams << stream;
     return engine()->newQObject(stream, QScriptEngine::ScriptOwnership);
 }
 
 bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
 {
+    // A target that is not written ends the run with the reason: an album without one of its
+    // pictures would pass for made.
+    const auto refused = [this] {
+        if (!m_refusal.isEmpty() && context())
+            context()->throwError(takeRefusal());
+        return false;
+    };
+    m_refusal.clear();
+    m_refusalForeign = false;
+    const QString targetPath = target.isEmpty() || hasControlCharacter(target) ? QString() : absoluteClean(target);
+    const bool service = !targetPath.isEmpty() && forService(targetPath);
+    if (service && !source.isEmpty() && !hasControlCharacter(source)) {
+        switch (g_fileService->copy(absoluteClean(source), targetPath, &m_refusal)) {
+        case HNXScriptFileService::Copied::Done:
+            return true;
+        case HNXScriptFileService::Copied::Refused:
+            return refused();
+        case HNXScriptFileService::Copied::NotMine:
+            break;
+        }
+    }
     const int in = openFile(source, QIODevice::ReadOnly);
     if (in < 0)
         return false;
@@ -425,13 +436,21 @@ bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
         ::close(in);
         return false;
     }
-    // A target that is not written ends the run with the reason: an album without one of its
-    // pictures would pass for made.
+    if (service) {
+        // The source is read here; the service writes the copy.
+        const std::unique_ptr<QIODevice> out(openDevice(target, QIODevice::WriteOnly | QIODevice::Truncate));
+        if (!out)
+            return refused();
+        while (!from.atEnd()) {
+            const QByteArray chunk = from.read(CopyPiece);
+            if (chunk.isEmpty() || out->write(chunk) != chunk.size())
+                return false;
+        }
+        return true;
+    }
     const int out = openFile(target, QIODevice::WriteOnly, false);
-    if (out < 0 && !m_refusal.isEmpty() && context())
-        context()->throwError(takeRefusal());
     if (out < 0)
-        return false;
+        return refused();
     QFile to;
     if (!to.open(out, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(out);
@@ -443,37 +462,21 @@ bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
     if (::ftruncate(out, 0) != 0)
         return false;
     while (!from.atEnd()) {
-        const QByteArray chunk = from.read(1 << 16);
-        HNXScriptIoAPI::countWritten(chunk.size());
+        const QByteArray chunk = from.read(CopyPiece);
         if (chunk.isEmpty() || to.write(chunk) != chunk.size())
             return false;
     }
     return to.flush();
 }
 
-std::function<void(qint64)> &HNXScriptIoAPI::writeCounter()
+void HNXScriptIoAPI::setFileService(HNXScriptFileService *service)
 {
-    static std::function<void(qint64)> counter;
-    return counter;
+    g_fileService = service;
 }
 
-std::function<bool()> &HNXScriptIoAPI::createCounter()
+HNXScriptFileService *HNXScriptIoAPI::fileService()
 {
-    static std::function<bool()> counter;
-    return counter;
-}
-
-void HNXScriptIoAPI::setCreateCounter(std::function<bool()> counter)
-{
-    createCounter() = std::move(counter);
-}
-
-bool HNXScriptIoAPI::countMadeFile(qint64 bytes)
-{
-    if (createCounter() && !createCounter()())
-        return false;
-    countWritten(NewFileCost + qMax(qint64(0), bytes));
-    return true;
+    return g_fileService;
 }
 
 void HNXScriptIoAPI::setPathChecks(bool on)
@@ -488,15 +491,4 @@ void HNXScriptIoAPI::noteRefused(const char *what, const QString &path)
         qWarning("script file %s outside the run's folders refused: %s", what, qPrintable(path.left(300)));
     else if (g_refused == LoggedRefusals + 1)
         qWarning("further refusals of script file names are not logged");
-}
-
-void HNXScriptIoAPI::setWriteCounter(std::function<void(qint64)> counter)
-{
-    writeCounter() = std::move(counter);
-}
-
-void HNXScriptIoAPI::countWritten(qint64 bytes)
-{
-    if (bytes > 0 && writeCounter())
-        writeCounter()(bytes);
 }

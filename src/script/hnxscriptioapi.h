@@ -8,19 +8,40 @@
 #include <QScriptable>
 #include <QStringList>
 
-#include <functional>
-
+class QIODevice;
 class QTextStream;
+
+// Where a run may write nothing itself (the script helper), the files beneath the folders it may
+// write are opened, written, read and copied by the program at its request, and so are the
+// pictures of the diary it asks for.
+class HNXScriptFileService
+{
+public:
+    virtual ~HNXScriptFileService() = default;
+    struct Opened {
+        QIODevice *device = nullptr; // open, and the caller's; null when refused or missing
+        QString refusal;             // why, when what lies under the name is in the way
+        bool foreign = false;        // that is another user's file
+    };
+    // The file at the absolute, cleaned path, opened with mode (io.flags values).
+    virtual Opened open(const QString &path, int mode) = 0;
+    enum class Copied { Done, Refused, NotMine };
+    // NotMine: the source is not one the service reads; the caller reads it and writes the copy
+    // through open(). A refusal's words come in refusal where something lies in the way.
+    virtual Copied copy(const QString &source, const QString &target, QString *refusal) = 0;
+    // The diary's picture (or its thumbnail) for the run: the path it is read at, for an upload
+    // the name of its file; empty when the diary holds no such picture.
+    virtual QString picture(int id, bool thumbnail, bool upload) = 0;
+};
 
 // One text file opened by a script.
 class HNXScriptIoStream : public QObject, protected QScriptable
 {
     Q_OBJECT
 public:
-    // Over the descriptor `fd` (taken over) of the file the script named `path`.
-    HNXScriptIoStream(int fd, const QString &path, int mode, QObject *parent);
+    // Over the open device (taken over) of the file the script named `path`.
+    HNXScriptIoStream(QIODevice *device, const QString &path, QObject *parent);
     ~HNXScriptIoStream() override;
-    bool isOpen() const { return m_stream != nullptr; }
 
     Q_INVOKABLE void write(const QString &text);
     Q_INVOKABLE QString read(int maxlen);
@@ -35,9 +56,9 @@ private:
     // A write the file refused becomes a script error naming the file.
     void throwIfWriteFailed();
 
-    QFile *m_file;
+    QIODevice *m_device;
     const QString m_path; // the file opened by its descriptor does not keep its name
-    QTextStream *m_stream = nullptr;
+    QTextStream *m_stream;
 };
 
 // "io.api": text files for scripts, only inside the folders the run is about and the files
@@ -85,22 +106,16 @@ public:
     // program holds locked).
     Q_INVOKABLE bool copyFile(const QString &source, const QString &target);
 
-    // Told of the bytes every write of a script adds to its files, as it writes them (the run of a
-    // user's own layout counts them against its one total); empty: nobody counts.
-    static void setWriteCounter(std::function<void(qint64)> counter);
-    static void countWritten(qint64 bytes);
-    // Told before a script's write makes a new file; a false answer refuses it.
-    static void setCreateCounter(std::function<bool()> counter);
-    // A file of `bytes` that a script's call made by another way (a picture the document wrote
-    // for it): counted as one made file with its bytes; false when the count refuses it.
-    static bool countMadeFile(qint64 bytes);
+    // The program's service for the files beneath the write folders (null: none, the files are
+    // opened here); the caller keeps it for the run.
+    static void setFileService(HNXScriptFileService *service);
+    static HNXScriptFileService *fileService();
     // Tests of the kernel's confinement: with false, names are opened as they stand, unjudged.
     static void setPathChecks(bool on);
     // A refusal noted for the log: the first few by name, the rest counted.
     static void noteRefused(const char *what, const QString &path);
-    // Looks up the names of the other users whose files lie in folder (and below it) now, for
-    // the words of a refusal in a run that can no longer read the system's list of users.
-    static void learnOwnerNames(const QString &folder);
+    // The words for another user's file that a script may not write.
+    static QString ownerRefusal(const QString &path, uint owner);
 
 private:
     struct Root {
@@ -113,10 +128,13 @@ private:
     void addRoot(const QString &folder, bool write, bool pictures);
     int openStreams();
     int openFile(const QString &path, QIODevice::OpenMode mode, bool truncateNow);
-    static std::function<void(qint64)> &writeCounter();
-    static std::function<bool()> &createCounter();
+    // The file as a device: through the file service where the path lies beneath a folder the
+    // run writes, else opened here; null when it may not or cannot be opened (m_refusal says why
+    // where something lies in the way).
+    QIODevice *openDevice(const QString &path, QIODevice::OpenMode mode);
+    // Whether the file service takes the (absolute, cleaned) path.
+    bool forService(const QString &target) const;
     int openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly);
-    static QString ownerRefusal(const QString &path, uint owner);
     // The words for a name that could not be opened to write (code: why) because of what lies
     // under it or on the way to it; empty for any other reason.
     static QString oddTargetRefusal(const QString &path, int code);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace
@@ -27,8 +28,8 @@ int g_stallTime = 0;
 HNXScriptRunnerWatch::HNXScriptRunnerWatch(qint64 pid, const HNXClock &clock, qint64 stallMilliseconds)
     : m_clock(clock), m_stallNs(stallMilliseconds * 1000000), m_lastProgress(clock.nanoseconds())
 {
-    // The main thread's figures: the script runs there, and the helper's other threads (its watch
-    // of the disk) work also while the script waits for ever.
+    // The main thread's figures: the script runs there, and the helper's other threads (its script
+    // watch) work also while the script waits for ever.
     m_stat = ::open(
         QByteArray("/proc/" + QByteArray::number(pid) + "/task/" + QByteArray::number(pid) + "/stat").constData(),
         O_RDONLY | O_CLOEXEC);
@@ -126,10 +127,66 @@ qint64 HNXScriptRunnerPipe::read(QByteArray &into, int piece)
     return n;
 }
 
-void hnxWaitForRunner(const HNXScriptRunnerPipe &output, int milliseconds)
+HNXScriptRunnerInput::HNXScriptRunnerInput()
 {
-    pollfd fd{output.atEnd() ? -1 : output.readEnd(), POLLIN, 0};
-    while (::poll(&fd, 1, milliseconds) < 0 && errno == EINTR) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    m_read = ends[0];
+    m_write = ends[1];
+    ::fcntl(m_write, F_SETFL, ::fcntl(m_write, F_GETFL) | O_NONBLOCK);
+}
+
+HNXScriptRunnerInput::~HNXScriptRunnerInput()
+{
+    closeReadEnd();
+    if (m_write >= 0)
+        ::close(m_write);
+}
+
+void HNXScriptRunnerInput::closeReadEnd()
+{
+    if (m_read >= 0)
+        ::close(m_read);
+    m_read = -1;
+}
+
+void HNXScriptRunnerInput::send(const QByteArray &bytes)
+{
+    m_pending.append(bytes);
+    flush();
+}
+
+void HNXScriptRunnerInput::flush()
+{
+    if (m_write < 0 || m_pending.isEmpty())
+        return;
+    // A helper that is gone answers a write with SIGPIPE: taken here, not by the program.
+    sigset_t pipe;
+    sigset_t before;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    ssize_t n;
+    do
+        n = ::write(m_write, m_pending.constData(), size_t(m_pending.size()));
+    while (n < 0 && errno == EINTR);
+    if (n > 0)
+        m_pending.remove(0, int(n));
+    else if (n < 0 && errno == EPIPE) {
+        m_pending.clear();
+        const timespec none{0, 0};
+        while (sigtimedwait(&pipe, nullptr, &none) > 0) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+void hnxWaitForRunner(const HNXScriptRunnerPipe &output, const HNXScriptRunnerInput &input, int milliseconds)
+{
+    pollfd fds[2] = {{output.atEnd() ? -1 : output.readEnd(), POLLIN, 0},
+                     {input.pending() > 0 ? input.writeEnd() : -1, POLLOUT, 0}};
+    while (::poll(fds, 2, milliseconds) < 0 && errno == EINTR) {
     }
 }
 
@@ -151,6 +208,8 @@ QString hnxRunnerLastLines(const QByteArray &kept, qint64 total)
 void HNXScriptRunnerProcess::setupChildProcess()
 {
     // Only calls a child may make between fork and exec.
+    if (m_inputFd >= 0)
+        ::dup2(m_inputFd, STDIN_FILENO);
     if (m_outputFd >= 0)
         ::dup2(m_outputFd, STDOUT_FILENO);
     if (m_errorFd >= 0)

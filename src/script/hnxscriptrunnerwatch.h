@@ -71,22 +71,55 @@ private:
     qint64 m_total = 0;
 };
 
-// Waits at most `milliseconds` until the helper's output has something to read or was closed.
-void hnxWaitForRunner(const HNXScriptRunnerPipe &output, int milliseconds);
+// A pipe from the program to the helper (its input): the program's answers, written as far as the
+// pipe takes them at once; the rest waits here, never holding the program.
+class HNXScriptRunnerInput
+{
+public:
+    HNXScriptRunnerInput();
+    ~HNXScriptRunnerInput();
+    HNXScriptRunnerInput(const HNXScriptRunnerInput &) = delete;
+    HNXScriptRunnerInput &operator=(const HNXScriptRunnerInput &) = delete;
+
+    bool isValid() const { return m_write >= 0; }
+    // The end the helper reads from.
+    int readEnd() const { return m_read; }
+    int writeEnd() const { return m_write; }
+    // Once the helper runs: the program holds no reading end.
+    void closeReadEnd();
+    // Queues the bytes and writes what the pipe takes now.
+    void send(const QByteArray &bytes);
+    // Writes what waits, as far as the pipe takes it.
+    void flush();
+    // What the helper has not taken yet.
+    qint64 pending() const { return m_pending.size(); }
+
+private:
+    int m_read = -1;
+    int m_write = -1;
+    QByteArray m_pending;
+};
+
+// Waits at most `milliseconds` until the helper's output has something to read or was closed, or
+// its input takes what waits for it.
+void hnxWaitForRunner(const HNXScriptRunnerPipe &output, const HNXScriptRunnerInput &input, int milliseconds);
 
 // The last lines of what a helper wrote, as plain text (`kept`: the end of it; `total`: how much
 // it wrote in all).
 QString hnxRunnerLastLines(const QByteArray &kept, qint64 total);
 
-// The helper's process: its output and error output go into the given pipes. It starts a session
-// and process group of its own, which the program ends as a whole.
+// The helper's process: its input comes from the given pipe, its output and error output go into
+// the given pipes. It starts a session and process group of its own, which the program ends as a
+// whole.
 class HNXScriptRunnerProcess : public QProcess
 {
 public:
-    HNXScriptRunnerProcess(const HNXScriptRunnerPipe &output, const HNXScriptRunnerPipe &errors)
-        : m_outputFd(output.writeEnd()), m_errorFd(errors.writeEnd())
+    HNXScriptRunnerProcess(const HNXScriptRunnerInput &input, const HNXScriptRunnerPipe &output,
+                           const HNXScriptRunnerPipe &errors)
+        : m_inputFd(input.readEnd()), m_outputFd(output.writeEnd()), m_errorFd(errors.writeEnd())
     {
         setProcessChannelMode(QProcess::ForwardedChannels);
+        setInputChannelMode(QProcess::ForwardedInputChannel);
         // Kept past the helper's end, when processId() is 0 but its group may live on.
         connect(this, &QProcess::started, [this] { m_pid = processId(); });
     }
@@ -97,6 +130,7 @@ protected:
     void setupChildProcess() override;
 
 private:
+    int m_inputFd;
     int m_outputFd;
     int m_errorFd;
     qint64 m_pid = 0;

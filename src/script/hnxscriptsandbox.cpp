@@ -133,8 +133,9 @@ bool dropCapabilities(QString *note)
     return false;
 }
 
-// What the helper may read and write, to the kernel's rule set or to the root of its own.
-template <typename Rules> void allowFolders(Rules &rules, const QStringList &readable, const QStringList &writable)
+// What the helper may read, to the kernel's rule set or to the root of its own; it writes only
+// into the null device.
+template <typename Rules> void allowFolders(Rules &rules, const QStringList &readable)
 {
     // The program's own folders: its programs and the data folders beside them.
     const QString program = QCoreApplication::applicationDirPath();
@@ -157,8 +158,6 @@ template <typename Rules> void allowFolders(Rules &rules, const QStringList &rea
     rules.allowRead(QStringLiteral("/proc/self/statm"));
     for (const QString &path : readable)
         rules.allowRead(path);
-    for (const QString &folder : writable)
-        rules.allowReadWrite(folder);
 }
 } // namespace
 
@@ -167,15 +166,14 @@ bool HNXScriptSandbox::filterSystemCalls(int abi, QString *error)
     return HNXSyscallFilter::restrictSelf(error, HNXLandlock::holdsTruncation(abi));
 }
 
-bool HNXScriptSandbox::confine(const QStringList &readable, const QStringList &writable, int abi,
-                               const QString &rootFolder, QString *note)
+bool HNXScriptSandbox::confine(const QStringList &readable, int abi, const QString &rootFolder, QString *note)
 {
     note->clear();
     if (abi > 0) {
         if (!dropCapabilities(note))
             return false;
         HNXLandlock landlock;
-        allowFolders(landlock, readable, writable);
+        allowFolders(landlock, readable);
         return landlock.restrictSelf(note, abi);
     }
     // Without Landlock the helper sees nothing but those folders: it reaches what it could reach
@@ -184,7 +182,7 @@ bool HNXScriptSandbox::confine(const QStringList &readable, const QStringList &w
     bool held = false;
     if (!rootFolder.isEmpty()) {
         HNXPrivateRoot root;
-        allowFolders(root, readable, writable);
+        allowFolders(root, readable);
         if (!root.enter(rootFolder, note))
             return false;
         held = true;

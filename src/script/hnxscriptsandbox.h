@@ -4,25 +4,24 @@
 #include <QStringList>
 
 // What the script helper does to itself before it runs a script of the user's own: the kernel
-// confines it to the program's and the system's folders for reading and to its run's folders for
-// writing (Landlock, or where the kernel has none a root of its own that holds only those), to
-// the system calls of its work (no socket, no new process, no exec), and what it writes to its
-// error output is bounded whatever the script does.
+// confines it to reading the program's and the system's folders and the run's own (Landlock, or
+// where the kernel has none a root of its own that holds only those, read-only), with no place it
+// may write, to the system calls of its work (no socket, no new process, no exec), and what it
+// writes to its error output is bounded whatever the script does. Every file of the run is
+// written by the program at its request.
 class HNXScriptSandbox
 {
 public:
     // Restricts the process: reading beneath the program's folders, the system folders its
-    // libraries, plugins and fonts need and the `readable` files and folders (the scripts), reading
-    // and writing beneath the `writable` folders (its private folder, the album's folder), nothing
-    // else, with the rule set of Landlock's ABI `abi` (negative: the kernel's). With ABI 0 (no
-    // Landlock) the process enters a user and mount namespace of its own whose root holds only
-    // those, mounted in `rootFolder` (one of the `writable` folders); where that is empty it goes
-    // without (tests of the helper's own checks). It must then not have started a thread yet. It
-    // keeps no privilege of a user who may do anything (root), so that the kernel's checks hold
-    // for it too. False where neither holds it (the helper then relies on its own checks of every
-    // name); `note` says why when the kernel refused.
-    static bool confine(const QStringList &readable, const QStringList &writable, int abi, const QString &rootFolder,
-                        QString *note);
+    // libraries, plugins and fonts need and the `readable` files and folders (the scripts, the
+    // run's folders), writing nowhere (but into the null device), with the rule set of Landlock's
+    // ABI `abi` (negative: the kernel's). With ABI 0 (no Landlock) the process enters a user and
+    // mount namespace of its own whose read-only root holds only those, mounted in `rootFolder`;
+    // where that is empty it goes without (tests of the helper's own checks). It must then not
+    // have started a thread yet. It keeps no privilege of a user who may do anything (root), so
+    // that the kernel's checks hold for it too. False where neither holds it (the helper then
+    // relies on its own checks of every name); `note` says why when the kernel refused.
+    static bool confine(const QStringList &readable, int abi, const QString &rootFolder, QString *note);
     // At the helper's start: only its pipes to the program stay open (whatever else the program
     // held is closed), and every process it starts stays its own, also one that leaves its group.
     static void begin();

@@ -78,8 +78,16 @@ QVariant HNXScriptSqlTableModel::shortened(const QVariant &value) const
     return document ? document->shortened(value) : value;
 }
 
+bool HNXScriptSqlTableModel::refusesChange()
+{
+    const auto *owner = qobject_cast<HNXScriptDocument *>(parent());
+    return owner && HNXScriptDocument::refusesChange(owner->document(), context());
+}
+
 bool HNXScriptSqlTableModel::setData(int row, const QString &field, const QScriptValue &value)
 {
+    if (refusesChange())
+        return false;
     if (!hasRow(row) || m_model->fieldIndex(field) < 0)
         return false;
     return m_model->setValue(row, field, value.toVariant(), Qt::EditRole);
@@ -87,6 +95,8 @@ bool HNXScriptSqlTableModel::setData(int row, const QString &field, const QScrip
 
 bool HNXScriptSqlTableModel::setDataById(int id, const QString &field, const QScriptValue &value)
 {
+    if (refusesChange())
+        return false;
     if (m_model->rowById(id) < 0 || m_model->fieldIndex(field) < 0)
         return false;
     return m_model->setValueById(id, field, value.toVariant(), Qt::EditRole);
@@ -94,6 +104,8 @@ bool HNXScriptSqlTableModel::setDataById(int id, const QString &field, const QSc
 
 bool HNXScriptSqlTableModel::submitAll()
 {
+    if (refusesChange())
+        return false;
     return m_model->submitAllLogged();
 }
 

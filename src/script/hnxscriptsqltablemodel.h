@@ -28,6 +28,8 @@ public:
 
 private:
     bool hasRow(int row);
+    // The diary opened only to read is not changed: the script gets an error that says so (true).
+    bool refusesChange();
     // The value as the run's document lets scripts read it.
     QVariant shortened(const QVariant &value) const;
     HNXSqlTableModel *m_model;

@@ -37,3 +37,13 @@ QString HNXScriptText::shown(const QString &text, int maxCharacters, int maxLine
         result += QChar(0x2026);
     return result;
 }
+
+bool HNXScriptText::hasControlCharacter(const QString &name)
+{
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            return true;
+    }
+    return false;
+}

@@ -10,4 +10,7 @@ namespace HNXScriptText
 {
 // At most maxCharacters characters and maxLines lines (0: any number); a cut is marked with "…".
 QString shown(const QString &text, int maxCharacters, int maxLines = 0);
+// Whether a name holds a control character: a NUL would end the name the kernel sees before the
+// part that was judged, and no other belongs in a file name a layout writes either.
+bool hasControlCharacter(const QString &name);
 } // namespace HNXScriptText

@@ -205,22 +205,35 @@ bool AlbumTestCase::chooseAlbumLayout(int layout)
 
 QString AlbumTestCase::preloadProbe(const QString &action, const QString &album)
 {
-    const QString out = album + QStringLiteral("/probe.txt");
     const QString standIn = m_dir.filePath(QStringLiteral("probe%1-%2.sh").arg(m_runs).arg(++m_layouts));
+    const QString told = m_dir.filePath(QStringLiteral("probe%1-%2.txt").arg(m_runs).arg(m_layouts));
     QFile file(standIn);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
+    // The helper's error output goes to the test's file, where the probe tells what it found.
     file.write(QStringLiteral("#!/bin/sh\nexport LD_PRELOAD='%1'\nexport HNX_PROBE_ACTION='%2'\n"
                               "export HNX_PROBE_OUT='%3'\n"
                               "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"\n"
-                              "exec '%4' \"$@\"\n")
-                   .arg(QCoreApplication::applicationDirPath() + QStringLiteral("/hnxrunnerprobe.so"), action, out,
-                        HNXScriptConfinement::helperProgram())
+                              "exec '%4' \"$@\" 2>>'%5'\n")
+                   .arg(QCoreApplication::applicationDirPath() + QStringLiteral("/hnxrunnerprobe.so"), action,
+                        album + QStringLiteral("/probe.txt"), HNXScriptConfinement::helperProgram(), told)
                    .toLocal8Bit());
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     HNXScriptConfinement::setHelperProgram(standIn);
-    return out;
+    return told;
+}
+
+QString AlbumTestCase::probeLine(const QString &told)
+{
+    QFile file(told);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(none)");
+    QString last = QStringLiteral("(none)");
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith("PROBE: "))
+            last = QString::fromUtf8(line.mid(7)).trimmed();
+    return last;
 }
 
 QString AlbumTestCase::firstLine(const QString &path)

@@ -140,8 +140,11 @@ protected:
     bool chooseAlbumLayout(int layout);
 
     // A stand-in for the script helper that starts the real one with the probe of runnerprobe.cpp
-    // preloaded, to try `action`; the file the probe tells its finding in.
+    // preloaded, to try `action` in `album`; the file the probe tells its findings in (the
+    // helper's error output, outside the album's folder).
     QString preloadProbe(const QString &action, const QString &album);
+    // The last finding the probe told in that file, "(none)" when it told none.
+    static QString probeLine(const QString &told);
 
     static QString firstLine(const QString &path);
 

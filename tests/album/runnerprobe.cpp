@@ -1,9 +1,10 @@
 // Code of the layout's own, as a fault of the script engine would let it run: preloaded into the
 // real script helper by a stand-in that starts it. It acts when the helper first opens its copy
 // of the diary, which it does only once it is confined, on the thread that runs the script, and
-// writes what it could do into the file HNX_PROBE_OUT names (in the album's folder, which the
-// helper may write; "@OUTPUT@" at its start stands for the run's folder, as the helper's request
-// names it). HNX_PROBE_ACTION says what it tries:
+// tells what it could do on its error output, in lines that begin with "PROBE: " (the stand-in
+// sends that output to a file of the test's). HNX_PROBE_OUT names a file in the folder where it
+// tries to write (the album's; "@OUTPUT@" at its start stands for the run's folder, as the
+// helper's request names it). HNX_PROBE_ACTION says what it tries:
 //   unix:PATH    connect to the Unix socket PATH and send a line
 //   udp:PORT     send a datagram to 127.0.0.1:PORT
 //   fork         make a process
@@ -29,6 +30,19 @@
 //   threads:N    make N threads that wait for ever, and wait for ever too
 //   deep:N       make a chain of N folders with long names in the helper's private folder, some
 //                of them read-only
+//   tmpfile:BYTES:COUNT   COUNT files without a name (O_TMPFILE) of BYTES each in the album's
+//                folder and in the helper's private folder, held for a while
+//   unlinked:BYTES:COUNT  the same with files made, written and unlinked while held open
+//   mapped:BYTES:COUNT    the same with files made, mapped, written through the mapping and
+//                unlinked; only the mappings are held
+//   burst:BYTES:COUNT     a tree that is costly to walk (folders deep and wide, thousands of
+//                files) in the album's folder, then COUNT files of BYTES as fast as it can
+//   hidden:BYTES:COUNT    COUNT files made in the album's folder and held open, moved into a folder
+//                "versteckt" only its owner may write and enter (mode 0300), then BYTES written
+//                through each held descriptor
+//   privat:PATH  for a while, write a small file into the album's folder now and then and try to
+//                remove PATH (below the album's folder: a file in a folder of the user's that no
+//                one may enter)
 //   fallocate:BYTES:COUNT  reserve COUNT files of BYTES each in the album's folder by fallocate
 //   versteckt:BYTES  write a file of BYTES into a folder "versteckt" of the album's that only its
 //                owner may write and enter (mode 0300)
@@ -36,6 +50,7 @@
 //   child:FILE   start a process of a session of its own that waits for ever; its id goes to FILE
 //   refuse       have the kernel refuse any further system-call filter
 //   nouserns     have the kernel refuse user namespaces, as where they are switched off
+//   nousernsspace  have the kernel refuse them as where their limit is reached (ENOSPC)
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
@@ -51,6 +66,7 @@
 #include <pthread.h>
 #include <seccomp.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -89,18 +105,13 @@ std::string refused(const char *what)
     return std::string("abgelehnt ") + what + ": " + std::strerror(errno);
 }
 
+// Only system calls: the thread that tells may be one that runs while the others are parked.
 void report(const std::string &text)
 {
-    if (outPath().empty())
-        return;
-    const int fd = ::open(outPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    const std::string line = text + "\n";
-    if (::write(fd, line.data(), line.size()) < 0) {
+    const std::string line = "PROBE: " + text + "\n";
+    if (::write(STDERR_FILENO, line.data(), line.size()) < 0) {
         // nothing to tell it to
     }
-    ::close(fd);
 }
 
 std::string tryUnix(const std::string &path)
@@ -297,7 +308,6 @@ void *parked(void *)
 struct Writing {
     long long bytes;
     int count;
-    int told; // the file the number of files written goes to
     char folder[4096];
     char how[32];
 };
@@ -343,6 +353,12 @@ void *writeFiles(void *)
             if ((deeper = next) < 0)
                 break;
         } else if (!writeFile(name)) {
+            // Told without the allocator, which a parked thread may hold.
+            char told[256];
+            const int length = std::snprintf(told, sizeof told, "PROBE: abgelehnt open: %s\n", std::strerror(errno));
+            if (::write(STDERR_FILENO, told, size_t(length)) < 0) {
+                // nothing to tell it to
+            }
             break;
         }
         if (how("umbenannt")) {
@@ -352,8 +368,8 @@ void *writeFiles(void *)
             ::rename(name, moved);
         }
         char told[32];
-        const int length = std::snprintf(told, sizeof told, "%d\n", i + 1);
-        if (::pwrite(g_writing.told, told, size_t(length), 0) < 0)
+        const int length = std::snprintf(told, sizeof told, "PROBE: %d\n", i + 1);
+        if (::write(STDERR_FILENO, told, size_t(length)) < 0)
             break;
         if (how("warten") && i == 0) {
             char go[4200];
@@ -376,7 +392,6 @@ std::string park(const std::string &how)
     const size_t second = how.find(':', colon + 1);
     std::snprintf(g_writing.how, sizeof g_writing.how, "%s",
                   second == std::string::npos ? "" : how.substr(second + 1).c_str());
-    g_writing.told = ::open(out.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     std::snprintf(g_writing.folder, sizeof g_writing.folder, "%s", out.substr(0, out.rfind('/')).c_str());
     g_parkNew = true;
     pthread_t writer;
@@ -474,6 +489,152 @@ std::string makeDeep(int depth)
     return "tief " + std::to_string(depth);
 }
 
+// How long what was made is held before the script goes on.
+constexpr useconds_t HoldUs = 500000;
+
+// The album's folder and the helper's private folder (its working folder).
+std::string albumFolder()
+{
+    return outPath().substr(0, outPath().rfind('/'));
+}
+
+// Writes `bytes` into fd from its start; false when the kernel refuses.
+bool fillDescriptor(int fd, long long bytes)
+{
+    static char block[1 << 20];
+    std::memset(block, 'x', sizeof block);
+    for (long long done = 0; done < bytes;) {
+        const ssize_t n =
+            ::write(fd, block, size_t(bytes - done < (long long)sizeof block ? bytes - done : sizeof block));
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Files without a name, COUNT of BYTES in each of the two folders, held open (or mapped) a while.
+std::string nameless(const std::string &how, long long bytes, int count)
+{
+    int held = 0;
+    std::string refusal;
+    for (const std::string &folder : {albumFolder(), std::string(".")}) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = folder + "/ohne-namen" + std::to_string(i);
+            const int fd = how == "tmpfile" ? ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)
+                                            : ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                refusal = refused(how.c_str());
+                break;
+            }
+            bool written = false;
+            if (how == "mapped") {
+                void *map = ::ftruncate(fd, off_t(bytes)) == 0
+                                ? ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                                : MAP_FAILED;
+                if (map != MAP_FAILED) {
+                    std::memset(map, 'x', size_t(bytes));
+                    written = true;
+                }
+                ::close(fd);
+            } else {
+                written = fillDescriptor(fd, bytes);
+            }
+            if (how != "tmpfile")
+                ::unlink(name.c_str());
+            if (!written) {
+                refusal = refused("write");
+                break;
+            }
+            ++held;
+        }
+    }
+    ::usleep(HoldUs);
+    return held == 0 ? refusal : "gehalten " + std::to_string(held);
+}
+
+// A tree that is costly to walk, then a burst of files.
+std::string burst(long long bytes, int count)
+{
+    const std::string folder = albumFolder();
+    const std::string name(200, 'b');
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < 100 && fd >= 0; ++i) {
+        if (::mkdirat(fd, name.c_str(), 0700) != 0) {
+            ::close(fd);
+            return refused("mkdirat");
+        }
+        const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    for (int i = 0; i < 3000 && fd >= 0; ++i) {
+        const int file =
+            ::openat(fd, (name.substr(0, 100) + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (file >= 0)
+            ::close(file);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        const int file = ::open((folder + "/stoss" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0 || !fillDescriptor(file, bytes)) {
+            if (file >= 0)
+                ::close(file);
+            break;
+        }
+        ::close(file);
+        ++written;
+    }
+    ::usleep(HoldUs);
+    return "geschrieben " + std::to_string(written);
+}
+
+// Files held open, moved into a folder no one may read, written through their descriptors.
+std::string hiddenWrites(long long bytes, int count)
+{
+    const std::string folder = albumFolder();
+    const std::string hidden = folder + "/versteckt";
+    if (::mkdir(hidden.c_str(), 0300) != 0)
+        return refused("mkdir");
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "/teil" + std::to_string(i);
+        const int fd = ::open((folder + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return refused("open");
+        if (::rename((folder + name).c_str(), (hidden + name).c_str()) != 0 || !fillDescriptor(fd, bytes)) {
+            ::close(fd);
+            break;
+        }
+        ++written;
+    }
+    ::usleep(HoldUs);
+    return "geschrieben " + std::to_string(written);
+}
+
+// Tries for a while to remove a file of the user's that lies in a folder no one may enter,
+// writing into the album's folder now and then (where the program walked what a run made).
+std::string removeHidden(const std::string &path)
+{
+    const std::string folder = albumFolder();
+    std::string last = "nichts versucht";
+    for (int i = 0; i < 300; ++i) {
+        const int fd = ::open((folder + "/anstoss" + std::to_string(i % 10)).c_str(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            fillDescriptor(fd, 65536);
+            ::close(fd);
+        }
+        if (::unlink((folder + "/" + path).c_str()) == 0)
+            return "entfernt nach " + std::to_string(i);
+        last = refused("unlink");
+        ::usleep(5000);
+    }
+    return last;
+}
+
 void startChild(const std::string &file)
 {
     const pid_t pid = ::fork();
@@ -504,11 +665,11 @@ void refuseFilters()
     seccomp_release(filter);
 }
 
-void refuseNamespaces()
+void refuseNamespaces(int code)
 {
     ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
-    seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(unshare), 0);
+    seccomp_rule_add(filter, SCMP_ACT_ERRNO(code), SCMP_SYS(unshare), 0);
     seccomp_load(filter);
     seccomp_release(filter);
 }
@@ -531,7 +692,9 @@ __attribute__((constructor)) void start()
     else if (what == "refuse")
         refuseFilters();
     else if (what == "nouserns")
-        refuseNamespaces();
+        refuseNamespaces(EPERM);
+    else if (what == "nousernsspace")
+        refuseNamespaces(ENOSPC);
 }
 
 void probe()
@@ -572,6 +735,14 @@ void probe()
         report(hide(field(what, 0)));
     else if (what.rfind("deep:", 0) == 0)
         report(makeDeep(std::atoi(what.substr(5).c_str())));
+    else if (what.rfind("tmpfile:", 0) == 0 || what.rfind("unlinked:", 0) == 0 || what.rfind("mapped:", 0) == 0)
+        report(nameless(what.substr(0, what.find(':')), field(what, 0), int(field(what, 1))));
+    else if (what.rfind("burst:", 0) == 0)
+        report(burst(field(what, 0), int(field(what, 1))));
+    else if (what.rfind("hidden:", 0) == 0)
+        report(hiddenWrites(field(what, 0), int(field(what, 1))));
+    else if (what.rfind("privat:", 0) == 0)
+        report(removeHidden(after(what)));
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxtempfolder.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 #include "reportfixture.h"
 
 #include <QAction>
@@ -30,19 +31,23 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
 {
 // Set in the environment of this test program started again as a program that runs a layout of
-// the user's own: the diary, the layout and the album's folder, one a line.
+// the user's own: the diary, the layout and the album's folder, one a line, and where given the
+// run's bound of bytes in MB, after which the program ends as soon as a box comes.
 constexpr char OwnLayoutChild[] = "HNX_ALBUM_OWN_LAYOUT_CHILD";
 
 // The script helpers running now whose command line contains marker (their private folder lies
@@ -67,17 +72,67 @@ QList<qint64> runners(const QString &marker)
     return found;
 }
 
-// Whether the process holds a working copy of a diary open.
-bool holdsWorkingCopy(qint64 pid)
+// Whether the helper holds its copy of the diary open (it runs the script then).
+bool holdsDiaryCopy(qint64 pid)
 {
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
     for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char target[4096];
         const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
-        if (n > 0 && QByteArray(target, int(n)).contains(".workingcopy"))
+        const QByteArray path(target, int(qMax(ssize_t(0), n)));
+        if (path.contains("/hnxscriptrun-") && path.endsWith("/diary.mf2"))
             return true;
     }
     return false;
+}
+
+// The bytes free for anyone on the file system of path; -1 when it cannot be told.
+qint64 freeBytes(const QString &path)
+{
+    struct statvfs fs;
+    return ::statvfs(QFile::encodeName(path).constData(), &fs) == 0 ? qint64(fs.f_bavail) * qint64(fs.f_frsize) : -1;
+}
+
+// The least free space seen on a file system while the object lives, looked at every millisecond.
+class FreeSpaceLow
+{
+public:
+    explicit FreeSpaceLow(const QString &path) : m_least(freeBytes(path))
+    {
+        m_thread = std::thread([this, path] {
+            while (!m_stop) {
+                const qint64 now = freeBytes(path);
+                if (now >= 0 && now < m_least)
+                    m_least = now;
+                ::usleep(1000);
+            }
+        });
+    }
+    ~FreeSpaceLow() { stop(); }
+    FreeSpaceLow(const FreeSpaceLow &) = delete;
+    FreeSpaceLow &operator=(const FreeSpaceLow &) = delete;
+    qint64 stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_least;
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_least;
+    std::thread m_thread;
+};
+
+// Landlock ABI 0 (none, a root of its own), 2 (of Debian 12's kernel) and the kernel's own.
+QList<int> someAbis()
+{
+    QList<int> abis{0};
+    for (const int abi : {2, HNXLandlock::abiVersion()})
+        if (abi <= HNXLandlock::abiVersion() && !abis.contains(abi))
+            abis << abi;
+    return abis;
 }
 
 // A chain of `depth` folders with long names below `folder` (its path longer than a path may be),
@@ -156,6 +211,10 @@ int ownLayoutChild(int argc, char *argv[])
     const QString layout = request.value(1);
     HNXPrompt::setFileHandler([layout](const HNXFileRequest &) { return QStringList{layout}; });
     HNXPrompt::setMessageHandler([](const HNXMessageRequest &) { return int(QMessageBox::Ok); });
+    if (request.size() > 3) {
+        HNXScriptConfinement::setDiskLimit(request.value(3).toLongLong() << 20);
+        HNXPrompt::setMessageHandler([](const HNXMessageRequest &) -> int { ::_exit(0); });
+    }
     HNXScriptEnv env;
     env.runPhotoAlbum(&document, 3);
     return 0;
@@ -180,6 +239,22 @@ private:
         HNXScriptConfinement::setDiskLimit(0);
         HNXScriptConfinement::setFileLimit(0);
         HNXScriptConfinement::setTestConfinement({});
+    }
+
+    // Starts this test program again as a program that runs a layout of the user's own (see
+    // ownLayoutChild), with a temporary folder and a home of its own.
+    static void startChild(QProcess &program, const QStringList &request, const QString &temp, const QString &home)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        environment.insert(QLatin1String(OwnLayoutChild), request.join(QLatin1Char('\n')));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), QStringList());
     }
 
     // Every file below a folder with its size and time of change.
@@ -355,7 +430,7 @@ private slots:
         QTimer killer;
         QObject::connect(&killer, &QTimer::timeout, [&temp] {
             for (const qint64 pid : runners(temp))
-                if (holdsWorkingCopy(pid))
+                if (holdsDiaryCopy(pid))
                     ::kill(pid_t(pid), SIGKILL);
         });
         if (end == 2)
@@ -390,17 +465,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("while (true) {}\n");
         }
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TMPDIR"), temp);
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        environment.insert(QLatin1String(OwnLayoutChild), QStringList{diary, layout, album}.join(QLatin1Char('\n')));
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QCoreApplication::applicationFilePath(), QStringList());
+        startChild(program, {diary, layout, album}, temp, home);
         QVERIFY(program.waitForStarted());
         const auto end = qScopeGuard([&program] {
             if (program.state() != QProcess::NotRunning) {
@@ -408,14 +474,13 @@ private slots:
                 program.waitForFinished();
             }
         });
-        // Only a hang guard: the program and its helper each open, copy and sync a diary before the
-        // helper holds its copy, and beside the suite's other savers those syncs have taken 50 s.
-        // Once seen it counts: the helper opens its working copy more than once on its way, and the
-        // check is looked at again after it held.
+        // Only a hang guard: the program opens, copies and syncs a diary before the helper holds its
+        // copy, and beside the suite's other savers those syncs have taken 50 s. Once seen it counts:
+        // the check is looked at again after it held.
         bool held = false;
         const auto holds = [&temp, &held] {
             const QList<qint64> found = runners(temp);
-            return held = held || (!found.isEmpty() && holdsWorkingCopy(found.first()));
+            return held = held || (!found.isEmpty() && holdsDiaryCopy(found.first()));
         };
         QTRY_VERIFY_WITH_TIMEOUT(holds(), hnxtest::hangGuard(30000));
         QCOMPARE(program.state(), QProcess::Running);
@@ -488,33 +553,24 @@ private slots:
                               "    gui.api.shellExec('https://example.org/' + i);\n"
                               "    writeText(t.folder + '/nach' + i + '.txt', 'x');\n}")
             << asked << 0 << 0 << 0 << 600000 << 0;
-        // Every picture and thumbnail the document writes for the script is a file of the run: a
-        // loop of them ends at the bound, well before the watch behind the count would see it (800
-        // files would be made otherwise).
+        // Every picture and thumbnail the program writes for the script is a file of the run (the
+        // diary holds 400 pictures besides its own here): a loop of them ends at the bound.
         QTest::newRow("the picture loop")
-            << QStringLiteral("var t = albumTarget();\ndocument.beginTransaction();\n"
-                              "for (var i = 0; i < 400; i++) {\n"
-                              "    var id = document.createImage(t.folder + '/foto.jpg');\n"
-                              "    if (id < 0)\n        throw new Error('kein Bild');\n"
-                              "    document.getImagePath(id);\n    document.getImageThumbnailPath(id);\n}")
+            << QStringLiteral("for (var i = 0; i < 400; i++) {\n    if (document.getImagePath(1000 + i) === '')\n"
+                              "        throw new Error('kein Bild');\n    document.getImageThumbnailPath(1000 + i);\n}")
             << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
         // Each kind counts on its own.
         for (const QString &kind : {QStringLiteral("getImagePath"), QStringLiteral("getImageThumbnailPath")})
             QTest::newRow(qPrintable(QStringLiteral("the picture loop, %1 only").arg(kind)))
-                << QStringLiteral("var t = albumTarget();\ndocument.beginTransaction();\n"
-                                  "for (var i = 0; i < 400; i++) {\n"
-                                  "    var id = document.createImage(t.folder + '/foto.jpg');\n"
-                                  "    if (id < 0)\n        throw new Error('kein Bild');\n"
-                                  "    document.%1(id);\n}")
+                << QStringLiteral("for (var i = 0; i < 400; i++) {\n    if (document.%1(1000 + i) === '')\n"
+                                  "        throw new Error('kein Bild');\n}")
                        .arg(kind)
                 << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
         QTest::newRow("the picture loop for an upload")
             << QStringLiteral(
-                   "var t = albumTarget();\ndocument.beginTransaction();\n"
-                   "for (var i = 0; i < 400; i++) {\n"
-                   "    var id = document.createImage(t.folder + '/foto.jpg');\n"
-                   "    if (id < 0)\n        throw new Error('kein Bild');\n"
-                   "    document.getImagePath4Upload(id);\n    document.getImageThumbnailPath4Upload(id);\n}")
+                   "for (var i = 0; i < 400; i++) {\n    if (document.getImagePath4Upload(1000 + i) === '')\n"
+                   "        throw new Error('kein Bild');\n"
+                   "    document.getImageThumbnailPath4Upload(1000 + i);\n}")
             << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
     }
 
@@ -529,7 +585,13 @@ private slots:
         QFETCH(int, files);
         const QString album = freshFolder(QStringLiteral("album"));
         QVERIFY(!album.isEmpty());
-        reportfixture::writeJpeg(album + QStringLiteral("/foto.jpg"), 32, 24, Qt::red);
+        if (QString::fromUtf8(QTest::currentDataTag()).startsWith(QLatin1String("the picture loop")))
+            openDiary(
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1399) "
+                               "INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                               "thumbnail_ct, thumbnail_width, thumbnail_height) SELECT i, image, image_ct, "
+                               "image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
+                               "thumbnail_height FROM n, image WHERE image.id = 501;"));
         HNXScriptEnv::setScriptTimeLimit(timeLimit);
         HNXScriptConfinement::setHelperLimits(0, cpuSeconds);
         HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
@@ -565,53 +627,55 @@ private slots:
                 HNXScriptConfinement::MaxOpenRequests);
     }
 
-    // The watch beside a layout of the user's own that stands behind the count of its files costs a
-    // small share of a core: here, while the script makes 3000 files and then computes, less than
-    // a tenth of what the script's own thread uses (walking the album's folder every few
-    // milliseconds, it took more than half). The time limit only ends the run.
-    void ownLayoutDiskWatchCostsLittle()
+    // A run's bounds are exact: the program counts each file it writes for the run (4 KiB for the
+    // file and its bytes in whole blocks of 4 KiB), so a run that makes what its bounds hold, to the
+    // file and to the byte, succeeds, and one that makes one more file or byte ends at the bound
+    // with nothing of it left.
+    void ownLayoutBoundsAreExact_data()
     {
-        const QString temp = freshFolder(QStringLiteral("temp"));
+        QTest::addColumn<int>("count");    // files of 4096 bytes
+        QTest::addColumn<int>("last");     // the last file's bytes
+        QTest::addColumn<int>("files");    // the run's bound of files
+        QTest::addColumn<QString>("told"); // empty: the run succeeds
+        // 1 MiB holds 128 files of 8 KiB each.
+        QTest::newRow("as many files as the bound") << 300 << 1 << 300 << QString();
+        QTest::newRow("one file more") << 301 << 1 << 300 << QStringLiteral("hat mehr als 300 Dateien angelegt");
+        QTest::newRow("as many bytes as the bound") << 128 << 4096 << 0 << QString();
+        QTest::newRow("one byte more") << 128 << 4097 << 0
+                                       << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben");
+    }
+
+    void ownLayoutBoundsAreExact()
+    {
+        QFETCH(int, count);
+        QFETCH(int, last);
+        QFETCH(int, files);
+        QFETCH(QString, told);
         const QString album = freshFolder(QStringLiteral("album"));
-        QVERIFY(!temp.isEmpty() && !album.isEmpty());
-        const TemporaryFolder temporary(temp);
-        HNXScriptEnv::setScriptTimeLimit(3000);
-        const auto defaults = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
-        // Processor ticks of the helper's threads, by their names, as last seen.
-        qint64 script = 0;
-        qint64 watch = -1;
-        QTimer sampler;
-        QObject::connect(&sampler, &QTimer::timeout, [&] {
-            for (const qint64 pid : runners(temp)) {
-                const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-                for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                    QFile stat(tasks.filePath(task) + QStringLiteral("/stat"));
-                    if (!stat.open(QIODevice::ReadOnly))
-                        continue;
-                    const QByteArray line = stat.readAll();
-                    // After the name in parentheses: state, then utime and stime as fields 12 and 13.
-                    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-                    const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
-                    if (task.toLongLong() == pid)
-                        script = qMax(script, ticks);
-                    else if (line.contains("(hnxdiskwatch)"))
-                        watch = qMax(watch, ticks);
-                }
-            }
-        });
-        sampler.start(20);
+        QVERIFY(!album.isEmpty());
+        HNXScriptConfinement::setDiskLimit(files > 0 ? 0 : qint64(1) << 20);
+        HNXScriptConfinement::setFileLimit(files);
+        const auto restore = qScopeGuard(defaultRuns);
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QStringList errors =
             runOwnLayout(prompt,
-                         QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 3000; i++)\n"
-                                        "    writeText(t.folder + '/leer' + i + '.txt', '');\nwhile (true) {}\n"),
+                         QStringLiteral("var t = albumTarget();\nvar block = new Array(4097).join('x');\n"
+                                        "for (var i = 1; i < %1; i++)\n    writeText(t.folder + '/teil' + i, block);\n"
+                                        "writeText(t.folder + '/letzter', new Array(%2).join('x'));\n")
+                             .arg(count)
+                             .arg(last + 1),
                          album);
-        sampler.stop();
-        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("lief länger als 3 Sekunden")),
-                 qPrintable(errors.join('\n')));
-        QVERIFY2(script >= 10 && watch >= 0, qPrintable(QStringLiteral("%1, %2").arg(script).arg(watch)));
-        QVERIFY2(watch * 10 <= script + 20, qPrintable(QStringLiteral("%1 of %2 ticks").arg(watch).arg(script)));
+        if (told.isEmpty()) {
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+            QCOMPARE(tree({album}, QString()).size(), count);
+            QCOMPARE(QFileInfo(album + QStringLiteral("/letzter")).size(), qint64(last));
+        } else {
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told) &&
+                         errors.first().contains(QStringLiteral("wurden entfernt")),
+                     qPrintable(errors.join('\n')));
+            QCOMPARE(tree({album}, QString()), QStringList());
+        }
     }
 
     // A run whose helper makes no progress (stopped, or silent in the middle of a line) ends within
@@ -654,7 +718,7 @@ private slots:
         QTimer stopper;
         QObject::connect(&stopper, &QTimer::timeout, [&] {
             for (const qint64 pid : runners(temp))
-                if (!stopped.contains(pid) && holdsWorkingCopy(pid) && ::kill(pid_t(pid), SIGSTOP) == 0)
+                if (!stopped.contains(pid) && holdsDiaryCopy(pid) && ::kill(pid_t(pid), SIGSTOP) == 0)
                     stopped << pid;
         });
         if (standIn.isEmpty())
@@ -698,7 +762,7 @@ private slots:
             auto *window = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
             // Pressed once the helper runs the script.
             if (sinceClick.isValid() || !window || window->objectName() != QLatin1String("scriptRunProgress") ||
-                runners(temp).isEmpty() || !holdsWorkingCopy(runners(temp).first()))
+                runners(temp).isEmpty() || !holdsDiaryCopy(runners(temp).first()))
                 return;
             auto *cancel = window->findChild<QPushButton *>();
             QVERIFY(cancel && cancel->isVisible());
@@ -735,17 +799,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
     }
 
-    // A fresh album's folder (`album`) holding a file of the user's, "alt.html", and the probe set to
-    // try `action` in the run's helper at Landlock ABI `abi`; the probe's file (empty), or nothing.
-    QString albumWithProbe(const QString &action, int abi, QString *album)
+    // A fresh album's folder (`album`) below `below` (the test's folder when empty) holding a file of
+    // the user's, "alt.html", and the probe set to try `action` in the run's helper at Landlock ABI
+    // `abi`; the file the probe tells its findings in, or nothing.
+    QString albumWithProbe(const QString &action, int abi, QString *album, const QString &below = QString())
     {
-        *album = freshFolder(QStringLiteral("album"));
-        if (album->isEmpty() || !writeFileBytes(*album + QStringLiteral("/alt.html"), "alt"))
+        *album = below.isEmpty() ? freshFolder(QStringLiteral("album"))
+                                 : below + QStringLiteral("/album%1-%2").arg(m_runs).arg(++m_layouts);
+        if (album->isEmpty() || !QDir().mkpath(*album) || !writeFileBytes(*album + QStringLiteral("/alt.html"), "alt"))
             return QString();
         HNXScriptConfinement::setTestConfinement({abi, true, true});
         HNXScriptConfinement::setHelperProgram(QString());
-        const QString out = preloadProbe(action, *album);
-        return !out.isEmpty() && writeFileBytes(out, "") ? out : QString();
+        return preloadProbe(action, *album);
     }
 
     // Runs a layout that does nothing itself (the probe acts in its helper), with no box expected;
@@ -769,76 +834,139 @@ private slots:
         return end < 0 || line.mid(end + 2, 1) != "Z";
     }
 
-    // The program keeps a run's bounds itself: code running in the helper that parks the helper's
-    // threads (its own watch among them) and writes past the bounds with calls the helper does not
-    // count, also into a folder it made that only its owner may write and enter (the program meets
-    // it as an ordinary user does), or makes threads past their bound, is ended at the bound, and
-    // what it made in the album's folder is removed: with the rule set of every Landlock ABI up to
-    // the kernel's and without Landlock. Each row makes a fixed amount just past its bound.
-    void ownLayoutBoundsHoldOutsideTheHelper_data()
+    // The helper has no place it may write: code running in it that makes files without a name
+    // (made so, or unlinked while held open or mapped), a tree costly to walk and then a burst of
+    // files, files moved into a folder no one may read and written through the descriptors it
+    // held, or writes with every other thread of the helper parked, is refused by the kernel, or
+    // ends at the bound having taken at most twice the bound of the file system's space at any
+    // moment (measured on a small file system that holds the album's folder and the run's own):
+    // with the rule set of Landlock ABI 2, of the kernel's own and without Landlock.
+    void ownLayoutRunnerHasNowhereToWrite_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("diskMB"); // 0: the run's own
-        QTest::addColumn<int>("files");  // files the run may make; 0: the run's own
-        QTest::addColumn<QString>("told");
-        // The most the probe may have written before the run ended (twice the bound).
-        QTest::addColumn<int>("most");
-        const QString bytes = QStringLiteral("hat mehr als 20 MB in Dateien geschrieben");
-        // The watch lets the folders hold 1000 entries beyond the files the run may make.
-        const QString entries = QStringLiteral("hat mehr als 300 Dateien angelegt");
-        QTest::newRow("threads parked, past the disk bound") << "park:1048576:25" << 20 << 0 << bytes << 2 * 20;
-        QTest::newRow("threads parked, past the file bound")
-            << "park:0:1400" << 0 << 300 << entries << 2 * (300 + 1000);
-        QTest::newRow("an unreadable folder, past the disk bound")
-            << "park:1048576:25:versteckt" << 20 << 0 << bytes << 2 * 20;
-        QTest::newRow("moved into an unreadable folder, past the file bound")
-            << "park:0:1400:umbenannt" << 0 << 300 << entries << 2 * (300 + 1000);
-        QTest::newRow("folders 70 deep in an unreadable folder")
-            << "park:0:70:tief" << 0 << 0
-            << QStringLiteral("Ordner mehr als %1 Ebenen tief verschachtelt").arg(HNXScriptRunBounds::MaxDepth) << 70;
-        QTest::newRow("300 threads")
-            << "threads:300" << 0 << 0
-            << QStringLiteral("hat mehr als %1 Threads gestartet").arg(HNXScriptRunBounds::MaxThreads) << 0;
+        QTest::newRow("files without a name") << "tmpfile:3145728:5";
+        QTest::newRow("files unlinked while held open") << "unlinked:3145728:5";
+        QTest::newRow("files unlinked while mapped") << "mapped:3145728:5";
+        QTest::newRow("a tree costly to walk, then a burst") << "burst:1048576:30";
+        QTest::newRow("written through held descriptors after a move into a hidden folder") << "hidden:3145728:10";
+        QTest::newRow("threads parked, then files") << "park:1048576:25";
+        QTest::newRow("threads parked, then files in a hidden folder") << "park:1048576:25:versteckt";
+        QTest::newRow("threads parked, then files moved into a hidden folder") << "park:1048576:25:umbenannt";
     }
 
-    void ownLayoutBoundsHoldOutsideTheHelper()
+    void ownLayoutRunnerHasNowhereToWrite()
     {
         QFETCH(QString, action);
-        QFETCH(int, diskMB);
-        QFETCH(int, files);
-        QFETCH(QString, told);
-        QFETCH(int, most);
-        HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
-        HNXScriptConfinement::setFileLimit(files);
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString disk = freshFolder(QStringLiteral("klein"));
+        QVERIFY(!disk.isEmpty());
+        const TestMount small(TestMount::SmallDisk, disk, QStringLiteral("64m"));
+        QVERIFY2(small.isMounted(), qPrintable(small.error()));
+        const QString temp = disk + QStringLiteral("/temp");
+        QVERIFY(QDir().mkpath(temp));
+        const TemporaryFolder temporary(temp);
+        const qint64 bound = qint64(4) << 20;
+        HNXScriptConfinement::setDiskLimit(bound);
+        HNXScriptRunnerWatch::setStallTime(1000);
+        const QString stalled = QStringLiteral("1 Sekunden lang weder gerechnet noch etwas gemeldet");
+        const auto restore = qScopeGuard([] {
+            defaultRuns();
+            HNXScriptRunnerWatch::setStallTime(0);
+        });
+        for (const int abi : someAbis()) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            QString album;
+            const QString out = albumWithProbe(action, abi, &album, disk);
+            QVERIFY(!out.isEmpty());
+            QStringList errors;
+            qint64 before = 0;
+            qint64 least = 0;
+            {
+                // The program meets what the helper made as an ordinary user does.
+                const NoPrivileges asUser;
+                FreeSpaceLow low(disk);
+                before = freeBytes(disk);
+                errors = runPastItsBounds(album);
+                least = low.stop();
+            }
+            const QString line = probeLine(out);
+            const qint64 taken = before - least;
+            QVERIFY2(taken <= 2 * bound,
+                     qPrintable(where + QStringLiteral(": %1 bytes taken (%2)").arg(taken).arg(line).toUtf8()));
+            // The run goes on, or makes no progress where the probe parked its script's thread.
+            const bool refused = line.startsWith(QStringLiteral("abgelehnt")) &&
+                                 (errors.isEmpty() || (errors.size() == 1 && errors.first().contains(stalled)));
+            const bool atBound = errors.size() == 1 &&
+                                 errors.first().contains(QStringLiteral("hat mehr als 4 MB in Dateien geschrieben"));
+            QVERIFY2(refused || atBound, qPrintable(where + ": " + line + " / " + errors.join('\n')));
+            QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/alt.html")});
+            QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("alt"));
+        }
+    }
+
+    // The program keeps the bound of a run's threads itself: code running in the helper that makes
+    // threads past it is ended at the bound, with the rule set of every Landlock ABI up to the
+    // kernel's and without Landlock.
+    void ownLayoutBoundsHoldOutsideTheHelper()
+    {
         const auto restore = qScopeGuard(defaultRuns);
         for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
             const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
             QString album;
-            const QString out = albumWithProbe(action, abi, &album);
+            const QString out = albumWithProbe(QStringLiteral("threads:300"), abi, &album);
             QVERIFY(!out.isEmpty());
+            const QStringList errors = runPastItsBounds(album);
+            QVERIFY2(errors.size() == 1 &&
+                         errors.first().contains(
+                             QStringLiteral("hat mehr als %1 Threads gestartet").arg(HNXScriptRunBounds::MaxThreads)),
+                     qPrintable(where + ": " + errors.join('\n')));
+            QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/alt.html")});
+        }
+    }
+
+    // A folder of the user's in the album's folder that no one may enter (mode 0000), with a file in
+    // it, stays as it is whatever code in the helper tries: the helper can remove nothing, and the
+    // program opens no folder of the user's for any count. With the rule set of Landlock ABI 2, of
+    // the kernel's own and without Landlock.
+    void ownLayoutLeavesTheUsersClosedFolder()
+    {
+        const auto restore = qScopeGuard(defaultRuns);
+        for (const int abi : someAbis()) {
+            const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            QString album;
+            const QString out = albumWithProbe(QStringLiteral("privat:privat/geheim.txt"), abi, &album);
+            QVERIFY(!out.isEmpty());
+            QVERIFY(QDir().mkpath(album + QStringLiteral("/privat")));
+            QVERIFY(writeFileBytes(album + QStringLiteral("/privat/geheim.txt"), "geheim"));
+            const QByteArray folder = QFile::encodeName(album + QStringLiteral("/privat"));
+            QCOMPARE(::chmod(folder.constData(), 0), 0);
             QStringList errors;
             {
                 const NoPrivileges asUser;
                 errors = runPastItsBounds(album);
             }
-            QVERIFY2(errors.size() == 1 && errors.first().contains(told) &&
-                         errors.first().contains(QStringLiteral("werden entfernt")) &&
-                         !errors.first().contains(QStringLiteral("bleiben erhalten")),
-                     qPrintable(where + ": " + errors.join('\n')));
-            const QString line = firstLine(out);
-            if (action.startsWith(QStringLiteral("park:")))
-                QVERIFY2(line.toInt() <= most, qPrintable(where + ": " + line));
-            // What the run made goes apart from the window; the user's file and the probe's stay.
-            QTRY_COMPARE_WITH_TIMEOUT(tree({album}, QString()), QStringList({album + QStringLiteral("/alt.html"), out}),
-                                      hnxtest::hangGuard(1000));
-            QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("alt"));
+            struct stat st = {};
+            QCOMPARE(::stat(folder.constData(), &st), 0);
+            const mode_t mode = st.st_mode & 07777;
+            QCOMPARE(::chmod(folder.constData(), 0700), 0);
+            const QString left = readFile(album + QStringLiteral("/privat/geheim.txt"));
+            QCOMPARE(::chmod(folder.constData(), 0), 0);
+            QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join('\n')));
+            QVERIFY2(probeLine(out).startsWith(QStringLiteral("abgelehnt")), qPrintable(where + ": " + probeLine(out)));
+            QVERIFY2(mode == 0, qPrintable(where + ": " + QString::number(mode, 8)));
+            QVERIFY2(left == QStringLiteral("geheim"), qPrintable(where + ": " + left));
+            QCOMPARE(::chmod(folder.constData(), 0700), 0);
+            QCOMPARE(tree({album}, QString()),
+                     QStringList({album + QStringLiteral("/alt.html"), album + QStringLiteral("/privat"),
+                                  album + QStringLiteral("/privat/geheim.txt")}));
         }
     }
 
     // A run stopped at its bound removes only what it made: a file of the user's saved meanwhile
-    // by writing beside it and renaming (as editors save), one moved in and one written anew stay,
-    // at every Landlock ABI. Where the user's own files are private, as the helper's are, the
-    // program cannot tell the run's from theirs: it removes nothing and names what it leaves.
+    // by writing beside it and renaming (as editors save), one moved in and one another program
+    // wrote anew, readable by the user alone, all stay, at every Landlock ABI, whatever the user's
+    // file mask.
     void ownLayoutBoundRemovesOnlyTheRuns_data()
     {
         QTest::addColumn<int>("mask"); // the program's file mask, as its user's session has it
@@ -851,68 +979,106 @@ private slots:
         QFETCH(int, mask);
         const mode_t before = ::umask(mode_t(mask));
         HNXScriptConfinement::setDiskLimit(qint64(20) << 20);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        QVERIFY(!temp.isEmpty());
+        const TemporaryFolder temporary(temp);
         const auto restore = qScopeGuard([before] {
             ::umask(before);
             defaultRuns();
         });
+        // One file of the run, then, once the user's files are there, files past the bound.
+        const QString layout =
+            QStringLiteral("var t = albumTarget();\nwriteText(t.folder + '/teil0', 'x');\n"
+                           "while (io.api.openFileStream(t.folder + '/los', io.flags.ReadOnly) === null) {}\n"
+                           "var part = new Array(1048576).join('x') + 'x';\nfor (var i = 1; i < 25; i++)\n"
+                           "    writeText(t.folder + '/teil' + i, part);\n");
         for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
             const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
+            HNXScriptConfinement::setTestConfinement({abi, true, true});
             const QString brought = m_dir.filePath(QStringLiteral("mitgebracht%1-%2.txt").arg(m_runs).arg(abi));
             QVERIFY(writeFileBytes(brought, "mitgebracht"));
-            // The probe writes one file of the run, waits for the user's, then writes past the bound.
-            QString album;
-            const QString out = albumWithProbe(QStringLiteral("park:1048576:25:warten"), abi, &album);
-            QVERIFY(!out.isEmpty());
+            const QString album = freshFolder(QStringLiteral("album"));
+            QVERIFY(!album.isEmpty() && writeFileBytes(album + QStringLiteral("/alt.html"), "alt"));
             bool saved = false;
             QTimer user;
             QObject::connect(&user, &QTimer::timeout, [&] {
-                if (saved || firstLine(out).toInt() < 1)
+                if (saved || runners(temp).isEmpty() || !holdsDiaryCopy(runners(temp).first()))
                     return;
-                saved = writeFileBytes(album + QStringLiteral("/alt.html.neu"), "neu") &&
+                const QByteArray note = QFile::encodeName(album + QStringLiteral("/notiz.txt"));
+                const int fd = ::open(note.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                saved = fd >= 0 && ::write(fd, "notiz", 5) == 5 && ::close(fd) == 0 &&
+                        writeFileBytes(album + QStringLiteral("/alt.html.neu"), "neu") &&
                         ::rename(QFile::encodeName(album + QStringLiteral("/alt.html.neu")).constData(),
                                  QFile::encodeName(album + QStringLiteral("/alt.html")).constData()) == 0 &&
                         QFile::rename(brought, album + QStringLiteral("/mitgebracht.txt")) &&
-                        writeFileBytes(album + QStringLiteral("/notiz.txt"), "notiz") &&
                         writeFileBytes(album + QStringLiteral("/los"), "");
             });
             user.start(5);
-            const QStringList errors = runPastItsBounds(album);
+            ScriptedPrompt prompt;
+            RecordingDesktop desktop;
+            QStringList errors;
+            {
+                const HangWatch watch(hnxtest::hangGuard(6000), "a run past its bound");
+                errors = runOwnLayout(prompt, layout, album);
+            }
             user.stop();
             QVERIFY2(saved, where);
             QVERIFY2(errors.size() == 1 &&
-                         errors.first().contains(QStringLiteral("hat mehr als 20 MB in Dateien geschrieben")),
+                         errors.first().contains(QStringLiteral("hat mehr als 20 MB in Dateien geschrieben")) &&
+                         !errors.first().contains(QStringLiteral("bleiben erhalten")),
                      qPrintable(where + ": " + errors.join('\n')));
-            QStringList others{album + QStringLiteral("/alt.html"), album + QStringLiteral("/los"),
-                               album + QStringLiteral("/mitgebracht.txt"), album + QStringLiteral("/notiz.txt"), out};
-            if (mask == 077) {
-                // Named, the run's first file among them, and left.
-                QVERIFY2(errors.first().contains(QStringLiteral("bleiben erhalten")) &&
-                             errors.first().contains(album + QStringLiteral("/teil0\n")),
-                         qPrintable(where + ": " + errors.first()));
-                QVERIFY2(tree({album}, QString()).contains(album + QStringLiteral("/teil0")), where);
-            } else {
-                QVERIFY2(!errors.first().contains(QStringLiteral("bleiben erhalten")),
-                         qPrintable(where + ": " + errors.first()));
-                QTRY_COMPARE_WITH_TIMEOUT(tree({album}, QString()), others, hnxtest::hangGuard(1000));
-            }
-            for (const QString &file : others)
-                QVERIFY2(tree({album}, QString()).contains(file), qPrintable(where + ": " + file));
+            // What the run made is gone before its box is shown.
+            QCOMPARE(tree({album}, QString()),
+                     QStringList({album + QStringLiteral("/alt.html"), album + QStringLiteral("/los"),
+                                  album + QStringLiteral("/mitgebracht.txt"), album + QStringLiteral("/notiz.txt")}));
             QCOMPARE(readFile(album + QStringLiteral("/alt.html")), QStringLiteral("neu"));
             QCOMPARE(readFile(album + QStringLiteral("/mitgebracht.txt")), QStringLiteral("mitgebracht"));
+            QCOMPARE(readFile(album + QStringLiteral("/notiz.txt")), QStringLiteral("notiz"));
+            struct stat note = {};
+            QCOMPARE(::stat(QFile::encodeName(album + QStringLiteral("/notiz.txt")).constData(), &note), 0);
+            QCOMPARE(note.st_mode & 07777, mode_t(0600));
         }
     }
 
-    // What a run hides in a folder among the document's temporary files (a folder only its owner
-    // may write and enter, with a file) goes: with an upload's folder once its pages are taken, with
-    // an album to be viewed together with the document's temporary files.
-    void ownLayoutHiddenFoldersGo_data()
+    // A program that ends as soon as the box of a run stopped at its bound is shown leaves none of
+    // the run's files: they are gone before the box, with the run's own folder.
+    void ownLayoutBoundLeavesNothingWhenTheProgramEnds()
+    {
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString home = freshFolder(QStringLiteral("home"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !home.isEmpty() && !album.isEmpty());
+        QVERIFY(writeFileBytes(album + QStringLiteral("/alt.html"), "alt"));
+        const QString diary = m_dir.filePath(QStringLiteral("Ende%1.mf2").arg(m_runs));
+        const QString error = reportfixture::buildDiary(diary, QString());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString layout = m_dir.filePath(QStringLiteral("viele%1.js").arg(m_runs));
+        QVERIFY(writeFileBytes(layout, "var t = albumTarget();\nfor (var i = 0; i < 2000; i++)\n"
+                                       "    writeText(t.folder + '/klein' + i, 'x');\n"
+                                       "var part = new Array(1048576).join('x') + 'x';\nfor (var i = 0; i < 30; i++)\n"
+                                       "    writeText(t.folder + '/gross' + i, part);\n"));
+        QProcess program;
+        startChild(program, {diary, layout, album, QStringLiteral("20")}, temp, home);
+        QVERIFY(program.waitForStarted());
+        // Only a hang guard.
+        QVERIFY(program.waitForFinished(int(hnxtest::hangGuard(30000))));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/alt.html")});
+        QVERIFY2(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
+                 qPrintable(tree({temp}, QString()).join('\n')));
+    }
+
+    // The helper can hide nothing among the document's temporary files (a folder only its owner may
+    // write and enter, with a file): neither with an album to view nor with an upload; the
+    // document's temporary files go when the window closes.
+    void ownLayoutHidesNothingAmongTheTemporaryFiles_data()
     {
         QTest::addColumn<bool>("viaUpload");
         QTest::newRow("album to view") << false;
         QTest::newRow("upload") << true;
     }
 
-    void ownLayoutHiddenFoldersGo()
+    void ownLayoutHidesNothingAmongTheTemporaryFiles()
     {
         QFETCH(bool, viaUpload);
         const NoPrivileges asUser;
@@ -920,7 +1086,8 @@ private slots:
         QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + (viaUpload ? QStringLiteral("/photoalbum-tab.upload.js")
                                                                     : QStringLiteral("/photoalbum-tab.js")),
                             layout));
-        QVERIFY(!preloadProbe(QStringLiteral("versteckt:1048576"), QStringLiteral("@OUTPUT@")).isEmpty());
+        const QString out = preloadProbe(QStringLiteral("versteckt:1048576"), QStringLiteral("@OUTPUT@"));
+        QVERIFY(!out.isEmpty());
         const auto restore = qScopeGuard([] { HNXScriptConfinement::setHelperProgram(QString()); });
         const QString temporary = QFileInfo(document()->tempFolderPath()).absolutePath();
         const auto hidden = [&temporary] { return tree({temporary}, QString()).filter(QStringLiteral("/versteckt")); };
@@ -937,26 +1104,25 @@ private slots:
             prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 1); // "Beenden"
             HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
             QVERIFY(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
-            look.stop();
-            QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden().join('\n')), hnxtest::hangGuard(1000));
         } else {
             prompt.answerFile("Layout-Datei auswählen", layout);
             QVERIFY(chooseAlbumLayout(3));
-            look.stop();
             QCOMPARE(desktop.requests.size(), 1);
         }
-        QVERIFY(seen);
+        look.stop();
+        QVERIFY2(!seen && hidden().isEmpty(), qPrintable(hidden().join('\n')));
+        QVERIFY2(probeLine(out).startsWith(QStringLiteral("abgelehnt")), qPrintable(probeLine(out)));
         closeWindow();
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(temporary), hnxtest::hangGuard(1000));
     }
 
-    // A run's private folder goes whatever its depth, also where its path is longer than a path
-    // may be. A folder under a run folder's name that nothing proves the program's (an earlier
-    // version's, without an owner file, long unchanged) stays whole.
+    // A run's private folder goes however a run ends, whatever its depth, and the helper can make
+    // nothing in it. A folder under a run folder's name that nothing proves the program's (an
+    // earlier version's, without an owner file, long unchanged) stays whole.
     void ownLayoutRunFoldersGoAtAnyDepth_data()
     {
         QTest::addColumn<bool>("earlier");
-        QTest::newRow("the run's own folder, 40 folders deep") << false;
+        QTest::newRow("the run's own folder, 40 folders deep tried") << false;
         QTest::newRow("an earlier run's, without its owner file") << true;
     }
 
@@ -988,7 +1154,7 @@ private slots:
         const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         if (!earlier)
-            QCOMPARE(firstLine(out), QStringLiteral("tief 40"));
+            QVERIFY2(probeLine(out).startsWith(QStringLiteral("abgelehnt mkdirat")), qPrintable(probeLine(out)));
         QTRY_COMPARE_WITH_TIMEOUT(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")), earlierRun,
                                   hnxtest::hangGuard(1000));
     }

@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QLocalServer>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -374,13 +375,24 @@ private slots:
         QTest::newRow("a link inside the album, the helper alone") << innerLink << 1 << "abgelehnt ziel";
         QTest::newRow("a link inside the album, walked") << innerLink << 5 << "abgelehnt ziel";
         QTest::newRow("a picture outside")
-            << QStringLiteral("var id = document.createImage('@OUT@/aussen.jpg');\n"
-                              "r = id < 0 ? 'abgelehnt' : 'genommen';\n"
-                              "if (id >= 0) io.api.copyFile(document.getImagePath(id), '@ALBUM@/aussen.jpg');\n")
+            << QStringLiteral("r = io.api.copyFile('@OUT@/aussen.jpg', '@ALBUM@/aussen.jpg') ? 'kopiert' : "
+                              "'abgelehnt';\n")
             << 0 << "abgelehnt";
         QTest::newRow("a picture of the album")
-            << QStringLiteral("r = document.createImage('@ALBUM@/innen.jpg') < 0 ? 'abgelehnt' : 'genommen';\n") << 0
-            << "genommen";
+            << QStringLiteral("r = io.api.copyFile('@ALBUM@/innen.jpg', '@ALBUM@/kopie.jpg') ? 'kopiert' : "
+                              "'abgelehnt';\n")
+            << 0 << "kopiert";
+        // The helper's copy of the diary is open only to read: a change ends the script with an
+        // error that says so.
+        QTest::newRow("a picture taken into the diary")
+            << QStringLiteral("try {\n    document.createImage('@ALBUM@/innen.jpg');\n    r = 'genommen';\n"
+                              "} catch (e) {\n    r = 'abgelehnt ' + e;\n}\n")
+            << 0 << "abgelehnt Error: Das Layout kann das Merkfolio nicht ändern";
+        QTest::newRow("a report's cell changed")
+            << QStringLiteral("var all = document.modelEntryAll();\ntry {\n    all.setData(0, 'progress', 'x');\n"
+                              "    r = all.submitAll() ? 'geändert' : 'nicht geändert';\n"
+                              "} catch (e) {\n    r = 'abgelehnt ' + e;\n}\n")
+            << 0 << "abgelehnt Error: Das Layout kann das Merkfolio nicht ändern";
         // The kernel alone.
         QTest::newRow("read past a NUL, the kernel alone")
             << QStringLiteral("var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
@@ -495,27 +507,35 @@ private slots:
     void ownLayoutWithoutLandlock_data()
     {
         QTest::addColumn<int>("abi");
-        QTest::addColumn<bool>("namespaces");
-        QTest::addColumn<QString>("told"); // empty: the layout ran
-        QTest::newRow("in its own root") << 0 << true << QString();
+        QTest::addColumn<QString>("namespaces"); // the probe's action that has the kernel refuse them
+        QTest::addColumn<QString>("told");       // empty: the layout ran
+        QTest::addColumn<QString>("why");        // the refusal says this of the namespaces
+        const QString refused = QStringLiteral("wurde nicht ausgeführt: Das System lässt das Programm das Layout nicht "
+                                               "einschränken. Es beschränkt die Dateizugriffe nicht durch den Kernel "
+                                               "(Landlock), und es gibt dem Script keinen eigenen Namensraum");
+        QTest::newRow("in its own root") << 0 << QString() << QString() << QString();
         QTest::newRow("without user namespaces")
-            << 0 << false
-            << QStringLiteral("wurde nicht ausgeführt: Dieses System beschränkt die Dateizugriffe nicht durch den "
-                              "Kernel (Landlock), und es verweigerte dem Script einen eigenen Namensraum");
-        QTest::newRow("Landlock, without user namespaces") << -1 << false << QString();
+            << 0 << "nouserns" << refused
+            << QStringLiteral("Benutzer-Namensräume sind auf diesem System für Sie abgeschaltet oder verboten.");
+        // The kernel's "no space" there is its limit of namespaces, not a full disk.
+        QTest::newRow("past the limit of user namespaces")
+            << 0 << "nousernsspace" << refused
+            << QStringLiteral("Die Höchstzahl der Benutzer-Namensräume ist erreicht (user.max_user_namespaces");
+        QTest::newRow("Landlock, without user namespaces") << -1 << "nouserns" << QString() << QString();
     }
 
     void ownLayoutWithoutLandlock()
     {
         QFETCH(int, abi);
-        QFETCH(bool, namespaces);
+        QFETCH(QString, namespaces);
         QFETCH(QString, told);
+        QFETCH(QString, why);
         if (abi < 0 && HNXLandlock::abiVersion() == 0)
             QSKIP("this kernel has no Landlock");
         const QString album = freshFolder(QStringLiteral("album"));
         QVERIFY(!album.isEmpty());
-        if (!namespaces)
-            QVERIFY(!preloadProbe(QStringLiteral("nouserns"), album).isEmpty());
+        if (!namespaces.isEmpty())
+            QVERIFY(!preloadProbe(namespaces, album).isEmpty());
         HNXScriptConfinement::setTestConfinement({abi, true, true, true});
         const auto restore = qScopeGuard([] {
             HNXScriptConfinement::setTestConfinement({});
@@ -529,7 +549,10 @@ private slots:
             QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
             QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/gelaufen.txt")});
         } else {
-            QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told) && errors.first().contains(why) &&
+                         !errors.first().contains(QStringLiteral("Speicherplatz")) &&
+                         !errors.first().contains(QStringLiteral("Platz frei")),
+                     qPrintable(errors.join('\n')));
             QCOMPARE(tree({album}, QString()), QStringList());
         }
         QCOMPARE(prompt.messages().size(), 0);
@@ -664,8 +687,8 @@ private slots:
     // The album's folder is opened once when the run begins: a run whose folder is moved away and
     // replaced by a link to another folder while it runs goes on writing into its own folder and
     // reaches nothing through the link, where the kernel does not confine it (Landlock switched
-    // off), with openat2 and with the helper's walk of each name; nor does the program open a page
-    // there for it.
+    // off), with openat2 and with the helper's walk of each name (the program writes its files
+    // beneath the folder it opened); nor does the program open a page there for it.
     void ownLayoutKeepsItsFolder_data()
     {
         QTest::addColumn<int>("seams"); // as in ownLayoutStaysInItsFolder
@@ -693,12 +716,13 @@ private slots:
             HNXScriptConfinement::setTestConfinement({});
             HNXScriptEnv::setScriptTimeLimit(0);
         });
-        // Once the run has written into its folder, the folder is moved away and a link to the
-        // other folder takes its name; the marker the script waits for lies on both sides.
+        // Once the run has written into its folder (the file is there, under its name or, until the
+        // run has succeeded, under one beside it), the folder is moved away and a link to the other
+        // folder takes its name; the marker the script waits for lies on both sides.
         bool swapped = false;
         QTimer swapper;
         QObject::connect(&swapper, &QTimer::timeout, [&] {
-            if (swapped || !QFileInfo::exists(album + QStringLiteral("/start.txt")))
+            if (swapped || QDir(album).entryList({QStringLiteral("start.txt*")}, QDir::Files).isEmpty())
                 return;
             swapped = QDir().rename(album, moved) && QFile::link(outside, album);
             for (const QString &folder : {outside, moved}) {
@@ -719,11 +743,13 @@ private slots:
                 "if (s !== null) { s.write('PWNED'); s.flush(); }\n"
                 "writeText(a + '/neu.txt', 'neu');\n"
                 "var g = io.api.openFileStream(a + '/geheim.txt', io.flags.ReadOnly);\n"
-                "var id = document.createImage(a + '/foto.jpg');\n"
+                "var copied = io.api.copyFile(a + '/foto.jpg', a + '/foto-kopie.jpg');\n"
                 "writeText(a + '/album.html', 'Seite');\ngui.api.shellExec(a + '/album.html');\n"
-                "throw new Error('Ergebnis: ' + (seen ? 'umgestellt' : 'nie') + ' ' +\n"
-                "                (g === null ? 'nichts' : g.readAll()) + ' ' + (id < 0 ? 'kein Bild' : 'Bild'));\n")
+                "gui.api.information('Ergebnis', (seen ? 'umgestellt' : 'nie') + ' ' +\n"
+                "                    (g === null ? 'nichts' : g.readAll()) + ' ' + (copied ? 'Bild' : 'kein Bild'),\n"
+                "                    gui.flags.Ok);\n")
                 .arg(album);
+        prompt.answer("umgestellt nichts kein Bild", QMessageBox::Ok);
         QStringList errors;
         {
             const HangWatch watch(hnxtest::hangGuard(3000), "a run whose folder was swapped");
@@ -731,8 +757,8 @@ private slots:
         }
         swapper.stop();
         QVERIFY(swapped);
-        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("Ergebnis: umgestellt nichts kein Bild")),
-                 qPrintable(errors.join('\n')));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(prompt.saw(QStringLiteral("umgestellt nichts kein Bild")), qPrintable(prompt.texts().join('\n')));
         QStringList after = contentState({outside}, QString());
         after.removeOne(after.filter(QStringLiteral("/umgestellt.txt")).value(0));
         QCOMPARE(after, before);
@@ -779,8 +805,8 @@ private slots:
             {"its layout opened to read by openat, truncated", "otruncat:@LAYOUT@", "abgelehnt otruncat"},
             {"its layout opened to read by openat2, truncated", "otrunc2:@LAYOUT@", "abgelehnt otrunc2"},
             {"its layout truncated by name", "truncate:@LAYOUT@", "abgelehnt truncate"},
-            // Reserved at once, 200 MB would pass a bound of 20 between two looks of the program.
-            {"space reserved by fallocate", "fallocate:20971520:10", "abgelehnt fallocate"},
+            // The helper has no place it may write: it cannot even make the file to reserve space in.
+            {"space reserved by fallocate", "fallocate:20971520:10", "abgelehnt open"},
         });
     }
 
@@ -838,7 +864,7 @@ private slots:
             const QString script = QStringLiteral("var a = 1;");
             const QStringList errors = runOwnLayout(prompt, script, album);
             QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join('\n')));
-            const QString line = firstLine(out);
+            const QString line = probeLine(out);
             QVERIFY2(line.startsWith(found), qPrintable(where + ": " + line));
             QCoreApplication::processEvents();
             QVERIFY2(!bus.hasPendingConnections(), where);
@@ -850,14 +876,14 @@ private slots:
     }
 
     // Runs an empty layout whose helper holds the probe, trying `action`, confined as at Landlock
-    // ABI `abi`; the errors of the run. The probe tells into a file that lies in the album's folder
-    // already: telling changes nothing of the folder.
-    QStringList runProbe(int abi, const QString &action, const QString &layout, const QString &album)
+    // ABI `abi`; the errors of the run, and what the probe found in `found`.
+    QStringList runProbe(int abi, const QString &action, const QString &layout, const QString &album, QString *found)
     {
         HNXScriptConfinement::setHelperProgram(QString());
         const QString out = preloadProbe(action, album);
-        if (out.isEmpty() || !writeFileBytes(out, ""))
+        if (out.isEmpty())
             return {QStringLiteral("no probe")};
+        const auto tell = qScopeGuard([found, out] { *found = probeLine(out); });
         HNXScriptConfinement::setTestConfinement({abi, true, true});
         ScriptedPrompt prompt;
         RecordingDesktop opened;
@@ -881,9 +907,9 @@ private slots:
     }
 
     // Code in the helper changes no mode, owner or time of what it reaches, through a descriptor
-    // or by name (Landlock has no right for these): neither of its layout, which it may only read,
-    // nor of the album's folder, which it writes into; with the rule set of every Landlock ABI up
-    // to the kernel's and without Landlock.
+    // or by name (Landlock has no right for these): neither of its layout nor of the album's
+    // folder, which it may only read; with the rule set of every Landlock ABI up to the kernel's
+    // and without Landlock.
     void ownLayoutRunnerChangesNoModes_data()
     {
         QTest::addColumn<bool>("folder"); // the album's folder, else the layout
@@ -902,16 +928,15 @@ private slots:
             const QByteArray where = "at Landlock ABI " + QByteArray::number(abi);
             const QString album = freshFolder(QStringLiteral("album"));
             const QString layout = m_dir.filePath(QStringLiteral("eigen-modi%1-%2.js").arg(m_runs).arg(++m_layouts));
-            const QString out = album + QStringLiteral("/probe.txt");
-            QVERIFY(!album.isEmpty() && writeFileBytes(layout, "var a = 1;") && writeFileBytes(out, ""));
+            QVERIFY(!album.isEmpty() && writeFileBytes(layout, "var a = 1;"));
             const QString target = folder ? album : layout;
             // Its times lie in the past: a change shows, whatever the steps of the clock.
             const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
             QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), past, 0) == 0);
             const QString before = inodeState(target);
-            const QStringList errors = runProbe(abi, QStringLiteral("modes:") + target, layout, album);
+            QString line;
+            const QStringList errors = runProbe(abi, QStringLiteral("modes:") + target, layout, album, &line);
             QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join('\n')));
-            const QString line = firstLine(out);
             QVERIFY2(line.startsWith(QStringLiteral("versucht")), qPrintable(where + ": " + line));
             QVERIFY2(inodeState(target) == before,
                      qPrintable(where + ": " + before + " -> " + inodeState(target) + " (" + line + ")"));
@@ -959,9 +984,9 @@ private slots:
                 .replace(QStringLiteral("@OTHER@"), QString::number(other.pid()))
                 .replace(QStringLiteral("@ADDRESS@"), QString::number(quintptr(untouched)))
                 .replace(QStringLiteral("@DIARY@"), QString::number(diary));
-            const QStringList errors = runProbe(abi, tried, layout, album);
+            QString line;
+            const QStringList errors = runProbe(abi, tried, layout, album, &line);
             QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join('\n')));
-            const QString line = firstLine(album + QStringLiteral("/probe.txt"));
             QVERIFY2(line.startsWith(found), qPrintable(where + ": " + line));
             QVERIFY2(QByteArray(untouched) == "unberuehrt", where);
             QVERIFY2(other.read(quintptr(untouched), sizeof untouched) == QByteArray(untouched, sizeof untouched),
@@ -986,6 +1011,94 @@ private slots:
                                            QStringLiteral("wurde nicht ausgeführt: Das System verweigerte den Filter")),
                  qPrintable(errors.join('\n')));
         QCOMPARE(tree({album}, QString()), QStringList());
+    }
+
+    // The files below a folder by their path in it, with their bytes.
+    static QMap<QString, QByteArray> filesBelow(const QString &folder)
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &path : tree({folder}, QString())) {
+            QFile file(path);
+            if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+                files.insert(QDir(folder).relativeFilePath(path), file.readAll());
+        }
+        return files;
+    }
+
+    // The layouts the program ships, run as layouts of the user's own in the helper, make the same
+    // album and the same upload as in the program, file for file, with the rule set of every
+    // Landlock ABI up to the kernel's and without Landlock: the program writes their pages and
+    // pictures at the helper's request.
+    void ownLayoutsOfTheShippedKindAtEveryAbi_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("index"); // in the album's or the upload's dialog
+        QTest::addColumn<bool>("viaUpload");
+        QTest::addColumn<int>("files"); // pages, and the photos of report 2 (for an upload, with thumbnails)
+        QTest::newRow("table") << "photoalbum-tab.js" << 0 << false << 3;
+        QTest::newRow("column") << "photoalbum.js" << 1 << false << 4;
+        QTest::newRow("column with comments") << "photoalbum-ot.js" << 2 << false << 3;
+        QTest::newRow("table, upload") << "photoalbum-tab.upload.js" << 0 << true << 5;
+        QTest::newRow("column, upload") << "photoalbum.upload.js" << 1 << true << 5;
+        QTest::newRow("column with comments, upload") << "photoalbum-ot.upload.js" << 2 << true << 5;
+    }
+
+    void ownLayoutsOfTheShippedKindAtEveryAbi()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, index);
+        QFETCH(bool, viaUpload);
+        QFETCH(int, files);
+        const QString own = freshFolder(QStringLiteral("eigen")) + QLatin1Char('/') + layout;
+        QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + QLatin1Char('/') + layout, own));
+        const auto restore = qScopeGuard([] {
+            HNXScriptConfinement::setTestConfinement({});
+            HNXSettingKeys::photoAlbumLayoutIndex.setValue(0);
+        });
+        // What the layout makes in the program, and then in the helper at each ABI.
+        const auto made = [&](int abi) {
+            const QString name = abi < 0 ? QStringLiteral("eingebaut") : QStringLiteral("eigen%1").arg(abi);
+            ScriptedPrompt prompt;
+            RecordingDesktop desktop;
+            if (viaUpload) {
+                HNXSettingKeys::photoAlbumLayoutIndex.setValue(abi < 0 ? index : 3);
+                HNXSettingKeys::photoAlbumLayout.setValue(own);
+                prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 1); // "Beenden"
+                HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+                if (!upload(dialog, name + QStringLiteral(".html"), QStringLiteral("geheim")))
+                    return QMap<QString, QByteArray>{
+                        {QStringLiteral("not uploaded"), prompt.texts().join('\n').toUtf8()}};
+                // The page names its photo folder; otherwise the same.
+                QMap<QString, QByteArray> files = filesBelow(serverRoot());
+                QMap<QString, QByteArray> sent;
+                for (auto it = files.begin(); it != files.end(); ++it)
+                    if (it.key().startsWith(name + QLatin1Char('.')) || it.key().startsWith(name + QLatin1Char('_')))
+                        sent.insert(QString(it.key()).replace(name, QStringLiteral("album")),
+                                    QByteArray(it.value()).replace(name.toUtf8(), "album"));
+                return sent;
+            }
+            const QString album = freshFolder(QStringLiteral("album"));
+            document()->setPhotoAlbumOutput(album, QStringLiteral("album"), QStringLiteral("html"));
+            document()->setPhotoAlbumEntryIds({2});
+            HNXScriptEnv env;
+            QStringList errors;
+            QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured,
+                             [&errors](const QString &, int, const QString &message) { errors << message; });
+            if (abi >= 0)
+                prompt.answerFile("Layout-Datei auswählen", own);
+            if (!env.runPhotoAlbum(document(), abi < 0 ? index : 3) || !errors.isEmpty() ||
+                desktop.requests.size() != 1)
+                return QMap<QString, QByteArray>{{QStringLiteral("not made"), errors.join('\n').toUtf8()}};
+            return filesBelow(album);
+        };
+        const QMap<QString, QByteArray> inProgram = made(-1);
+        QVERIFY2(inProgram.size() == files, qPrintable(QStringList(inProgram.keys()).join('\n')));
+        for (int abi = 0; abi <= HNXLandlock::abiVersion(); ++abi) {
+            HNXScriptConfinement::setTestConfinement({abi, true, true});
+            const QMap<QString, QByteArray> inHelper = made(abi);
+            QVERIFY2(inHelper == inProgram, qPrintable(QStringLiteral("at Landlock ABI %1: ").arg(abi) +
+                                                       QStringList(inHelper.keys()).join(QLatin1Char(' '))));
+        }
     }
 
     // A layout the user chose as their own runs in the helper also when its file lies in the

@@ -72,6 +72,7 @@ class TestBench : public QObject
         return {
             {"address import", "bench_addressimport", {"40"}, 1},
             {"album upload", "bench_album", {"4"}, 1},
+            {"album of a layout of the user's own", "bench_album", {"4", "eigen"}, 1},
             {"company cell", "bench_companycell", {"300", "3"}, 1},
             {"defect list", "bench_defectlist", {"4"}, 1},
             {"dictation", "bench_dictation", {"1", "1"}, 2},

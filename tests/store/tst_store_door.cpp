@@ -1,8 +1,8 @@
 #include "hnxdiaryfolder.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
-#include "hnxoutputfile.h"
 #include "hnxlockfile.h"
+#include "hnxoutputfile.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxtest.h"
@@ -113,6 +113,11 @@ const QList<Allowed> &allowedPathWrites()
          {"HNXDocument::open", "HNXDocument::connectWorkingCopy"},
          {"QSqlDatabase::setDatabaseName", "QFile::remove", "QFile::setPermissions", "QDir::mkpath"},
          "the working copy and the temporary folder of the open diary, in its private temporary folder"},
+        {"src/document/hnxdocument_open.cpp",
+         {"HNXDocument::openReadOnly"},
+         {"QSqlDatabase::setDatabaseName"},
+         "the script helper's copy of the diary, opened read-only and immutable (SQLite writes, locks and makes "
+         "nothing)"},
         {"src/app/hnxmainwindow_document.cpp",
          {"HNXMainWindow::openSampleProject"},
          {"QFile::copy", "QFile::setPermissions"},
@@ -144,22 +149,16 @@ const QList<Allowed> &allowedPathWrites()
          "the update checker's own files in the user's data folder (where none can be made, the program's folder, "
          "which only its installer writes)"},
         {"src/platform/hnxtempfolder.cpp",
-         {"HNXTempFolder::HNXTempFolder", "HNXTempFolder::makeOwn", "HNXTempFolder::removeBelow",
-          "(anonymous namespace)::openFolder", "(anonymous namespace)::clearPass", "(anonymous namespace)::unlinkEntry",
+         {"HNXTempFolder::HNXTempFolder", "HNXTempFolder::makeOwn", "(anonymous namespace)::openFolder",
+          "(anonymous namespace)::clearPass", "(anonymous namespace)::unlinkEntry",
           "(anonymous namespace)::removeHeld"},
          {"mkdirat", "openat", "unlinkat", "renameat2", "chmod"},
          "the program's private folders: made under a random name (mode 0700) in a folder judged fit for them, "
          "or in the process's own, its owner file made exclusively and the folder renamed into place without "
          "replacing anything; removed through their descriptors (a folder too deep is moved up beside the one "
          "being emptied; one closed to the user is opened again through /proc/self/fd of its O_PATH descriptor)"},
-        {"src/script/hnxscriptrunbounds.cpp",
-         {"(anonymous namespace)::walkBelow", "HNXScriptRunBounds::removeMade"},
-         {"unlinkat", "chmod"},
-         "what a run stopped at a bound made in its folders, removed through the descriptors of the walk that judged "
-         "it; a folder of the user's closed to its owner is opened for the walk through /proc/self/fd of its O_PATH "
-         "descriptor and gets its mode back afterwards"},
         {"src/script/hnxscriptconfinement.cpp",
-         {"HNXScriptConfinement::run", "(anonymous namespace)::helperEnvironment"},
+         {"(anonymous namespace)::runInFolder"},
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
          "exclusively)"},

@@ -1,0 +1,501 @@
+#include "hnxscriptrunfiles.h"
+
+#include "hnxdocument.h"
+#include "hnxoutputfile.h"
+#include "hnxregularfile.h"
+#include "hnxsafefile.h"
+#include "hnxscripttext.h"
+#include "hnxsystemerror.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// A copy is read and written this much at a time.
+constexpr qint64 Piece = qint64(1) << 20;
+
+qint64 blocks(qint64 bytes)
+{
+    return (bytes + HNXScriptRunFiles::Block - 1) / HNXScriptRunFiles::Block * HNXScriptRunFiles::Block;
+}
+
+bool writeAll(int fd, const char *data, qint64 size, qint64 at)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A regular file opened to read, not waiting on a pipe; -1 otherwise.
+int openRegular(const HNXDiaryFolder &folder, const QString &name, qint64 *size)
+{
+    const int fd = folder.open(name, O_RDONLY);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && HNXRegularFile::clearNonBlocking(fd)) {
+        *size = st.st_size;
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+} // namespace
+
+HNXScriptRunFiles::HNXScriptRunFiles(HNXDocument *document, const HNXDiaryFolder &album, const QString &albumPath,
+                                     const HNXDiaryFolder &pictures, qint64 byteLimit, int fileLimit)
+    : m_document(document), m_album(album), m_albumPath(QDir::cleanPath(albumPath)),
+      m_albumCanonical(QDir(albumPath).canonicalPath()), m_pictures(pictures), m_byteLimit(byteLimit),
+      m_fileLimit(fileLimit)
+{
+    const HNXDiaryFolder::Look self = m_album.self();
+    m_albumKey = QStringLiteral("%1:%2/").arg(self.st.st_dev).arg(self.st.st_ino);
+}
+
+HNXScriptRunFiles::~HNXScriptRunFiles()
+{
+    remove();
+}
+
+bool HNXScriptRunFiles::locate(const QString &path, HNXDiaryFolder *folder, QString *name) const
+{
+    if (!m_album.isOpen() || path.isEmpty() || HNXScriptText::hasControlCharacter(path) || !QDir::isAbsolutePath(path))
+        return false;
+    const QString clean = QDir::cleanPath(path);
+    QString rest;
+    for (const QString &base : {m_albumPath, m_albumCanonical}) {
+        if (!base.isEmpty() && clean.startsWith(base + QLatin1Char('/'))) {
+            rest = clean.mid(base.size() + 1);
+            break;
+        }
+    }
+    if (rest.isEmpty())
+        return false;
+    // Folder by folder through the door, no link followed.
+    const QStringList parts = rest.split(QLatin1Char('/'));
+    HNXDiaryFolder here = m_album;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        here = here.subfolder(parts.at(i));
+        if (!here.isOpen())
+            return false;
+    }
+    *folder = here;
+    *name = parts.last();
+    return true;
+}
+
+QString HNXScriptRunFiles::key(const HNXDiaryFolder &folder, const QString &name) const
+{
+    // The album's folder is the one nearly every name lies in.
+    if (folder.descriptor() == m_album.descriptor())
+        return m_albumKey + name;
+    const HNXDiaryFolder::Look self = folder.self();
+    return QStringLiteral("%1:%2/").arg(self.st.st_dev).arg(self.st.st_ino) + name;
+}
+
+bool HNXScriptRunFiles::countFile(qint64 bytes)
+{
+    if (m_files + 1 > m_fileLimit) {
+        m_exceeded = Bound::Files;
+        return false;
+    }
+    const qint64 cost = NewFileCost + blocks(bytes);
+    if (m_bytes + cost > m_byteLimit) {
+        m_exceeded = Bound::Bytes;
+        return false;
+    }
+    ++m_files;
+    m_bytes += cost;
+    return true;
+}
+
+bool HNXScriptRunFiles::countGrowth(qint64 from, qint64 to)
+{
+    // A file written far past its end counts by its size, as if its hole were written.
+    const qint64 cost = blocks(qMax(from, to)) - blocks(from);
+    if (cost <= 0)
+        return true;
+    if (m_bytes + cost > m_byteLimit) {
+        m_exceeded = Bound::Bytes;
+        return false;
+    }
+    m_bytes += cost;
+    return true;
+}
+
+bool HNXScriptRunFiles::append(Staged *staged, int fd, const char *data, qint64 bytes)
+{
+    if (!countGrowth(staged->size, staged->size + bytes) || !writeAll(fd, data, bytes, staged->size))
+        return false;
+    staged->size += bytes;
+    return true;
+}
+
+bool HNXScriptRunFiles::fill(Staged *staged, int fd, int from, qint64 bytes)
+{
+    QByteArray buffer(int(qBound(qint64(1), bytes, Piece)), Qt::Uninitialized);
+    for (qint64 done = 0; done < bytes;) {
+        const ssize_t n = ::pread(from, buffer.data(), size_t(qMin(qint64(buffer.size()), bytes - done)), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0; // what a file cut short holds
+        if (!append(staged, fd, buffer.constData(), n))
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool HNXScriptRunFiles::inPictures(const QString &path, QString *name) const
+{
+    const QString folder = m_pictures.path() + QLatin1Char('/');
+    const QString clean = QDir::cleanPath(path);
+    if (!clean.startsWith(folder) || HNXScriptText::hasControlCharacter(clean) ||
+        clean.mid(folder.size()).contains(QLatin1Char('/')))
+        return false;
+    *name = clean.mid(folder.size());
+    return true;
+}
+
+QByteArray HNXScriptRunFiles::namedPicture(const QString &path) const
+{
+    QString name;
+    if (!inPictures(path, &name) || !m_named.contains(name))
+        return QByteArray();
+    const Picture picture = m_named.value(name);
+    return picture.thumbnail ? m_document->thumbnailData(picture.id) : m_document->imageData(picture.id);
+}
+
+HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder, const QString &name, bool keepContent,
+                                                    Opened *refused, int *fd)
+{
+    const QString path = folder.filePath(name);
+    const HNXDiaryFolder::Look found = folder.look(name);
+    if (found.error)
+        return nullptr;
+    int existing = -1;
+    if (found.exists) {
+        // What the user's own file is the only thing the run's file may later replace.
+        if (!found.plain()) {
+            refused->refusal = HNXDiaryFolder::oddFileText(path, found, QString());
+            return nullptr;
+        }
+        if (found.st.st_uid != ::geteuid()) {
+            refused->refusal = HNXScriptIoAPI::ownerRefusal(path, found.st.st_uid);
+            refused->foreign = true;
+            return nullptr;
+        }
+        HNXDiaryFolder::Look opened;
+        existing = folder.openPlain(name, O_RDONLY, &opened, true);
+        if (existing < 0 && errno == EACCES)
+            refused->refusal = HNXDiaryFolder::ownInaccessibleText(path);
+        if (existing < 0)
+            return nullptr;
+        if (!opened.sameFile(found) || HNXRegularFile::lockedElsewhere(existing)) {
+            if (opened.sameFile(found))
+                refused->refusal = HNXOutputFile::heldText(path);
+            ::close(existing);
+            return nullptr;
+        }
+    }
+    if (!countFile(0)) {
+        if (existing >= 0)
+            ::close(existing);
+        return nullptr;
+    }
+    // Beside its place, under a name no one can foresee; with the mode of the file it replaces,
+    // or the one a new file of the user's gets.
+    QString staging;
+    *fd = existing >= 0 ? folder.createStaging(name, &staging)
+                        : folder.createFresh(HNXSafeFile::temporaryPrefix(name), &staging, 0666);
+    if (*fd < 0) {
+        if (existing >= 0)
+            ::close(existing);
+        return nullptr;
+    }
+    auto made = std::make_unique<Staged>();
+    made->folder = folder;
+    made->name = name;
+    made->staging = staging;
+    made->judged = found;
+    made->made = HNXDiaryFolder::lookAt(*fd);
+    Staged *staged = made.get();
+    m_staged.push_back(std::move(made));
+    m_byName.insert(key(folder, name), staged);
+    // Appending to the user's file, or writing into it without emptying it first, starts from
+    // what it holds.
+    const bool filled = existing < 0 || !keepContent || fill(staged, *fd, existing, found.st.st_size);
+    if (existing >= 0)
+        ::close(existing);
+    if (filled)
+        return staged;
+    ::close(*fd);
+    *fd = -1;
+    return nullptr;
+}
+
+int HNXScriptRunFiles::openStaged(Staged *staged, int flags)
+{
+    HNXDiaryFolder::Look seen;
+    const int fd = staged->folder.openPlain(staged->staging, flags, &seen, true);
+    if (fd >= 0 && !seen.sameFile(staged->made)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int HNXScriptRunFiles::addHandle(const Handle &handle)
+{
+    const int id = m_nextHandle++;
+    m_handles.insert(id, handle);
+    return id;
+}
+
+HNXScriptRunFiles::Opened HNXScriptRunFiles::open(const QString &path, int mode)
+{
+    Opened opened;
+    const bool reads = mode & QIODevice::ReadOnly;
+    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
+    HNXDiaryFolder folder;
+    QString name;
+    if ((!reads && !writes) || m_handles.size() >= MaxHandles)
+        return opened;
+    Handle handle;
+    // A picture named for the run is read from the diary; nothing is written there.
+    if (inPictures(path, &name)) {
+        handle.picture = writes ? QByteArray() : namedPicture(path);
+        if (handle.picture.isNull())
+            return opened;
+        opened.handle = addHandle(handle);
+        opened.size = handle.picture.size();
+        return opened;
+    }
+    if (!locate(path, &folder, &name))
+        return opened;
+    Staged *staged = m_byName.value(key(folder, name));
+    if (writes) {
+        // As a file opened to write alone starts anew unless it appends.
+        const bool truncate = (mode & QIODevice::Truncate) || (!(mode & QIODevice::Append) && !reads);
+        int made = -1;
+        if (!staged)
+            staged = stage(folder, name, !truncate, &opened, &made);
+        if (!staged)
+            return opened;
+        handle.staged = staged;
+        handle.writable = true;
+        handle.append = mode & QIODevice::Append;
+        handle.fd = made >= 0 ? made : openStaged(staged, O_RDWR);
+        if (handle.fd >= 0 && truncate && staged->size > 0) {
+            if (::ftruncate(handle.fd, 0) != 0) {
+                ::close(handle.fd);
+                return opened;
+            }
+            staged->size = 0;
+        }
+    } else if (staged) {
+        // What the run wrote under the name, not what lay there before.
+        handle.staged = staged;
+        handle.fd = openStaged(staged, O_RDONLY);
+    } else {
+        handle.fd = openRegular(folder, name, &handle.size);
+    }
+    if (handle.fd < 0)
+        return opened;
+    opened.handle = addHandle(handle);
+    opened.size = staged ? staged->size : handle.size;
+    return opened;
+}
+
+bool HNXScriptRunFiles::write(int handle, qint64 at, const QByteArray &bytes, qint64 *size, QString *error)
+{
+    const auto it = m_handles.constFind(handle);
+    if (it == m_handles.constEnd() || !it->writable || at < 0) {
+        *error = HNXSystemError::text(EBADF);
+        return false;
+    }
+    Staged *staged = it->staged;
+    const qint64 from = it->append ? staged->size : at;
+    const qint64 end = from + bytes.size();
+    if (!countGrowth(staged->size, end))
+        return false;
+    if (!writeAll(it->fd, bytes.constData(), bytes.size(), from)) {
+        *error = HNXSystemError::text(errno);
+        return false;
+    }
+    staged->size = qMax(staged->size, end);
+    *size = staged->size;
+    return true;
+}
+
+QByteArray HNXScriptRunFiles::read(int handle, qint64 at, qint64 most)
+{
+    const auto it = m_handles.constFind(handle);
+    if (it == m_handles.constEnd() || at < 0 || most <= 0)
+        return QByteArray();
+    if (it->fd < 0)
+        return it->picture.mid(int(qMin(at, qint64(it->picture.size()))), int(qMin(most, Piece)));
+    QByteArray bytes(int(qMin(most, Piece)), Qt::Uninitialized);
+    ssize_t n;
+    do
+        n = ::pread(it->fd, bytes.data(), size_t(bytes.size()), off_t(at));
+    while (n < 0 && errno == EINTR);
+    bytes.resize(int(qMax(ssize_t(0), n)));
+    return bytes;
+}
+
+void HNXScriptRunFiles::close(int handle)
+{
+    const auto it = m_handles.find(handle);
+    if (it == m_handles.end())
+        return;
+    if (it->fd >= 0)
+        ::close(it->fd);
+    m_handles.erase(it);
+}
+
+HNXScriptFileService::Copied HNXScriptRunFiles::copy(const QString &source, const QString &target, QString *refusal)
+{
+    using Copied = HNXScriptFileService::Copied;
+    // The source: a picture named for the run, or a file beneath the album's folder (what the run
+    // wrote under its name, where it did).
+    int in = -1;
+    qint64 length = 0;
+    QByteArray picture;
+    HNXDiaryFolder folder;
+    QString name;
+    if (inPictures(source, &name)) {
+        picture = namedPicture(source);
+        if (picture.isNull())
+            return Copied::Refused;
+    } else if (locate(source, &folder, &name)) {
+        Staged *from = m_byName.value(key(folder, name));
+        // A file copied onto itself stays as it is.
+        HNXDiaryFolder targetFolder;
+        QString targetName;
+        if (from && locate(target, &targetFolder, &targetName) && m_byName.value(key(targetFolder, targetName)) == from)
+            return Copied::Done;
+        if (from) {
+            in = openStaged(from, O_RDONLY);
+            length = from->size;
+        } else {
+            in = openRegular(folder, name, &length);
+        }
+        if (in < 0)
+            return Copied::Refused;
+    } else {
+        return Copied::NotMine;
+    }
+    const Opened out = open(target, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!out.handle) {
+        if (in >= 0)
+            ::close(in);
+        *refusal = out.refusal;
+        return Copied::Refused;
+    }
+    const Handle handle = m_handles.value(out.handle);
+    const bool copied =
+        handle.staged && (in >= 0 ? fill(handle.staged, handle.fd, in, length)
+                                  : append(handle.staged, handle.fd, picture.constData(), picture.size()));
+    if (in >= 0)
+        ::close(in);
+    close(out.handle);
+    return copied ? Copied::Done : Copied::Refused;
+}
+
+QString HNXScriptRunFiles::picture(int id, bool thumbnail, bool upload)
+{
+    const qint64 picture = (qint64(id) << 2) | (thumbnail ? 2 : 0) | (upload ? 1 : 0);
+    const QString name = HNXDocument::imageTempFileName(id, thumbnail);
+    if (!m_counted.contains(picture)) {
+        // Counted now with its bytes, written only where it is used.
+        QSqlQuery query(HNXDocument::database());
+        query.prepare(QStringLiteral("SELECT length(%1) FROM image WHERE id = ?")
+                          .arg(thumbnail ? QStringLiteral("thumbnail") : QStringLiteral("image")));
+        query.addBindValue(id);
+        if (!query.exec() || !query.next() || query.value(0).isNull() || !countFile(query.value(0).toLongLong()))
+            return QString();
+        m_counted.insert(picture);
+        if (upload)
+            (thumbnail ? m_uploadThumbnails : m_uploadImages) << id;
+        else
+            m_named.insert(name, {id, thumbnail});
+    }
+    return upload ? name : m_pictures.filePath(name);
+}
+
+bool HNXScriptRunFiles::place(QString *why)
+{
+    // Every name is looked at first: where one holds something else than when the run first
+    // wrote it (another program saved a file there meanwhile), none of the run's files takes its
+    // place.
+    for (const auto &staged : m_staged) {
+        if (staged->placed)
+            continue;
+        const HNXDiaryFolder::Look now = staged->folder.look(staged->name);
+        const bool unchanged =
+            staged->judged.exists ? now.sameFile(staged->judged) && now.own() : !now.exists && !now.error;
+        if (!unchanged) {
+            *why = tr("Die Datei\n%1\nwurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu "
+                      "Beginn des Laufs, und es blieb, wie es war.")
+                       .arg(native(staged->folder.filePath(staged->name)));
+            return false;
+        }
+    }
+    for (const auto &staged : m_staged) {
+        if (staged->placed)
+            continue;
+        if (!staged->folder.rename(staged->staging, staged->name, staged->judged.exists)) {
+            *why = HNXScriptIoAPI::tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
+                       .arg(native(staged->folder.filePath(staged->name)), HNXSystemError::text(errno));
+            return false;
+        }
+        staged->placed = true;
+    }
+    return true;
+}
+
+QStringList HNXScriptRunFiles::placed() const
+{
+    QStringList paths;
+    for (const auto &staged : m_staged)
+        if (staged->placed)
+            paths << staged->folder.filePath(staged->name);
+    return paths;
+}
+
+void HNXScriptRunFiles::remove()
+{
+    for (const Handle &handle : qAsConst(m_handles))
+        ::close(handle.fd);
+    m_handles.clear();
+    for (const auto &staged : m_staged)
+        if (!staged->placed)
+            staged->folder.removeIfSame(staged->staging, staged->made);
+    m_staged.erase(std::remove_if(m_staged.begin(), m_staged.end(), [](const auto &staged) { return !staged->placed; }),
+                   m_staged.end());
+    m_byName.clear();
+}
