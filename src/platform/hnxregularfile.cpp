@@ -90,6 +90,24 @@ bool HNXRegularFile::open(QFile &file, QIODevice::OpenMode mode)
     return true;
 }
 
+bool HNXRegularFile::writeAll(int fd, const char *data, qint64 size, qint64 at)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = at < 0 ? ::write(fd, data + done, size_t(size - done))
+                                 : ::pwrite(fd, data + done, size_t(size - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 bool HNXRegularFile::clearNonBlocking(int fd)
 {
     const int flags = ::fcntl(fd, F_GETFL);

@@ -24,6 +24,9 @@ public:
     // The descriptor (opened with O_NONBLOCK so that a pipe cannot hold the open) in blocking mode
     // again, for the reads and writes that follow.
     static bool clearNonBlocking(int fd);
+    // Writes all of data to fd, at the offset `at` (negative: at the file's position), going on
+    // after a write cut short; false with errno set (EIO for a write that takes nothing).
+    static bool writeAll(int fd, const char *data, qint64 size, qint64 at = -1);
     // Whether another open file description, of this process or any other, holds a lock on fd's
     // file that a write lock at start/length (0 = to the end) would meet (an OFD or POSIX lock,
     // shared or exclusive), or (probeFlock) an flock of any kind. The flock probe asks for an

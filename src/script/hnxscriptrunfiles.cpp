@@ -27,23 +27,6 @@ qint64 blocks(qint64 bytes)
     return (bytes + HNXScriptRunFiles::Block - 1) / HNXScriptRunFiles::Block * HNXScriptRunFiles::Block;
 }
 
-bool writeAll(int fd, const char *data, qint64 size, qint64 at)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), off_t(at + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -147,7 +130,7 @@ bool HNXScriptRunFiles::countGrowth(qint64 from, qint64 to)
 
 bool HNXScriptRunFiles::append(Staged *staged, int fd, const char *data, qint64 bytes)
 {
-    if (!countGrowth(staged->size, staged->size + bytes) || !writeAll(fd, data, bytes, staged->size))
+    if (!countGrowth(staged->size, staged->size + bytes) || !HNXRegularFile::writeAll(fd, data, bytes, staged->size))
         return false;
     staged->size += bytes;
     return true;
@@ -342,7 +325,7 @@ bool HNXScriptRunFiles::write(int handle, qint64 at, const QByteArray &bytes, qi
     const qint64 end = from + bytes.size();
     if (!countGrowth(staged->size, end))
         return false;
-    if (!writeAll(it->fd, bytes.constData(), bytes.size(), from)) {
+    if (!HNXRegularFile::writeAll(it->fd, bytes.constData(), bytes.size(), from)) {
         *error = HNXSystemError::text(errno);
         return false;
     }

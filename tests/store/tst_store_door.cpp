@@ -149,9 +149,8 @@ const QList<Allowed> &allowedPathWrites()
          "the update checker's own files in the user's data folder (where none can be made, the program's folder, "
          "which only its installer writes)"},
         {"src/platform/hnxtempfolder.cpp",
-         {"HNXTempFolder::HNXTempFolder", "HNXTempFolder::makeOwn", "(anonymous namespace)::openFolder",
-          "(anonymous namespace)::clearPass", "(anonymous namespace)::unlinkEntry",
-          "(anonymous namespace)::removeHeld"},
+         {"HNXTempFolder::HNXTempFolder", "HNXTempFolder::makeOwn", "(anonymous namespace)::clearPass",
+          "(anonymous namespace)::unlinkEntry", "(anonymous namespace)::removeHeld"},
          {"mkdirat", "openat", "unlinkat", "renameat2", "chmod"},
          "the program's private folders: made under a random name (mode 0700) in a folder judged fit for them, "
          "or in the process's own, its owner file made exclusively and the folder renamed into place without "

@@ -172,22 +172,10 @@ bool HNXOutputFile::write(const QByteArray &content, bool replace, QString *why)
 {
     return write(
         [&content](int fd, QString *error) {
-            const char *data = content.constData();
-            qint64 left = content.size();
-            while (left > 0) {
-                const ssize_t n = ::write(fd, data, size_t(left));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    if (n == 0)
-                        errno = EIO;
-                    *error = HNXSystemError::text(errno);
-                    return false;
-                }
-                data += n;
-                left -= n;
-            }
-            return true;
+            if (HNXRegularFile::writeAll(fd, content.constData(), content.size()))
+                return true;
+            *error = HNXSystemError::text(errno);
+            return false;
         },
         replace, why);
 }
