@@ -399,10 +399,13 @@ bool CMfPrintoutTimeRecording::fitColumns(QPainter *painter, const QBitArray &se
         }
     }
     if (smaller) {
-        // The least the columns take with their gaps, all as wide as the font is large.
-        double needed = 4.2 * gap + leasts[0];
+        // The least the columns take with their gaps, all as wide as the font is large; stacked,
+        // the narrow columns side by side and the firm on its own.
+        double narrow = 0;
         for (int k = 1; k < 6; ++k)
-            needed += qMin(naturals[k], leasts[k]);
+            narrow += qMin(naturals[k], leasts[k]);
+        const double needed =
+            stackAllowed ? qMax(3.2 * gap + narrow, double(leasts[0] + gap)) : 4.2 * gap + leasts[0] + narrow;
         const int size = bodyFont.pointSize();
         *smaller = qBound(1, int(size * double(bodyWidth - 1) / qMax(1.0, needed)), size - 1);
     }
