@@ -24,12 +24,14 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -59,6 +61,21 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     editorArea = new HNXEditorScrollArea(ui.centralWidget);
     delete ui.hboxLayout->replaceWidget(ui.widgetBackground, editorArea);
     editorArea->setWidget(ui.widgetBackground);
+    // Above the editor, a bar that says why a diary is open only to read.
+    auto *editorColumn = new QVBoxLayout;
+    editorColumn->setContentsMargins(0, 0, 0, 0);
+    editorColumn->setSpacing(4);
+    readOnlyBar = new QLabel(ui.centralWidget);
+    readOnlyBar->setObjectName(QStringLiteral("readOnlyBar"));
+    readOnlyBar->setWordWrap(true);
+    readOnlyBar->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    readOnlyBar->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff3c4; color: #3a2e00; border: 1px solid #d9b84a; padding: 4px; }"));
+    readOnlyBar->hide();
+    ui.hboxLayout->removeWidget(editorArea);
+    editorColumn->addWidget(readOnlyBar);
+    editorColumn->addWidget(editorArea, 1);
+    ui.hboxLayout->insertLayout(0, editorColumn, 1);
 
     // Commands that nothing shows again.
     ui.actionViewSaveRevertButtons->setEnabled(false);

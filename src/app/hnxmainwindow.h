@@ -28,6 +28,7 @@ class HNXSearchWidget;
 class HNXSqlTableModel;
 class QCloseEvent;
 class QFileInfo;
+class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -403,6 +404,10 @@ private:
     // runs then may rely on that hold.
     bool passHoldsDiary = false;
     HNXEditorScrollArea *editorArea = nullptr;
+    // Shown while the diary is open only to read, with the reason.
+    QLabel *readOnlyBar = nullptr;
+    // Why the open diary can be read but not saved under its name; empty when it can.
+    QString readOnlyReason() const;
     // How much less room the report editor needed when keepOnScreen made it narrow.
     int editorNarrowSaving = 0;
     int framePassesLeft = 20;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -399,15 +400,40 @@ void HNXMainWindow::updateWindowTitle()
     showTitle(document && document->isValid());
 }
 
+QString HNXMainWindow::readOnlyReason() const
+{
+    if (!document || !document->isValid() || document->isNew() || document->filepath().isEmpty())
+        return QString();
+    const QString owner = document->foreignLockOwner();
+    if (!owner.isEmpty())
+        return tr("Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des "
+                  "Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' "
+                  "und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.")
+            .arg(owner);
+    if (!QFileInfo(document->filepath()).isWritable())
+        return tr("Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen "
+                  "können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen "
+                  "Ordner speichern.");
+    return QString();
+}
+
 void HNXMainWindow::showTitle(bool diaryOpen)
 {
     qCDebug(lcShell) << "Updating Gui";
+    const QString readOnly = diaryOpen ? readOnlyReason() : QString();
     if (!diaryOpen)
         setWindowTitle(tr("Merkfolio"));
     else if (document->isNew())
         setWindowTitle(tr("Neues Dokument - Merkfolio"));
+    else if (!readOnly.isEmpty())
+        setWindowTitle(tr("%0 [schreibgeschützt] - Merkfolio")
+                           .replace(QLatin1String("%0"), QFileInfo(document->filepath()).fileName()));
     else
         setWindowTitle(tr("%0 - Merkfolio").replace(QLatin1String("%0"), QFileInfo(document->filepath()).fileName()));
+    if (readOnlyBar) {
+        readOnlyBar->setText(readOnly);
+        readOnlyBar->setVisible(!readOnly.isEmpty());
+    }
 }
 
 void HNXMainWindow::slotDocumentOpened(HNXDocument *opened)

@@ -121,6 +121,9 @@ public:
     QString fileReplacedText() const;
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
     QString lockFilePath() const { return m_lockFilePath; }
+    // The user whose file lies under the open diary's lock name: the diary is open only to read
+    // (a save goes elsewhere). Empty otherwise.
+    QString foreignLockOwner() const;
 
     QString fileVersion() const { return m_fileVersion; }
     void readFileVersion();

@@ -223,6 +223,11 @@ QString HNXDocument::fileReplacedText() const
     return stateValid && !stateNew && m_owner ? m_owner->whyNotTheDiary() : QString();
 }
 
+QString HNXDocument::foreignLockOwner() const
+{
+    return stateValid && !stateNew && m_owner ? m_owner->lockFileOwner() : QString();
+}
+
 bool HNXDocument::submitPendingModels()
 {
     for (HNXSqlTableModel *model : modelsWithPendingChanges()) {

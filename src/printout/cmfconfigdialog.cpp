@@ -5,17 +5,47 @@
 #include "cmftextdemo.h"
 #include "hnxhelpers.h"
 
+#include "hnxscreenfit.h"
+
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace
+{
+// The samples as high as they are where the screen has the room, else scrolled: a font of any
+// size leaves the dialog on the screen with its buttons.
+class SampleArea : public QScrollArea
+{
+public:
+    explicit SampleArea(QWidget *parent) : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int least = widget() ? widget()->minimumSizeHint().width() : 0;
+        return QSize(qMin(least, 200), 4 * fontMetrics().height());
+    }
+};
+} // namespace
 
 CMfConfigDialog::CMfConfigDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    auto *group = new QGroupBox(this);
+    samples = new SampleArea(this);
+    auto *group = new QGroupBox(samples);
+    samples->setWidget(group);
     auto *grid = new QGridLayout(group);
     headerSample = new CMfTextDemo(tr("Beispiel Kopfzeile"), group);
     titleSample = new CMfTextDemo(tr("Beispiel Überschriften"), group);
@@ -41,7 +71,7 @@ CMfConfigDialog::CMfConfigDialog(QWidget *parent)
 
     const CMfDialogButtons buttons(this, tr("&Standardeinstellungen"), tr("&OK"), tr("&Abbrechen"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(group);
+    layout->addWidget(samples, 1);
     layout->addLayout(buttons.row);
 
     setWindowTitle(tr("Schriftarten ändern"));
@@ -61,8 +91,21 @@ void CMfConfigDialog::chooseFont(CMfTextDemo *sample, const QString &title)
     const QFont current = sample->font();
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, current, this, title);
-    if (ok && chosen != current)
+    if (ok && chosen != current) {
         sample->setFont(chosen);
+        fitSamples();
+    }
+}
+
+void CMfConfigDialog::fitSamples()
+{
+    if (!isVisible())
+        return;
+    // As high as the samples now need, as far as the screen allows; the rest scrolls.
+    samples->updateGeometry();
+    layout()->activate();
+    resize(width(), sizeHint().height());
+    HNXScreenFit::fit(this);
 }
 
 void CMfConfigDialog::header_clicked()
@@ -91,6 +134,7 @@ void CMfConfigDialog::default_clicked()
     titleSample->setFont(CMfConfig::defaultTitleFont());
     bodySample->setFont(CMfConfig::defaultBodyFont());
     footerSample->setFont(CMfConfig::defaultFooterFont());
+    fitSamples();
 }
 
 void CMfConfigDialog::accept_clicked()
@@ -108,4 +152,5 @@ void CMfConfigDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     resizeWidthToDesktop(this, 35, true);
+    fitSamples();
 }

@@ -4,6 +4,7 @@
 
 class CMfTextDemo;
 class QPushButton;
+class QScrollArea;
 
 // "Schriftarten ändern": header, title, body and footer font of the printouts, each on a sample
 // line. The fonts reach the print configuration only with OK.
@@ -17,6 +18,8 @@ public:
     CMfTextDemo *titleSample = nullptr;
     CMfTextDemo *bodySample = nullptr;
     CMfTextDemo *footerSample = nullptr;
+    // The four samples with their buttons; they scroll where the screen is too small for them.
+    QScrollArea *samples = nullptr;
 
 public slots:
     void accept_clicked();
@@ -31,4 +34,6 @@ protected:
 
 private:
     void chooseFont(CMfTextDemo *sample, const QString &title);
+    // Once shown: the dialog as high as its samples need and on the screen.
+    void fitSamples();
 };

@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -756,12 +757,30 @@ bool CMfPrintout::shortenTallestHeadline(QPainter *painter)
     return true;
 }
 
+int CMfPrintout::widestWordOf(QPainter *painter, const QString &text, int limit)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    int widest = 0;
+    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts)) {
+        const int width = lineRect(painter, word).width();
+        if (width <= limit)
+            widest = qMax(widest, width);
+    }
+    return widest;
+}
+
 int CMfPrintout::layoutHeadlines(QPainter *painter, const QFont &font, QVector<HeadlineCell> &cells)
 {
     painter->save();
     painter->setFont(font);
     const int doubleGap = 2 * lineRect(painter, MeasureText).width();
-    const int centreLimit = (bodyWidth - doubleGap) / 3;
+    // The centre a third of the width, or as wide as its widest word where the sides keep theirs.
+    int centreLimit = (bodyWidth - doubleGap) / 3;
+    const int centreWord = widestWordOf(painter, cells[1].text);
+    const int centreMost =
+        bodyWidth - doubleGap - 2 * qMax(widestWordOf(painter, cells[0].text), widestWordOf(painter, cells[2].text));
+    if (centreWord <= centreMost)
+        centreLimit = qBound(centreWord, centreLimit, centreMost);
     auto measure = [&](HeadlineCell &cell, int limit) {
         // Broken here, so that a word wider than the cell is not cut off at its edge.
         QStringList lines;

@@ -145,6 +145,9 @@ public:
     // With hyphenate the pieces of a broken word end in a hyphen.
     QStringList wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords = false,
                           bool hyphenate = false);
+    // The width of the widest word of text (words are separated by blanks and line breaks) in
+    // the painter's font, of the words no wider than limit (those wider are broken anyway).
+    int widestWordOf(QPainter *painter, const QString &text, int limit = INT_MAX);
     // A word wider than width over lines that each fit, every one but the last ending in a
     // hyphen, broken between characters as the user sees them (at least one a line).
     QStringList hyphenatedWord(QPainter *painter, int width, const QString &word);

@@ -3,6 +3,7 @@
 #include "hnxdocument.h"
 #include "hnxentrywidget.h"
 #include "hnxfilesizedialog.h"
+#include "hnxlockfile.h"
 #include "hnxmainwindow.h"
 #include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -534,6 +536,95 @@ private slots:
         QCOMPARE(prompt.fileRequests().size(), fileDialogs);
         QCOMPARE(prompt.sawFile("Datei speichern"), fileDialogs > 0);
         QCOMPARE(contentOf(path), before);
+    }
+
+    void readOnlyDiarySaysSo_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("foreignLock");
+        const std::pair<const char *, int> languages[] = {{"German", 42},  {"English", 31}, {"Spanish", 111},
+                                                          {"Russian", 96}, {"Greek", 43},   {"Romanian", 95},
+                                                          {"Finnish", 36}};
+        for (const auto &language : languages) {
+            QTest::addRow("%s, another user's lock file", language.first) << language.second << true;
+            QTest::addRow("%s, no right to write", language.first) << language.second << false;
+        }
+    }
+
+    // A diary open only to read says so in the window's title and in a bar above the editor that
+    // says why, in each language of the program: another user's file under its lock name (the
+    // user 65534's, made by root) or a file the user may not write (a read-only mount). Saved
+    // under another name it is the user's to write again, and both go.
+    void readOnlyDiarySaysSo()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, foreignLock);
+        if (foreignLock ? !hnxtest::secondUserAvailable() : !hnxtest::inOwnMountNamespace())
+            return;
+        const QString name = QStringLiteral("Nur lesen %1 %2.mf2").arg(language).arg(foreignLock);
+        const QString path = saveNewDiary(name);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(w->closeDocument(false));
+        std::unique_ptr<TestMount> readOnly;
+        QString owner;
+        if (foreignLock) {
+            const QString lockFile = HNXLockFile::pathFor(path);
+            QFile lock(lockFile);
+            QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            lock.write("eva\nbaubuero\n01.02.24\n09:10\n");
+            lock.close();
+            QCOMPARE(::chown(QFile::encodeName(lockFile).constData(), 65534, 65534), 0);
+            owner = HNXLockFile::ownerName(65534);
+        } else {
+            readOnly = std::make_unique<TestMount>(TestMount::ReadOnly, path);
+            QVERIFY2(readOnly->isMounted(), qPrintable(readOnly->error()));
+        }
+        const auto translated = [](const char *context, const char *text) {
+            return QCoreApplication::translate(context, text);
+        };
+        const ProgramLanguage shown(language);
+        ScriptedPrompt prompt;
+        prompt.tolerate(translated("HNXDocument", "Datei-Warnung"));
+        QCOMPARE(w->openDocument(path, true, true), 0);
+        const char *const marked = "%0 [schreibgeschützt] - Merkfolio";
+        const char *const plain = "%0 - Merkfolio";
+        QCOMPARE(w->windowTitle(), translated("HNXMainWindow", marked).replace(QLatin1String("%0"), name));
+        auto *bar = w->findChild<QLabel *>(QStringLiteral("readOnlyBar"));
+        QVERIFY(bar && bar->isVisibleTo(w.get()));
+        const QString why =
+            foreignLock ? translated("HNXMainWindow",
+                                     "Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt "
+                                     "eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre "
+                                     "Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen "
+                                     "Namen oder in einem anderen Ordner speichern.")
+                              .arg(owner)
+                        : translated("HNXMainWindow",
+                                     "Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. "
+                                     "Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem "
+                                     "anderen Namen oder in einem anderen Ordner speichern.");
+        QCOMPARE(bar->text(), why);
+        // To look at: HNX_KEEP_PAGES names a folder for the window's picture.
+        if (qEnvironmentVariableIsSet("HNX_KEEP_PAGES")) {
+            w->resize(1024, 768);
+            w->show();
+            QTest::qWait(100);
+            w->grab().save(qEnvironmentVariable("HNX_KEEP_PAGES") +
+                           QStringLiteral("/readonly-%1-%2.png").arg(language).arg(foreignLock));
+        }
+        // In the program's language, not in German.
+        if (language != 42) {
+            QVERIFY2(!w->windowTitle().contains(QStringLiteral("schreibgeschützt")), qPrintable(w->windowTitle()));
+            QVERIFY2(!bar->text().contains(QStringLiteral("nur zum Lesen")), qPrintable(bar->text()));
+        }
+        const QString copy = tmp.filePath(QStringLiteral("Kopie %1 %2.mf2").arg(language).arg(foreignLock));
+        prompt.answerFile(translated("HNXMainWindow", "Datei speichern"), copy);
+        QCOMPARE(w->saveDocument(true, true), 0);
+        QCOMPARE(w->windowTitle(),
+                 translated("HNXMainWindow", plain).replace(QLatin1String("%0"), QFileInfo(copy).fileName()));
+        QVERIFY(!bar->isVisibleTo(w.get()));
+        QVERIFY(w->closeDocument(false));
+        if (foreignLock)
+            QFile::remove(HNXLockFile::pathFor(path));
     }
 
     void replacedDiary_data()

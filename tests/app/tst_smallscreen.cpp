@@ -1,3 +1,4 @@
+#include "cmfconfigdialog.h"
 #include "hnxdocument.h"
 #include "hnxentrylistwidget.h"
 #include "hnxmainwindow.h"
@@ -5,12 +6,14 @@
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
+#include "printtestutil.h"
 #include "reportfixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,17 +156,6 @@ bool onSmallScreen()
     hnxtest::runRowOnXvfb(small);
     return false;
 }
-
-// The program in a language, as the start-up sets it.
-struct Language {
-    std::vector<std::unique_ptr<QTranslator>> translators;
-    explicit Language(int code)
-    {
-        QLocale::setDefault(HNXStartup::localeForLanguage(code));
-        translators = HNXStartup::installTranslators(code);
-    }
-    ~Language() { QLocale::setDefault(HNXStartup::localeForLanguage(42)); }
-};
 
 // Whether another process finds the file locked: it asks for a read lock of its own on the whole
 // file, which the holder's lock refuses, as a second instance's probe does.
@@ -349,7 +341,7 @@ private slots:
         QFETCH(bool, menus);
         if (!onSmallScreen())
             return;
-        const Language shown(language);
+        const ProgramLanguage shown(language);
         RecordingDesktop desktop;
         QVERIFY(startWindow(true));
         QList<QPair<QString, std::function<void()>>> commands;
@@ -386,6 +378,58 @@ private slots:
         }
     }
 
+    // The font dialog of the printouts on a 1024 x 768 screen: the four print fonts set to 72 pt
+    // one after the other (the largest size the font dialog offers), the dialog lies whole on the
+    // screen after each, its OK and Abbrechen in view.
+    void fontDialogFitsAtLargeFonts()
+    {
+        if (!onSmallScreen())
+            return;
+        QVERIFY(startWindow(false));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QStringList faults;
+        bool seen = false;
+        printtest::onNextDialog<CMfConfigDialog>([&](CMfConfigDialog *dialog) {
+            seen = true;
+            const auto look = [&](const QString &when) {
+                QTest::qWait(100);
+                if (!area.contains(dialog->frameGeometry()))
+                    faults << QStringLiteral("%1: the dialog at %2").arg(when, rectText(dialog->frameGeometry()));
+                for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                    if (button->text() != QLatin1String("&OK") && button->text() != QLatin1String("&Abbrechen"))
+                        continue;
+                    const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    if (!button->isVisible() || !area.contains(shown))
+                        faults << QStringLiteral("%1: %2 at %3").arg(when, button->text(), rectText(shown));
+                }
+            };
+            look(QStringLiteral("shown"));
+            for (const char *name : {"Kopfzeile", "Überschriften", "Normaltext", "Fußzeile"}) {
+                QPushButton *choose = nullptr;
+                for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                    if (button->text() == QString::fromUtf8(name))
+                        choose = button;
+                QVERIFY2(choose, name);
+                printtest::onNextDialog<QFontDialog>([](QFontDialog *fonts) {
+                    QFont font = fonts->currentFont();
+                    font.setPointSize(72);
+                    fonts->setCurrentFont(font);
+                    fonts->accept();
+                });
+                choose->click();
+                look(QString::fromUtf8(name) + QStringLiteral(" at 72 pt"));
+            }
+            // To look at: HNX_KEEP_PAGES names a folder for the screen's picture.
+            if (qEnvironmentVariableIsSet("HNX_KEEP_PAGES"))
+                QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("HNX_KEEP_PAGES") +
+                                                                     QStringLiteral("/fontdialog-72pt.png"));
+        });
+        w->findChild<QAction *>(QStringLiteral("actionSchriftarten"))->trigger();
+        QVERIFY(seen);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("outside %1:\n").arg(rectText(area)) + faults.join(QLatin1Char('\n'))));
+    }
+
     // As the window starts on the screen with the report list and the calendar beside the
     // editor, the editor shows itself whole in its width: its eight tabs side by side, every
     // button of every tab (among them "Bericht abschließen", the help buttons and the tables'
@@ -407,7 +451,7 @@ private slots:
         QFETCH(bool, sample);
         if (!onSmallScreen())
             return;
-        const Language shown(language);
+        const ProgramLanguage shown(language);
         QVERIFY(startWindow(sample));
         for (const char *name : {"dockEntryList", "dockEntryDate"}) {
             const auto *dock = w->findChild<QDockWidget *>(QLatin1String(name));

@@ -303,6 +303,122 @@ QStringList wordsOverOthers(const QString &pdf)
     }
     return faults;
 }
+// A diary for the narrow columns and the photo pages: a firm whose name and a staffing row whose
+// comment are long single words, a break of 45 minutes, and photos of one defect (and progress
+// photos of the report) in the order of shapes: L landscape, P portrait, T a tall portrait (a
+// phone's panorama held upright, 1:8). Each photo's title is "Treppenhaus<n> ..." with n its place.
+QString narrowSql(const QString &dir, const QString &defectShapes, const QString &progressShapes)
+{
+    QString sql =
+        QStringLiteral("UPDATE company SET company = 'Arbeitsgemeinschaft Schlüsselfertigbau Oberrhein' WHERE id = 1;\n"
+                       "UPDATE entry_workforce SET comment = 'Baustelleneinrichtung' WHERE id = 1;\n"
+                       "UPDATE entry_time_recording SET breaks = 45 WHERE id = 1;\n");
+    sql +=
+        printtest::pictureSql(1, printtest::writeJpeg(dir + QStringLiteral("/l.jpg"), 1600, 1200, Qt::red), 1600, 1200);
+    sql +=
+        printtest::pictureSql(2, printtest::writeJpeg(dir + QStringLiteral("/p.jpg"), 900, 1200, Qt::blue), 900, 1200);
+    sql += printtest::pictureSql(4, printtest::writeJpeg(dir + QStringLiteral("/t.jpg"), 400, 3200, Qt::darkYellow),
+                                 400, 3200);
+    const auto photos = [&](const QString &shapes, int firstId, int type) {
+        for (int i = 0; i < shapes.size(); ++i) {
+            const int image = shapes.at(i) == QLatin1Char('L') ? 1 : shapes.at(i) == QLatin1Char('P') ? 2 : 4;
+            sql += QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
+                                  "company_id, date, relation_id) VALUES (%1, 1, %2, %3, %4, 'Treppenhaus%2 Nordseite "
+                                  "mit Geländer und Podest', 'Kommentar', 1, '2015-03-02', %5);\n")
+                       .arg(firstId + i)
+                       .arg(i + 1)
+                       .arg(type)
+                       .arg(image)
+                       .arg(type == 2 ? QStringLiteral("2") : QStringLiteral("NULL"));
+        }
+    };
+    photos(defectShapes, 100, 2);
+    photos(progressShapes, 200, 1);
+    sql += QStringLiteral("UPDATE entry_progress SET image_cnt = %1, description = 'Fliese im Bad gesprungen, "
+                          "Untergrund prüfen und Fliesenbelag erneuern' WHERE id = 2;\n")
+               .arg(defectShapes.size());
+    return sql;
+}
+
+// Words and photos outside the margins (millimetres: left, right, top, bottom) on any page.
+QStringList outsideTheMargins(const QString &pdf, const int margins[4])
+{
+    QStringList faults;
+    const double perMm = 72.0 / 25.4;
+    const QRectF inside(QPointF(margins[0] * perMm, margins[2] * perMm),
+                        QPointF(595.28 - margins[1] * perMm, 841.89 - margins[3] * perMm));
+    for (const printtest::PdfWord &word : printtest::pdfWords(pdf))
+        if (!inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box))
+            faults << QStringLiteral("\"%1\" outside the margins (page %2)").arg(word.text).arg(word.page);
+    const int dpi = 50;
+    const QVector<QImage> images = printtest::pdfPageImages(pdf, dpi);
+    for (int page = 0; page < images.size(); ++page) {
+        const QImage &image = images.at(page);
+        const double right = image.width() * 72.0 / dpi, bottom = image.height() * 72.0 / dpi;
+        // Margins are whole device pixels: a point of rounding either way.
+        const QRectF body = inside.adjusted(-1, -1, 1, 1);
+        for (const QRectF &band : {QRectF(0, 0, right, body.top()), QRectF(0, body.bottom(), right, bottom),
+                                   QRectF(0, 0, body.left(), bottom), QRectF(body.right(), 0, right, bottom)})
+            if (printtest::colouredPixels(image, band, dpi) > 0)
+                faults << QStringLiteral("a photo outside the margins (page %1)").arg(page + 1);
+    }
+    return faults;
+}
+
+// The text of a PDF as read, blanks made one and words broken over lines joined.
+QString readText(const QString &pdf)
+{
+    QString text;
+    for (int page = 1; page <= printtest::pdfPageCount(pdf); ++page)
+        text += printtest::pdfText(pdf, page, printtest::TextOrder::Reading) + QLatin1Char(' ');
+    text.replace(QRegularExpression(QStringLiteral("(\\w)-\\s+(\\w)")), QStringLiteral("\\1\\2"));
+    return text.simplified();
+}
+
+// The photos whose number line ("Bild <n> von <count>") or title ("Treppenhaus<n>") the text
+// does not hold as often as each photo is shown.
+QStringList photosWithoutNumberOrTitle(const QString &text, int count, int shown = 1)
+{
+    QStringList faults;
+    for (int n = 1; n <= count; ++n) {
+        if (text.count(QStringLiteral("Bild %1 von %2 ").arg(n).arg(count)) < shown)
+            faults << QStringLiteral("no number line of photo %1").arg(n);
+        if (text.count(QStringLiteral("Fototitel: Treppenhaus%1 ").arg(n)) < shown)
+            faults << QStringLiteral("no title of photo %1").arg(n);
+    }
+    return faults;
+}
+
+// Words broken over lines although they fit a column of their own: each of words must stand whole
+// somewhere, and no piece of it ending in a hyphen; the break text "(- 45 min)" on one line.
+QStringList wordsBroken(const QList<printtest::PdfWord> &pdf, const QStringList &words)
+{
+    QStringList faults;
+    for (const QString &word : words) {
+        int whole = 0;
+        for (const printtest::PdfWord &w : pdf) {
+            QString text = w.text;
+            while (!text.isEmpty() && !text.back().isLetter())
+                text.chop(1);
+            if (text == word)
+                ++whole;
+            else if (w.text.endsWith(QLatin1Char('-')) && w.text.size() > 2 && word.startsWith(w.text.chopped(1)))
+                faults << QStringLiteral("\"%1\" broken as \"%2\" (page %3)").arg(word, w.text).arg(w.page);
+        }
+        if (whole == 0)
+            faults << QStringLiteral("\"%1\" nowhere whole").arg(word);
+    }
+    for (int i = 0; i < pdf.size(); ++i) {
+        if (pdf.at(i).text != QLatin1String("(-"))
+            continue;
+        const bool oneLine = i + 2 < pdf.size() && pdf.at(i + 1).text == QLatin1String("45") &&
+                             pdf.at(i + 2).text == QLatin1String("min)") &&
+                             qAbs(pdf.at(i + 2).box.top() - pdf.at(i).box.top()) < 1.0;
+        if (!oneLine)
+            faults << QStringLiteral("\"(- 45 min)\" over lines (page %1)").arg(pdf.at(i).page);
+    }
+    return faults;
+}
 } // namespace
 
 // The printouts at every print setting the font and margin dialogs let a user choose, body text
@@ -397,6 +513,26 @@ private:
         }
         QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
         QVERIFY(QFile::exists(pdf));
+    }
+
+    // Prints a printout of the narrow diary (narrowSql) as the user does, at the body's size and
+    // the sides' and the top and bottom margins (-1: the default); the PDF's path.
+    QString printNarrow(int printout, int points, int sides, int topAndBottom, const QString &defectShapes,
+                        const QString &progressShapes, Setting *setting)
+    {
+        openDiary(narrowSql(m_dir.path(), defectShapes, progressShapes));
+        Setting chosen = defaults();
+        chosen.points = points;
+        if (sides >= 0)
+            chosen.margins[0] = chosen.margins[1] = sides;
+        if (topAndBottom >= 0)
+            chosen.margins[2] = chosen.margins[3] = topAndBottom;
+        apply(chosen);
+        *setting = chosen;
+        m_prompt->tolerate(QStringLiteral("Warnung"));
+        const QString pdf = pdfPath(QLatin1String(QTest::currentDataTag()));
+        print(printouts().at(printout), pdf);
+        return pdf;
     }
 
 private slots:
@@ -575,6 +711,118 @@ private slots:
         if (pages > bound)
             faults << QStringLiteral("%1 pages, %2 at the defaults").arg(pages).arg(defaultPages.value(reference));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+    // The defect list's photo annex at wide margins, at the default body and larger: tall
+    // portraits alone and on every kind of shared page keep every word and photo inside the
+    // margins and above the footer, each photo with its number line and title; at most one box
+    // says what the run set smaller.
+    void annexStaysInTheBody_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("sides");
+        QTest::addColumn<int>("topAndBottom");
+        QTest::addColumn<QString>("shapes");
+        // Pages of the kinds 12, 14, 15, 13, 5, 3, 4 and 11, in this order; a tall portrait alone.
+        const QString mixed = QStringLiteral("TLTTLTTTTTTTLTTLTLLLTT");
+        for (int margin : {60, 70})
+            for (int points : {9, 12}) {
+                QTest::addRow("%d mm top and bottom, %d pt", margin, points) << points << -1 << margin << mixed;
+                QTest::addRow("%d mm all round, %d pt", margin, points) << points << margin << margin << mixed;
+                QTest::addRow("%d mm top and bottom, %d pt, alone", margin, points)
+                    << points << -1 << margin << QStringLiteral("T");
+            }
+    }
+    void annexStaysInTheBody()
+    {
+        QFETCH(int, points);
+        QFETCH(int, sides);
+        QFETCH(int, topAndBottom);
+        QFETCH(QString, shapes);
+        Setting chosen;
+        const QString pdf = printNarrow(2, points, sides, topAndBottom, shapes, QString(), &chosen);
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        QStringList faults = outsideTheMargins(pdf, chosen.margins) +
+                             overTheFooter(pdf, words, printtest::pdfPageCount(pdf), QStringLiteral("Stadt"), {}) +
+                             wordsOverOthers(pdf) + photosWithoutNumberOrTitle(readText(pdf), shapes.size());
+        if (m_prompt->texts().size() > 1)
+            faults << QStringLiteral("%1 boxes").arg(m_prompt->texts().size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 30).join(QStringLiteral("; "))));
+    }
+
+    // A word is broken only where it is wider than the whole text: the hour list's firm, comment
+    // and break columns at 70 mm margins, and the captions beside the defect list's landscape
+    // photos at 55 mm sides, keep "Baustelleneinrichtung", "Arbeitsgemeinschaft",
+    // "Schlüsselfertigbau" and "(- 45 min)" whole, whatever the body.
+    void wordsWholeInNarrowColumns_data()
+    {
+        QTest::addColumn<int>("printout");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("sides");
+        QTest::addColumn<int>("topAndBottom");
+        QTest::addColumn<QStringList>("words");
+        // "Bautagebuch" stands in the middle of the header.
+        const QStringList hourWords{QStringLiteral("Baustelleneinrichtung"), QStringLiteral("Arbeitsgemeinschaft"),
+                                    QStringLiteral("Schlüsselfertigbau"), QStringLiteral("Bautagebuch")};
+        for (int points : {9, 10, 11, 12, 13, 14, 20, 28, 36})
+            QTest::addRow("hour list, %d pt, 70 mm", points) << 0 << points << 70 << 70 << hourWords;
+        for (int points : {12, 13, 14})
+            QTest::addRow("defect list, %d pt, 55 mm sides", points)
+                << 2 << points << 55 << -1
+                << QStringList{QStringLiteral("Schlüsselfertigbau"), QStringLiteral("Arbeitsgemeinschaft"),
+                               QStringLiteral("Bautagebuch")};
+    }
+    void wordsWholeInNarrowColumns()
+    {
+        QFETCH(int, printout);
+        QFETCH(int, points);
+        QFETCH(int, sides);
+        QFETCH(int, topAndBottom);
+        QFETCH(QStringList, words);
+        // Photo pages of every kind, of portraits and of tall portraits.
+        Setting chosen;
+        const QString pdf =
+            printNarrow(printout, points, sides, topAndBottom,
+                        QStringLiteral("PLPPLPPPPPPPLPPLPLLLPPTLTTLTTTTTTTLTTLTLLLTT"), QString(), &chosen);
+        const QStringList faults = wordsBroken(printtest::pdfWords(pdf), words);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 30).join(QStringLiteral("; "))));
+    }
+
+    // Shared photo pages at wide margins: eight portraits, in the daily report and in the defect
+    // list's annex, each keep their number line and title; one that would lose them on a shared
+    // page gets a page of its own.
+    void sharedPhotoPagesKeepNumbers_data()
+    {
+        QTest::addColumn<int>("printout");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("sides");
+        QTest::addColumn<int>("topAndBottom");
+        QTest::addColumn<QString>("shapes");
+        // Portraits of a camera (3:4) and a phone's panorama held upright (1:8).
+        for (const char *shapes : {"PPPPPPPP", "TTTTTTTT"})
+            for (int points : {9, 14})
+                for (int margin : {60, 70})
+                    for (const auto &printout : {std::make_pair("daily report", 1), std::make_pair("defect list", 2)}) {
+                        QTest::addRow("%s, %s, %d pt, %d mm", printout.first, shapes, points, margin)
+                            << printout.second << points << margin << margin << QString::fromLatin1(shapes);
+                        QTest::addRow("%s, %s, %d pt, %d mm top and bottom", printout.first, shapes, points, margin)
+                            << printout.second << points << -1 << margin << QString::fromLatin1(shapes);
+                    }
+    }
+    void sharedPhotoPagesKeepNumbers()
+    {
+        QFETCH(int, printout);
+        QFETCH(int, points);
+        QFETCH(int, sides);
+        QFETCH(int, topAndBottom);
+        QFETCH(QString, shapes);
+        Setting chosen;
+        const QString pdf = printNarrow(printout, points, sides, topAndBottom, shapes, shapes, &chosen);
+        // The daily report shows the photos as progress and as defect photos.
+        QStringList faults = photosWithoutNumberOrTitle(readText(pdf), shapes.size(), printout == 1 ? 2 : 1);
+        if (m_prompt->texts().size() > 1)
+            faults << QStringLiteral("%1 boxes").arg(m_prompt->texts().size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; ")) + QStringLiteral("\n") +
+                                              m_prompt->texts().join(QLatin1Char('\n'))));
     }
 };
 

@@ -2,8 +2,21 @@
 
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
+#include "hnxstartup.h"
 
+#include <QTranslator>
 #include <QtTest>
+
+ProgramLanguage::ProgramLanguage(int code)
+{
+    QLocale::setDefault(HNXStartup::localeForLanguage(code));
+    translators = HNXStartup::installTranslators(code);
+}
+
+ProgramLanguage::~ProgramLanguage()
+{
+    QLocale::setDefault(HNXStartup::localeForLanguage(42));
+}
 
 HNXWindowTestCase::HNXWindowTestCase() = default;
 HNXWindowTestCase::~HNXWindowTestCase() = default;

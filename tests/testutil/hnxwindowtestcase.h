@@ -3,9 +3,21 @@
 #include "hnxtestcase.h"
 
 #include <memory>
+#include <vector>
 
 class HNXDocument;
 class HNXMainWindow;
+class QTranslator;
+
+// The program in a language while it lives, as the start-up sets it (the setting's language
+// code: 42 German, 31 English, 111 Spanish, ...); German again after.
+struct ProgramLanguage {
+    explicit ProgramLanguage(int code);
+    ~ProgramLanguage();
+    ProgramLanguage(const ProgramLanguage &) = delete;
+    ProgramLanguage &operator=(const ProgramLanguage &) = delete;
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
 
 // Tests that drive the whole main window. openWindow() builds it as the program does and makes
 // it the process's main window; after each test function the window is closed without asking to

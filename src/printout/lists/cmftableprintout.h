@@ -100,6 +100,12 @@ public:
     // the box, with the one it ends in "usw...".
     QStringList captionLinesLeftOut(QPainter *painter, const QRect &box, const QString &text, bool split);
     void drawSplitCaption(QPainter *painter, const QRect &box, QString text);
+    // The lines of a caption as they are drawn into the box: as many as it holds, a split one
+    // its first line and its tail before the rest of its head, the last line before what is
+    // left out ending in "usw..."; leftOut gets the lines not drawn whole.
+    QStringList boxedCaption(QPainter *painter, const QRect &box, const QString &text, bool split,
+                             QStringList *leftOut);
+    void drawBoxedCaption(QPainter *painter, const QRect &box, const QString &text, bool split);
     // The caption of a photo with the marker before its title: the title, date and company are
     // drawn whole, the headline and description as far as there is room.
     QString captionWithDatedTail(const QList<TextCell> &cells);

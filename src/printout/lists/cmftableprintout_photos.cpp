@@ -28,6 +28,9 @@ const int SmallestCaptionPoints = CMfPrintout::SmallestPoints;
 // A photo alone on its page, its caption under it across the body, is drawn at least this long
 // on its shorter side, where the page has the room.
 const double AcrossPhotoMillimetres = 20.0;
+// A photo beside its caption is set narrower for the caption's widest word as far as its longer
+// side stays this long.
+const double NarrowedPhotoMillimetres = 40.0;
 
 bool isLandscape(const PhotoInfo &photo)
 {
@@ -394,10 +397,29 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         return slot.split ? qMin(needed, (captionTailLines(painter, width, slot.caption) + 1) * captionLineHeight())
                           : 0;
     };
+    // The widest word of a caption, which its column keeps whole where the body's width allows.
+    auto widestWord = [&](const PhotoSlot &slot) {
+        return widestWordOf(painter, QString(slot.caption).remove(Marker), W);
+    };
     // Caption to the right of an image, its bottom on the image's bottom where it fits: it may
     // take the height of its band (the room beside the image that no other caption takes), and
-    // always the lines that are always drawn.
+    // always the lines that are always drawn. A photo that leaves its caption less than its
+    // widest word (up to half the body) is set narrower, as far as it stays readable.
+    const int resolution = printer ? printer->resolution() : 150;
     auto besideCaption = [&](PhotoSlot &slot, int bandTop, int bandBottom) {
+        const int needed = qMin(widestWord(slot), W / 2);
+        const QRect before = slot.imageRect;
+        const int longer = qMax(1, qMax(before.width(), before.height()));
+        const int narrowest =
+            qMin(before.width(), int(resolution * NarrowedPhotoMillimetres / 25.4 * before.width() / longer));
+        const int narrowed = qMax(narrowest, W - halfGap - needed);
+        if (narrowed < before.width()) {
+            scale(slot, narrowed, before.height());
+            // Where it stood on the body's bottom, it stays there.
+            slot.imageRect.moveTo(before.left(), before.bottom() >= bottom - 1
+                                                     ? before.bottom() + 1 - slot.imageRect.height()
+                                                     : before.top());
+        }
         const int width = qMax(1, W - slot.imageRect.width() - halfGap);
         const int room = qMax(slot.imageRect.height(), bandBottom - bandTop);
         const int height = qMin(captionHeight(width, slot.caption), qMax(room, leastCaptionHeight(width, slot)));
@@ -543,8 +565,12 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
                 PhotoSlot &slot = places[i];
                 scale(slot, halfWidth, boxHeight);
                 slot.imageRect.moveTo(i == 0 ? leftMargin : right + 1 - slot.imageRect.width(), top);
-                const int width = slot.imageRect.width();
-                slot.captionRect = QRect(slot.imageRect.left(), slot.imageRect.bottom() + 1 + halfLineHeight, width,
+                // As wide as the photo, or as its widest word where the photo is narrower, within
+                // the photo's half of the body; a photo alone has the body's width for it.
+                const int width =
+                    places.size() == 1 ? W : qMin(qMax(slot.imageRect.width(), widestWord(slot)), halfWidth);
+                const int x = i == 0 ? leftMargin : right + 1 - width;
+                slot.captionRect = QRect(x, slot.imageRect.bottom() + 1 + halfLineHeight, width,
                                          qMin(captionHeight(width, slot.caption),
                                               qMax(leastCaptionHeight(width, slot), qMax(1, captionLimit))));
             }
@@ -552,19 +578,20 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         }
         }
     };
-    const int resolution = printer ? printer->resolution() : 150;
     // A photo alone on its page whose caption does not stand whole where the layout puts it: the
     // photo at the top, as large as its caption under it across the body leaves it (and at least
     // readable), the caption under it.
-    const auto placeAcross = [&] {
+    // photoSmaller: the photo may be smaller than its least size, so that its caption has room.
+    const auto placeAcross = [&](bool photoSmaller) {
         PhotoSlot &slot = places[0];
         const int needed = slot.caption.isEmpty() ? 0 : captionHeight(W, slot.caption) + halfLineHeight;
         const QSize stored = slot.original.size();
         const int readableLength = int(resolution * AcrossPhotoMillimetres / 25.4);
-        const int least = stored.width() >= stored.height()
-                              ? readableLength
-                              : int(double(readableLength) * stored.height() / qMax(1, stored.width()));
-        scale(slot, W, qMin(H, qMax(qMax(H / 4, least), H - needed)));
+        const int least = photoSmaller ? 1
+                          : stored.width() >= stored.height()
+                              ? qMax(H / 4, readableLength)
+                              : qMax(H / 4, int(double(readableLength) * stored.height() / qMax(1, stored.width())));
+        scale(slot, W, qMin(H, qMax(least, H - needed)));
         slot.imageRect.moveTo(leftMargin + (W - slot.imageRect.width()) / 2, top);
         const int captionTop = slot.imageRect.bottom() + 1 + halfLineHeight;
         slot.captionRect =
@@ -588,7 +615,7 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             if (slot.caption.isEmpty())
                 continue;
             const int width = qMax(1, slot.captionRect.width());
-            if (slot.captionRect.top() < top || slot.captionRect.bottom() > bottom ||
+            if (slot.captionRect.top() < top || slot.captionRect.bottom() > bottom || width < widestWord(slot) ||
                 slot.captionRect.height() <
                     (whole ? captionHeight(width, slot.caption) : leastCaptionHeight(width, slot)))
                 return false;
@@ -596,21 +623,25 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         }
         return !anyOverlap(taken);
     };
-    const auto fitCaptions = [&](const std::function<void()> &placer) {
+    // The placers in turn at each size of the captions' font, from the caption font down.
+    const auto fitCaptions = [&](const QVector<std::function<void()>> &placers) {
         QFont captionFont = bodyFont;
         captionFont.setPointSize(smallerPoints(bodyFont.pointSize(), 2));
         for (;;) {
             painter->setFont(captionFont);
-            placer();
-            const bool fits = readable();
-            if (captionFont.pointSize() <= SmallestCaptionPoints || fits)
-                return fits;
+            for (const auto &placer : placers) {
+                placer();
+                if (readable())
+                    return true;
+            }
+            if (captionFont.pointSize() <= SmallestCaptionPoints)
+                return false;
             captionFont.setPointSize(captionFont.pointSize() - 1);
         }
     };
-    bool fits = fitCaptions(place);
+    bool fits = fitCaptions({place});
     if (!fits && alone)
-        fits = fitCaptions(placeAcross);
+        fits = fitCaptions({[&] { placeAcross(false); }, [&] { placeAcross(true); }});
     if (!draw) {
         painter->setFont(bodyFont);
         return fits;
@@ -702,53 +733,74 @@ int CMfTablePrintout::captionTailLines(QPainter *painter, int width, const QStri
     return lines.size() - markerLineOf(lines);
 }
 
-QStringList CMfTablePrintout::captionLinesLeftOut(QPainter *painter, const QRect &box, const QString &text, bool split)
+QStringList CMfTablePrintout::boxedCaption(QPainter *painter, const QRect &box, const QString &text, bool split,
+                                           QStringList *leftOut)
 {
-    // As drawCaptionInBox and drawSplitCaption cut it: the last line drawn ends in "usw...".
     QStringList lines = captionLines(painter, box.width(), text);
     const int height = qMax(1, lineRect(painter, MeasureText).height());
-    if (!split) {
-        const int fit = qMax(1, box.height() / height);
-        return lines.size() > fit ? lines.mid(fit - 1) : QStringList();
+    const int fit = qMax(1, box.height() / height);
+    // Index in lines of each line kept: a split caption keeps its first line and its tail
+    // before the rest of its head.
+    QVector<int> kept;
+    if (split) {
+        const int markerLine = markerLineOf(lines);
+        if (markerLine < lines.size())
+            lines[markerLine].remove(0, Marker.size());
+        const int room = qMax(1, fit - (int(lines.size()) - markerLine));
+        for (int i = 0; i < markerLine && i < room; ++i)
+            kept << i;
+        for (int i = markerLine; i < lines.size(); ++i)
+            kept << i;
+    } else {
+        for (int i = 0; i < lines.size(); ++i)
+            kept << i;
     }
-    const int markerLine = markerLineOf(lines);
-    const int room = qMax(0, box.height() / height - (int(lines.size()) - markerLine));
-    return markerLine > room ? lines.mid(qMax(1, room) - 1, markerLine - qMax(1, room) + 1) : QStringList();
+    // Nothing below the box, even where the box is too small for the first line and the tail.
+    kept = kept.mid(0, fit);
+    QStringList drawn;
+    for (int i : qAsConst(kept))
+        drawn << lines.at(i);
+    if (kept.size() < lines.size() && !drawn.isEmpty()) {
+        // The line before a gap, or the last one drawn, ends in "usw...".
+        int mark = drawn.size() - 1;
+        for (int k = 0; k + 1 < kept.size(); ++k)
+            if (kept.at(k + 1) != kept.at(k) + 1) {
+                mark = k;
+                break;
+            }
+        if (leftOut) {
+            for (int i = 0; i < lines.size(); ++i)
+                if (!kept.contains(i) || i == kept.at(mark))
+                    *leftOut << lines.at(i);
+        }
+        drawn[mark] = withMoreMark(painter, drawn.at(mark), box.width(), tr("usw..."));
+    }
+    return drawn;
+}
+
+QStringList CMfTablePrintout::captionLinesLeftOut(QPainter *painter, const QRect &box, const QString &text, bool split)
+{
+    QStringList leftOut;
+    boxedCaption(painter, box, text, split, &leftOut);
+    return leftOut;
+}
+
+void CMfTablePrintout::drawBoxedCaption(QPainter *painter, const QRect &box, const QString &text, bool split)
+{
+    const int height = lineRect(painter, MeasureText).height();
+    int y = box.top();
+    for (const QString &line : boxedCaption(painter, box, text, split, nullptr)) {
+        drawCellText(painter, QRect(box.left(), y, box.width(), height), line, CellFlags);
+        y += height;
+    }
 }
 
 void CMfTablePrintout::drawCaptionInBox(QPainter *painter, const QRect &box, QString text)
 {
-    QStringList lines = captionLines(painter, box.width(), text);
-    const int height = lineRect(painter, MeasureText).height();
-    const int fit = qMax(1, box.height() / qMax(1, height));
-    if (lines.size() > fit) {
-        lines = lines.mid(0, fit);
-        lines.last() = withMoreMark(painter, lines.last(), box.width(), tr("usw..."));
-    }
-    int y = box.top();
-    for (const QString &line : qAsConst(lines)) {
-        drawCellText(painter, QRect(box.left(), y, box.width(), height), line, CellFlags);
-        y += height;
-    }
+    drawBoxedCaption(painter, box, text, false);
 }
 
 void CMfTablePrintout::drawSplitCaption(QPainter *painter, const QRect &box, QString text)
 {
-    const QStringList lines = captionLines(painter, box.width(), text);
-    const int markerLine = markerLineOf(lines);
-    QStringList head = lines.mid(0, markerLine);
-    QStringList tail = lines.mid(markerLine);
-    if (!tail.isEmpty())
-        tail[0].remove(0, Marker.size());
-    const int height = lineRect(painter, MeasureText).height();
-    const int room = qMax(0, box.height() / qMax(1, height) - tail.size());
-    if (head.size() > room) {
-        head = head.mid(0, qMax(1, room));
-        head.last() = withMoreMark(painter, head.last(), box.width(), tr("usw..."));
-    }
-    int y = box.top();
-    for (const QString &line : head + tail) {
-        drawCellText(painter, QRect(box.left(), y, box.width(), height), line, CellFlags);
-        y += height;
-    }
+    drawBoxedCaption(painter, box, text, true);
 }

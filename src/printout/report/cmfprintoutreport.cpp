@@ -357,14 +357,21 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
 
     pageNumber = 1;
     reportPhotoPages.clear();
+    plannedPhotoPages.clear();
     photoPagesDrawn = 0;
     prefetched.reset();
+    if (drawPass)
+        drawHeader(painter);
+    // The photo pages are planned with the report's title block, which stands on each of them.
+    layoutTitleBlock(painter);
+    titleHeight = titleBlockHeight;
     if (drawPass) {
         for (int k = 0; k < 5; ++k) {
             QList<PhotoIdent> all;
             for (const QList<PhotoIdent> &list : qAsConst(photos[k]))
                 all << list;
-            const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all, photosPerPageAtMost());
+            const QList<QPair<int, QList<PhotoIdent>>> pages =
+                planReadablePhotoPages(painter, all, photoCategoryTitle(k + 1));
             for (int i = 0; i < pages.size(); ++i)
                 reportPhotoPages << PlannedPhotoPage{pages.at(i).second, pages.at(i).first,
                                                      i == 0 ? photoCategoryTitle(k + 1) : QString()};
@@ -374,9 +381,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
             const PlannedPhotoPage &page = reportPhotoPages.first();
             prefetched = readPhotoPage(painter, page.photos, page.photos.last().category, &page);
         }
-        drawHeader(painter);
     }
-    layoutTitleBlock(painter);
     drawTitleBlock(painter, bodyTop);
     yPos = bodyTop + titleHeight + lineHeight;
     sectionPrinted = false;

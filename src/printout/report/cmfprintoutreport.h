@@ -393,10 +393,22 @@ private:
                        int sectionTitleHeight);
     // Where the photos and captions of a page go, from the sizes of its pictures (an invalid
     // size for a picture that cannot be read); the painter's font is the caption font.
-    void placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight);
+    // photoSmaller: a photo alone across the body may be smaller than its least size, so that
+    // its caption has room.
+    void placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight,
+                     bool photoSmaller = false);
     // placePhotos with the captions' font set on the painter: the small font, or smaller where
-    // that leaves a photo too small to see or a caption over another.
-    void placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight);
+    // that leaves a photo too small to see or a caption over another. False when even the
+    // smallest font leaves it so.
+    bool placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight);
+    // The photo pages of one category's photos: as planPhotoPages plans them, but a shared page on
+    // which a photo would not be readable (placeReadably) gives each of its photos a page of its
+    // own. title: the category's title, on its first page.
+    QList<QPair<int, QList<PhotoIdent>>> planReadablePhotoPages(QPainter *painter, const QList<PhotoIdent> &photos,
+                                                                const QString &title);
+    bool photoPageReadable(QPainter *painter, int layout, const QList<PhotoIdent> &photos, const QString &title);
+    // The picture column of the photo readers' queries: none while only captions are read.
+    QString pictureColumn() const;
     // A page of one photo at settings that leave photos less room than the defaults: the photo at
     // the top, its caption under it across the body.
     bool photoAloneAcross(int layout, int photos) const;
@@ -417,10 +429,15 @@ private:
     bool runSucceeded = false;
     // While a photo page is read, the photo readers leave the decoding to the page.
     bool deferDecoding = false;
+    // While pages are planned, the photo readers read only the captions' fields.
+    bool captionsOnly = false;
     QByteArray deferredPicture;
     std::shared_ptr<PhotoPageWork> prefetched; // the photo page to draw next, already read
     // The photo pages of the report being drawn, all categories in print order, and how many of
     // them are drawn: the page after the last one of a category is the next category's first.
     QList<PlannedPhotoPage> reportPhotoPages;
     int photoPagesDrawn = 0;
+    // The pages planReadablePhotoPages planned for the report being laid out, by the category's
+    // title and photos.
+    QHash<QString, QList<QPair<int, QList<PhotoIdent>>>> plannedPhotoPages;
 };

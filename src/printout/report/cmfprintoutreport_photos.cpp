@@ -185,7 +185,7 @@ void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<Photo
     QList<PhotoIdent> all;
     for (const QList<PhotoIdent> &list : qAsConst(photos))
         all << list;
-    const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all, photosPerPageAtMost());
+    const QList<QPair<int, QList<PhotoIdent>>> pages = planReadablePhotoPages(painter, all, title);
     for (int k = 0; k < pages.size(); ++k) {
         nextPage(painter);
         if (!drawPass)
@@ -282,6 +282,8 @@ namespace
 // (the photo is in the diary and keeps its caption). True when a picture was decoded.
 // With deferred set, the picture is not decoded here: its bytes go to *deferred when their
 // header shows a picture, so that the pictures of a page can be decoded side by side.
+// With neither image nor deferred, only the caption fields are read (the queries select no
+// picture), and the answer is whether they were made.
 bool readPhoto(const QString &reader, const QString &withCompany, const QString &withoutCompany, int photoId,
                QImage *image, QByteArray *deferred,
                const std::function<bool(const QSqlQuery &, const QMap<QString, QString> *)> &make)
@@ -300,6 +302,10 @@ bool readPhoto(const QString &reader, const QString &withCompany, const QString 
                     company.insert(QLatin1String(key), trimmedValue(query, key));
             }
             if (make(query, pass == 0 ? &company : nullptr)) {
+                if (!image && !deferred) {
+                    showSqlError(query.lastError(), QLatin1String(ClassName), reader, __LINE__);
+                    return true;
+                }
                 QImage picture;
                 const QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
                 if (deferred ? HNXPictureReader::headerWithinLimit(bytes) : decodeInto(bytes, picture)) {
@@ -323,23 +329,29 @@ const char *const CompanySelect = "company.type AS ftype, company.firstname, com
                                   "company.mobile, company.email";
 } // namespace
 
+QString CMfPrintoutReport::pictureColumn() const
+{
+    return captionsOnly ? QStringLiteral("NULL AS image") : QStringLiteral("image.image");
+}
+
 bool CMfPrintoutReport::get_photo(int photoId, QImage *image, QList<TextCell> *fields)
 {
     const QString columns =
         QStringLiteral("entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, entry_photo.comment");
     const QString withCompany =
-        QStringLiteral("SELECT %1, %2, image.image FROM entry_photo INNER JOIN company ON "
+        QStringLiteral("SELECT %1, %2, %3 FROM entry_photo INNER JOIN company ON "
                        "company.id=entry_photo.company_id INNER JOIN image ON image.id=entry_photo.photo_image_id "
                        "WHERE entry_photo.id=:id")
-            .arg(columns, QLatin1String(CompanySelect));
+            .arg(columns, QLatin1String(CompanySelect), pictureColumn());
     const QString withoutCompany =
-        QStringLiteral("SELECT %1, image.image FROM entry_photo INNER JOIN image ON "
+        QStringLiteral("SELECT %1, %2 FROM entry_photo INNER JOIN image ON "
                        "image.id=entry_photo.photo_image_id WHERE entry_photo.id=:id AND (entry_photo.company_id IS "
                        "NULL OR NOT EXISTS (SELECT * FROM company WHERE company.id=entry_photo.company_id))")
-            .arg(columns);
+            .arg(columns, pictureColumn());
     return readPhoto(
-        QStringLiteral("get_photo"), withCompany, withoutCompany, photoId, image,
-        deferDecoding ? &deferredPicture : nullptr, [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        QStringLiteral("get_photo"), withCompany, withoutCompany, photoId, captionsOnly ? nullptr : image,
+        deferDecoding && !captionsOnly ? &deferredPicture : nullptr,
+        [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
             const int type = q.value(QStringLiteral("type")).toInt();
             if (type < 1 || type > 5)
                 return false;
@@ -360,18 +372,19 @@ bool CMfPrintoutReport::getDfcyImage(int photoId, QImage *image, QList<TextCell>
                                            "entry_progress.description");
     const QString defect = QStringLiteral(" LEFT JOIN entry_progress ON entry_progress.id=entry_photo.relation_id");
     const QString withCompany =
-        QStringLiteral("SELECT %1, %2, image.image FROM entry_photo INNER JOIN company ON "
-                       "company.id=entry_photo.company_id INNER JOIN image ON image.id=entry_photo.photo_image_id%3 "
+        QStringLiteral("SELECT %1, %2, %3 FROM entry_photo INNER JOIN company ON "
+                       "company.id=entry_photo.company_id INNER JOIN image ON image.id=entry_photo.photo_image_id%4 "
                        "WHERE entry_photo.id=:id")
-            .arg(columns, QLatin1String(CompanySelect), defect);
+            .arg(columns, QLatin1String(CompanySelect), pictureColumn(), defect);
     const QString withoutCompany =
-        QStringLiteral("SELECT %1, image.image FROM entry_photo INNER JOIN image ON "
-                       "image.id=entry_photo.photo_image_id%2 WHERE entry_photo.id=:id AND (entry_photo.company_id IS "
+        QStringLiteral("SELECT %1, %2 FROM entry_photo INNER JOIN image ON "
+                       "image.id=entry_photo.photo_image_id%3 WHERE entry_photo.id=:id AND (entry_photo.company_id IS "
                        "NULL OR NOT EXISTS (SELECT * FROM company WHERE company.id=entry_photo.company_id))")
-            .arg(columns, defect);
+            .arg(columns, pictureColumn(), defect);
     return readPhoto(
-        QStringLiteral("getDfcyImage"), withCompany, withoutCompany, photoId, image,
-        deferDecoding ? &deferredPicture : nullptr, [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        QStringLiteral("getDfcyImage"), withCompany, withoutCompany, photoId, captionsOnly ? nullptr : image,
+        deferDecoding && !captionsOnly ? &deferredPicture : nullptr,
+        [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
             const QString caption = trimmedValue(q, "caption");
             const QString display = company ? formatCompanyFields(*company, true) : QString();
             *fields << TextCell(photoNumberLine(photoId, 2)) << TextCell(trimmedValue(q, "description"))
@@ -554,7 +567,53 @@ bool CMfPrintoutReport::photoAloneAcross(int layout, int photos) const
     return photos == 1 && (layout == OneLandscape || layout == OnePortrait) && photosPerPageAtMost() < 4;
 }
 
-void CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
+QList<QPair<int, QList<PhotoIdent>>>
+CMfPrintoutReport::planReadablePhotoPages(QPainter *painter, const QList<PhotoIdent> &photos, const QString &title)
+{
+    // A photo that would lose what tells it apart (its number, date, firm or title) or its size
+    // on a shared page gets a page of its own. Both passes plan alike, from the stored sizes and
+    // the captions' texts, without a picture; the drawing pass plans each category once.
+    QStringList key{title};
+    for (const PhotoIdent &photo : photos)
+        key << QString::number(photo.id);
+    const QString known = key.join(QLatin1Char(' '));
+    if (plannedPhotoPages.contains(known))
+        return plannedPhotoPages.value(known);
+    QList<QPair<int, QList<PhotoIdent>>> pages;
+    for (const auto &page : planPhotoPages(photos, photosPerPageAtMost())) {
+        if (page.second.size() < 2 ||
+            photoPageReadable(painter, page.first, page.second, pages.isEmpty() ? title : QString())) {
+            pages << page;
+            continue;
+        }
+        for (const PhotoIdent &photo : page.second)
+            pages << qMakePair(int(photo.isLandscape() ? OneLandscape : OnePortrait), QList<PhotoIdent>{photo});
+    }
+    plannedPhotoPages.insert(known, pages);
+    return pages;
+}
+
+bool CMfPrintoutReport::photoPageReadable(QPainter *painter, int layout, const QList<PhotoIdent> &photos,
+                                          const QString &title)
+{
+    const int category = photos.last().category;
+    QVector<PhotoSlot> places(photos.size());
+    captionsOnly = true;
+    for (int i = 0; i < photos.size(); ++i) {
+        places[i].ident = photos.at(i);
+        if (category == 2)
+            getDfcyImage(photos.at(i).id, nullptr, &places[i].fields);
+        else
+            get_photo(photos.at(i).id, nullptr, &places[i].fields);
+    }
+    captionsOnly = false;
+    painter->save();
+    const bool readable = placeReadably(painter, layout, places, category, photoSectionTitleHeight(painter, title));
+    painter->restore();
+    return readable;
+}
+
+bool CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
                                       int sectionTitleHeight)
 {
     // The captions' font, smaller where the page is too small for the photos and their captions
@@ -596,18 +655,27 @@ void CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<Pho
         }
         return !anyOverlap(taken);
     };
+    // A photo alone across the body that leaves its caption too little room even in a smaller
+    // font is set smaller than its least size at that font, down to what readable still allows.
     QFont font = smallFont;
     for (;;) {
         painter->setFont(font);
         placePhotos(painter, layout, places, category, sectionTitleHeight);
-        if (font.pointSize() <= SmallestCaptionPoints || readable())
-            break;
+        if (readable())
+            return true;
+        if (across) {
+            placePhotos(painter, layout, places, category, sectionTitleHeight, true);
+            if (readable())
+                return true;
+        }
+        if (font.pointSize() <= SmallestCaptionPoints)
+            return false;
         font.setPointSize(font.pointSize() - 1);
     }
 }
 
 void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
-                                    int sectionTitleHeight)
+                                    int sectionTitleHeight, bool photoSmaller)
 {
     const int n = places.size();
     // Each caption text by its photo's place on the page.
@@ -718,10 +786,11 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         const int resolution =
             outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
         const int readable = int(resolution * AcrossPhotoMillimetres / 25.4);
-        const int least = stored.isEmpty() || stored.width() >= stored.height()
-                              ? readable
-                              : int(double(readable) * stored.height() / stored.width());
-        fit(slot, W, qMin(A, qMax(qMax(A / 4, least), A - measured)));
+        const int least = photoSmaller ? 1
+                          : stored.isEmpty() || stored.width() >= stored.height()
+                              ? qMax(A / 4, readable)
+                              : qMax(A / 4, int(double(readable) * stored.height() / stored.width()));
+        fit(slot, W, qMin(A, qMax(least, A - measured)));
         slot.photo.moveTo(L + (W - slot.size.width()) / 2, T);
         const int top = slot.photo.top() + slot.size.height() + HLH;
         slot.caption = QRect(L, top, W, qMax(0, qMin(measured - HLH, B - top + 1)));

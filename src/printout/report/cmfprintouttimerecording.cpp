@@ -133,42 +133,25 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
 
     headingWidth = 0;
     // A body too narrow for the columns in the chosen font: the list is set smaller, as the
-    // other lists are, at the largest size whose columns fit. Words are about as much narrower as
-    // their font is smaller: the size the first measures call for is tried next and then the one
-    // above it, so that the reports are measured some three times, not once for every point.
+    // other lists are, by up to a third with each firm beside its hours; where that is not
+    // enough, the firms stand above their hours, at the largest size at which that fits.
     Widths widths;
-    int size = bodyFont.pointSize();
-    int estimate = size;
-    setListFontSize(&painter, size);
-    bool lowered = false;
-    if (!fitColumns(&painter, selection, companyIds, entries, &widths, &estimate) && size > SmallestFontSize) {
-        lowered = true;
-        int tooLarge = size;
-        size = qMax(SmallestFontSize, estimate);
-        for (;;) {
-            setListFontSize(&painter, size);
-            if (fitColumns(&painter, selection, companyIds, entries, &widths, &estimate))
-                break;
-            tooLarge = size;
-            if (size <= SmallestFontSize)
-                break;
-            size = qMax(SmallestFontSize, qMin(size - 1, estimate));
-        }
-        // The estimate may have gone lower than need be: the sizes above are tried up to the
-        // first one that does not fit.
-        while (size + 1 < tooLarge) {
-            const Widths fitted = widths;
-            const bool wrapped = wrapColumns;
-            setListFontSize(&painter, size + 1);
-            if (!fitColumns(&painter, selection, companyIds, entries, &widths)) {
-                setListFontSize(&painter, size);
-                widths = fitted;
-                wrapColumns = wrapped;
-                break;
-            }
-            ++size;
-        }
+    const int chosenSize = bodyFont.pointSize();
+    stackAllowed = false;
+    int size = fittingSize(&painter, selection, companyIds, entries, chosenSize,
+                           qMax(SmallestFontSize, (2 * chosenSize + 2) / 3), &widths);
+    if (size == 0) {
+        stackAllowed = true;
+        size = fittingSize(&painter, selection, companyIds, entries, chosenSize, SmallestFontSize, &widths);
     }
+    // Not even the smallest size keeps every word whole: words wider than their columns are
+    // broken there.
+    if (size == 0) {
+        size = qMin(chosenSize, SmallestFontSize);
+        setListFontSize(&painter, size);
+        fitColumns(&painter, selection, companyIds, entries, &widths);
+    }
+    const bool lowered = size < chosenSize;
     if (lowered)
         tellListSetSmaller();
 
@@ -384,9 +367,13 @@ void CMfPrintoutTimeRecording::measureColumns(QPainter *painter, const QBitArray
         for (int k = PersonsCol; k <= HoursCol; ++k)
             for (const QList<TextCell> &row : s.tables[k])
                 *columnWidths[k] = qMax(*columnWidths[k], measureCellsInRect(painter, bodyFont, frame, row).width());
+        // A break's "(- 45 min)" is one unit: its column is as wide as its widest line.
         if (least)
             for (int k = CompanyCol; k <= HoursCol; ++k)
-                *leastWidths[k] = qMax(*leastWidths[k], widestWord(painter, s.tables[k]));
+                for (const QList<TextCell> &row : s.tables[k])
+                    *leastWidths[k] =
+                        qMax(*leastWidths[k], k == BreaksCol ? measureCellsInRect(painter, bodyFont, frame, row).width()
+                                                             : widestWord(painter, {row}));
     }
 }
 
@@ -405,17 +392,75 @@ bool CMfPrintoutTimeRecording::fitColumns(QPainter *painter, const QBitArray &se
     const int naturals[6] = {0, natural.persons, natural.type, natural.time, natural.breaks, natural.hours};
     const int leasts[6] = {least.company, least.persons, least.type, least.time, least.breaks, least.hours};
     int fitted[6];
-    const bool fits = fitCompanyColumns(bodyWidth - (int(4.2 * gap) + 1), 6, naturals, leasts, fitted, &wrapColumns);
+    bool fits = fitCompanyColumns(bodyWidth - (int(4.2 * gap) + 1), 6, naturals, leasts, fitted, &wrapColumns);
     *widths = Widths{fitted[1], fitted[2], fitted[3], fitted[4], fitted[5], fitted[0]};
+    stackColumns = false;
+    if (!fits && stackAllowed && least.company <= bodyWidth - gap) {
+        // Where the firms' words do not fit beside the narrow columns, each row's firm stands
+        // above its narrow columns across the table, which then have its whole width.
+        const int narrowLeasts[6] = {0, leasts[1], leasts[2], leasts[3], leasts[4], leasts[5]};
+        bool wrap = false;
+        if (fitCompanyColumns(bodyWidth - (int(3.2 * gap) + 1), 6, naturals, narrowLeasts, fitted, &wrap)) {
+            stackColumns = true;
+            wrapColumns = wrap;
+            fits = true;
+            // What the narrow columns leave goes to the person type.
+            *widths = Widths{fitted[1], fitted[2] + fitted[0], fitted[3], fitted[4], fitted[5], bodyWidth - gap};
+        }
+    }
     if (smaller) {
-        // The least the columns take with their gaps, all as wide as the font is large.
-        double needed = 4.2 * gap + leasts[0];
+        // The least the columns take with their gaps, all as wide as the font is large; stacked,
+        // the narrow columns side by side and the firm on its own.
+        double narrow = 0;
         for (int k = 1; k < 6; ++k)
-            needed += qMin(naturals[k], leasts[k]);
+            narrow += qMin(naturals[k], leasts[k]);
+        const double needed =
+            stackAllowed ? qMax(3.2 * gap + narrow, double(leasts[0] + gap)) : 4.2 * gap + leasts[0] + narrow;
         const int size = bodyFont.pointSize();
         *smaller = qBound(1, int(size * double(bodyWidth - 1) / qMax(1.0, needed)), size - 1);
     }
     return fits;
+}
+
+int CMfPrintoutTimeRecording::fittingSize(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
+                                          const QList<Entry> &entries, int size, int floor, Widths *widths)
+{
+    // Words are about as much narrower as their font is smaller: the size the first measures
+    // call for is tried next and then the one above it, so that the reports are measured some
+    // three times, not once for every point.
+    int estimate = size;
+    setListFontSize(painter, size);
+    if (fitColumns(painter, selection, companyIds, entries, widths, &estimate))
+        return size;
+    if (size <= floor)
+        return 0;
+    int tooLarge = size;
+    size = qBound(floor, estimate, size - 1);
+    for (;;) {
+        setListFontSize(painter, size);
+        if (fitColumns(painter, selection, companyIds, entries, widths, &estimate))
+            break;
+        tooLarge = size;
+        if (size <= floor)
+            return 0;
+        size = qMax(floor, qMin(size - 1, estimate));
+    }
+    // The estimate may have gone lower than need be: the sizes above are tried up to the first
+    // one that does not fit.
+    while (size + 1 < tooLarge) {
+        const Widths fitted = *widths;
+        const bool wrapped = wrapColumns, stacked = stackColumns;
+        setListFontSize(painter, size + 1);
+        if (!fitColumns(painter, selection, companyIds, entries, widths)) {
+            setListFontSize(painter, size);
+            *widths = fitted;
+            wrapColumns = wrapped;
+            stackColumns = stacked;
+            break;
+        }
+        ++size;
+    }
+    return size;
 }
 
 void CMfPrintoutTimeRecording::tableRow(QPainter *painter, const CellColumn tables[6], int row, const Widths &widths,
@@ -473,11 +518,17 @@ int CMfPrintoutTimeRecording::rowHeight(QPainter *painter, const CellColumn tabl
     const int w[6] = {widths.company, widths.persons, widths.type, widths.time, widths.breaks, widths.hours};
     QList<TextCell> cells[6];
     tableRow(painter, tables, row, widths, cells);
-    int height = 0;
-    for (int k = 0; k < 6; ++k)
-        if (row < tables[k].size())
-            height = qMax(height, cellsHeight(painter, bodyFont, w[k], cells[k], MeasureFlags[k], SectionMetrics[k]));
-    return height;
+    int height = 0, firm = 0;
+    for (int k = 0; k < 6; ++k) {
+        if (row >= tables[k].size())
+            continue;
+        const int h = cellsHeight(painter, bodyFont, w[k], cells[k], MeasureFlags[k], SectionMetrics[k]);
+        if (stackColumns && k == CompanyCol)
+            firm = cells[k].isEmpty() ? 0 : h;
+        else
+            height = qMax(height, h);
+    }
+    return firm + height;
 }
 
 bool CMfPrintoutTimeRecording::printHeadingBlock(QPainter *painter, QList<TextCell> &cells, int following)
@@ -532,7 +583,7 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
     if (rows > 0) {
         int x[6];
         x[CompanyCol] = leftMargin + headingWidth + gap;
-        x[PersonsCol] = x[CompanyCol] + widths.company + gap;
+        x[PersonsCol] = stackColumns ? x[CompanyCol] : x[CompanyCol] + widths.company + gap;
         x[TypeCol] = int(x[PersonsCol] + widths.persons + 0.5 * gap);
         x[TimeCol] = x[TypeCol] + widths.type + gap;
         x[BreaksCol] = int(x[TimeCol] + widths.time + 0.2 * gap);
@@ -556,12 +607,16 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
             // lies on its last line at the lowest.
             if (yPos + height + halfLineHeight > bodyBottom)
                 breakListPage(painter);
-            const int top = yPos;
+            int top = yPos;
             int end[6];
-            for (int k = 0; k < 6; ++k)
+            for (int k = 0; k < 6; ++k) {
                 end[k] = cells[k].isEmpty() ? top
                                             : drawCells(painter, bodyFont, QPoint(x[k], top), w[k], cells[k], -1,
                                                         MeasureFlags[k], SectionMetrics[k]);
+                // Stacked, the narrow columns start below the firm.
+                if (stackColumns && k == CompanyCol)
+                    top = end[k];
+            }
             if (drawPass) {
                 const double limit = top + 1.5 * lh;
                 const auto sumLineEnd = [&](int k) {
@@ -590,8 +645,13 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
             yPos += lineHeight;
             if (drawPass) {
                 clipToPage(painter);
-                for (int k : {PersonsCol, TimeCol})
-                    painter->drawLine(x[k] - halfGap, tableTop, x[k] - halfGap, rowBottom + halfLineHeight);
+                // Stacked, the rule between the type and the time stands beside each row's
+                // narrow columns, under its firm.
+                if (stackColumns)
+                    painter->drawLine(x[TimeCol] - halfGap, top, x[TimeCol] - halfGap, rowBottom + halfLineHeight);
+                else
+                    for (int k : {PersonsCol, TimeCol})
+                        painter->drawLine(x[k] - halfGap, tableTop, x[k] - halfGap, rowBottom + halfLineHeight);
             }
         }
     }

@@ -118,6 +118,14 @@ private:
     bool totalsFollow = false;
     // The narrow columns are too narrow for their lines: they wrap at blanks.
     bool wrapColumns = false;
+    // The firm of each row stands across the table above the row's narrow columns.
+    bool stackColumns = false;
+    // fitColumns may stack the columns where they do not fit side by side.
+    bool stackAllowed = false;
+    // The largest size from size down to floor at which the columns fit, set on the list with
+    // their widths; 0 (the list at some size between) where none does.
+    int fittingSize(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
+                    const QList<Entry> &entries, int size, int floor, Widths *widths);
     // The reports' order chosen: firms of one name follow each other in it.
     bool datesAscending = true;
     // The day (with its day name) whose staffing table is being printed; empty between tables.
