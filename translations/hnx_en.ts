@@ -7466,12 +7466,12 @@ was replaced or moved since it was opened. %2</translation>
         <translation>The document was changed.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>This file is open read-only: under the name of its lock file there is a file belonging to the user %1, which Merkfolio neither changes nor removes. You can save your changes under another name or in another folder with 'Save as' in the 'File' menu.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>This file is open read-only: under the name of its lock file there is a file belonging to the user %1, which Merkfolio neither changes nor removes. You can save your changes under another name or in another folder with &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>This file is open read-only: you have no write permission for it. You can save your changes under another name or in another folder with 'Save as' in the 'File' menu.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>This file is open read-only: you have no write permission for it. You can save your changes under another name or in another folder with &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
         <source>%0 [schreibgeschützt] - Merkfolio</source>

@@ -7461,12 +7461,12 @@ se ha sustituido o movido desde que se abrió. %2</translation>
         <translation>El documento ha cambiado.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Este archivo está abierto en modo de solo lectura: con el nombre de su archivo de bloqueo hay un archivo del usuario %1, que Merkfolio no modifica ni elimina. Puede guardar sus cambios con otro nombre o en otra carpeta con 'Guardar como' en el menú 'Archivo'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Este archivo está abierto en modo de solo lectura: con el nombre de su archivo de bloqueo hay un archivo del usuario %1, que Merkfolio no modifica ni elimina. Puede guardar sus cambios con otro nombre o en otra carpeta con &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Este archivo está abierto en modo de solo lectura: no tiene permisos de escritura para él. Puede guardar sus cambios con otro nombre o en otra carpeta con 'Guardar como' en el menú 'Archivo'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Este archivo está abierto en modo de solo lectura: no tiene permisos de escritura para él. Puede guardar sus cambios con otro nombre o en otra carpeta con &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
         <source>%0 [schreibgeschützt] - Merkfolio</source>

@@ -7466,12 +7466,12 @@ on korvattu tai siirretty sen avaamisen jälkeen. %2</translation>
         <translation>Asiakirjaa on muutettu.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Tämä tiedosto on avattu vain luku -tilassa: sen lukitustiedoston nimellä on käyttäjän %1 tiedosto, jota Merkfolio ei muuta eikä poista. Voit tallentaa muutoksesi toisella nimellä tai toiseen kansioon 'Tiedosto'-valikon komennolla 'Tallenna nimellä'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Tämä tiedosto on avattu vain luku -tilassa: sen lukitustiedoston nimellä on käyttäjän %1 tiedosto, jota Merkfolio ei muuta eikä poista. Voit tallentaa muutoksesi toisella nimellä tai toiseen kansioon &apos;Tiedosto&apos;-valikon komennolla &apos;Tallenna nimellä&apos;.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Tämä tiedosto on avattu vain luku -tilassa: sinulla ei ole siihen kirjoitusoikeutta. Voit tallentaa muutoksesi toisella nimellä tai toiseen kansioon 'Tiedosto'-valikon komennolla 'Tallenna nimellä'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Tämä tiedosto on avattu vain luku -tilassa: sinulla ei ole siihen kirjoitusoikeutta. Voit tallentaa muutoksesi toisella nimellä tai toiseen kansioon &apos;Tiedosto&apos;-valikon komennolla &apos;Tallenna nimellä&apos;.</translation>
     </message>
     <message>
         <source>%0 [schreibgeschützt] - Merkfolio</source>

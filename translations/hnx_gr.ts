@@ -7468,12 +7468,12 @@ wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
         <translation>Το έγγραφο άλλαξε.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Αυτό το αρχείο είναι ανοιχτό μόνο για ανάγνωση: με το όνομα του αρχείου κλειδώματός του υπάρχει ένα αρχείο του χρήστη %1, το οποίο το Merkfolio ούτε αλλάζει ούτε αφαιρεί. Μπορείτε να αποθηκεύσετε τις αλλαγές σας με άλλο όνομα ή σε άλλο φάκελο με την εντολή 'Αποθήκευση ως' στο μενού 'Αρχείο'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Αυτό το αρχείο είναι ανοιχτό μόνο για ανάγνωση: με το όνομα του αρχείου κλειδώματός του υπάρχει ένα αρχείο του χρήστη %1, το οποίο το Merkfolio ούτε αλλάζει ούτε αφαιρεί. Μπορείτε να αποθηκεύσετε τις αλλαγές σας με άλλο όνομα ή σε άλλο φάκελο με την εντολή &apos;Αποθήκευση ως&apos; στο μενού &apos;Αρχείο&apos;.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Αυτό το αρχείο είναι ανοιχτό μόνο για ανάγνωση: δεν έχετε δικαιώματα εγγραφής για αυτό. Μπορείτε να αποθηκεύσετε τις αλλαγές σας με άλλο όνομα ή σε άλλο φάκελο με την εντολή 'Αποθήκευση ως' στο μενού 'Αρχείο'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Αυτό το αρχείο είναι ανοιχτό μόνο για ανάγνωση: δεν έχετε δικαιώματα εγγραφής για αυτό. Μπορείτε να αποθηκεύσετε τις αλλαγές σας με άλλο όνομα ή σε άλλο φάκελο με την εντολή &apos;Αποθήκευση ως&apos; στο μενού &apos;Αρχείο&apos;.</translation>
     </message>
     <message>
         <source>%0 [schreibgeschützt] - Merkfolio</source>

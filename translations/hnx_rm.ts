@@ -7468,11 +7468,11 @@ a fost înlocuit sau mutat de când a fost deschis. %2</translation>
         <translation>Documentul a fost modificat.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
         <translation>Acest fișier este deschis doar pentru citire: sub numele fișierului său de blocare se află un fișier al utilizatorului %1, pe care Merkfolio nu îl modifică și nu îl elimină. Puteți salva modificările sub alt nume sau în alt dosar cu comanda „Salvare ca” din meniul „Fișier”.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
         <translation>Acest fișier este deschis doar pentru citire: nu aveți drepturi de scriere pentru el. Puteți salva modificările sub alt nume sau în alt dosar cu comanda „Salvare ca” din meniul „Fișier”.</translation>
     </message>
     <message>

@@ -7468,11 +7468,11 @@ wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
         <translation>Документ был изменён.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
         <translation>Этот файл открыт только для чтения: под именем его файла блокировки находится файл пользователя %1, который Merkfolio не изменяет и не удаляет. Сохранить изменения под другим именем или в другой папке можно командой «Сохранить как» в меню «Файл».</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
         <translation>Этот файл открыт только для чтения: у вас нет прав на запись в него. Сохранить изменения под другим именем или в другой папке можно командой «Сохранить как» в меню «Файл».</translation>
     </message>
     <message>
