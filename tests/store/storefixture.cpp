@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <unistd.h>
@@ -128,6 +129,16 @@ bool fillDisk(const QString &folder)
 QString helperPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper");
+}
+
+QString killedStagedCopy(const QString &target, const QString &mode)
+{
+    QProcess helper;
+    helper.start(helperPath(), {mode, target});
+    if (!helper.waitForFinished(int(hnxtest::hangGuard())) || helper.exitStatus() != QProcess::CrashExit)
+        return QString();
+    const QString copy = QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
+    return QFileInfo::exists(copy) ? copy : QString();
 }
 
 SecondInstance::SecondInstance(const QString &mode, const QString &path)
