@@ -37,7 +37,8 @@
 //                          killed process does, half way through its content
 //   stagekill <target>     stages a copy for target beside it through its folder's door, as a
 //                          save, an output or a layout's run does, prints the copy's path and is
-//                          killed (SIGKILL) before the copy takes its name
+//                          killed (SIGKILL) before the copy takes its name; with
+//                          HNX_HELPER_SETTLED_AFTER=n it stages and removes n more there first
 //   layoutkill <target>    writes target as a run of a layout of the user's own writes a file of
 //                          its album, prints the path of the file it staged for it and is killed
 //                          (SIGKILL) before the run's files take their names
@@ -369,6 +370,13 @@ int stageKilled(const QString &target)
     const int fd = folder.createStaging(name, &staged);
     if (fd < 0 || ::write(fd, "halb", 4) != 4)
         return 2;
+    // Others after it, each placed or removed, as a long run's saves and outputs are.
+    for (int i = qEnvironmentVariableIntValue("HNX_HELPER_SETTLED_AFTER"); i > 0; --i) {
+        QString other;
+        const int made = folder.createStaging(name, &other);
+        if (made < 0 || ::close(made) != 0 || !folder.remove(other))
+            return 2;
+    }
     say(QFile::encodeName(folder.filePath(staged)).constData());
     ::raise(SIGKILL);
     return 3;

@@ -731,6 +731,7 @@ private slots:
         QTest::addColumn<QString>("left"); // what lies under a name of a save's staged copies
         QTest::addColumn<bool>("removed");
         QTest::newRow("a killed save's copy") << "killed" << true;
+        QTest::newRow("a killed save's copy, thousands staged and settled after it") << "killed, many after" << true;
         QTest::newRow("this user's own file of such a name") << "mine" << false;
         QTest::newRow("this user's own file under a killed save's letters") << "mine, its letters" << false;
         QTest::newRow("a file swapped in for a killed save's copy") << "swapped" << false;
@@ -765,6 +766,21 @@ private slots:
         if (left == QLatin1String("mine") || left == QLatin1String("open")) {
             QVERIFY(writeFile(leftover, content));
             QCOMPARE(::chmod(QFile::encodeName(leftover).constData(), 0600), 0);
+        } else if (left == QLatin1String("killed, many after")) {
+            // Each staging notes more than this; the record keeps only what is unsettled.
+            const int settled = 5000;
+            const qint64 noteBytes = 60;
+            qputenv("HNX_HELPER_SETTLED_AFTER", QByteArray::number(settled));
+            leftover = killedStagedCopy(diary);
+            qunsetenv("HNX_HELPER_SETTLED_AFTER");
+            QVERIFY(!leftover.isEmpty());
+            content = readFile(leftover);
+            const QString record = HNXTempFolder::base() + QLatin1Char('/') + HNXTempFolder::programPrefix() +
+                                   QString::fromLatin1(HNXSafeFile::stagedTag(QFileInfo(leftover).fileName())) +
+                                   QStringLiteral("/.staged");
+            QVERIFY2(QFileInfo(record).isFile(), qPrintable(record));
+            QVERIFY2(QFileInfo(record).size() < settled * noteBytes,
+                     qPrintable(QString::number(QFileInfo(record).size())));
         } else {
             leftover = killedStagedCopy(diary);
             QVERIFY(!leftover.isEmpty());
