@@ -20,7 +20,6 @@
 //   S <entry>                                     it took its place or went
 namespace
 {
-constexpr char RecordName[] = ".staged";
 // The record rewritten with what is unsettled, until it replaces the record.
 constexpr char RewriteName[] = ".staged-neu";
 // The record is rewritten once it is this big and four times what is unsettled.
@@ -120,7 +119,7 @@ Q_NEVER_INLINE void rewrite(State &s, Record &record)
     if (fd < 0)
         return;
     if (::write(fd, content.constData(), size_t(content.size())) != content.size() ||
-        ::renameat(at, RewriteName, at, RecordName) != 0) {
+        ::renameat(at, RewriteName, at, HNXStagingRecord::FileName) != 0) {
         ::close(fd);
         ::unlinkat(at, RewriteName, 0);
         return;
@@ -139,9 +138,9 @@ void noteWritten(State &s, Record &record)
 // A new record in the process's folder (never inlined, as rewrite).
 Q_NEVER_INLINE int openRecord(int folder)
 {
-    return folder < 0
-               ? -1
-               : ::openat(folder, RecordName, O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return folder < 0 ? -1
+                      : ::openat(folder, HNXStagingRecord::FileName,
+                                 O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 // The record of the process's folder for the temporary folder in force, opened when first asked for.
@@ -307,7 +306,7 @@ bool HNXStagingRecord::anyStaged()
 std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder)
 {
     std::vector<Folder> found;
-    const int fd = ::openat(processFolder, RecordName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(processFolder, HNXStagingRecord::FileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return found;
     struct stat st;

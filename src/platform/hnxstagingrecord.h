@@ -57,6 +57,9 @@ public:
     static void abandoned(quint64 entry);
     // Notes that the name staged in the folder took its place or went; nothing where none was.
     static void settled(dev_t folderDevice, ino_t folderInode, const QByteArray &name);
+    // The record's name in the process's folder, made there when the process first stages a file.
+    static constexpr char FileName[] = ".staged";
+
     // Whether anything staged is still unsettled.
     static bool anyStaged();
 

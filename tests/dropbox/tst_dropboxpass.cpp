@@ -364,6 +364,7 @@ private slots:
         QFETCH(int, remoteOffset);
         QFETCH(QStringList, backups);
         QFETCH(bool, atStart);
+        const storefixture::OwnTemporaryFolder temporary;
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
         registerPair("local version", when(0, false), "dropbox version", when(remoteOffset, true));
         QVERIFY(writeFile(local() + QStringLiteral(".bak"), smallDiary("old backup")));

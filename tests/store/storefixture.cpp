@@ -3,6 +3,7 @@
 #include "hnxtest.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -129,6 +130,27 @@ bool fillDisk(const QString &folder)
 QString helperPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper");
+}
+
+OwnTemporaryFolder::OwnTemporaryFolder() : OwnTemporaryFolder(QString()) {}
+
+OwnTemporaryFolder::OwnTemporaryFolder(const QString &folder) : m_former(qgetenv("TMPDIR")), m_path(folder)
+{
+    static int made = 0;
+    if (m_path.isEmpty()) {
+        m_path = QDir::homePath() + QStringLiteral("/temp-%1").arg(++made);
+        QDir().mkpath(m_path);
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("TMPDIR", QFile::encodeName(m_path));
+}
+
+OwnTemporaryFolder::~OwnTemporaryFolder()
+{
+    if (m_former.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_former);
 }
 
 QString killedStagedCopy(const QString &target, const QString &mode)

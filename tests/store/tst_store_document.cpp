@@ -2628,6 +2628,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, stands);
         ScriptedPrompt prompt;
+        const OwnTemporaryFolder temporary;
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), count);
         const QString folder = freshFolder(QStringLiteral("interrupted"));
         const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','neu');"));
@@ -3704,6 +3705,7 @@ private slots:
         QFETCH(bool, copyRemoved);
         QFETCH(bool, lockRemoved);
         ScriptedPrompt prompt;
+        const OwnTemporaryFolder temporary;
         const QString folder = freshFolder(QStringLiteral("othersaves"));
         const QString elsewhere = freshFolder(QStringLiteral("othersaves-elsewhere"));
         const QString diary = makeDiary(folder);

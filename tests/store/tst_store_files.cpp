@@ -84,19 +84,6 @@ private:
 
     // Runs a program instance that is killed half way through writing an output to target, with
     // temp as its temporary folder; its exit code.
-    // The temporary folder of this process while it stands (TMPDIR), the former one after.
-    struct TemporaryFolderInForce {
-        QByteArray former = qgetenv("TMPDIR");
-        explicit TemporaryFolderInForce(const QString &temp) { qputenv("TMPDIR", QFile::encodeName(temp)); }
-        ~TemporaryFolderInForce()
-        {
-            if (former.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", former);
-        }
-    };
-
     static int runKilledOutput(const QString &target, const QString &temp)
     {
         QProcess killed;
@@ -756,6 +743,7 @@ private slots:
             return;
         }
         ScriptedPrompt prompt;
+        const OwnTemporaryFolder temporary;
         const QString folder = freshFolder(QStringLiteral("leftovers"));
         const QString elsewhere = freshFolder(QStringLiteral("leftovers-elsewhere"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
@@ -777,7 +765,7 @@ private slots:
             content = readFile(leftover);
             const QString record = HNXTempFolder::base() + QLatin1Char('/') + HNXTempFolder::programPrefix() +
                                    QString::fromLatin1(HNXSafeFile::stagedTag(QFileInfo(leftover).fileName())) +
-                                   QStringLiteral("/.staged");
+                                   QLatin1Char('/') + QLatin1String(HNXStagingRecord::FileName);
             QVERIFY2(QFileInfo(record).isFile(), qPrintable(record));
             QVERIFY2(QFileInfo(record).size() < settled * noteBytes,
                      qPrintable(QString::number(QFileInfo(record).size())));
@@ -1660,7 +1648,7 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
         // The killed runs and the next one share the user's temporary folder.
         const QString temp = freshFolder(QStringLiteral("killed-tmp"));
-        const TemporaryFolderInForce inForce(temp);
+        const OwnTemporaryFolder inForce(temp);
         QString plantedName;
         QFile openCopy;
         std::unique_ptr<SecondInstance> holder;
@@ -1851,7 +1839,7 @@ private slots:
             return;
         const QString temp = freshFolder(QStringLiteral("private-tmp"));
         const QString elsewhere = freshFolder(QStringLiteral("private-elsewhere"));
-        const TemporaryFolderInForce inForce(temp);
+        const OwnTemporaryFolder inForce(temp);
         const auto names = [&temp] {
             return QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         };
@@ -1928,7 +1916,7 @@ private slots:
         QFETCH(bool, goes);
         ScriptedPrompt prompt;
         const QString temp = freshFolder(QStringLiteral("layoutkill-tmp"));
-        const TemporaryFolderInForce inForce(temp);
+        const OwnTemporaryFolder inForce(temp);
         const QString album = freshFolder(QStringLiteral("layoutkill-album"));
         const QString diary = album + QStringLiteral("/Bau.mf2");
         QVERIFY(writeFile(diary, "D0"));
