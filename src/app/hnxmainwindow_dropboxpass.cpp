@@ -15,6 +15,7 @@
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxsizes.h"
+#include "hnxstagedleftovers.h"
 #include "hnxsyncfilecopy.h"
 #include "hnxworkingcopy.h"
 
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -47,22 +47,6 @@ QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localP
                                        "Datei\n%2\nbleibt, wie sie war.")
                .arg(native(dropboxPath), native(localPath)) +
            QStringLiteral("\n\n") + reason;
-}
-
-// A conflict backup is a copy too: one that was cut off left its temporary file beside the diary.
-// The names are found and removed through the door of the diary's folder.
-void removeInterruptedConflictBackups(const QString &localPath)
-{
-    QString base;
-    const HNXDiaryFolder folder = HNXDiaryFolder::of(localPath, &base);
-    base.remove(QStringLiteral(".mf2"));
-    base += QStringLiteral(".dropbox_backup");
-    static const QRegularExpression rest(QStringLiteral("^(\\.[0-9]{2,})?\\.mf2\\.mfsave-[A-Za-z0-9]{6}$"));
-    // Only the user's own copies that nobody writes any more go; anything else under such a name stays.
-    for (const QString &name : folder.names()) {
-        if (name.startsWith(base) && rest.match(name.mid(base.size())).hasMatch())
-            folder.removeLeftover(name);
-    }
 }
 
 // A busy notice for a large file, standing while the copy runs.
@@ -155,16 +139,15 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
         ~PassHold() { flag = false; }
     } passHold{passHoldsDiary};
     passHoldsDiary = hold && hold->isTaken();
-    // A pass or save that was cut off left temporary copies beside either file, and perhaps the
-    // former local diary waiting to become a backup. Unless this pass holds the diary they may be
+    // A pass or save that was killed left the copies it staged beside either file, and perhaps the
+    // former local diary waiting to become a backup. Unless this pass holds the diary that may be
     // a running instance's save in progress (or its lock cannot be told): left alone.
     if (passHoldsDiary) {
         const QStringList notices =
             HNXDiaryWriter::recoverInterruptedSave(localPath, HNXSettingKeys::numberOfBackups.toInt());
         if (!notices.isEmpty())
             HNXPrompt::warning(this, tr("Dropbox Synchronisation"), notices.join(QStringLiteral("\n\n")));
-        removeInterruptedConflictBackups(localPath);
-        HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
+        HNXStagedLeftovers::removeIn(HNXDiaryFolder::of(dropboxCopyPath(appFolder, localPath)));
     }
     // The shared copy is read and replaced only as the plain file under its name: anything else
     // there (a link, which may lead out of the shared folder, a pipe, a folder, a second name of

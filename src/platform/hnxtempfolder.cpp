@@ -221,30 +221,48 @@ void removeHeld(int parent, const QByteArray &name, int fd, bool owned, const st
         ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
 }
 
-// Removes the folder `name` of `base` when it is proved a process's folder of this user's whose
-// process is gone (see the class comment); anything else stays as it is.
-void removeIfLeft(int base, const char *name, const std::atomic<bool> *stop)
+// The folder `name` of `base`, held, when it is proved a process's folder of this user's whose
+// process is gone (see the class comment), with its owner file locked by *owner; -1 otherwise.
+int openGone(int base, const char *name, int *owner)
 {
+    *owner = -1;
     const int fd = ::openat(base, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return -1;
     struct stat st;
     const bool ownFolder =
         ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == S_IRWXU;
-    const int owner = ownFolder ? ::openat(fd, OwnerFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (owner < 0) {
+    const int file = ownFolder ? ::openat(fd, OwnerFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (file < 0) {
         ::close(fd);
-        return;
+        return -1;
     }
     const QByteArray expected = ownerText(name);
     QByteArray text(expected.size() + 1, Qt::Uninitialized);
     struct stat os;
-    const bool proved = ::fstat(owner, &os) == 0 && S_ISREG(os.st_mode) && os.st_uid == ::geteuid() &&
+    const bool proved = ::fstat(file, &os) == 0 && S_ISREG(os.st_mode) && os.st_uid == ::geteuid() &&
                         os.st_nlink == 1 && (os.st_mode & 07777) == (S_IRUSR | S_IWUSR) &&
-                        ::pread(owner, text.data(), size_t(text.size()), 0) == expected.size() &&
+                        ::pread(file, text.data(), size_t(text.size()), 0) == expected.size() &&
                         text.left(expected.size()) == expected;
-    // A lock only this task can take now: the process that held it is gone.
-    if (proved && ::flock(owner, LOCK_EX | LOCK_NB) == 0)
+    // A lock only this one can take now: the process that held it is gone.
+    if (proved && ::flock(file, LOCK_EX | LOCK_NB) == 0) {
+        *owner = file;
+        return fd;
+    }
+    ::close(file);
+    ::close(fd);
+    return -1;
+}
+
+// Removes the folder `name` of `base` when it is proved left by a process that is gone, after
+// what its record says that process staged elsewhere; anything else stays as it is.
+void removeIfLeft(int base, const char *name, const std::atomic<bool> *stop)
+{
+    int owner = -1;
+    const int fd = openGone(base, name, &owner);
+    if (fd < 0)
+        return;
+    if (HNXStagingRecord::removeRecorded(fd, stop))
         removeHeld(base, name, fd, true, stop);
     ::close(owner);
     ::close(fd);
@@ -657,6 +675,11 @@ QString HNXTempFolder::programPrefix()
     return QStringLiteral("merkfolio-");
 }
 
+QByteArray HNXTempFolder::tag() const
+{
+    return isProgramName(m_name.constData()) ? m_name.right(NameLength) : QByteArray();
+}
+
 HNXTempFolder &HNXTempFolder::process()
 {
     // One for each temporary folder in force, made when first asked for there: a process that
@@ -693,23 +716,49 @@ QString HNXTempFolder::base()
     return r.baseFor(temporaryFolder()).path;
 }
 
+namespace
+{
+// Where processes' folders may lie, each held by a descriptor of its own (-1 where there is none):
+// the temporary folder in force and the cache folder's, where earlier runs may have had their
+// folders while this one has none there.
+std::vector<int> processFolderBases(Registry &r)
+{
+    const std::lock_guard<std::mutex> lock(r.mutex);
+    return {duplicate(r.baseFor(temporaryFolder()).fd), duplicate(r.cacheBase(false).fd)};
+}
+} // namespace
+
 void HNXTempFolder::removeLeftovers()
 {
     Registry &r = registry();
-    std::vector<int> bases;
-    {
-        const std::lock_guard<std::mutex> lock(r.mutex);
-        bases.push_back(duplicate(r.baseFor(temporaryFolder()).fd));
-        // Earlier runs may have had their folders there while this one has none.
-        bases.push_back(duplicate(r.cacheBase(false).fd));
-    }
-    for (const int base : bases) {
+    for (const int base : processFolderBases(r)) {
         if (base < 0)
             continue;
         Remover::Job job;
         job.base = base;
         r.remover.post(std::move(job));
     }
+}
+
+std::vector<HNXStagingRecord::Folder> HNXTempFolder::stagedByGone(const QByteArray &tag)
+{
+    std::vector<HNXStagingRecord::Folder> found;
+    const QByteArray name = QFile::encodeName(programPrefix()) + tag;
+    if (!isProgramName(name.constData()))
+        return found;
+    for (const int base : processFolderBases(registry())) {
+        if (base < 0)
+            continue;
+        int owner = -1;
+        const int fd = found.empty() ? openGone(base, name.constData(), &owner) : -1;
+        if (fd >= 0) {
+            found = HNXStagingRecord::read(fd);
+            ::close(owner);
+            ::close(fd);
+        }
+        ::close(base);
+    }
+    return found;
 }
 
 bool HNXTempFolder::waitForRemovals(int timeoutMs)

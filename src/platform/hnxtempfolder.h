@@ -1,9 +1,12 @@
 #pragma once
 
+#include "hnxstagingrecord.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // The program's private folders (mode 0700). Each process has one folder of its own,
 // "merkfolio-XXXXXX" (process()), and makes every other private folder inside it, so that what a
@@ -18,8 +21,9 @@
 // already. A folder of this user under exactly that name pattern, mode 0700, whose owner file
 // names it and can be locked by anyone else, was left by a process that ended without removing
 // it (a kill, a crash); nothing else is removed, whatever its name and age. Such leftovers go in
-// one background task, one folder at a time, through descriptors and never through a link; the
-// owner file goes last, so that a removal cut short is found again.
+// one background task, one folder at a time, through descriptors and never through a link; what
+// the folder's record says its process staged elsewhere goes first (HNXStagingRecord), the owner
+// file last, so that a removal cut short is found again.
 class HNXTempFolder
 {
 public:
@@ -43,6 +47,8 @@ public:
 
     // The name of a process's folder, followed by six letters or digits.
     static QString programPrefix();
+    // The six letters that follow it in this folder's name; empty for a folder of another name.
+    QByteArray tag() const;
     // This process's folder for the temporary folder in force, made on first use there and
     // removed when the process ends regularly.
     static HNXTempFolder &process();
@@ -68,6 +74,11 @@ public:
     // without removing them, in the temporary folder in force (when it is fit) and in the cache
     // folder's; returns at once.
     static void removeLeftovers();
+
+    // The unsettled files of the record of the process's folder with this tag, in the temporary
+    // folder in force (when it is fit) or in the cache folder's, where that folder is proved left
+    // by a process that is gone; nothing where it is not.
+    static std::vector<HNXStagingRecord::Folder> stagedByGone(const QByteArray &tag);
 
     // Tests: waits until the background task has nothing left to do; false when it still had
     // after timeoutMs.

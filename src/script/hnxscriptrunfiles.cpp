@@ -3,7 +3,6 @@
 #include "hnxdocument.h"
 #include "hnxoutputfile.h"
 #include "hnxregularfile.h"
-#include "hnxsafefile.h"
 #include "hnxscripttext.h"
 #include "hnxsystemerror.h"
 
@@ -209,11 +208,11 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
             ::close(existing);
         return nullptr;
     }
-    // Beside its place, under a name no one can foresee; with the mode of the file it replaces,
-    // or the one a new file of the user's gets.
+    // Beside its place, under a name no one can foresee, noted in the process's record of what it
+    // stages, so that a kill of the program leaves nothing the next start cannot prove its own;
+    // with the mode of the file it replaces, or the one a new file of the user's gets.
     QString staging;
-    *fd = existing >= 0 ? folder.createStaging(name, &staging)
-                        : folder.createFresh(HNXSafeFile::temporaryPrefix(name), &staging, 0666);
+    *fd = folder.createStaging(name, &staging);
     if (*fd < 0) {
         if (existing >= 0)
             ::close(existing);

@@ -12,6 +12,7 @@
 #include "hnxscriptrunnerwatch.h"
 #include "hnxscriptwatch.h"
 #include "hnxsettingkeys.h"
+#include "hnxstagingrecord.h"
 #include "hnxtempfolder.h"
 #include "hnxtest.h"
 #include "ownnamespace.h"
@@ -444,8 +445,16 @@ private slots:
         else
             QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
-        // The run's folder goes apart from the window, soon after the run.
-        QTRY_COMPARE_WITH_TIMEOUT(tree(folders, album), before, hnxtest::hangGuard(1000));
+        // The run's folder goes apart from the window, soon after the run; the record of what this
+        // process stages, made in its folder when a run first wrote a file, stays with the process.
+        const QString record = HNXTempFolder::process().filePath(QLatin1String(HNXStagingRecord::FileName));
+        const auto left = [&] {
+            QStringList now = tree(folders, album);
+            if (!before.contains(record))
+                now.removeAll(record);
+            return now;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(left(), before, hnxtest::hangGuard(1000));
     }
 
     // The helper of a run ends with the program, also when the program is killed; what the run

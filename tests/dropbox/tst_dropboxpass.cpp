@@ -19,6 +19,7 @@
 #include "oddfiles.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
+#include "storefixture.h"
 #include "workbudget.h"
 
 #include <QAction>
@@ -354,24 +355,26 @@ private slots:
             << 1 << QStringList{"local version", "former local", "old backup"} << true;
     }
 
-    // A pass or save killed part way left half copies beside both files and the former local
-    // diary under its second name: the next pass of that diary clears the copies and files the
-    // former diary as the newest backup, before its own copy moves the backups on, and says so.
+    // A pass or save killed part way left half copies beside both files (proved their own by the
+    // killed processes' records) and the former local diary under its second name: the next pass
+    // of that diary clears the copies and files the former diary as the newest backup, before its
+    // own copy moves the backups on, and says so.
     void interruptedCopiesClearedByPass()
     {
         QFETCH(int, remoteOffset);
         QFETCH(QStringList, backups);
         QFETCH(bool, atStart);
+        const storefixture::OwnTemporaryFolder temporary;
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
         registerPair("local version", when(0, false), "dropbox version", when(remoteOffset, true));
         QVERIFY(writeFile(local() + QStringLiteral(".bak"), smallDiary("old backup")));
         QVERIFY(writeFile(local() + QStringLiteral(".mfsave-backup"), smallDiary("former local")));
-        QVERIFY(writeFile(local() + QStringLiteral(".mfsave-Qw3rTy"), "half local"));
-        QVERIFY(writeFile(remote() + QStringLiteral(".mfsave-Zx9vBn"), "half remote"));
-        // the backup copy of a copy from Dropbox, and conflict backups, cut off while written
-        QVERIFY(writeFile(local() + QStringLiteral(".bak.mfsave-Ab12Cd"), "half backup"));
-        QVERIFY(writeFile(local(QStringLiteral("Bau.dropbox_backup.mf2.mfsave-Xy34Zw")), "half conflict backup"));
-        QVERIFY(writeFile(local(QStringLiteral("Bau.dropbox_backup.01.mf2.mfsave-Pq56Rs")), "half conflict backup"));
+        // Copies of killed processes: of the diary, of the Dropbox copy, the backup copy of a copy
+        // from Dropbox, and conflict backups.
+        for (const QString &target :
+             {local(), remote(), local() + QStringLiteral(".bak"), local(QStringLiteral("Bau.dropbox_backup.mf2")),
+              local(QStringLiteral("Bau.dropbox_backup.01.mf2"))})
+            QVERIFY(!storefixture::killedStagedCopy(target).isEmpty());
         ScriptedPrompt prompt;
         if (atStart) {
             closeWindow();

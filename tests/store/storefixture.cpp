@@ -3,7 +3,9 @@
 #include "hnxtest.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <unistd.h>
@@ -128,6 +130,37 @@ bool fillDisk(const QString &folder)
 QString helperPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper");
+}
+
+OwnTemporaryFolder::OwnTemporaryFolder() : OwnTemporaryFolder(QString()) {}
+
+OwnTemporaryFolder::OwnTemporaryFolder(const QString &folder) : m_former(qgetenv("TMPDIR")), m_path(folder)
+{
+    static int made = 0;
+    if (m_path.isEmpty()) {
+        m_path = QDir::homePath() + QStringLiteral("/temp-%1").arg(++made);
+        QDir().mkpath(m_path);
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("TMPDIR", QFile::encodeName(m_path));
+}
+
+OwnTemporaryFolder::~OwnTemporaryFolder()
+{
+    if (m_former.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_former);
+}
+
+QString killedStagedCopy(const QString &target, const QString &mode)
+{
+    QProcess helper;
+    helper.start(helperPath(), {mode, target});
+    if (!helper.waitForFinished(int(hnxtest::hangGuard())) || helper.exitStatus() != QProcess::CrashExit)
+        return QString();
+    const QString copy = QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
+    return QFileInfo::exists(copy) ? copy : QString();
 }
 
 SecondInstance::SecondInstance(const QString &mode, const QString &path)

@@ -2,6 +2,7 @@
 
 #include "ownnamespace.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -45,6 +46,30 @@ bool fillDisk(const QString &folder);
 
 // The store helper program (a second program instance) beside the tests.
 QString helperPath();
+
+// A temporary folder (TMPDIR) of this process's own while it stands, the former one after: what a
+// killed program instance started meanwhile leaves in its folder there (its record of what it
+// staged) is met by this process alone, never taken away first by another test program's start.
+// Without a folder, a fresh one in the private HOME.
+class OwnTemporaryFolder
+{
+public:
+    OwnTemporaryFolder();
+    explicit OwnTemporaryFolder(const QString &folder);
+    ~OwnTemporaryFolder();
+    OwnTemporaryFolder(const OwnTemporaryFolder &) = delete;
+    OwnTemporaryFolder &operator=(const OwnTemporaryFolder &) = delete;
+    QString path() const { return m_path; }
+
+private:
+    QByteArray m_former;
+    QString m_path;
+};
+
+// The copy a program instance staged for target beside it through the door (as a save, an output
+// or a layout's run does) and left when it was killed; its path, empty where none was left. With
+// mode "layoutkill" the instance writes target as a run of a layout of the user's own does.
+QString killedStagedCopy(const QString &target, const QString &mode = QStringLiteral("stagekill"));
 
 // A second program instance started with a mode and a path ("hold" a working copy, "openhold"
 // a diary); it keeps what it took until destroyed.

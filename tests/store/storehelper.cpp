@@ -35,6 +35,13 @@
 //   outputkill <target>    makes the program's private temporary folders (a document's, the
 //                          process's), then writes an output to target and ends at once, as a
 //                          killed process does, half way through its content
+//   stagekill <target>     stages a copy for target beside it through its folder's door, as a
+//                          save, an output or a layout's run does, prints the copy's path and is
+//                          killed (SIGKILL) before the copy takes its name; with
+//                          HNX_HELPER_SETTLED_AFTER=n it stages and removes n more there first
+//   layoutkill <target>    writes target as a run of a layout of the user's own writes a file of
+//                          its album, prints the path of the file it staged for it and is killed
+//                          (SIGKILL) before the run's files take their names
 // With HNX_HELPER_LANGUAGE set (a translation's code: fi, ro, ...), the helper speaks that
 // language: its texts, and dates in its locale.
 // With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
@@ -49,6 +56,7 @@
 #include "hnxmasterdatafile.h"
 #include "hnxoutputfile.h"
 #include "hnxprompt.h"
+#include "hnxscriptrunfiles.h"
 #include "hnxsqltablemodel.h"
 #include "hnxsuccessordiary.h"
 #include "hnxtempfolder.h"
@@ -64,6 +72,7 @@
 #include <QVariant>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -353,6 +362,46 @@ int outputKilled(const QString &target)
     return 2;
 }
 
+int stageKilled(const QString &target)
+{
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &name);
+    QString staged;
+    const int fd = folder.createStaging(name, &staged);
+    if (fd < 0 || ::write(fd, "halb", 4) != 4)
+        return 2;
+    // Others after it, each placed or removed, as a long run's saves and outputs are.
+    for (int i = qEnvironmentVariableIntValue("HNX_HELPER_SETTLED_AFTER"); i > 0; --i) {
+        QString other;
+        const int made = folder.createStaging(name, &other);
+        if (made < 0 || ::close(made) != 0 || !folder.remove(other))
+            return 2;
+    }
+    say(QFile::encodeName(folder.filePath(staged)).constData());
+    ::raise(SIGKILL);
+    return 3;
+}
+
+int layoutKilled(const QString &target)
+{
+    const QFileInfo file(target);
+    const HNXTempFolder pictures(QStringLiteral("bilder-"));
+    HNXScriptRunFiles files(nullptr, HNXDiaryFolder(file.absolutePath()), file.absolutePath(),
+                            HNXDiaryFolder(pictures.path()), qint64(1) << 20, 10);
+    const HNXScriptRunFiles::Opened opened = files.open(target, QIODevice::WriteOnly);
+    qint64 size = 0;
+    QString error;
+    if (!opened.handle || !files.write(opened.handle, 0, QByteArray("<html>halb"), &size, &error))
+        return 2;
+    const QStringList staged =
+        QDir(file.absolutePath()).entryList({file.fileName() + QStringLiteral(".mfsave-*")}, QDir::Files);
+    if (staged.size() != 1)
+        return 2;
+    say(QFile::encodeName(file.absolutePath() + QLatin1Char('/') + staged.first()).constData());
+    ::raise(SIGKILL);
+    return 3;
+}
+
 int saveAs(const QString &target)
 {
     HNXDocument document;
@@ -441,5 +490,9 @@ int main(int argc, char *argv[])
         return saveCrash(args.at(2));
     if (args.at(1) == QLatin1String("outputkill"))
         return outputKilled(args.at(2));
+    if (args.at(1) == QLatin1String("stagekill"))
+        return stageKilled(args.at(2));
+    if (args.at(1) == QLatin1String("layoutkill"))
+        return layoutKilled(args.at(2));
     return 1;
 }

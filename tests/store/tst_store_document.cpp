@@ -2618,9 +2618,9 @@ private slots:
         QTest::newRow("no backups kept") << 0 << true << always + QStringList{"Projekt.mf2.bak"} << QStringList{"alt"};
     }
 
-    // A save or shared-folder copy killed part way leaves a half copy and perhaps the former
-    // diary under its second name; opening the diary clears the first and files the second as
-    // the newest backup, and says so.
+    // A save or shared-folder copy killed part way leaves a half copy (proved its own by the
+    // killed process's record) and perhaps the former diary under its second name; opening the
+    // diary clears the first and files the second as the newest backup, and says so.
     void interruptedSaveRecoveredOnOpen()
     {
         QFETCH(int, count);
@@ -2628,15 +2628,16 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, stands);
         ScriptedPrompt prompt;
+        const OwnTemporaryFolder temporary;
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), count);
         const QString folder = freshFolder(QStringLiteral("interrupted"));
         const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','neu');"));
         const QString backup = HNXDiaryWriter::backupPath(diary, 0);
         QVERIFY(QFile::copy(diary, backup));
         QCOMPARE(query(backup, "UPDATE meta SET value = 'alt' WHERE key = 'stand'; SELECT 1;"), QStringLiteral("1"));
-        QVERIFY(writeFile(diary + QStringLiteral(".mfsave-x7Q2zA"), "halb"));
+        QVERIFY(!killedStagedCopy(diary).isEmpty());
         // the backup copy that a copy from the Dropbox folder makes, cut off
-        QVERIFY(writeFile(backup + QStringLiteral(".mfsave-Kb3dF9"), "halbe Sicherung"));
+        QVERIFY(!killedStagedCopy(backup).isEmpty());
         if (keptPrevious) {
             const QString previous = diary + QStringLiteral(".mfsave-backup");
             QVERIFY(QFile::copy(diary, previous));
@@ -3676,7 +3677,7 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("when");     // found by the "open" of a diary in that folder, or its "save"
-        QTest::addColumn<bool>("copyRemoved"); // the half-written copy "Neu.mf2.mfsave-Xy12Ab"
+        QTest::addColumn<bool>("copyRemoved"); // the half-written copy beside "Neu.mf2"
         QTest::addColumn<bool>("lockRemoved"); // the lock file "Neu.udf"
         const QList<std::tuple<const char *, bool, bool>> situations{
             {"a save as cut off before its file came", true, true},
@@ -3691,11 +3692,12 @@ private slots:
                     << std::get<1>(situation) << std::get<2>(situation);
     }
 
-    // A save as that was cut off (a crash, a killed program) leaves its half-written copy and the
-    // lock file it took for its target in the folder. The next open or save of a diary in that
-    // folder tidies both when they are the user's own regular files that nobody holds: the copy
-    // once no instance holds its target, the lock file when it names this user on this computer
-    // and no file of its diary lies beside it. Anything else stays as it is.
+    // A save as that was cut off (a killed program) leaves its half-written copy and the lock
+    // file it took for its target in the folder. The next open or save of a diary in that folder
+    // tidies both when they are the user's own regular files: the copy as the killed process's
+    // record proves it its own, the lock file when it names this user on this computer, nobody
+    // holds it and no file of its diary lies beside it. Anything else stays as it is: a running
+    // instance's copy (which no record of a gone process proves), a second name of a file.
     void leftoversOfOtherSavesTidied()
     {
         QFETCH(QString, situation);
@@ -3703,11 +3705,12 @@ private slots:
         QFETCH(bool, copyRemoved);
         QFETCH(bool, lockRemoved);
         ScriptedPrompt prompt;
+        const OwnTemporaryFolder temporary;
         const QString folder = freshFolder(QStringLiteral("othersaves"));
         const QString elsewhere = freshFolder(QStringLiteral("othersaves-elsewhere"));
         const QString diary = makeDiary(folder);
         const QString target = folder + QStringLiteral("/Neu.mf2");
-        const QString copy = target + QStringLiteral(".mfsave-Xy12Ab");
+        QString copy = target + QStringLiteral(".mfsave-Xy12Ab");
         const QString lock = HNXLockFile::pathFor(target);
         std::unique_ptr<SecondInstance> holder;
         if (situation.startsWith(QLatin1String("the file of")) ||
@@ -3728,6 +3731,9 @@ private slots:
                 QCOMPARE(::link(QFile::encodeName(elsewhere + QStringLiteral("/Angebot.odt")).constData(),
                                 QFile::encodeName(copy).constData()),
                          0);
+            } else if (copyRemoved) {
+                copy = killedStagedCopy(target);
+                QVERIFY(!copy.isEmpty());
             } else {
                 QVERIFY(writeFile(copy, QByteArray(100000, 'h')));
             }

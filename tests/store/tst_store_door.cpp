@@ -92,9 +92,11 @@ const QList<Allowed> &allowedPathWrites()
         // The door, and the platform layer's opens beneath a folder.
         {"src/document/diaryfiles/hnxdiaryfolder.cpp",
          {"HNXDiaryFolder::renameInto", "HNXDiaryFolder::link", "HNXDiaryFolder::subfolder",
-          "(anonymous namespace)::walkFromRoot", "HNXDiaryFolder::remove", "HNXDiaryFolder::removeFolder"},
+          "(anonymous namespace)::walkFromRoot", "HNXDiaryFolder::remove", "HNXDiaryFolder::removeFolder",
+          "HNXDiaryFolder::createRecorded"},
          {"linkat", "mkdirat", "renameat", "renameat2", "unlinkat"},
-         "the door: every name is reached relative to the folder's descriptor"},
+         "the door: every name is reached relative to the folder's descriptor (a staged file made without a name "
+         "gets its name from its own descriptor)"},
         {"src/platform/hnxregularfile.cpp",
          {"HNXRegularFile::openBeneath"},
          {"openat", "syscall"},
@@ -156,6 +158,11 @@ const QList<Allowed> &allowedPathWrites()
          "or in the process's own, its owner file made exclusively and the folder renamed into place without "
          "replacing anything; removed through their descriptors (a folder too deep is moved up beside the one "
          "being emptied; one closed to the user is opened again through /proc/self/fd of its O_PATH descriptor)"},
+        {"src/platform/hnxstagingrecord.cpp",
+         {"(anonymous namespace)::openRecord", "(anonymous namespace)::rewrite"},
+         {"openat", "renameat", "unlinkat"},
+         "the record of what the process stages, made exclusively in the process's own private folder and "
+         "rewritten there under a fixed name that nothing else in that folder uses"},
         {"src/script/hnxscriptconfinement.cpp",
          {"(anonymous namespace)::runInFolder"},
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},

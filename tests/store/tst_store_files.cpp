@@ -15,8 +15,11 @@
 #include "hnxoutputfile.h"
 #include "hnxpaths.h"
 #include "hnxsafefile.h"
+#include "hnxscriptrunfiles.h"
 #include "hnxsettingsbackup.h"
 #include "hnxsettingsfile.h"
+#include "hnxstagedleftovers.h"
+#include "hnxstagingrecord.h"
 #include "hnxtempfolder.h"
 #include "hnxtest.h"
 #include "hnxworkingcopy.h"
@@ -712,17 +715,23 @@ private slots:
 
     void leftoversRemoved_data()
     {
-        QTest::addColumn<QString>("left"); // what lies under a name of the save's half-written copies
+        QTest::addColumn<QString>("left"); // what lies under a name of a save's staged copies
         QTest::addColumn<bool>("removed");
-        QTest::newRow("this user's half copy") << "mine" << true;
-        QTest::newRow("a second name of a file elsewhere") << "second name" << false;
-        QTest::newRow("a copy another program still writes") << "open" << false;
-        QTest::newRow("another user's file") << "another user's" << false;
+        QTest::newRow("a killed save's copy") << "killed" << true;
+        QTest::newRow("a killed save's copy, thousands staged and settled after it") << "killed, many after" << true;
+        QTest::newRow("this user's own file of such a name") << "mine" << false;
+        QTest::newRow("this user's own file under a killed save's letters") << "mine, its letters" << false;
+        QTest::newRow("a file swapped in for a killed save's copy") << "swapped" << false;
+        QTest::newRow("a file made anew under a killed save's copy's name") << "made anew" << false;
+        QTest::newRow("a killed save's copy with a second name") << "second name" << false;
+        QTest::newRow("a file of such a name another program still writes") << "open" << false;
+        QTest::newRow("a killed save's copy, now another user's") << "another user's" << false;
     }
 
-    // Leftovers of a save that was cut off are cleared by the next save when they are regular
-    // files of the user's with one name that nobody has open; anything else under such a name
-    // stays as it is, and so do other files.
+    // What a save that was killed staged beside its diary is cleared by the next save, as the
+    // killed process's record proves it: only the very file it made, this user's, a regular file
+    // with one name. Anything else under such a name stays as it is, a file of the user's own
+    // too (whatever its name says), and so do other files.
     void leftoversRemoved()
     {
         QFETCH(QString, left);
@@ -734,21 +743,62 @@ private slots:
             return;
         }
         ScriptedPrompt prompt;
+        const OwnTemporaryFolder temporary;
         const QString folder = freshFolder(QStringLiteral("leftovers"));
         const QString elsewhere = freshFolder(QStringLiteral("leftovers-elsewhere"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
-        const QString leftover = diary + QStringLiteral(".mfsave-Ab12Cd");
         QVERIFY(writeFile(diary, "D0"));
         QVERIFY(writeFile(diary + QStringLiteral(".backup"), "mine"));
-        QProcess writer;
-        if (left == QLatin1String("second name")) {
-            QVERIFY(writeFile(elsewhere + QStringLiteral("/Angebot.odt"), "half"));
-            QCOMPARE(::link(QFile::encodeName(elsewhere + QStringLiteral("/Angebot.odt")).constData(),
-                            QFile::encodeName(leftover).constData()),
-                     0);
+        QString leftover = diary + QStringLiteral(".mfsave-Ab12Cd");
+        QByteArray content("half");
+        if (left == QLatin1String("mine") || left == QLatin1String("open")) {
+            QVERIFY(writeFile(leftover, content));
+            QCOMPARE(::chmod(QFile::encodeName(leftover).constData(), 0600), 0);
+        } else if (left == QLatin1String("killed, many after")) {
+            // Each staging notes more than this; the record keeps only what is unsettled.
+            const int settled = 5000;
+            const qint64 noteBytes = 60;
+            qputenv("HNX_HELPER_SETTLED_AFTER", QByteArray::number(settled));
+            leftover = killedStagedCopy(diary);
+            qunsetenv("HNX_HELPER_SETTLED_AFTER");
+            QVERIFY(!leftover.isEmpty());
+            content = readFile(leftover);
+            const QString record = HNXTempFolder::base() + QLatin1Char('/') + HNXTempFolder::programPrefix() +
+                                   QString::fromLatin1(HNXSafeFile::stagedTag(QFileInfo(leftover).fileName())) +
+                                   QLatin1Char('/') + QLatin1String(HNXStagingRecord::FileName);
+            QVERIFY2(QFileInfo(record).isFile(), qPrintable(record));
+            QVERIFY2(QFileInfo(record).size() < settled * noteBytes,
+                     qPrintable(QString::number(QFileInfo(record).size())));
         } else {
-            QVERIFY(writeFile(leftover, "half"));
+            leftover = killedStagedCopy(diary);
+            QVERIFY(!leftover.isEmpty());
+            content = readFile(leftover);
         }
+        if (left == QLatin1String("mine, its letters")) {
+            // The killed process's copy gone, and a file of the user's under its letters.
+            QVERIFY(QFile::remove(leftover));
+            leftover.chop(6);
+            leftover += QStringLiteral("Zz99Yy");
+            QVERIFY(writeFile(leftover, content));
+        } else if (left == QLatin1String("swapped")) {
+            QVERIFY(writeFile(elsewhere + QStringLiteral("/Ersatz"), content));
+            QCOMPARE(::rename(QFile::encodeName(elsewhere + QStringLiteral("/Ersatz")).constData(),
+                              QFile::encodeName(leftover).constData()),
+                     0);
+        } else if (left == QLatin1String("made anew")) {
+            // Made the moment the copy went, it may well get the copy's inode number.
+            QVERIFY(QFile::remove(leftover));
+            QVERIFY(writeFile(leftover, content));
+            if (HNXStagingRecord::birth(AT_FDCWD, QFile::encodeName(leftover)) == 0) {
+                qInfo("not checked: the file system does not tell when a file was made");
+                return;
+            }
+        } else if (left == QLatin1String("second name")) {
+            QCOMPARE(::link(QFile::encodeName(leftover).constData(),
+                            QFile::encodeName(elsewhere + QStringLiteral("/Angebot.odt")).constData()),
+                     0);
+        }
+        QProcess writer;
         if (left == QLatin1String("open")) {
             writer.setStandardInputFile(leftover);
             writer.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
@@ -768,8 +818,9 @@ private slots:
             struct stat after;
             QCOMPARE(::lstat(QFile::encodeName(leftover).constData(), &after), 0);
             QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
-            QCOMPARE(readFile(leftover), QByteArray("half"));
+            QCOMPARE(readFile(leftover), content);
         }
+        expected.sort();
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), expected);
         QCOMPARE(prompt.messages().size(), 0);
     }
@@ -1570,19 +1621,22 @@ private slots:
         QTest::newRow("nothing else") << "" << false;
         QTest::newRow("a copy a second killed output left") << "killed" << true;
         QTest::newRow("a copy too long to be named after its file") << "nameless" << true;
-        QTest::newRow("a copy someone has open") << "open" << false;
-        QTest::newRow("a copy with a second name") << "linked" << false;
+        QTest::newRow("a file of the user's under a copy's name") << "mine" << false;
+        QTest::newRow("a file of such a name someone has open") << "open" << false;
+        QTest::newRow("a killed output's copy with a second name") << "linked" << false;
         QTest::newRow("a link under a copy's name") << "link" << false;
         QTest::newRow("a copy of a file another run holds") << "held" << false;
         QTest::newRow("the former diary a cut-off save keeps") << "in flight" << false;
-        QTest::newRow("another user's file under a copy's name") << "theirs" << false;
+        QTest::newRow("a killed output's copy, now another user's") << "theirs" << false;
     }
 
     // A run is killed half way through writing an output (a PDF, an exported picture): its copy,
-    // named after the output, lies beside it. The next write into that folder removes it, and
-    // every other copy of a write that was cut off, but nothing the program did not make there
-    // or that is still in use: a file someone has open, one with a second name, a link, a copy
-    // of a file another run holds, another user's file, a diary save's former diary.
+    // named after the output, lies beside it. The next write into that folder of a run with the
+    // same temporary folder removes it, and every other copy a killed write left there, as their
+    // processes' records prove them; but nothing the program did not make there or that is no
+    // longer the copy made: a file of the user's of such a name (one someone has open too), a
+    // copy with a second name, a link, a running instance's copy, another user's file, a diary
+    // save's former diary.
     void copyOfAKilledOutput()
     {
         QFETCH(QString, planted);
@@ -1592,16 +1646,31 @@ private slots:
         const QString folder = freshFolder(QStringLiteral("killed-output"));
         const QString elsewhere = freshFolder(QStringLiteral("killed-output-elsewhere"));
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        // The killed runs and the next one share the user's temporary folder.
+        const QString temp = freshFolder(QStringLiteral("killed-tmp"));
+        const OwnTemporaryFolder inForce(temp);
         QString plantedName;
         QFile openCopy;
         std::unique_ptr<SecondInstance> holder;
         const QByteArray content("Kopie eines anderen Schreibvorgangs");
-        if (planted == QLatin1String("killed") || planted == QLatin1String("open") ||
-            planted == QLatin1String("linked") || planted == QLatin1String("theirs")) {
-            plantedName = QStringLiteral("Liste.pdf.mfsave-Ab12Cd");
-            QVERIFY(writeFile(folder + QLatin1Char('/') + plantedName, content));
+        const auto killedOutput = [&](const QString &target) {
+            if (runKilledOutput(target, temp) != 9)
+                return QString();
+            const QStringList copies = QDir(folder).entryList(
+                {QFileInfo(target).fileName().left(200) + QStringLiteral("*.mfsave-*"), QStringLiteral(".mfsave-*")},
+                QDir::Files | QDir::Hidden);
+            return copies.size() == 1 ? copies.first() : QString();
+        };
+        if (planted == QLatin1String("killed") || planted == QLatin1String("linked") ||
+            planted == QLatin1String("theirs")) {
+            plantedName = killedOutput(folder + QStringLiteral("/Liste.pdf"));
+            QVERIFY(!plantedName.isEmpty());
         } else if (planted == QLatin1String("nameless")) {
-            plantedName = QStringLiteral(".mfsave-Qr34St");
+            plantedName =
+                killedOutput(folder + QLatin1Char('/') + QString(250, QLatin1Char('L')) + QStringLiteral(".pdf"));
+            QVERIFY(plantedName.startsWith(QLatin1String(".mfsave-")));
+        } else if (planted == QLatin1String("mine") || planted == QLatin1String("open")) {
+            plantedName = QStringLiteral("Liste.pdf.mfsave-Ab12Cd");
             QVERIFY(writeFile(folder + QLatin1Char('/') + plantedName, content));
         } else if (planted == QLatin1String("link")) {
             plantedName = QStringLiteral("Liste.pdf.mfsave-Lk56Mn");
@@ -1633,8 +1702,7 @@ private slots:
         const QStringList before =
             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
-        QCOMPARE(runKilledOutput(folder + QStringLiteral("/Bericht.pdf"), freshFolder(QStringLiteral("killed-tmp"))),
-                 9);
+        QCOMPARE(runKilledOutput(folder + QStringLiteral("/Bericht.pdf"), temp), 9);
         const QStringList left = QDir(folder).entryList({QStringLiteral("Bericht.pdf.mfsave-*")}, QDir::Files);
         QCOMPARE(left.size(), 1);
         QCOMPARE(QFileInfo(folder + QLatin1Char('/') + left.first()).size(), qint64(1 << 20));
@@ -1731,7 +1799,7 @@ private slots:
         int tidied = 0;
         HNXDiaryFolder::setRenameWatcher([&](const HNXDiaryFolder &in, const QString &from, const QString &) {
             if (from.startsWith(QLatin1String("Bericht.pdf.mfsave-"))) {
-                HNXDiaryOwner::removeStagedLeftovers(in);
+                HNXStagedLeftovers::removeIn(in);
                 ++tidied;
             }
         });
@@ -1771,14 +1839,7 @@ private slots:
             return;
         const QString temp = freshFolder(QStringLiteral("private-tmp"));
         const QString elsewhere = freshFolder(QStringLiteral("private-elsewhere"));
-        const QByteArray formerTemp = qgetenv("TMPDIR");
-        const auto restoreTemp = qScopeGuard([&formerTemp] {
-            if (formerTemp.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", formerTemp);
-        });
-        qputenv("TMPDIR", QFile::encodeName(temp));
+        const OwnTemporaryFolder inForce(temp);
         const auto names = [&temp] {
             return QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         };
@@ -1833,6 +1894,101 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(names(), expected, int(hnxtest::hangGuard()));
         if (!goes && !plantedPath.isEmpty() && planted != QLatin1String("emptied"))
             QCOMPARE(readFile(plantedPath + QStringLiteral("/Bericht.pdf")), QByteArray("PDF"));
+    }
+
+    void filesOfAKilledLayoutRun_data()
+    {
+        QTest::addColumn<QString>("left"); // what lies in the album's folder under a staged file's name
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("the file the killed run staged") << "staged" << true;
+        QTest::newRow("a file of the user's named like a staged file") << "mine" << false;
+        QTest::newRow("another file under the name the killed run staged") << "replaced" << false;
+    }
+
+    // The program is killed while a layout of the user's own writes into the album's folder: the
+    // file the run staged there stays. The next start's background task removes it, as the killed
+    // process's record names it and it is still the very file made. Nothing else under such a name
+    // goes, then or at a save of a diary in that folder or a later run's write into it: not a file
+    // of the user's named like a staged file, nor another file put under the staged name since.
+    void filesOfAKilledLayoutRun()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, goes);
+        ScriptedPrompt prompt;
+        const QString temp = freshFolder(QStringLiteral("layoutkill-tmp"));
+        const OwnTemporaryFolder inForce(temp);
+        const QString album = freshFolder(QStringLiteral("layoutkill-album"));
+        const QString diary = album + QStringLiteral("/Bau.mf2");
+        QVERIFY(writeFile(diary, "D0"));
+        const QString staged = killedStagedCopy(album + QStringLiteral("/Foto.jpg"), QStringLiteral("layoutkill"));
+        QVERIFY(!staged.isEmpty());
+        const QStringList killedFolders = QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(killedFolders.size(), 1);
+        QString planted = staged;
+        if (left == QLatin1String("mine")) {
+            planted = album + QStringLiteral("/Foto.jpg.mfsave-ABC123");
+            QVERIFY(writeFile(planted, "eigenes Foto"));
+        } else if (left == QLatin1String("replaced")) {
+            const QString other = freshFolder(QStringLiteral("layoutkill-elsewhere")) + QStringLiteral("/Foto.jpg");
+            QVERIFY(writeFile(other, readFile(staged)));
+            QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(planted).constData()), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(planted).constData(), 0600), 0);
+        struct stat before;
+        QCOMPARE(::lstat(QFile::encodeName(planted).constData(), &before), 0);
+        const QByteArray content = readFile(planted);
+        const auto check = [&](const char *step) {
+            struct stat now;
+            const bool there = ::lstat(QFile::encodeName(planted).constData(), &now) == 0;
+            QVERIFY2(there != goes, step);
+            if (there) {
+                QVERIFY2(now.st_ino == before.st_ino, step);
+                QVERIFY2(readFile(planted) == content, step);
+            }
+            // Nothing the killed run staged is left but what lies there as planted.
+            QVERIFY2(planted == staged || !QFileInfo::exists(staged), step);
+        };
+
+        // What the start does.
+        HNXTempFolder::removeLeftovers();
+        QVERIFY(HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard())));
+        check("the start");
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &name : killedFolders)
+            QVERIFY2(!QFileInfo::exists(temp + QLatin1Char('/') + name), qPrintable(name));
+
+        QVERIFY(writeFile(path(QStringLiteral("layoutkill.workingcopy")), "W1"));
+        QVERIFY(HNXDiaryWriter::save(path(QStringLiteral("layoutkill.workingcopy")), diary, 0, true));
+        check("a save");
+        if (QTest::currentTestFailed())
+            return;
+
+        {
+            const HNXTempFolder pictures(QStringLiteral("bilder-"));
+            HNXScriptRunFiles files(nullptr, HNXDiaryFolder(album), album, HNXDiaryFolder(pictures.path()),
+                                    qint64(1) << 20, 10);
+            const HNXScriptRunFiles::Opened opened =
+                files.open(album + QStringLiteral("/Seite.html"), QIODevice::WriteOnly);
+            QVERIFY(opened.handle);
+            qint64 size = 0;
+            QString why;
+            QVERIFY2(files.write(opened.handle, 0, QByteArray("<html>"), &size, &why), qPrintable(why));
+            files.close(opened.handle);
+            QVERIFY2(files.place(&why), qPrintable(why));
+        }
+        check("a layout run's write");
+        if (QTest::currentTestFailed())
+            return;
+
+        QStringList expected{"Bau.mf2", "Seite.html"};
+        if (!goes)
+            expected << QFileInfo(planted).fileName();
+        expected.sort();
+        QCOMPARE(QDir(album).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 expected);
+        QCOMPARE(readFile(album + QStringLiteral("/Seite.html")), QByteArray("<html>"));
+        QCOMPARE(prompt.messages().size(), 0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "hnxlockfile.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxstagingrecord.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +21,17 @@
 
 struct HNXDiaryFolder::Handle {
     int fd = -1;
+    // What the folder is, for the record of what is staged in it.
+    dev_t device = 0;
+    ino_t inode = 0;
+    explicit Handle(int held) : fd(held)
+    {
+        struct stat st;
+        if (::fstat(fd, &st) == 0) {
+            device = st.st_dev;
+            inode = st.st_ino;
+        }
+    }
     ~Handle()
     {
         if (fd >= 0)
@@ -292,9 +304,7 @@ void HNXDiaryFolder::walk(const QString &folder, bool make, mode_t mode)
         ::close(fd);
         fd = readable;
     }
-    auto handle = std::make_shared<Handle>();
-    handle->fd = fd;
-    m_handle = std::move(handle);
+    m_handle = std::make_shared<Handle>(fd);
 }
 
 namespace
@@ -341,9 +351,7 @@ HNXDiaryFolder::HNXDiaryFolder(int fd, const QString &path) : m_path(path)
         m_error = errno;
         return;
     }
-    auto handle = std::make_shared<Handle>();
-    handle->fd = fd;
-    m_handle = std::move(handle);
+    m_handle = std::make_shared<Handle>(fd);
 }
 
 HNXDiaryFolder HNXDiaryFolder::of(const QString &file, QString *name)
@@ -522,13 +530,22 @@ int HNXDiaryFolder::createExclusive(const QString &name, mode_t mode, int flags)
     return fd;
 }
 
-int HNXDiaryFolder::createFresh(const QString &prefix, QString *name, mode_t mode) const
+namespace
+{
+QString randomLetters()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < 6; ++i)
+        text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    return text;
+}
+} // namespace
+
+int HNXDiaryFolder::createFresh(const QString &prefix, QString *name, mode_t mode) const
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString candidate = prefix;
-        for (int i = 0; i < 6; ++i)
-            candidate += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        const QString candidate = prefix + randomLetters();
         const int fd = createExclusive(candidate, mode);
         if (fd >= 0) {
             *name = candidate;
@@ -585,8 +602,12 @@ QString HNXDiaryFolder::kindUnlessRegular(const QString &path)
 int HNXDiaryFolder::createStaging(const QString &target, QString *name) const
 {
     const Look former = look(target);
-    const mode_t mode = former.plain() ? (former.st.st_mode & 07777) : (0666 & ~currentUmask());
-    const int fd = createFresh(HNXSafeFile::stagingPrefix(target), name, mode);
+    return createStaging(target, name, former.plain() ? (former.st.st_mode & 07777) : (0666 & ~currentUmask()));
+}
+
+int HNXDiaryFolder::createStaging(const QString &target, QString *name, mode_t mode) const
+{
+    const int fd = createRecorded(HNXSafeFile::stagingPrefix(target), name, mode);
     // The mode exactly, whatever the umask took from it.
     if (fd >= 0 && ::fchmod(fd, mode) != 0) {
         const int code = errno;
@@ -598,6 +619,62 @@ int HNXDiaryFolder::createStaging(const QString &target, QString *name) const
     if (fd >= 0 && stagingWatcher())
         stagingWatcher()(*this, *name);
     return fd;
+}
+
+int HNXDiaryFolder::createRecorded(const QString &prefix, QString *name, mode_t mode) const
+{
+    if (!isOpen()) {
+        errno = m_error ? m_error : EBADF;
+        return -1;
+    }
+    const QByteArray tag = HNXStagingRecord::tag();
+    const QByteArray folderPath = QFile::encodeName(m_path);
+    // Made without a name where the file system can, and named only once the record holds it: a
+    // kill at any moment leaves nothing, or a file the record proves the program's.
+    int unnamed = HNXRegularFile::openBeneath(descriptor(), QByteArray(), O_TMPFILE | O_RDWR, int(mode));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate =
+            prefix + (tag.isEmpty() ? randomLetters() : QString::fromLatin1(tag)) + randomLetters();
+        const QByteArray encoded = QFile::encodeName(candidate);
+        if (!validName(candidate) || encoded.size() > NAME_MAX) {
+            if (unnamed >= 0)
+                ::close(unnamed);
+            errno = validName(candidate) ? ENAMETOOLONG : EINVAL;
+            return -1;
+        }
+        if (unnamed >= 0) {
+            const quint64 entry =
+                HNXStagingRecord::intend(m_handle->device, m_handle->inode, folderPath, encoded, unnamed);
+            const QByteArray self = QFile::encodeName(descriptorPath(unnamed));
+            if (::linkat(AT_FDCWD, self.constData(), descriptor(), encoded.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                *name = candidate;
+                return unnamed;
+            }
+            const int code = errno;
+            HNXStagingRecord::abandoned(entry);
+            if (code == EEXIST)
+                continue;
+            // No name for it here (no /proc, a file system that refuses): made under its name.
+            ::close(unnamed);
+            unnamed = -1;
+        }
+        const quint64 entry = HNXStagingRecord::intend(m_handle->device, m_handle->inode, folderPath, encoded);
+        const int fd = createExclusive(candidate, mode);
+        if (fd >= 0) {
+            HNXStagingRecord::made(entry, fd);
+            *name = candidate;
+            return fd;
+        }
+        const int code = errno;
+        HNXStagingRecord::abandoned(entry);
+        errno = code;
+        if (code != EEXIST)
+            return -1;
+    }
+    if (unnamed >= 0)
+        ::close(unnamed);
+    errno = EEXIST;
+    return -1;
 }
 
 QStringList HNXDiaryFolder::names() const
@@ -649,23 +726,34 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
     const QByteArray b = QFile::encodeName(to);
     if (renameWatcher())
         renameWatcher()(*this, from, to);
-    if (replace)
+    const bool renamed = [&] {
+        if (replace)
+            return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
+        if (::renameat2(descriptor(), a.constData(), target.descriptor(), b.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOSYS)
+            return false;
+        // A file system without the flag: a second name made without overwriting, then the first
+        // name dropped; what cannot be linked (a folder) is renamed once its target is seen free.
+        if (::linkat(descriptor(), a.constData(), target.descriptor(), b.constData(), 0) == 0)
+            return ::unlinkat(descriptor(), a.constData(), 0) == 0;
+        if (errno == EEXIST)
+            return false;
+        if (target.look(to).exists || target.look(to).error) {
+            errno = EEXIST;
+            return false;
+        }
         return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
-    if (::renameat2(descriptor(), a.constData(), target.descriptor(), b.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the flag: a second name made without overwriting, then the first
-    // name dropped; what cannot be linked (a folder) is renamed once its target is seen free.
-    if (::linkat(descriptor(), a.constData(), target.descriptor(), b.constData(), 0) == 0)
-        return ::unlinkat(descriptor(), a.constData(), 0) == 0;
-    if (errno == EEXIST)
-        return false;
-    if (target.look(to).exists || target.look(to).error) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
+    }();
+    if (renamed)
+        settled(a);
+    return renamed;
+}
+
+void HNXDiaryFolder::settled(const QByteArray &name) const
+{
+    if (HNXStagingRecord::anyStaged())
+        HNXStagingRecord::settled(m_handle->device, m_handle->inode, name);
 }
 
 bool HNXDiaryFolder::link(const QString &existing, const QString &name) const
@@ -691,7 +779,7 @@ bool HNXDiaryFolder::secondName(const QString &existing, const QString &name) co
     if (in < 0)
         return false;
     QString temporary;
-    const int out = createFresh(name + QStringLiteral(".part-"), &temporary);
+    const int out = createRecorded(name + QStringLiteral(".part-"), &temporary, 0600);
     bool copied = out >= 0 && HNXSafeFile::copyBetween(in, out, true) && ::fsync(out) == 0;
     if (out >= 0)
         copied = ::close(out) == 0 && copied;
@@ -713,7 +801,11 @@ bool HNXDiaryFolder::remove(const QString &name) const
     }
     if (!validName(name))
         return invalidName();
-    return ::unlinkat(descriptor(), QFile::encodeName(name).constData(), 0) == 0;
+    const QByteArray encoded = QFile::encodeName(name);
+    if (::unlinkat(descriptor(), encoded.constData(), 0) != 0)
+        return false;
+    settled(encoded);
+    return true;
 }
 
 bool HNXDiaryFolder::removeAt(const QString &path)

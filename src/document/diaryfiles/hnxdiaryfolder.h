@@ -120,8 +120,12 @@ public:
     // Creates a new file under prefix followed by six free characters; its name comes back.
     int createFresh(const QString &prefix, QString *name, mode_t mode = 0600) const;
     // A new file for what is to take target's place, beside it (HNXSafeFile::stagingPrefix),
-    // with the permissions the plain file under target has, or a new file gets.
+    // with the permissions the plain file under target has, or a new file gets, or mode. It is
+    // noted in the process's record of what it stages (HNXStagingRecord) before it has its name,
+    // so that a kill leaves nothing that is not proved the program's; a rename or removal of it
+    // through the door notes it settled.
     int createStaging(const QString &target, QString *name) const;
+    int createStaging(const QString &target, QString *name, mode_t mode) const;
     // The names in the folder, read through its descriptor.
     QStringList names() const;
     // Where the link under name points; empty when name is no link.
@@ -215,6 +219,11 @@ public:
 private:
     explicit HNXDiaryFolder(int fd, const QString &path);
     void walk(const QString &folder, bool make, mode_t mode);
+    // A new file under prefix followed by the record's tag and six free characters, noted in the
+    // record before it has its name.
+    int createRecorded(const QString &prefix, QString *name, mode_t mode) const;
+    // Notes a name of the folder gone (renamed or removed) in the record.
+    void settled(const QByteArray &name) const;
     struct Handle;
     std::shared_ptr<Handle> m_handle;
     QString m_path;

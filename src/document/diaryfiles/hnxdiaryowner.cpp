@@ -13,6 +13,7 @@
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxshell.h"
+#include "hnxstagedleftovers.h"
 #include "hnxsystemerror.h"
 #include "hnxworkingcopy.h"
 
@@ -1094,67 +1095,13 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
     return notices;
 }
 
-void HNXDiaryOwner::removeStagedLeftovers(const HNXDiaryFolder &folder, const QString &except)
-{
-    // A name too long for the file's own beside it has the prefix alone (HNXOutputFile).
-    static const QRegularExpression staging(QStringLiteral("^(.*)\\.mfsave-([A-Za-z0-9]{6})$"));
-    // A copy is left over only once nobody holds the file it was for (an instance's save or save
-    // as in progress holds its file) and nobody has it open (an output being written keeps it open
-    // until it has its name).
-    for (const QString &name : folder.names()) {
-        const QRegularExpressionMatch match = staging.match(name);
-        if (!match.hasMatch() || match.captured(2) == QLatin1String("backup") ||
-            (!except.isEmpty() && match.captured(1) == except))
-            continue;
-        if (match.captured(1).isEmpty() || Hold(folder.filePath(match.captured(1))).isTaken())
-            folder.removeLeftover(name);
-    }
-}
-
-namespace
-{
-// Per folder (device, inode), the change time it had when this run last tidied or wrote it: a
-// folder made anew under the same inode has another.
-std::map<std::pair<dev_t, ino_t>, std::pair<time_t, long>> &foldersSeen()
-{
-    static std::map<std::pair<dev_t, ino_t>, std::pair<time_t, long>> seen;
-    return seen;
-}
-
-// Notes the folder's change time as it is now; false when it was so when last noted.
-bool noteFolder(const HNXDiaryFolder &folder)
-{
-    const HNXDiaryFolder::Look self = folder.self();
-    if (!self.folder())
-        return false;
-    const std::pair<time_t, long> changed{self.st.st_ctim.tv_sec, self.st.st_ctim.tv_nsec};
-    auto &known = foldersSeen()[{self.st.st_dev, self.st.st_ino}];
-    const bool news = known != changed;
-    known = changed;
-    return news;
-}
-} // namespace
-
-void HNXDiaryOwner::removeStagedLeftoversIfChanged(const HNXDiaryFolder &folder)
-{
-    if (!noteFolder(folder))
-        return;
-    removeStagedLeftovers(folder);
-    noteFolder(folder);
-}
-
-void HNXDiaryOwner::noteFolderWritten(const HNXDiaryFolder &folder)
-{
-    noteFolder(folder);
-}
-
 void HNXDiaryOwner::tidyFolderOf(const QString &diaryPath)
 {
     QString diaryName;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(resolve(diaryPath), &diaryName);
-    // The diary's own and its save's in-flight name are its own open's and save's to settle.
-    removeStagedLeftovers(folder, diaryName);
-    static const QRegularExpression staging(QStringLiteral("\\.mfsave-[A-Za-z0-9]{6}$"));
+    HNXStagedLeftovers::removeIn(folder);
+    // Staged copies, this version's and an earlier one's, are no file of their diary.
+    static const QRegularExpression staging(QStringLiteral("\\.mfsave-[A-Za-z0-9]{6}([A-Za-z0-9]{6})?$"));
     // A lock file with no file of its diary beside it is what a save as left that was cut off
     // before its file took the name; a file of that name, or a kept one, keeps it for its open.
     const QStringList names = folder.names();

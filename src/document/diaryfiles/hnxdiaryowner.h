@@ -142,19 +142,10 @@ public:
     Leftovers takeLeftovers(const QString &userPath);
 
     // Tidies what saves and saves as of other files in the diary's folder left when they were cut
-    // off: their half-written copies once nobody holds their file, and the lock file of a save as
-    // whose file never came, where it is this user's on this computer and nobody holds it. Only
-    // regular files of this user are removed; anything else stays as it is.
+    // off: the copies their processes staged there (HNXStagedLeftovers), and the lock file of a
+    // save as whose file never came, where it is this user's on this computer and nobody holds it.
+    // Only regular files of this user are removed; anything else stays as it is.
     static void tidyFolderOf(const QString &diaryPath);
-    // Removes the copies that writes into folder left when they were cut off (a kill, a crash):
-    // "<name>.mfsave-XXXXXX" (HNXSafeFile::temporaryPrefix) where it is a regular file of this user
-    // with one name that nobody has open and whose file nobody holds. The in-flight name of a
-    // diary's save, which that diary's open settles, stays, and so does every name of except's.
-    static void removeStagedLeftovers(const HNXDiaryFolder &folder, const QString &except = QString());
-    // The same at a write into folder, where it changed since this run last did so or wrote into
-    // it (noteFolderWritten): a run that writes many files into one folder looks once.
-    static void removeStagedLeftoversIfChanged(const HNXDiaryFolder &folder);
-    static void noteFolderWritten(const HNXDiaryFolder &folder);
 
     // The working copies of crashed runs whose diary is gone from where it was (renamed, moved,
     // its drive elsewhere): each is kept aside in the private "kept" folder, never removed, and

@@ -10,6 +10,7 @@
 #include "hnxdiarywriter.h"
 #include "hnxlogging.h"
 #include "hnxsafefile.h"
+#include "hnxstagedleftovers.h"
 #include "hnxsystemerror.h"
 #include "hnxworkingcopy.h"
 
@@ -461,7 +462,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     const HNXDiaryFolder &folder = judged.place.folder;
     // What writes into the folder left when they were cut off goes first (the target's own copies
     // are this replace's to settle: it holds the target).
-    HNXDiaryOwner::removeStagedLeftoversIfChanged(folder);
+    HNXStagedLeftovers::removeInIfChanged(folder);
     const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, judged.place.name, nullptr, noRoom,
                                                            request.hashContent ? &hash : nullptr);
     ::close(in);

@@ -10,6 +10,7 @@
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxstagedleftovers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -319,11 +320,11 @@ HNXDiaryWriter::FormerDiary HNXDiaryWriter::settleFormerDiary(const HNXDiaryFold
 QStringList HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int numberOfBackups)
 {
     const QString diary = resolvedPath(diaryPath);
-    HNXSafeFile::removeLeftovers(diary);
-    // The copy of the diary that a copy from the Dropbox folder keeps as backup 0.
-    HNXSafeFile::removeLeftovers(backupPath(diary, 0));
     QString diaryName;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(diary, &diaryName);
+    // The copies of killed saves beside the diary, and beside backup 0 (a copy from the Dropbox
+    // folder keeps one there).
+    HNXStagedLeftovers::removeIn(folder);
     return settleFormerDiary(folder, diaryName, numberOfBackups).notices;
 }
 
@@ -424,9 +425,9 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Pl
                             const std::function<bool(const QString &)> &beforeRename)
 {
     const QString target = place.path();
-    // Half-written copies of an earlier save to the target go; what lay beside the target (a
+    // Half-written copies of a killed save to the target go; what lay beside the target (a
     // journal, a working copy an earlier run left, which may hold unsaved work) is kept aside.
-    HNXSafeFile::removeLeftovers(place.folder, place.name);
+    HNXStagedLeftovers::removeIn(place.folder);
     HNXDiaryReplace::Request request;
     request.target = target;
     request.place = place;

@@ -4,11 +4,11 @@
 #include "hnxdiaryreplace.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxstagedleftovers.h"
 #include "hnxsystemerror.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 
 #include <cerrno>
 #include <climits>
@@ -111,31 +111,22 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
     if (seen.exists && !replace)
         return refuse(HNXSystemError::text(EEXIST), EEXIST);
 
-    // What writes into the folder left when they were cut off goes first.
-    HNXDiaryOwner::removeStagedLeftoversIfChanged(folder);
-    // Named after the target where the name leaves room, so that a leftover of a cut-off run is
-    // known for what it is; the six characters that follow are random.
-    const QString prefix = HNXSafeFile::stagingPrefix(m_place.name);
+    // What writes into the folder left when they were killed goes first.
+    HNXStagedLeftovers::removeInIfChanged(folder);
+    // Named after the target where the name leaves room, so that the user knows a leftover of a
+    // cut-off run for what it is.
     const mode_t mode = seen.exists ? (seen.st.st_mode & 07777) : newFileMode();
     QString staged;
-    const int fd = folder.createFresh(prefix, &staged, mode);
+    const int fd = folder.createStaging(m_place.name, &staged, mode);
     if (fd < 0)
         return refuse(HNXSystemError::text(errno), errno);
     QString error;
     int code = 0;
     errno = 0;
-    if (::fchmod(fd, mode) != 0)
-        code = errno;
-    else if (!fill(fd, &error))
+    if (!fill(fd, &error))
         code = errno ? errno : EIO;
     if (!code && ::fsync(fd) != 0)
         code = errno;
-    // Open until it has its name, so that no other run takes it for a leftover meanwhile.
-    const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    const auto release = qScopeGuard([held] {
-        if (held >= 0)
-            ::close(held);
-    });
     const HNXDiaryFolder::Look written = HNXDiaryFolder::lookAt(fd);
     if (::close(fd) != 0 && !code)
         code = errno;
@@ -164,7 +155,7 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
         return refuse(error.isEmpty() ? HNXSystemError::text(code) : error, code);
     }
     folder.sync();
-    HNXDiaryOwner::noteFolderWritten(folder);
+    HNXStagedLeftovers::noteWritten(folder);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -22,6 +23,9 @@
 
 namespace
 {
+
+// What follows a staged name's prefix: the record's letters and six of the file's own.
+constexpr int StagedLetters = 12;
 
 // The last failure's error number, for callers that react to a full disk.
 int lastErrorCode = 0;
@@ -162,7 +166,20 @@ QString HNXSafeFile::temporaryPrefix(const QString &target)
 QString HNXSafeFile::stagingPrefix(const QString &targetName)
 {
     const QString prefix = temporaryPrefix(targetName);
-    return QFile::encodeName(prefix).size() + 6 > NAME_MAX ? QStringLiteral(".mfsave-") : prefix;
+    return QFile::encodeName(prefix).size() + StagedLetters > NAME_MAX ? QStringLiteral(".mfsave-") : prefix;
+}
+
+QByteArray HNXSafeFile::stagedTag(const QString &name)
+{
+    static const QLatin1String marker(".mfsave-");
+    const int at = name.size() - StagedLetters - marker.size();
+    if (at < 0 || name.midRef(at, marker.size()) != marker)
+        return QByteArray();
+    const QByteArray letters = name.right(StagedLetters).toLatin1();
+    for (const char c : letters)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return QByteArray();
+    return letters.left(StagedLetters / 2);
 }
 
 QString HNXSafeFile::keptPreviousPath(const QString &target)
@@ -173,25 +190,6 @@ QString HNXSafeFile::keptPreviousPath(const QString &target)
 QString HNXSafeFile::droppedBackupPath(const QString &target)
 {
     return temporaryPrefix(target) + QStringLiteral("oldest");
-}
-
-void HNXSafeFile::removeLeftovers(const QString &target)
-{
-    QString targetName;
-    const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &targetName);
-    removeLeftovers(folder, targetName);
-}
-
-void HNXSafeFile::removeLeftovers(const HNXDiaryFolder &folder, const QString &targetName)
-{
-    const QString prefix = QFileInfo(temporaryPrefix(targetName)).fileName();
-    const QString kept = QFileInfo(keptPreviousPath(targetName)).fileName();
-    // Compared as they are: a file name may hold characters that a wildcard pattern would read.
-    for (const QString &name : folder.names()) {
-        // Only a file of our own kind goes; anything else under such a name stays as it is.
-        if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && name != kept)
-            folder.removeLeftover(name);
-    }
 }
 
 QString HNXSafeFile::directoryOf(const QString &path)

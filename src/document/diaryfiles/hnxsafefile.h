@@ -32,23 +32,21 @@ public:
     static bool copyBetween(int in, int out, bool writeBehind, QString *error = nullptr, HNXContentHash *hash = nullptr,
                             bool hashAsCopied = false);
 
-    // Temporary files of writes to target that were cut off (a crash, a killed process) are
-    // named with this prefix and six characters.
+    // The files writes to target stage beside it are named with this prefix, followed by the
+    // letters of the process's record (HNXStagingRecord::tag) and six characters of their own.
     static QString temporaryPrefix(const QString &target);
     // The prefix a fresh file beside targetName (a plain name) is made under: temporaryPrefix where
-    // the name with its six characters fits the file system, else ".mfsave-" alone, so that a name
-    // near the limit can still be written.
+    // the name with its twelve characters fits the file system, else ".mfsave-" alone, so that a
+    // name near the limit can still be written.
     static QString stagingPrefix(const QString &targetName);
+    // The record's letters a staged name carries; empty for any other name.
+    static QByteArray stagedTag(const QString &name);
     // The former diary a save keeps under a second name until it joins the backups
-    // (temporaryPrefix + "backup"); removeLeftovers leaves it for the diary writer to place.
+    // (temporaryPrefix + "backup"); the diary writer places it.
     static QString keptPreviousPath(const QString &target);
     // The oldest backup while a save sets it aside until the newest is in place
-    // (temporaryPrefix + "oldest"): a leftover like the others once the save is cut off.
+    // (temporaryPrefix + "oldest"): dropped by the next save once the save is cut off.
     static QString droppedBackupPath(const QString &target);
-    // Removes them where they are regular files of this user that nobody has open; anything else
-    // under such a name stays as it is.
-    static void removeLeftovers(const QString &target);
-    static void removeLeftovers(const HNXDiaryFolder &folder, const QString &targetName);
 
     // Keeps a file's descriptor open until releaseHeldFiles: freeing a large file can cost a good
     // part of a second (and, on a file system mounted with discard, the next journal commit as

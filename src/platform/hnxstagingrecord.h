@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <atomic>
+#include <functional>
+#include <sys/types.h>
+#include <vector>
+
+// What this process stages outside its private folders: a file made beside its place under a
+// fresh name (a save's copy, an output's, a file of a layout's run), which takes its name or goes
+// once its work is done, stays where it is when the process is killed in between. The record in
+// the process's own folder (HNXTempFolder::process()) notes each such file before it gets its
+// name (the folder, reached as the door reaches it, with its device and inode; the name; the file
+// made, by its device and inode) and notes it settled once it has taken its name or gone. A
+// process that is gone is known by its folder (see HNXTempFolder); what its record names and
+// never settled, and what still lies there as the very file made, was made by it: it is removed,
+// and nothing else, whatever its name.
+//
+// Each note is one small write to the record, not synced: a kill loses none. A power cut may lose
+// the last notes, or the whole record where the temporary folder is kept in memory; what was
+// staged then stays where it is, under a name that says what it is. The record is rewritten with
+// only what is unsettled whenever it has grown to several times that, so that it stays small
+// however long the process runs.
+//
+// A staged name carries the letters of its process's folder (tag()), so that a later process
+// finds the record that proves it without looking at any other.
+class HNXStagingRecord
+{
+public:
+    struct File {
+        QByteArray name;
+        dev_t device = 0;
+        ino_t inode = 0;
+        qint64 birth = 0; // nanoseconds since the epoch; 0 where the file system does not tell
+    };
+    // A folder of a record with the files staged in it that never settled.
+    struct Folder {
+        QByteArray path; // as the door reached it
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::vector<File> files;
+    };
+
+    // The letters of this process's folder that a staged name carries; empty where the process
+    // has no folder to keep its record in (a staged name then proves nothing).
+    static QByteArray tag();
+
+    // Notes that name is staged in the folder (its device and inode, the path it was reached by):
+    // with fd, the file already made without a name, which is to take that name; without, a file
+    // about to be made under it (made() or abandoned() follows). A number for those notes, 0 where
+    // none could be made (the file is staged all the same: a kill then leaves it for good).
+    static quint64 intend(dev_t folderDevice, ino_t folderInode, const QByteArray &folderPath, const QByteArray &name,
+                          int fd = -1);
+    static void made(quint64 entry, int fd);
+    // The name was not given after all (it was taken), or the file went without it.
+    static void abandoned(quint64 entry);
+    // Notes that the name staged in the folder took its place or went; nothing where none was.
+    static void settled(dev_t folderDevice, ino_t folderInode, const QByteArray &name);
+    // The record's name in the process's folder, made there when the process first stages a file.
+    static constexpr char FileName[] = ".staged";
+
+    // Whether anything staged is still unsettled.
+    static bool anyStaged();
+
+    // The unsettled files of the record in the process folder held by processFolder, by folder;
+    // a damaged line is passed over, and what only it would prove is not taken as proved. At most
+    // MaxRecordBytes of the record are read.
+    static std::vector<Folder> read(int processFolder);
+    static constexpr qint64 MaxRecordBytes = qint64(16) << 20;
+
+    // When the file under name in folder (not followed), or with an empty name the file fd, was
+    // made, as File::birth holds it: a file made anew under a name may get the inode number of
+    // one removed just before, never its time of birth.
+    static qint64 birth(int folder, const QByteArray &name);
+
+    // Removes, in one folder of a gone process's record, the files that are still the files
+    // made; supplied by the layer of the program's door, which judges the folder's path as every
+    // route does. Without one nothing is removed.
+    using Remover = std::function<void(const Folder &folder)>;
+    static void setRemover(Remover remover);
+    // Has the remover remove what the record in the gone process's folder held by processFolder
+    // names; false where that is not done (a stop came, or no remover is there), so that the
+    // folder and its record stay for a later start.
+    static bool removeRecorded(int processFolder, const std::atomic<bool> *stop);
+};
