@@ -224,19 +224,22 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
     made->staging = staging;
     made->judged = found;
     made->made = HNXDiaryFolder::lookAt(*fd);
+    // Appending to the user's file, or writing into it without emptying it first, starts from
+    // what it holds.
+    const bool filled = existing < 0 || !keepContent || fill(made.get(), *fd, existing, found.st.st_size);
+    if (existing >= 0)
+        ::close(existing);
+    if (!filled) {
+        // A copy cut short (the disk full) never takes the place of the whole file.
+        ::close(*fd);
+        *fd = -1;
+        made->folder.removeIfSame(made->staging, made->made);
+        return nullptr;
+    }
     Staged *staged = made.get();
     m_staged.push_back(std::move(made));
     m_byName.insert(key(folder, name), staged);
-    // Appending to the user's file, or writing into it without emptying it first, starts from
-    // what it holds.
-    const bool filled = existing < 0 || !keepContent || fill(staged, *fd, existing, found.st.st_size);
-    if (existing >= 0)
-        ::close(existing);
-    if (filled)
-        return staged;
-    ::close(*fd);
-    *fd = -1;
-    return nullptr;
+    return staged;
 }
 
 int HNXScriptRunFiles::openStaged(Staged *staged, int flags)

@@ -9,6 +9,7 @@
 #include "hnxscriptconfinement.h"
 #include "hnxscriptenv.h"
 #include "hnxscriptrunbounds.h"
+#include "hnxscriptrunfiles.h"
 #include "hnxscriptrunnerwatch.h"
 #include "hnxscriptwatch.h"
 #include "hnxsettingkeys.h"
@@ -38,6 +39,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
@@ -1047,6 +1049,54 @@ private slots:
             QCOMPARE(::stat(QFile::encodeName(album + QStringLiteral("/notiz.txt")).constData(), &note), 0);
             QCOMPARE(note.st_mode & 07777, mode_t(0600));
         }
+    }
+
+    // A file of the user's that a run opens to add to is copied for the run first; where that copy
+    // is cut short (the disk full), the run is refused the file, reads the user's own where it
+    // asks again, and no cut copy takes the file's place, not even once the run goes on and
+    // succeeds.
+    void ownLayoutKeepsAFileItCouldNotCopyWhole_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("appended to") << int(QIODevice::WriteOnly | QIODevice::Append);
+        QTest::newRow("written into") << int(QIODevice::ReadWrite);
+    }
+
+    void ownLayoutKeepsAFileItCouldNotCopyWhole()
+    {
+        QFETCH(int, mode);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const QString page = album + QStringLiteral("/Seite.html");
+        QByteArray content;
+        for (int i = 0; content.size() < (256 << 10); ++i)
+            content += "<p>Eintrag " + QByteArray::number(i) + "</p>\n";
+        QVERIFY(writeFileBytes(page, content));
+        const HNXTempFolder pictures(QStringLiteral("bilder-"));
+        HNXScriptRunFiles files(nullptr, HNXDiaryFolder(album), album, HNXDiaryFolder(pictures.path()),
+                                qint64(16) << 20, 10);
+        {
+            // Every file this process writes ends at 64 KiB meanwhile, as on a full disk.
+            struct rlimit before = {};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+            struct rlimit cut = before;
+            cut.rlim_cur = qMin(rlim_t(64 << 10), before.rlim_max);
+            const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &cut), 0);
+            const HNXScriptRunFiles::Opened opened = files.open(page, mode);
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, signal);
+            QCOMPARE(opened.handle, 0);
+        }
+        const HNXScriptRunFiles::Opened reread = files.open(page, QIODevice::ReadOnly);
+        QVERIFY(reread.handle);
+        QCOMPARE(files.read(reread.handle, 0, content.size() + 1), content);
+        files.close(reread.handle);
+        QString why;
+        QVERIFY2(files.place(&why), qPrintable(why));
+        QCOMPARE(files.placed(), QStringList());
+        QCOMPARE(readFile(page).toUtf8(), content);
+        QCOMPARE(tree({album}, QString()), QStringList{page});
     }
 
     // A program that ends as soon as the box of a run stopped at its bound is shown leaves none of
