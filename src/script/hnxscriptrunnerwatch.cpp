@@ -84,28 +84,28 @@ int HNXScriptRunnerWatch::stallTime()
     return g_stallTime > 0 ? g_stallTime : DefaultStallTime;
 }
 
-HNXScriptRunnerPipe::HNXScriptRunnerPipe()
+HNXScriptRunnerPipeEnds::HNXScriptRunnerPipeEnds(bool programReads)
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return;
     m_read = ends[0];
     m_write = ends[1];
-    ::fcntl(m_read, F_SETFL, ::fcntl(m_read, F_GETFL) | O_NONBLOCK);
+    const int own = programReads ? m_read : m_write;
+    ::fcntl(own, F_SETFL, ::fcntl(own, F_GETFL) | O_NONBLOCK);
 }
 
-HNXScriptRunnerPipe::~HNXScriptRunnerPipe()
+HNXScriptRunnerPipeEnds::~HNXScriptRunnerPipeEnds()
 {
-    closeWriteEnd();
-    if (m_read >= 0)
-        ::close(m_read);
+    closeEnd(m_read);
+    closeEnd(m_write);
 }
 
-void HNXScriptRunnerPipe::closeWriteEnd()
+void HNXScriptRunnerPipeEnds::closeEnd(int &fd)
 {
-    if (m_write >= 0)
-        ::close(m_write);
-    m_write = -1;
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
 }
 
 qint64 HNXScriptRunnerPipe::read(QByteArray &into, int piece)
@@ -125,30 +125,6 @@ qint64 HNXScriptRunnerPipe::read(QByteArray &into, int piece)
         return 0;
     m_total += n;
     return n;
-}
-
-HNXScriptRunnerInput::HNXScriptRunnerInput()
-{
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0)
-        return;
-    m_read = ends[0];
-    m_write = ends[1];
-    ::fcntl(m_write, F_SETFL, ::fcntl(m_write, F_GETFL) | O_NONBLOCK);
-}
-
-HNXScriptRunnerInput::~HNXScriptRunnerInput()
-{
-    closeReadEnd();
-    if (m_write >= 0)
-        ::close(m_write);
-}
-
-void HNXScriptRunnerInput::closeReadEnd()
-{
-    if (m_read >= 0)
-        ::close(m_read);
-    m_read = -1;
 }
 
 void HNXScriptRunnerInput::send(const QByteArray &bytes)

@@ -41,23 +41,38 @@ private:
     qint64 m_ticks = -1;
 };
 
-// A pipe from the helper to the program (its output, its error output; the program's own are not
-// the helper's): read in bounded pieces, so that a helper that floods it waits for the program
-// instead of costing it its processor.
-class HNXScriptRunnerPipe
+// The two ends of a pipe between the program and the helper: the program's end never holds the
+// program, and the program closes the helper's end once the helper runs.
+class HNXScriptRunnerPipeEnds
 {
 public:
-    HNXScriptRunnerPipe();
-    ~HNXScriptRunnerPipe();
-    HNXScriptRunnerPipe(const HNXScriptRunnerPipe &) = delete;
-    HNXScriptRunnerPipe &operator=(const HNXScriptRunnerPipe &) = delete;
+    HNXScriptRunnerPipeEnds(const HNXScriptRunnerPipeEnds &) = delete;
+    HNXScriptRunnerPipeEnds &operator=(const HNXScriptRunnerPipeEnds &) = delete;
+
+    int readEnd() const { return m_read; }
+    int writeEnd() const { return m_write; }
+
+protected:
+    // `programReads`: the program's end is the reading one.
+    explicit HNXScriptRunnerPipeEnds(bool programReads);
+    ~HNXScriptRunnerPipeEnds();
+    static void closeEnd(int &fd);
+
+    int m_read = -1;
+    int m_write = -1;
+};
+
+// A pipe from the helper to the program (its output, its error output; the program's own are not
+// the helper's): read in bounded pieces, so that a helper that floods it waits for the program
+// instead of costing it its processor. The helper writes to its writeEnd().
+class HNXScriptRunnerPipe : public HNXScriptRunnerPipeEnds
+{
+public:
+    HNXScriptRunnerPipe() : HNXScriptRunnerPipeEnds(true) {}
 
     bool isValid() const { return m_read >= 0; }
-    int readEnd() const { return m_read; }
-    // The end the helper writes to.
-    int writeEnd() const { return m_write; }
     // Once the helper runs: the program holds no writing end.
-    void closeWriteEnd();
+    void closeWriteEnd() { closeEnd(m_write); }
     // Appends what is there, at most `piece` bytes; the number of bytes read.
     qint64 read(QByteArray &into, int piece);
     // Whether the helper closed its end (nothing more will come).
@@ -65,28 +80,21 @@ public:
     qint64 total() const { return m_total; }
 
 private:
-    int m_read = -1;
-    int m_write = -1;
     bool m_atEnd = false;
     qint64 m_total = 0;
 };
 
 // A pipe from the program to the helper (its input): the program's answers, written as far as the
-// pipe takes them at once; the rest waits here, never holding the program.
-class HNXScriptRunnerInput
+// pipe takes them at once; the rest waits here, never holding the program. The helper reads from
+// its readEnd().
+class HNXScriptRunnerInput : public HNXScriptRunnerPipeEnds
 {
 public:
-    HNXScriptRunnerInput();
-    ~HNXScriptRunnerInput();
-    HNXScriptRunnerInput(const HNXScriptRunnerInput &) = delete;
-    HNXScriptRunnerInput &operator=(const HNXScriptRunnerInput &) = delete;
+    HNXScriptRunnerInput() : HNXScriptRunnerPipeEnds(false) {}
 
     bool isValid() const { return m_write >= 0; }
-    // The end the helper reads from.
-    int readEnd() const { return m_read; }
-    int writeEnd() const { return m_write; }
     // Once the helper runs: the program holds no reading end.
-    void closeReadEnd();
+    void closeReadEnd() { closeEnd(m_read); }
     // Queues the bytes and writes what the pipe takes now.
     void send(const QByteArray &bytes);
     // Writes what waits, as far as the pipe takes it.
@@ -95,8 +103,6 @@ public:
     qint64 pending() const { return m_pending.size(); }
 
 private:
-    int m_read = -1;
-    int m_write = -1;
     QByteArray m_pending;
 };
 
