@@ -156,13 +156,18 @@ QStringList AlbumTestCase::runOwnLayout(ScriptedPrompt &prompt, const QString &s
 QStringList AlbumTestCase::runLayoutFile(ScriptedPrompt &prompt, const QString &path, const QString &album)
 {
     prompt.answerFile("Layout-Datei auswählen", path);
+    return runAlbumLayout(3, album);
+}
+
+QStringList AlbumTestCase::runAlbumLayout(int layout, const QString &album)
+{
     document()->setPhotoAlbumOutput(album, QStringLiteral("album"), QStringLiteral("html"));
     document()->setPhotoAlbumEntryIds({2});
     HNXScriptEnv env;
     QStringList errors;
     QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured,
                      [&errors](const QString &, int, const QString &message) { errors << message; });
-    if (!env.runPhotoAlbum(document(), 3))
+    if (!env.runPhotoAlbum(document(), layout))
         errors << QStringLiteral("no run");
     return errors;
 }

@@ -129,6 +129,9 @@ protected:
 
     // The same with a layout file that is there already.
     QStringList runLayoutFile(ScriptedPrompt &prompt, const QString &path, const QString &album);
+    // Makes report 2's album into `album` with the album dialog's layout `layout` (3: the user's
+    // own, asked for in a file dialog); the errors told, "no run" where it made none.
+    QStringList runAlbumLayout(int layout, const QString &album);
 
     // Runs use a stand-in for the script helper, a shell script, until the test function ends.
     static bool useStandIn(const QString &path, const QByteArray &script);

@@ -1078,16 +1078,10 @@ private slots:
                 return sent;
             }
             const QString album = freshFolder(QStringLiteral("album"));
-            document()->setPhotoAlbumOutput(album, QStringLiteral("album"), QStringLiteral("html"));
-            document()->setPhotoAlbumEntryIds({2});
-            HNXScriptEnv env;
-            QStringList errors;
-            QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured,
-                             [&errors](const QString &, int, const QString &message) { errors << message; });
             if (abi >= 0)
                 prompt.answerFile("Layout-Datei auswählen", own);
-            if (!env.runPhotoAlbum(document(), abi < 0 ? index : 3) || !errors.isEmpty() ||
-                desktop.requests.size() != 1)
+            const QStringList errors = runAlbumLayout(abi < 0 ? index : 3, album);
+            if (!errors.isEmpty() || desktop.requests.size() != 1)
                 return QMap<QString, QByteArray>{{QStringLiteral("not made"), errors.join('\n').toUtf8()}};
             return filesBelow(album);
         };
