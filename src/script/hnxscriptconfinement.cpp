@@ -1107,8 +1107,9 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
         helper.waitForFinished(30000);
     }
     bounds.stop();
-    // The helper is gone: what is left in the pipes is bounded by their size.
-    if (running()) {
+    // The helper is gone: what is left in the pipes is bounded by their size. A run the program
+    // stopped (the user, a bound, its time) has nothing more it asked for carried out.
+    if (running() && !cancelled && !timedOut && !stalled && bounds.exceeded() == HNXScriptRunBounds::None) {
         while (output.read(buffer, ReadPiece) > 0 && buffer.size() <= MaxLine + MaxChunk) {
         }
         readLines();

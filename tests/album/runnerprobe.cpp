@@ -46,6 +46,8 @@
 //   fallocate:BYTES:COUNT  reserve COUNT files of BYTES each in the album's folder by fallocate
 //   versteckt:BYTES  write a file of BYTES into a folder "versteckt" of the album's that only its
 //                owner may write and enter (mode 0300)
+//   late:URL     name itself "probe-wartet", wait until the album's folder holds a file "los",
+//                then ask the program, as the helper asks it, to open URL, and end at once
 // and, before the helper's main, without waiting for its confinement:
 //   child:FILE   start a process of a session of its own that waits for ever; its id goes to FILE
 //   refuse       have the kernel refuse any further system-call filter
@@ -498,6 +500,20 @@ std::string albumFolder()
     return outPath().substr(0, outPath().rfind('/'));
 }
 
+// A request that reaches the program only once the test has had it stop the run.
+void tellLate(const std::string &url)
+{
+    ::prctl(PR_SET_NAME, "probe-wartet");
+    const std::string go = albumFolder() + "/los";
+    for (int look = 0; look < 60000 && ::access(go.c_str(), F_OK) != 0; ++look)
+        ::usleep(1000);
+    const std::string line = "{\"tell\":\"open\",\"url\":\"" + url + "\"}\n";
+    if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) {
+        // the program is gone
+    }
+    ::_exit(0);
+}
+
 // Writes `bytes` into fd from its start; false when the kernel refuses.
 bool fillDescriptor(int fd, long long bytes)
 {
@@ -743,6 +759,8 @@ void probe()
         report(hiddenWrites(field(what, 0), int(field(what, 1))));
     else if (what.rfind("privat:", 0) == 0)
         report(removeHidden(after(what)));
+    else if (what.rfind("late:", 0) == 0)
+        tellLate(after(what));
 }
 } // namespace
 

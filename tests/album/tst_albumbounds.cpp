@@ -813,6 +813,67 @@ private slots:
     // A fresh album's folder (`album`) below `below` (the test's folder when empty) holding a file of
     // the user's, "alt.html", and the probe set to try `action` in the run's helper at Landlock ABI
     // `abi`; the file the probe tells its findings in, or nothing.
+    // The helper whose probe waits to send a request late (its name says so), 0 while none does.
+    static qint64 waitingProbe()
+    {
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "probe-wartet" ||
+                !stat.open(QIODevice::ReadOnly))
+                continue;
+            // "pid (name) state ppid ...": a helper of this program's.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.value(1).toLongLong() == QCoreApplication::applicationPid())
+                return entry.toLongLong();
+        }
+        return 0;
+    }
+
+    // A run the user cancelled does nothing more it asked for: a request of its helper that
+    // reaches the program only once the run is stopped (a web page to be opened, sent as the user
+    // cancelled) is not carried out.
+    void ownLayoutRunIsCancelledWithARequestUnread()
+    {
+        QString album;
+        QVERIFY(!albumWithProbe(QStringLiteral("late:https://example.org/spaet"), -1, &album).isEmpty());
+        const auto restore = qScopeGuard([] { defaultRuns(); });
+        bool clicked = false;
+        bool ended = false;
+        QTimer canceller;
+        QObject::connect(&canceller, &QTimer::timeout, [&] {
+            auto *window = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            const qint64 pid = clicked ? 0 : waitingProbe();
+            if (!window || window->objectName() != QLatin1String("scriptRunProgress") || pid <= 0)
+                return;
+            auto *cancel = window->findChild<QPushButton *>();
+            QVERIFY(cancel && cancel->isVisible());
+            clicked = true;
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            // The helper sends its request and ends while the program has not looked at it yet.
+            QVERIFY(writeFileBytes(album + QStringLiteral("/los"), ""));
+            QElapsedTimer waited;
+            waited.start();
+            while (alive(pid) && waited.elapsed() < hnxtest::hangGuard(1000))
+                ::usleep(1000);
+            ended = !alive(pid);
+        });
+        canceller.start(5);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QStringList errors;
+        {
+            const HangWatch watch(hnxtest::hangGuard(6000), "a cancelled run with a request unread");
+            errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        }
+        canceller.stop();
+        QVERIFY(clicked && ended);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY(prompt.messages().isEmpty());
+        QCOMPARE(desktop.requests.size(), 0);
+    }
+
     QString albumWithProbe(const QString &action, int abi, QString *album, const QString &below = QString())
     {
         *album = below.isEmpty() ? freshFolder(QStringLiteral("album"))
