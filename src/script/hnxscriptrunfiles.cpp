@@ -405,9 +405,15 @@ HNXScriptFileService::Copied HNXScriptRunFiles::copy(const QString &source, cons
     const bool copied =
         handle.staged && (in >= 0 ? fill(handle.staged, handle.fd, in, length)
                                   : append(handle.staged, handle.fd, picture.constData(), picture.size()));
+    const int code = errno;
     if (in >= 0)
         ::close(in);
     close(out.handle);
+    // A copy cut short (the disk full) ends the run with the reason, so that none of its files
+    // takes its place.
+    if (!copied && m_exceeded == Bound::None)
+        *refusal = HNXScriptIoAPI::tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
+                       .arg(native(target), HNXSystemError::text(code));
     return copied ? Copied::Done : Copied::Refused;
 }
 

@@ -89,6 +89,33 @@ bool holdsDiaryCopy(qint64 pid)
     return false;
 }
 
+// Every file this process writes ends at `bytes` while the object lives, as on a full disk.
+class FileSizeBound
+{
+public:
+    explicit FileSizeBound(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        m_held = ::getrlimit(RLIMIT_FSIZE, &m_before) == 0;
+        struct rlimit cut = m_before;
+        cut.rlim_cur = qMin(bytes, m_before.rlim_max);
+        m_held = m_held && ::setrlimit(RLIMIT_FSIZE, &cut) == 0;
+    }
+    ~FileSizeBound()
+    {
+        if (m_held)
+            ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeBound(const FileSizeBound &) = delete;
+    FileSizeBound &operator=(const FileSizeBound &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    struct rlimit m_before = {};
+    sighandler_t m_signal;
+    bool m_held = false;
+};
+
 // The bytes free for anyone on the file system of path; -1 when it cannot be told.
 qint64 freeBytes(const QString &path)
 {
@@ -1137,17 +1164,9 @@ private slots:
         HNXScriptRunFiles files(nullptr, HNXDiaryFolder(album), album, HNXDiaryFolder(pictures.path()),
                                 qint64(16) << 20, 10);
         {
-            // Every file this process writes ends at 64 KiB meanwhile, as on a full disk.
-            struct rlimit before = {};
-            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
-            struct rlimit cut = before;
-            cut.rlim_cur = qMin(rlim_t(64 << 10), before.rlim_max);
-            const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &cut), 0);
-            const HNXScriptRunFiles::Opened opened = files.open(page, mode);
-            ::setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, signal);
-            QCOMPARE(opened.handle, 0);
+            const FileSizeBound full(64 << 10);
+            QVERIFY(full.held());
+            QCOMPARE(files.open(page, mode).handle, 0);
         }
         const HNXScriptRunFiles::Opened reread = files.open(page, QIODevice::ReadOnly);
         QVERIFY(reread.handle);
@@ -1158,6 +1177,34 @@ private slots:
         QCOMPARE(files.placed(), QStringList());
         QCOMPARE(readFile(page).toUtf8(), content);
         QCOMPARE(tree({album}, QString()), QStringList{page});
+    }
+
+    // A copy the program cannot write whole for a run (the disk full) ends the run with the
+    // reason, also where the layout does not look at what the copy gave: the file it was to
+    // replace stays as it was, and the run leaves none of its files.
+    void ownLayoutCopyCutShortEndsTheRun()
+    {
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        QVERIFY(writeFileBytes(album + QStringLiteral("/gross.bin"), QByteArray(8 << 20, 'g')));
+        QVERIFY(writeFileBytes(album + QStringLiteral("/Ziel.jpg"), "alt"));
+        const QString layout =
+            QStringLiteral("var t = albumTarget();\nio.api.copyFile(t.folder + '/gross.bin', t.folder + '/Ziel.jpg');\n"
+                           "writeText(t.folder + '/seite.html', 'Seite');\n");
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QStringList errors;
+        {
+            const FileSizeBound full(4 << 20);
+            QVERIFY(full.held());
+            const HangWatch watch(hnxtest::hangGuard(3000), "a run whose copy was cut short");
+            errors = runOwnLayout(prompt, layout, album);
+        }
+        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("Ziel.jpg\nwurde nicht geschrieben")),
+                 qPrintable(errors.join('\n')));
+        QCOMPARE(tree({album}, QString()),
+                 QStringList({album + QStringLiteral("/Ziel.jpg"), album + QStringLiteral("/gross.bin")}));
+        QCOMPARE(readFile(album + QStringLiteral("/Ziel.jpg")), QStringLiteral("alt"));
     }
 
     // A program that ends as soon as the box of a run stopped at its bound is shown leaves none of
