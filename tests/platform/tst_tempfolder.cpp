@@ -461,7 +461,8 @@ private slots:
     // Only a folder the program can prove it made, whose process is gone, is removed: not one
     // that merely has the name of the program's folders (in another letter case, Qt's default
     // name of the program's temporary folders, the user's own), nor one without an owner file
-    // that names it, whatever its age, nor the folder of a process that lives, nor a link.
+    // that names it, whatever its age, nor the folder of a process that lives, nor a link, nor
+    // one whose record of what its run staged elsewhere cannot be read (that would stay for good).
     void onlyProvedLeftoversGo_data()
     {
         QTest::addColumn<QString>("planted");
@@ -474,6 +475,8 @@ private slots:
         QTest::newRow("no owner file, with a file") << "merkfolio-Ohne12" << false;
         QTest::newRow("no owner file, empty") << "merkfolio-Leer12" << false;
         QTest::newRow("an empty owner file (an earlier version's)") << "merkfolio-Alt123" << false;
+        QTest::newRow("a killed run's folder whose record of what it staged cannot be read")
+            << "killed, record unreadable" << false;
         QTest::newRow("a killed run's folder renamed") << "killed, renamed" << false;
         QTest::newRow("a link to a killed run's folder") << "link" << false;
     }
@@ -503,6 +506,9 @@ private slots:
                 folder = renamed;
             } else if (planted == QLatin1String("link")) {
                 QVERIFY(QFile::link(folder, temp + QLatin1Char('/') + QFileInfo(folder).fileName()));
+            } else if (planted == QLatin1String("killed, record unreadable")) {
+                // No file to read where the record should be: what the run staged cannot be told.
+                QVERIFY(QDir().mkdir(folder + QLatin1Char('/') + QLatin1String(HNXStagingRecord::FileName)));
             }
         } else {
             folder = temp + QLatin1Char('/') + planted;
