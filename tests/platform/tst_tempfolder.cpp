@@ -8,6 +8,7 @@
 #include "hnxmainwindow.h"
 #include "hnxprogramchild.h"
 #include "hnxtempfolder.h"
+#include "hnxtempfolderjudge.h"
 #include "hnxtest.h"
 
 #include <QDateTime>
@@ -556,6 +557,33 @@ private slots:
         HNXTempFolder::removeLeftovers();
         QVERIFY(HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard())));
         QCOMPARE(namesIn(temp.path()), QStringList());
+    }
+
+    // The start hands the search for leftovers over to the background task at once: where to
+    // look is judged by that task too, never on the thread that asks for it.
+    void removalJudgesNothingOnTheCallingThread()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        Child killed(QStringLiteral("hold"), temp.path());
+        const QString dead = killed.firstLine();
+        QVERIFY(killed.kill());
+        QVERIFY(QFileInfo(dead).isDir());
+        std::atomic<int> here{0};
+        std::atomic<int> apart{0};
+        const std::thread::id caller = std::this_thread::get_id();
+        HNXTempFolder::setFolderJudge([&](const QString &folder, bool make, QString *why) {
+            ++(std::this_thread::get_id() == caller ? here : apart);
+            return HNXTempFolderJudge::judge(folder, make, why);
+        });
+        const auto restore = qScopeGuard([] { HNXTempFolder::setFolderJudge(&HNXTempFolderJudge::judge); });
+        const TemporaryFolder temporary(temp.path());
+        HNXTempFolder::removeLeftovers();
+        const int judgedHere = here.load();
+        QVERIFY(HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard())));
+        QCOMPARE(judgedHere, 0);
+        QVERIFY(apart.load() > 0);
+        QVERIFY(!QFileInfo::exists(dead));
     }
 
     // The real start, in a temporary folder that holds a killed run's folder, a running
