@@ -290,18 +290,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// When the system started (seconds since the epoch).
-qint64 systemStart()
-{
-    QFile stat(QStringLiteral("/proc/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : stat.readAll().split('\n'))
-        if (line.startsWith("btime "))
-            return line.mid(6).trimmed().toLongLong();
-    return 0;
-}
-
 bool setTime(const QString &path, qint64 seconds)
 {
     const struct timeval times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
@@ -448,7 +436,7 @@ private slots:
         QVERIFY(QDir().mkdir(plans));
         QCOMPARE(::chmod(QFile::encodeName(plans).constData(), 0700), 0);
         QVERIFY(writeFile(plans + QStringLiteral("/Plan.pdf"), "Plan"));
-        QVERIFY(setTime(plans, systemStart() - 3600));
+        QVERIFY(setTime(plans, hnxtest::systemStart() - 3600));
         const QString target = temp + QLatin1Char('/') + renamed;
         QVERIFY(asOtherUser({QStringLiteral("mv"), plans, target}));
 
@@ -522,7 +510,7 @@ private slots:
             if (!planted.contains(QLatin1String("ABCDEF")) && !planted.contains(QLatin1String("Leer")))
                 QVERIFY(writeFile(folder + QStringLiteral("/Bericht.pdf"), "PDF"));
             // Unchanged since before the system started.
-            QVERIFY(setTime(folder, systemStart() - 3600));
+            QVERIFY(setTime(folder, hnxtest::systemStart() - 3600));
         }
         const QStringList before = namesIn(temp);
 
