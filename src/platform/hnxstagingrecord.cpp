@@ -303,26 +303,38 @@ bool HNXStagingRecord::anyStaged()
     return state().count.load() > 0;
 }
 
-std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder)
+std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder, bool *readable)
 {
     std::vector<Folder> found;
     const int fd = ::openat(processFolder, HNXStagingRecord::FileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        // Only a missing record says that the process staged nothing.
+        if (readable)
+            *readable = errno == ENOENT;
         return found;
+    }
     struct stat st;
     QByteArray content;
+    bool whole = false;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         content.resize(int(qMin(qint64(st.st_size), MaxRecordBytes)));
         qint64 done = 0;
+        whole = true;
         while (done < content.size()) {
             const ssize_t n = ::pread(fd, content.data() + done, size_t(content.size() - done), off_t(done));
-            if (n <= 0)
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                whole = n == 0;
                 break;
+            }
             done += n;
         }
         content.truncate(int(done));
     }
     ::close(fd);
+    if (readable)
+        *readable = whole;
 
     struct Named {
         quint64 folder = 0;
@@ -404,7 +416,11 @@ void HNXStagingRecord::setRemover(Remover remover)
 
 bool HNXStagingRecord::removeRecorded(int processFolder, const std::atomic<bool> *stop)
 {
-    const std::vector<Folder> folders = read(processFolder);
+    // A record that is there but cannot be read proves nothing either way: the folder stays.
+    bool readable = false;
+    const std::vector<Folder> folders = read(processFolder, &readable);
+    if (!readable)
+        return false;
     if (folders.empty())
         return true;
     Remover remover;

@@ -65,8 +65,10 @@ public:
 
     // The unsettled files of the record in the process folder held by processFolder, by folder;
     // a damaged line is passed over, and what only it would prove is not taken as proved. At most
-    // MaxRecordBytes of the record are read.
-    static std::vector<Folder> read(int processFolder);
+    // MaxRecordBytes of the record are read. *readable: whether the folder has no record or its
+    // record was read; false where it could not be opened or read (no descriptor left, a
+    // read error, no regular file).
+    static std::vector<Folder> read(int processFolder, bool *readable = nullptr);
     static constexpr qint64 MaxRecordBytes = qint64(16) << 20;
 
     // When the file under name in folder (not followed), or with an empty name the file fd, was
@@ -80,7 +82,7 @@ public:
     using Remover = std::function<void(const Folder &folder)>;
     static void setRemover(Remover remover);
     // Has the remover remove what the record in the gone process's folder held by processFolder
-    // names; false where that is not done (a stop came, or no remover is there), so that the
-    // folder and its record stay for a later start.
+    // names; false where that is not done (a stop came, the record cannot be read, or no remover
+    // is there), so that the folder and its record stay for a later start.
     static bool removeRecorded(int processFolder, const std::atomic<bool> *stop);
 };

@@ -268,33 +268,22 @@ void removeIfLeft(int base, const char *name, const std::atomic<bool> *stop)
     ::close(fd);
 }
 
+std::vector<int> processFolderBases(const QString &temp);
+
 // The background task: one thread for the program's run, a folder at a time, at a low priority.
 class Remover
 {
 public:
-    // A scan of the folder base for leftovers.
+    // A scan for leftovers where processes' folders may lie for the temporary folder temp; which
+    // folders those are is judged by the task too.
     struct Job {
-        int base = -1;
-        dev_t device = 0;
-        ino_t inode = 0;
-
-        Job() = default;
-        Job(Job &&other) noexcept { *this = std::move(other); }
-        Job &operator=(Job &&other) noexcept
-        {
-            std::swap(base, other.base);
-            device = other.device;
-            inode = other.inode;
-            return *this;
-        }
-        ~Job()
-        {
-            if (base >= 0)
-                ::close(base);
-        }
+        QString temp;
     };
 
-    ~Remover()
+    ~Remover() { stop(); }
+
+    // Ends the task, a scan under way at its next step, and waits for it.
+    void stop()
     {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
@@ -310,13 +299,8 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_stop)
             return;
-        struct stat st;
-        if (::fstat(job.base, &st) != 0)
-            return;
-        job.device = st.st_dev;
-        job.inode = st.st_ino;
-        // A scan of that folder still to come, or under way, serves this one too.
-        const auto same = [&job](const Job &other) { return other.device == job.device && other.inode == job.inode; };
+        // A scan for that temporary folder still to come, or under way, serves this one too.
+        const auto same = [&job](const Job &other) { return other.temp == job.temp; };
         if ((m_busy && same(m_current)) || std::any_of(m_jobs.begin(), m_jobs.end(), same))
             return;
         m_jobs.push_back(std::move(job));
@@ -368,7 +352,20 @@ private:
         }
     }
 
-    void perform(const Job &job) { scan(job.base); }
+    void perform(const Job &job)
+    {
+        std::vector<std::pair<dev_t, ino_t>> scanned;
+        for (const int base : processFolderBases(job.temp)) {
+            struct stat st;
+            if (base >= 0 && ::fstat(base, &st) == 0 &&
+                std::find(scanned.begin(), scanned.end(), std::make_pair(st.st_dev, st.st_ino)) == scanned.end()) {
+                scanned.emplace_back(st.st_dev, st.st_ino);
+                scan(base);
+            }
+            if (base >= 0)
+                ::close(base);
+        }
+    }
 
     // The names are read first: the folder changes while they are removed.
     void scan(int base)
@@ -479,6 +476,8 @@ struct Registry {
 
     ~Registry()
     {
+        // The task judges its folders by what is kept here.
+        remover.stop();
         for (const auto &base : bases)
             if (base.second.fd >= 0)
                 ::close(base.second.fd);
@@ -718,26 +717,23 @@ QString HNXTempFolder::base()
 
 namespace
 {
-// Where processes' folders may lie, each held by a descriptor of its own (-1 where there is none):
-// the temporary folder in force and the cache folder's, where earlier runs may have had their
-// folders while this one has none there.
-std::vector<int> processFolderBases(Registry &r)
+// Where processes' folders may lie for the temporary folder temp, each held by a descriptor of its
+// own (-1 where there is none): the folder used for temp and the cache folder's, where earlier
+// runs may have had their folders while this one has none there.
+std::vector<int> processFolderBases(const QString &temp)
 {
+    Registry &r = registry();
     const std::lock_guard<std::mutex> lock(r.mutex);
-    return {duplicate(r.baseFor(temporaryFolder()).fd), duplicate(r.cacheBase(false).fd)};
+    return {duplicate(r.baseFor(temp).fd), duplicate(r.cacheBase(false).fd)};
 }
 } // namespace
 
 void HNXTempFolder::removeLeftovers()
 {
-    Registry &r = registry();
-    for (const int base : processFolderBases(r)) {
-        if (base < 0)
-            continue;
-        Remover::Job job;
-        job.base = base;
-        r.remover.post(std::move(job));
-    }
+    // The start only hands the task over: even judging where to look is no work of its.
+    Remover::Job job;
+    job.temp = temporaryFolder();
+    registry().remover.post(std::move(job));
 }
 
 std::vector<HNXStagingRecord::Folder> HNXTempFolder::stagedByGone(const QByteArray &tag)
@@ -746,7 +742,7 @@ std::vector<HNXStagingRecord::Folder> HNXTempFolder::stagedByGone(const QByteArr
     const QByteArray name = QFile::encodeName(programPrefix()) + tag;
     if (!isProgramName(name.constData()))
         return found;
-    for (const int base : processFolderBases(registry())) {
+    for (const int base : processFolderBases(temporaryFolder())) {
         if (base < 0)
             continue;
         int owner = -1;

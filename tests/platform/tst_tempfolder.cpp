@@ -8,6 +8,7 @@
 #include "hnxmainwindow.h"
 #include "hnxprogramchild.h"
 #include "hnxtempfolder.h"
+#include "hnxtempfolderjudge.h"
 #include "hnxtest.h"
 
 #include <QDateTime>
@@ -289,18 +290,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// When the system started (seconds since the epoch).
-qint64 systemStart()
-{
-    QFile stat(QStringLiteral("/proc/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : stat.readAll().split('\n'))
-        if (line.startsWith("btime "))
-            return line.mid(6).trimmed().toLongLong();
-    return 0;
-}
-
 bool setTime(const QString &path, qint64 seconds)
 {
     const struct timeval times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
@@ -447,7 +436,7 @@ private slots:
         QVERIFY(QDir().mkdir(plans));
         QCOMPARE(::chmod(QFile::encodeName(plans).constData(), 0700), 0);
         QVERIFY(writeFile(plans + QStringLiteral("/Plan.pdf"), "Plan"));
-        QVERIFY(setTime(plans, systemStart() - 3600));
+        QVERIFY(setTime(plans, hnxtest::systemStart() - 3600));
         const QString target = temp + QLatin1Char('/') + renamed;
         QVERIFY(asOtherUser({QStringLiteral("mv"), plans, target}));
 
@@ -461,7 +450,8 @@ private slots:
     // Only a folder the program can prove it made, whose process is gone, is removed: not one
     // that merely has the name of the program's folders (in another letter case, Qt's default
     // name of the program's temporary folders, the user's own), nor one without an owner file
-    // that names it, whatever its age, nor the folder of a process that lives, nor a link.
+    // that names it, whatever its age, nor the folder of a process that lives, nor a link, nor
+    // one whose record of what its run staged elsewhere cannot be read (that would stay for good).
     void onlyProvedLeftoversGo_data()
     {
         QTest::addColumn<QString>("planted");
@@ -474,6 +464,8 @@ private slots:
         QTest::newRow("no owner file, with a file") << "merkfolio-Ohne12" << false;
         QTest::newRow("no owner file, empty") << "merkfolio-Leer12" << false;
         QTest::newRow("an empty owner file (an earlier version's)") << "merkfolio-Alt123" << false;
+        QTest::newRow("a killed run's folder whose record of what it staged cannot be read")
+            << "killed, record unreadable" << false;
         QTest::newRow("a killed run's folder renamed") << "killed, renamed" << false;
         QTest::newRow("a link to a killed run's folder") << "link" << false;
     }
@@ -503,6 +495,9 @@ private slots:
                 folder = renamed;
             } else if (planted == QLatin1String("link")) {
                 QVERIFY(QFile::link(folder, temp + QLatin1Char('/') + QFileInfo(folder).fileName()));
+            } else if (planted == QLatin1String("killed, record unreadable")) {
+                // No file to read where the record should be: what the run staged cannot be told.
+                QVERIFY(QDir().mkdir(folder + QLatin1Char('/') + QLatin1String(HNXStagingRecord::FileName)));
             }
         } else {
             folder = temp + QLatin1Char('/') + planted;
@@ -515,7 +510,7 @@ private slots:
             if (!planted.contains(QLatin1String("ABCDEF")) && !planted.contains(QLatin1String("Leer")))
                 QVERIFY(writeFile(folder + QStringLiteral("/Bericht.pdf"), "PDF"));
             // Unchanged since before the system started.
-            QVERIFY(setTime(folder, systemStart() - 3600));
+            QVERIFY(setTime(folder, hnxtest::systemStart() - 3600));
         }
         const QStringList before = namesIn(temp);
 
@@ -550,6 +545,33 @@ private slots:
         HNXTempFolder::removeLeftovers();
         QVERIFY(HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard())));
         QCOMPARE(namesIn(temp.path()), QStringList());
+    }
+
+    // The start hands the search for leftovers over to the background task at once: where to
+    // look is judged by that task too, never on the thread that asks for it.
+    void removalJudgesNothingOnTheCallingThread()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        Child killed(QStringLiteral("hold"), temp.path());
+        const QString dead = killed.firstLine();
+        QVERIFY(killed.kill());
+        QVERIFY(QFileInfo(dead).isDir());
+        std::atomic<int> here{0};
+        std::atomic<int> apart{0};
+        const std::thread::id caller = std::this_thread::get_id();
+        HNXTempFolder::setFolderJudge([&](const QString &folder, bool make, QString *why) {
+            ++(std::this_thread::get_id() == caller ? here : apart);
+            return HNXTempFolderJudge::judge(folder, make, why);
+        });
+        const auto restore = qScopeGuard([] { HNXTempFolder::setFolderJudge(&HNXTempFolderJudge::judge); });
+        const TemporaryFolder temporary(temp.path());
+        HNXTempFolder::removeLeftovers();
+        const int judgedHere = here.load();
+        QVERIFY(HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard())));
+        QCOMPARE(judgedHere, 0);
+        QVERIFY(apart.load() > 0);
+        QVERIFY(!QFileInfo::exists(dead));
     }
 
     // The real start, in a temporary folder that holds a killed run's folder, a running

@@ -39,6 +39,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace
@@ -801,15 +802,10 @@ private slots:
     {
         if (!hnxtest::inOwnMountNamespace())
             return;
-        const QString folder = m_tmp->filePath("voll");
-        QVERIFY(QDir().mkpath(folder));
-        TestMount disk(TestMount::SmallDisk, folder, "1m");
-        QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
-        const QString target = folder + "/Bericht.pdf";
-        const QByteArray old = "%PDF-1.4 alter Bericht\n" + QByteArray(300000, 'x');
-        writeBytes(target, old);
-        QCOMPARE(readBytes(target), old);
-        QVERIFY(fillFolder(folder + "/Füllung"));
+        const QString target = m_tmp->filePath("voll/Bericht.pdf");
+        QByteArray old;
+        const std::unique_ptr<TestMount> disk = ownPdfOnFullDisk(target, &old);
+        QVERIFY(disk);
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         prompt.answer("existiert bereits", QMessageBox::Yes);
@@ -824,12 +820,7 @@ private slots:
         QVERIFY(!stayedOpen);
         QVERIFY2(qtBoxes.texts.isEmpty(), qPrintable(qtBoxes.texts.join('\n')));
         QCOMPARE(prompt.messages().size(), 2);
-        QCOMPARE(prompt.title(1), QString("Dateifehler"));
-        QVERIFY2(prompt.text(1).startsWith(QString("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(target)),
-                 qPrintable(prompt.text(1)));
-        QCOMPARE(readBytes(target), old);
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 (QStringList{"Bericht.pdf", "Füllung"}));
+        checkNotWrittenForRoom(prompt, target, old);
         QVERIFY(desktop.requests.isEmpty());
     }
 
@@ -893,25 +884,15 @@ private slots:
     {
         if (!hnxtest::inOwnMountNamespace())
             return;
-        const QString folder = m_tmp->filePath("voll");
-        QVERIFY(QDir().mkpath(folder));
-        TestMount disk(TestMount::SmallDisk, folder, "1m");
-        QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
-        const QString target = folder + "/Bericht.pdf";
-        const QByteArray old = "%PDF-1.4 alter Bericht\n" + QByteArray(300000, 'x');
-        writeBytes(target, old);
-        QCOMPARE(readBytes(target), old);
-        QVERIFY(fillFolder(folder + "/Füllung"));
+        const QString target = m_tmp->filePath("voll/Bericht.pdf");
+        QByteArray old;
+        const std::unique_ptr<TestMount> disk = ownPdfOnFullDisk(target, &old);
+        QVERIFY(disk);
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         QVERIFY(!printWord(target));
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.title(0), QString("Dateifehler"));
-        QVERIFY2(prompt.text(0).startsWith(QString("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(target)),
-                 qPrintable(prompt.text(0)));
-        QCOMPARE(readBytes(target), old);
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 (QStringList{"Bericht.pdf", "Füllung"}));
+        checkNotWrittenForRoom(prompt, target, old);
         QVERIFY(desktop.requests.isEmpty());
     }
 
@@ -1373,6 +1354,36 @@ private:
         while (filler.write(block) == block.size() && filler.flush()) {
         }
         return true;
+    }
+    // The user's own PDF at target (its content in old), on a small disk mounted at its folder and
+    // then filled up; null where that disk could not be had.
+    static std::unique_ptr<TestMount> ownPdfOnFullDisk(const QString &target, QByteArray *old)
+    {
+        const QString folder = QFileInfo(target).absolutePath();
+        if (!QDir().mkpath(folder))
+            return nullptr;
+        auto disk = std::make_unique<TestMount>(TestMount::SmallDisk, folder, "1m");
+        if (!disk->isMounted()) {
+            qWarning().noquote() << disk->error();
+            return nullptr;
+        }
+        *old = "%PDF-1.4 alter Bericht\n" + QByteArray(300000, 'x');
+        writeBytes(target, *old);
+        if (readBytes(target) != *old || !fillFolder(folder + "/Füllung"))
+            return nullptr;
+        return disk;
+    }
+    // That a PDF to target, over the user's own (old), was not written for want of room: the last
+    // box says so, the old PDF stays byte for byte, and nothing else is left in the folder.
+    static void checkNotWrittenForRoom(const ScriptedPrompt &prompt, const QString &target, const QByteArray &old)
+    {
+        QCOMPARE(prompt.title(-1), QString("Dateifehler"));
+        QVERIFY2(prompt.text(-1).startsWith(QString("Die PDF-Datei\n%1\nwurde nicht geschrieben.").arg(target)),
+                 qPrintable(prompt.text(-1)));
+        QCOMPARE(readBytes(target), old);
+        QCOMPARE(QDir(QFileInfo(target).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"Bericht.pdf", "Füllung"}));
     }
     // A run that writes a PDF of the word "Inhalt" to target without asking; whether it finished.
     static bool printWord(const QString &target)

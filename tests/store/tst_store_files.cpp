@@ -70,18 +70,6 @@ private:
         return path(name);
     }
 
-    // When the system started (seconds since the epoch).
-    static qint64 systemStart()
-    {
-        QFile stat(QStringLiteral("/proc/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray &line : stat.readAll().split('\n'))
-            if (line.startsWith("btime "))
-                return line.mid(6).trimmed().toLongLong();
-        return 0;
-    }
-
     // Runs a program instance that is killed half way through writing an output to target, with
     // temp as its temporary folder; its exit code.
     static int runKilledOutput(const QString &target, const QString &temp)
@@ -1873,7 +1861,8 @@ private slots:
                 for (const QString &path : {plantedPath + QStringLiteral("/.owner"),
                                             plantedPath + QStringLiteral("/Bericht.pdf"), plantedPath})
                     QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
-            QVERIFY(age(plantedPath, planted == QLatin1String("before the start") ? systemStart() - 3600 : now - 120));
+            QVERIFY(age(plantedPath,
+                        planted == QLatin1String("before the start") ? hnxtest::systemStart() - 3600 : now - 120));
         }
         const QStringList before = names();
 

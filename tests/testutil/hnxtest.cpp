@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QMetaEnum>
@@ -451,4 +452,15 @@ bool hnxtest::secondUserAvailable()
 bool hnxtest::runsAsRoot()
 {
     return ::geteuid() == 0;
+}
+
+qint64 hnxtest::systemStart()
+{
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : stat.readAll().split('\n'))
+        if (line.startsWith("btime "))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
 }

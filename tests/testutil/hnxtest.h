@@ -156,6 +156,8 @@ bool secondUserAvailable();
 // Whether the case runs as root. A case that asks proves something that root's capabilities would
 // hold for it by other means: tools/test-unprivileged.sh runs it again as an ordinary user.
 bool runsAsRoot();
+// When the system started (seconds since the epoch), 0 where that cannot be told.
+qint64 systemStart();
 } // namespace hnxtest
 
 #define HNX_TEST_MAIN(TestObject)                                                                                      \
