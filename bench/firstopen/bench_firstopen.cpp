@@ -37,10 +37,6 @@ const int kHoursOff = 101;
 // Every such staffing row (unless its hours are off) had its times moved to a lost id: they go back.
 const int kMovedAway = 211;
 
-// Frozen copies an earlier version made when it locked the reports: one for each of the first
-// staffing rows of every locked report, without a record of its firm. Otherwise the diary is as
-// this version leaves it (its working times repaired, the draft marker on the open report, the
-// lookup indexes the open adds in place), so that only the copies tell it from its saved self.
 // The processor time of this thread so far, in seconds: what an open costs apart from waiting for
 // the disk, without what the program's background tasks (the tidying after a close) do meanwhile.
 double processorSeconds()
@@ -50,9 +46,12 @@ double processorSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-QString copiesSql(int reports, int copies)
+// Frozen copies an earlier version made when it locked the reports: one for each of the first
+// staffing rows of every locked report, without a record of its firm. Otherwise the diary is as
+// this version leaves it (its working times repaired, the draft marker on the open report, the
+// lookup indexes the open adds in place), so that only the copies tell it from its saved self.
+QString copiesSql(int copies)
 {
-    Q_UNUSED(reports)
     return QStringLiteral(R"(
 INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile,
                      email, pos)
@@ -102,7 +101,7 @@ INSERT INTO id_generator VALUES ('entry', %1), ('company', 20), ('entry_workforc
                .arg(hoursOff)
                .arg(movedAway) +
            BenchKit::reportRowsSql(reports, QStringLiteral("2015-01-01")) +
-           (copies > 0 ? copiesSql(reports, copies) : QString()) +
+           (copies > 0 ? copiesSql(copies) : QString()) +
            QStringLiteral(R"(
 UPDATE entry SET deficiencies = 'Fliesen lose in Raum ' || id WHERE id % 2 = 1 AND %2 = 0;
 INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, roombook_number, pos, image_cnt)

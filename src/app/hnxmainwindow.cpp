@@ -68,6 +68,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     readOnlyBar = new QLabel(ui.centralWidget);
     readOnlyBar->setObjectName(QStringLiteral("readOnlyBar"));
     readOnlyBar->setWordWrap(true);
+    // The reason names a user of the system: shown as it stands, never read as markup.
+    readOnlyBar->setTextFormat(Qt::PlainText);
     readOnlyBar->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readOnlyBar->setStyleSheet(
         QStringLiteral("QLabel { background: #fff3c4; color: #3a2e00; border: 1px solid #d9b84a; padding: 4px; }"));

@@ -1,5 +1,7 @@
 #include "hnxcompanycopyorigin.h"
 
+#include "hnxlogging.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -196,8 +198,12 @@ bool HNXCompanyCopyOrigin::lookedFor(const QSqlDatabase &db)
 {
     bool markLeft = false;
     if (isPending(db, &markLeft)) {
-        if (recordEqualCopies(db) < 0)
+        QString error;
+        if (recordEqualCopies(db, &error) < 0) {
+            // The lists still count the copies equal to one firm with it, only more slowly.
+            qCWarning(lcDocument) << "the origins of frozen copies were not looked for:" << error;
             return exists(db);
+        }
         dropMark(db);
     } else if (markLeft) {
         // A change to the address lists looked for them.

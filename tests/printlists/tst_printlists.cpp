@@ -1809,8 +1809,6 @@ private slots:
         QVERIFY(moved > 0); // some headings did go to the next page
     }
 
-    // The staffing table of a report read into its cells: a workforce row without time
-    // records has its company and comment and empty cells, without subtotal.
     // The firm filter of every list dialog takes the ticked firm and its own frozen copies alone:
     // not another live firm that bears its name, nor another firm's copies frozen under the name
     // it now bears, before or after a rename; two firms of one name are two entries of the
@@ -1964,6 +1962,8 @@ private slots:
         QVERIFY2(!reportText.contains(QStringLiteral("Hartmann Bau AG")), qPrintable(reportText));
     }
 
+    // The staffing table of a report read into its cells: a workforce row without time
+    // records has its company and comment and empty cells, without subtotal.
     void staffingCells()
     {
         openDiary(StaffingSql);

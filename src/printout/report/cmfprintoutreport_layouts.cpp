@@ -439,11 +439,7 @@ int CMfPrintoutReport::widestWord(QPainter *painter, const QList<QList<TextCell>
     for (const QList<TextCell> &item : column) {
         for (const TextCell &cell : item) {
             painter->setFont(cell.ownFont ? cell.font : bodyFont);
-            for (const QString &word : cell.text.split(blanks(), Qt::SkipEmptyParts)) {
-                const int width = lineRect(painter, word).width();
-                if (width <= longest)
-                    widest = qMax(widest, width);
-            }
+            widest = qMax(widest, widestWordOf(painter, cell.text, longest));
         }
     }
     painter->restore();

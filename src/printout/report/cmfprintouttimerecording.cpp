@@ -116,7 +116,6 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
     datesAscending = sorting.size() > 1 && sorting.testBit(1);
     companyTotals.clear();
     getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &companyTotals);
-    companyTotalsRead = true;
     // Without staffing rows the list would be blank pages: it is told instead, and no file is asked for.
     if (!displayEmptyCategories && std::all_of(entries.cbegin(), entries.cend(), [&](const Entry &entry) {
             return allBlank(staffing(entry.first, selection, companyIds).tables);
@@ -161,7 +160,7 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
         drawPass = pass;
         printPages(&painter, selection, companyIds, entries, widths);
         if (companyOutput != 0)
-            printCompanyTotals(&painter, selection, dateFilter, fromDate, toDate, companyIds);
+            printCompanyTotals(&painter);
         if (!pass)
             pageCount = pageNumber;
     }
@@ -759,15 +758,10 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
     });
 }
 
-void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter, const QBitArray &selection, bool dateFilter,
-                                                  QDate fromDate, QDate toDate, const QList<int> &companyIds)
+void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter)
 {
     title = text(CMfTexts::TextHoursByCompany);
     nextListPage(painter);
-    if (!companyTotalsRead) {
-        getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &companyTotals);
-        companyTotalsRead = true;
-    }
     CellColumn names, periods, hours;
     for (const CompanyHours &r : qAsConst(companyTotals)) {
         names.append({TextCell(r.companyId == 0 ? text(CMfTexts::TextNoCompany) : r.company)});

@@ -67,8 +67,7 @@ public:
     // following: the height that must fit below the block for it to stay on this page.
     bool printHeadingBlock(QPainter *painter, QList<TextCell> &cells, int following = 0);
     bool printStaffingTable(QPainter *painter, const CellColumn tables[6], const Widths &widths);
-    void printCompanyTotals(QPainter *painter, const QBitArray &selection, bool dateFilter, QDate fromDate,
-                            QDate toDate, const QList<int> &companyIds);
+    void printCompanyTotals(QPainter *painter);
     void printCompanyTable(QPainter *painter, const CellColumn &names, const CellColumn &periods,
                            const CellColumn &hours);
 
@@ -132,7 +131,6 @@ private:
     QString continuedDay;
     // The hours by firm, read before the passes and drawn as read.
     QList<CompanyHours> companyTotals;
-    bool companyTotalsRead = false;
     // The firms of the run's staffing rows, settled with the hours by firm: a day's block names
     // each firm as the totals do.
     CMfCompanyIdentity runFirms;
