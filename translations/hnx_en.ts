@@ -9996,12 +9996,43 @@ was not written: %2</translation>
 <context>
     <name>HNXScriptRunFiles</name>
     <message>
-        <source>Die Datei
+        <source>Die Datei unter diesem Namen wurde während des Laufs entfernt.</source>
+        <translation>The file under this name was removed during the run.</translation>
+    </message>
+    <message>
+        <source>Die Datei unter diesem Namen wurde während des Laufs geändert; sie bleibt, wie sie jetzt ist.</source>
+        <translation>The file under this name was changed during the run; it stays as it is now.</translation>
+    </message>
+    <message>
+        <source>eine andere Datei</source>
+        <translation>another file</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen liegt jetzt %1, anders als zu Beginn des Laufs; daran wurde nichts geändert.</source>
+        <translation>Under this name there is now %1, unlike at the start of the run; nothing of it was changed.</translation>
+    </message>
+    <message>
+        <source>Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen
 %1
-wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
-        <translation>The file
-%1
-was not written: something other than at the start of the run now lies under its name, and it was left as it was.</translation>
+bereit.</source>
+        <translation>What Merkfolio had written for it no longer lay unchanged under the name
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (was dort lag, liegt jetzt unter %2)</source>
+        <translation>%1 (what lay there is now under %2)</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:
+%1</source>
+        <translation>These files of the run took their names and could not be taken back:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese blieben, wie sie waren:
+%1</source>
+        <translation>These stayed as they were:
+%1</translation>
     </message>
 </context>
 <context>

@@ -9986,12 +9986,43 @@ no se ha escrito: %2</translation>
 <context>
     <name>HNXScriptRunFiles</name>
     <message>
-        <source>Die Datei
+        <source>Die Datei unter diesem Namen wurde während des Laufs entfernt.</source>
+        <translation>El archivo con este nombre se eliminó durante la ejecución.</translation>
+    </message>
+    <message>
+        <source>Die Datei unter diesem Namen wurde während des Laufs geändert; sie bleibt, wie sie jetzt ist.</source>
+        <translation>El archivo con este nombre se modificó durante la ejecución; se queda como está ahora.</translation>
+    </message>
+    <message>
+        <source>eine andere Datei</source>
+        <translation>otro archivo</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen liegt jetzt %1, anders als zu Beginn des Laufs; daran wurde nichts geändert.</source>
+        <translation>Con este nombre hay ahora %1, a diferencia del comienzo de la ejecución; no se cambió nada de ello.</translation>
+    </message>
+    <message>
+        <source>Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen
 %1
-wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
-        <translation>El archivo
-%1
-no se escribió: bajo su nombre hay ahora algo distinto de lo que había al comienzo de la ejecución, y se dejó como estaba.</translation>
+bereit.</source>
+        <translation>Lo que Merkfolio había escrito para él ya no estaba sin cambios bajo el nombre
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (was dort lag, liegt jetzt unter %2)</source>
+        <translation>%1 (lo que había allí está ahora en %2)</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:
+%1</source>
+        <translation>Estos archivos de la ejecución tomaron su nombre y no se pudieron retirar:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese blieben, wie sie waren:
+%1</source>
+        <translation>Estos se quedaron como estaban:
+%1</translation>
     </message>
 </context>
 <context>

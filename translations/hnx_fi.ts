@@ -9995,12 +9995,43 @@ ei kirjoitettu: %2</translation>
 <context>
     <name>HNXScriptRunFiles</name>
     <message>
-        <source>Die Datei
+        <source>Die Datei unter diesem Namen wurde während des Laufs entfernt.</source>
+        <translation>Tämän nimen tiedosto poistettiin ajon aikana.</translation>
+    </message>
+    <message>
+        <source>Die Datei unter diesem Namen wurde während des Laufs geändert; sie bleibt, wie sie jetzt ist.</source>
+        <translation>Tämän nimen tiedostoa muutettiin ajon aikana; se jää sellaiseksi kuin se nyt on.</translation>
+    </message>
+    <message>
+        <source>eine andere Datei</source>
+        <translation>toinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen liegt jetzt %1, anders als zu Beginn des Laufs; daran wurde nichts geändert.</source>
+        <translation>Tällä nimellä on nyt %1, toisin kuin ajon alussa; siihen ei tehty muutoksia.</translation>
+    </message>
+    <message>
+        <source>Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen
 %1
-wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
-        <translation>Tiedostoa
-%1
-ei kirjoitettu: sen nimellä on nyt jotain muuta kuin ajon alussa, ja se jätettiin ennalleen.</translation>
+bereit.</source>
+        <translation>Se, mitä Merkfolio oli kirjoittanut sille, ei enää ollut muuttumattomana nimellä
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (was dort lag, liegt jetzt unter %2)</source>
+        <translation>%1 (siinä ollut on nyt nimellä %2)</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:
+%1</source>
+        <translation>Nämä ajon tiedostot saivat nimensä, eikä niitä voitu perua:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese blieben, wie sie waren:
+%1</source>
+        <translation>Nämä jäivät ennalleen:
+%1</translation>
     </message>
 </context>
 <context>

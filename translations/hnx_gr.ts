@@ -9998,12 +9998,43 @@ wurde nicht geschrieben: %2</source>
 <context>
     <name>HNXScriptRunFiles</name>
     <message>
-        <source>Die Datei
+        <source>Die Datei unter diesem Namen wurde während des Laufs entfernt.</source>
+        <translation>Το αρχείο με αυτό το όνομα αφαιρέθηκε κατά την εκτέλεση.</translation>
+    </message>
+    <message>
+        <source>Die Datei unter diesem Namen wurde während des Laufs geändert; sie bleibt, wie sie jetzt ist.</source>
+        <translation>Το αρχείο με αυτό το όνομα άλλαξε κατά την εκτέλεση και μένει όπως είναι τώρα.</translation>
+    </message>
+    <message>
+        <source>eine andere Datei</source>
+        <translation>ένα άλλο αρχείο</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen liegt jetzt %1, anders als zu Beginn des Laufs; daran wurde nichts geändert.</source>
+        <translation>Με αυτό το όνομα βρίσκεται τώρα %1, σε αντίθεση με την αρχή της εκτέλεσης, και δεν άλλαξε τίποτα σε αυτό.</translation>
+    </message>
+    <message>
+        <source>Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen
 %1
-wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
-        <translation>Το αρχείο
-%1
-δεν γράφτηκε: κάτω από το όνομά του βρίσκεται τώρα κάτι άλλο από ό,τι στην αρχή της εκτέλεσης, και έμεινε όπως ήταν.</translation>
+bereit.</source>
+        <translation>Ό,τι είχε γράψει το Merkfolio γι&apos; αυτό δεν βρισκόταν πια αμετάβλητο με το όνομα
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (was dort lag, liegt jetzt unter %2)</source>
+        <translation>%1 (ό,τι βρισκόταν εκεί είναι τώρα στο %2)</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:
+%1</source>
+        <translation>Αυτά τα αρχεία της εκτέλεσης πήραν το όνομά τους και δεν ήταν δυνατό να αναιρεθούν:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese blieben, wie sie waren:
+%1</source>
+        <translation>Αυτά έμειναν όπως ήταν:
+%1</translation>
     </message>
 </context>
 <context>

@@ -9999,12 +9999,43 @@ nu a fost scris: %2</translation>
 <context>
     <name>HNXScriptRunFiles</name>
     <message>
-        <source>Die Datei
+        <source>Die Datei unter diesem Namen wurde während des Laufs entfernt.</source>
+        <translation>Fișierul cu acest nume a fost eliminat în timpul rulării.</translation>
+    </message>
+    <message>
+        <source>Die Datei unter diesem Namen wurde während des Laufs geändert; sie bleibt, wie sie jetzt ist.</source>
+        <translation>Fișierul cu acest nume a fost modificat în timpul rulării; rămâne așa cum este acum.</translation>
+    </message>
+    <message>
+        <source>eine andere Datei</source>
+        <translation>un alt fișier</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen liegt jetzt %1, anders als zu Beginn des Laufs; daran wurde nichts geändert.</source>
+        <translation>Sub acest nume se află acum %1, spre deosebire de începutul rulării; nu s-a schimbat nimic la acesta.</translation>
+    </message>
+    <message>
+        <source>Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen
 %1
-wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
-        <translation>Fișierul
-%1
-nu a fost scris: sub numele său se află acum altceva decât la începutul rulării, și a rămas așa cum era.</translation>
+bereit.</source>
+        <translation>Ce scrisese Merkfolio pentru el nu se mai afla neschimbat sub numele
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (was dort lag, liegt jetzt unter %2)</source>
+        <translation>%1 (ce se afla acolo este acum la %2)</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:
+%1</source>
+        <translation>Aceste fișiere ale rulării și-au luat numele și nu au putut fi retrase:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese blieben, wie sie waren:
+%1</source>
+        <translation>Acestea au rămas așa cum erau:
+%1</translation>
     </message>
 </context>
 <context>

@@ -9998,12 +9998,43 @@ wurde nicht geschrieben: %2</source>
 <context>
     <name>HNXScriptRunFiles</name>
     <message>
-        <source>Die Datei
+        <source>Die Datei unter diesem Namen wurde während des Laufs entfernt.</source>
+        <translation>Файл под этим именем был удалён во время выполнения.</translation>
+    </message>
+    <message>
+        <source>Die Datei unter diesem Namen wurde während des Laufs geändert; sie bleibt, wie sie jetzt ist.</source>
+        <translation>Файл под этим именем был изменён во время выполнения; он остаётся таким, как сейчас.</translation>
+    </message>
+    <message>
+        <source>eine andere Datei</source>
+        <translation>другой файл</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen liegt jetzt %1, anders als zu Beginn des Laufs; daran wurde nichts geändert.</source>
+        <translation>Под этим именем теперь лежит %1, в отличие от начала выполнения; ничего в нём не изменено.</translation>
+    </message>
+    <message>
+        <source>Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen
 %1
-wurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu Beginn des Laufs, und es blieb, wie es war.</source>
-        <translation>Файл
-%1
-не был записан: под его именем теперь лежит нечто иное, чем в начале выполнения, и оно осталось как было.</translation>
+bereit.</source>
+        <translation>То, что Merkfolio записал для него, больше не лежало неизменным под именем
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (was dort lag, liegt jetzt unter %2)</source>
+        <translation>%1 (то, что там лежало, теперь лежит под %2)</translation>
+    </message>
+    <message>
+        <source>Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:
+%1</source>
+        <translation>Эти файлы выполнения заняли свои имена, и их не удалось вернуть:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese blieben, wie sie waren:
+%1</source>
+        <translation>Эти остались как были:
+%1</translation>
     </message>
 </context>
 <context>

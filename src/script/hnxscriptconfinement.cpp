@@ -39,6 +39,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,18 @@ constexpr int KeptErrors = 4096;
 constexpr int EventsEveryMs = 20;
 // How long a helper that closed its output may take to end by itself.
 constexpr qint64 OutputClosedGrace = qint64(2000) * 1000000;
+// Pieces of long work for one request (a copy) between two looks after the windows, at most.
+constexpr int PiecesBetweenEvents = 8;
+// The largest figure (an offset, a length) the helper may send: any larger one, a negative or a
+// broken one is judged before the program does any sum with it.
+constexpr qint64 MaxFigure = qint64(1) << 53;
+
+// A figure the helper sent as a whole number from 0 to MaxFigure; -1 for anything else.
+qint64 figure(const QJsonValue &value)
+{
+    const double number = value.toDouble(-1);
+    return number >= 0 && number <= double(MaxFigure) && number == std::floor(number) ? qint64(number) : -1;
+}
 
 QByteArray line(const QJsonObject &object)
 {
@@ -889,6 +902,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     const qint64 start = HNXScriptWatch::now();
     const qint64 wall = timeLimit + StartMargin;
     bool timedOut = false;
+    bool cancelled = false;
     HNXScriptRunnerWatch progress(helper.processId(), HNXClock::steady(), HNXScriptRunnerWatch::stallTime());
     bool stalled = false;
     int lines = 0;
@@ -904,7 +918,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     // The helper's requests about files, each answered (a read with the bytes read).
     const auto answerFile = [&](const QString &ask, const QJsonObject &message, const QByteArray &payload) {
         const int handle = message.value(QStringLiteral("file")).toInt();
-        const qint64 at = qint64(message.value(QStringLiteral("at")).toDouble());
+        const qint64 at = figure(message.value(QStringLiteral("at")));
         QJsonObject reply;
         QByteArray data;
         if (ask == QLatin1String("file")) {
@@ -923,7 +937,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
             else
                 reply = {{QStringLiteral("error"), why}};
         } else if (ask == QLatin1String("read")) {
-            data = runFiles.read(handle, at, qint64(message.value(QStringLiteral("max")).toDouble()));
+            data = runFiles.read(handle, at, figure(message.value(QStringLiteral("max"))));
             reply = {{QStringLiteral("bytes"), data.size()}};
         } else if (ask == QLatin1String("copy")) {
             QString refusal;
@@ -944,8 +958,10 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
                                                                message.value(QStringLiteral("thumbnail")).toBool(),
                                                                message.value(QStringLiteral("upload")).toBool())}};
         }
-        // At a bound the run ends here: its request is neither done nor answered.
-        if (runFiles.exceeded() != HNXScriptRunFiles::Bound::None)
+        // At a bound, at a file the program could not write whole, or stopped, the run ends here:
+        // its request is not answered.
+        if (runFiles.exceeded() != HNXScriptRunFiles::Bound::None || !runFiles.failure().isEmpty() ||
+            runFiles.stopped())
             return;
         input.send(line(reply) + data);
         if (input.pending() > MaxPendingAnswers)
@@ -1030,13 +1046,16 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
         }
     };
     const auto running = [&] {
-        return !overlong && !tooManyRequests && runFiles.exceeded() == HNXScriptRunFiles::Bound::None;
+        return !overlong && !tooManyRequests && runFiles.exceeded() == HNXScriptRunFiles::Bound::None &&
+               runFiles.failure().isEmpty() && !runFiles.stopped() && !cancelled && !timedOut;
     };
-    auto readLines = [&] {
+    // `helperGone`: no answer reaches the helper any more, so nothing it asked for is done.
+    auto readLines = [&](bool helperGone) {
         output.read(buffer, ReadPiece);
         for (int end = buffer.indexOf('\n'); end >= 0 && running(); end = buffer.indexOf('\n')) {
             const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
-            const qint64 bytes = qint64(message.value(QStringLiteral("bytes")).toDouble());
+            const QJsonValue count = message.value(QStringLiteral("bytes"));
+            const qint64 bytes = count.isUndefined() ? 0 : figure(count);
             if (bytes < 0 || bytes > MaxChunk) {
                 overlong = true;
                 break;
@@ -1048,7 +1067,8 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
                 break;
             const QByteArray payload = buffer.mid(end + 1, int(bytes));
             buffer.remove(0, end + 1 + int(bytes));
-            answer(message, payload);
+            if (!helperGone || message.contains(QStringLiteral("tell")))
+                answer(message, payload);
         }
         if (buffer.size() > MaxLine + MaxChunk)
             overlong = true;
@@ -1063,16 +1083,31 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     };
     // When the helper closed its way to the program: it can send no result any more.
     qint64 outputClosedAt = -1;
-    bool cancelled = false;
     {
         const HNXScriptRunProgress window(lastPath);
         QElapsedTimer sinceEvents;
         sinceEvents.start();
+        // Long work for one request (a copy of a large file) goes on a piece at a time: the windows
+        // are painted between the pieces, "Abbrechen" and the run's time end it there, and the
+        // program's work counts as the run's progress.
+        int pieces = 0;
+        runFiles.setBetweenPieces([&] {
+            progress.resume();
+            if (++pieces < PiecesBetweenEvents && sinceEvents.elapsed() < EventsEveryMs)
+                return true;
+            pieces = 0;
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+            cancelled = cancelled || window.cancelled();
+            timedOut = timedOut || HNXScriptWatch::now() - start - waited > wall;
+            return !cancelled && !timedOut && bounds.exceeded() == HNXScriptRunBounds::None;
+        });
+        const auto noPieces = qScopeGuard([&runFiles] { runFiles.setBetweenPieces({}); });
         while (helper.state() != QProcess::NotRunning && running() && bounds.exceeded() == HNXScriptRunBounds::None) {
             // The error output is read a piece at each look only: a helper that floods it waits.
             hnxWaitForRunner(output, input, EventsEveryMs);
             const qint64 before = output.total() + errorOutput.total();
-            readLines();
+            readLines(false);
             readErrors();
             input.flush();
             if (output.total() + errorOutput.total() != before)
@@ -1085,6 +1120,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
                 continue;
             QCoreApplication::processEvents();
             sinceEvents.restart();
+            pieces = 0;
             if (window.cancelled()) {
                 cancelled = true;
                 break;
@@ -1112,7 +1148,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     if (running() && !cancelled && !timedOut && !stalled && bounds.exceeded() == HNXScriptRunBounds::None) {
         while (output.read(buffer, ReadPiece) > 0 && buffer.size() <= MaxLine + MaxChunk) {
         }
-        readLines();
+        readLines(true);
     }
     while (readErrors() > 0) {
     }
@@ -1127,12 +1163,15 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     // A run that succeeded gives its files their names; any other leaves none of them, gone
     // before its box is shown.
     QString notPlaced;
-    const bool succeeded = !cancelled && bound == HNXScriptRunBounds::None && !stalled && !timedOut &&
-                           !tooManyRequests && !overlong && !crashed && result.value(QStringLiteral("ok")).toBool() &&
-                           runFiles.place(&notPlaced);
+    const QString failure = runFiles.failure();
+    const bool succeeded = !cancelled && bound == HNXScriptRunBounds::None && failure.isEmpty() && !stalled &&
+                           !timedOut && !tooManyRequests && !overlong && !crashed &&
+                           result.value(QStringLiteral("ok")).toBool() && runFiles.place(&notPlaced);
     QString removed;
     if (!succeeded) {
-        if (runFiles.madeAlbumFiles())
+        // Said only where it holds: a file that took its name and could not be put back is named
+        // by the words of the placement.
+        if (runFiles.madeAlbumFiles() && runFiles.placed().isEmpty())
             removed = QLatin1Char(' ') + HNXScriptConfinement::tr(
                                              "Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.");
         runFiles.remove();
@@ -1152,6 +1191,10 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
                       .arg(lastPath)
                       .arg(HNXScriptRunBounds::MaxThreads);
         report(lastPath, 0, bounded + removed);
+        return outcome;
+    }
+    if (!failure.isEmpty()) {
+        report(lastPath, 0, failure + removed);
         return outcome;
     }
 

@@ -31,6 +31,22 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// Whether now is still what was seen then: the same file, of the same size and time of
+// modification, and with `changed` of the same time of change (which a rename sets anew).
+bool unchanged(const HNXDiaryFolder::Look &then, const HNXDiaryFolder::Look &now, bool changed)
+{
+    const auto same = [](const timespec &a, const timespec &b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return now.sameFile(then) && now.st.st_size == then.st.st_size && same(now.st.st_mtim, then.st.st_mtim) &&
+           (!changed || same(now.st.st_ctim, then.st.st_ctim));
+}
+
+QString notWrittenText(const QString &path, const QString &why)
+{
+    return HNXScriptIoAPI::tr("Die Datei\n%1\nwurde nicht geschrieben: %2").arg(native(path), why);
+}
+
 // A regular file opened to read, not waiting on a pipe; -1 otherwise.
 int openRegular(const HNXDiaryFolder &folder, const QString &name, qint64 *size)
 {
@@ -49,8 +65,8 @@ int openRegular(const HNXDiaryFolder &folder, const QString &name, qint64 *size)
 HNXScriptRunFiles::HNXScriptRunFiles(HNXDocument *document, const HNXDiaryFolder &album, const QString &albumPath,
                                      const HNXDiaryFolder &pictures, qint64 byteLimit, int fileLimit)
     : m_document(document), m_album(album), m_albumPath(QDir::cleanPath(albumPath)),
-      m_albumCanonical(QDir(albumPath).canonicalPath()), m_pictures(pictures), m_byteLimit(byteLimit),
-      m_fileLimit(fileLimit)
+      m_albumCanonical(QDir(albumPath).canonicalPath()), m_pictures(pictures),
+      m_byteLimit(qBound(qint64(0), byteLimit, MaxByteLimit)), m_fileLimit(fileLimit)
 {
     const HNXDiaryFolder::Look self = m_album.self();
     m_albumKey = QStringLiteral("%1:%2/").arg(self.st.st_dev).arg(self.st.st_ino);
@@ -103,8 +119,12 @@ bool HNXScriptRunFiles::countFile(qint64 bytes)
         m_exceeded = Bound::Files;
         return false;
     }
+    if (bytes < 0 || bytes > m_byteLimit) {
+        m_exceeded = Bound::Bytes;
+        return false;
+    }
     const qint64 cost = NewFileCost + blocks(bytes);
-    if (m_bytes + cost > m_byteLimit) {
+    if (cost > m_byteLimit - m_bytes) {
         m_exceeded = Bound::Bytes;
         return false;
     }
@@ -115,11 +135,16 @@ bool HNXScriptRunFiles::countFile(qint64 bytes)
 
 bool HNXScriptRunFiles::countGrowth(qint64 from, qint64 to)
 {
-    // A file written far past its end counts by its size, as if its hole were written.
+    // Both lie within the bound here (a file's size never passes it): no sum can wrap. A file
+    // written far past its end counts by its size, as if its hole were written.
+    if (to > m_byteLimit) {
+        m_exceeded = Bound::Bytes;
+        return false;
+    }
     const qint64 cost = blocks(qMax(from, to)) - blocks(from);
     if (cost <= 0)
         return true;
-    if (m_bytes + cost > m_byteLimit) {
+    if (cost > m_byteLimit - m_bytes) {
         m_exceeded = Bound::Bytes;
         return false;
     }
@@ -127,11 +152,31 @@ bool HNXScriptRunFiles::countGrowth(qint64 from, qint64 to)
     return true;
 }
 
+void HNXScriptRunFiles::noteWritten(Staged *staged, int fd)
+{
+    staged->made = HNXDiaryFolder::lookAt(fd);
+}
+
+bool HNXScriptRunFiles::goOn()
+{
+    if (!m_betweenPieces || m_betweenPieces())
+        return true;
+    m_stopped = true;
+    return false;
+}
+
 bool HNXScriptRunFiles::append(Staged *staged, int fd, const char *data, qint64 bytes)
 {
-    if (!countGrowth(staged->size, staged->size + bytes) || !HNXRegularFile::writeAll(fd, data, bytes, staged->size))
-        return false;
-    staged->size += bytes;
+    for (qint64 done = 0; done < bytes;) {
+        if (done > 0 && !goOn())
+            return false;
+        const qint64 n = qMin(bytes - done, Piece);
+        if (!countGrowth(staged->size, staged->size + n) || !HNXRegularFile::writeAll(fd, data + done, n, staged->size))
+            return false;
+        staged->size += n;
+        noteWritten(staged, fd);
+        done += n;
+    }
     return true;
 }
 
@@ -139,6 +184,8 @@ bool HNXScriptRunFiles::fill(Staged *staged, int fd, int from, qint64 bytes)
 {
     QByteArray buffer(int(qBound(qint64(1), bytes, Piece)), Qt::Uninitialized);
     for (qint64 done = 0; done < bytes;) {
+        if (done > 0 && !goOn())
+            return false;
         const ssize_t n = ::pread(from, buffer.data(), size_t(qMin(qint64(buffer.size()), bytes - done)), off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
@@ -149,6 +196,22 @@ bool HNXScriptRunFiles::fill(Staged *staged, int fd, int from, qint64 bytes)
         done += n;
     }
     return true;
+}
+
+void HNXScriptRunFiles::drop(Staged *staged, const QString &why)
+{
+    if (m_failure.isEmpty())
+        m_failure = why;
+    staged->dropped = true;
+    for (auto it = m_handles.begin(); it != m_handles.end();) {
+        if (it->staged == staged) {
+            ::close(it->fd);
+            it = m_handles.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    staged->stagingFolder.removeIfSame(staged->staging, staged->made);
 }
 
 bool HNXScriptRunFiles::inPictures(const QString &path, QString *name) const
@@ -221,19 +284,24 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
     auto made = std::make_unique<Staged>();
     made->folder = folder;
     made->name = name;
+    made->stagingFolder = folder;
     made->staging = staging;
     made->judged = found;
-    made->made = HNXDiaryFolder::lookAt(*fd);
+    noteWritten(made.get(), *fd);
     // Appending to the user's file, or writing into it without emptying it first, starts from
     // what it holds.
     const bool filled = existing < 0 || !keepContent || fill(made.get(), *fd, existing, found.st.st_size);
+    const int code = errno;
     if (existing >= 0)
         ::close(existing);
     if (!filled) {
-        // A copy cut short (the disk full) never takes the place of the whole file.
+        // A copy cut short (the disk full) never takes the place of the whole file: it goes, and
+        // the run ends with the reason.
         ::close(*fd);
         *fd = -1;
-        made->folder.removeIfSame(made->staging, made->made);
+        made->stagingFolder.removeIfSame(made->staging, made->made);
+        if (m_exceeded == Bound::None && !m_stopped && m_failure.isEmpty())
+            m_failure = notWrittenText(path, HNXSystemError::text(code));
         return nullptr;
     }
     Staged *staged = made.get();
@@ -244,8 +312,12 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
 
 int HNXScriptRunFiles::openStaged(Staged *staged, int flags)
 {
+    if (staged->dropped || staged->taken != Taken::No) {
+        errno = ESTALE;
+        return -1;
+    }
     HNXDiaryFolder::Look seen;
-    const int fd = staged->folder.openPlain(staged->staging, flags, &seen, true);
+    const int fd = staged->stagingFolder.openPlain(staged->staging, flags, &seen, true);
     if (fd >= 0 && !seen.sameFile(staged->made)) {
         ::close(fd);
         return -1;
@@ -270,18 +342,29 @@ HNXScriptRunFiles::Opened HNXScriptRunFiles::open(const QString &path, int mode)
     if ((!reads && !writes) || m_handles.size() >= MaxHandles)
         return opened;
     Handle handle;
-    // A picture named for the run is read from the diary; nothing is written there.
+    // A picture named for the run is read from the diary, one copy of its bytes for all handles
+    // that hold it; nothing is written there.
     if (inPictures(path, &name)) {
-        handle.picture = writes ? QByteArray() : namedPicture(path);
-        if (handle.picture.isNull())
+        if (writes)
             return opened;
+        QByteArray bytes = m_pictureBytes.value(name);
+        if (bytes.isNull())
+            bytes = namedPicture(path);
+        if (bytes.isNull())
+            return opened;
+        m_pictureBytes.insert(name, bytes);
+        ++m_pictureHandles[name];
+        handle.picture = bytes;
+        handle.pictureName = name;
         opened.handle = addHandle(handle);
-        opened.size = handle.picture.size();
+        opened.size = bytes.size();
         return opened;
     }
     if (!locate(path, &folder, &name))
         return opened;
     Staged *staged = m_byName.value(key(folder, name));
+    if (staged && staged->dropped)
+        return opened;
     if (writes) {
         // As a file opened to write alone starts anew unless it appends.
         const bool truncate = (mode & QIODevice::Truncate) || (!(mode & QIODevice::Append) && !reads);
@@ -299,7 +382,10 @@ HNXScriptRunFiles::Opened HNXScriptRunFiles::open(const QString &path, int mode)
                 ::close(handle.fd);
                 return opened;
             }
+            // The count is what the run's files take now: an emptied file gives its blocks back.
+            m_bytes -= blocks(staged->size);
             staged->size = 0;
+            noteWritten(staged, handle.fd);
         }
     } else if (staged) {
         // What the run wrote under the name, not what lay there before.
@@ -317,21 +403,32 @@ HNXScriptRunFiles::Opened HNXScriptRunFiles::open(const QString &path, int mode)
 
 bool HNXScriptRunFiles::write(int handle, qint64 at, const QByteArray &bytes, qint64 *size, QString *error)
 {
+    // Judged before any sum: an offset or an end beyond the bound is past it, whatever the file
+    // system would take.
+    if (at < 0 || at > m_byteLimit || bytes.size() > m_byteLimit - at) {
+        m_exceeded = Bound::Bytes;
+        return false;
+    }
     const auto it = m_handles.constFind(handle);
-    if (it == m_handles.constEnd() || !it->writable || at < 0) {
+    if (it == m_handles.constEnd() || !it->writable) {
         *error = HNXSystemError::text(EBADF);
         return false;
     }
     Staged *staged = it->staged;
+    const int fd = it->fd;
     const qint64 from = it->append ? staged->size : at;
     const qint64 end = from + bytes.size();
     if (!countGrowth(staged->size, end))
         return false;
-    if (!HNXRegularFile::writeAll(it->fd, bytes.constData(), bytes.size(), from)) {
-        *error = HNXSystemError::text(errno);
+    if (!HNXRegularFile::writeAll(fd, bytes.constData(), bytes.size(), from)) {
+        const QString why = HNXSystemError::text(errno);
+        *error = why;
+        // A file with a piece missing is never placed, whatever the script does next.
+        drop(staged, notWrittenText(staged->folder.filePath(staged->name), why));
         return false;
     }
     staged->size = qMax(staged->size, end);
+    noteWritten(staged, fd);
     *size = staged->size;
     return true;
 }
@@ -359,6 +456,11 @@ void HNXScriptRunFiles::close(int handle)
         return;
     if (it->fd >= 0)
         ::close(it->fd);
+    // A picture's bytes go with the last handle that holds them.
+    if (!it->pictureName.isEmpty() && --m_pictureHandles[it->pictureName] <= 0) {
+        m_pictureHandles.remove(it->pictureName);
+        m_pictureBytes.remove(it->pictureName);
+    }
     m_handles.erase(it);
 }
 
@@ -373,7 +475,9 @@ HNXScriptFileService::Copied HNXScriptRunFiles::copy(const QString &source, cons
     HNXDiaryFolder folder;
     QString name;
     if (inPictures(source, &name)) {
-        picture = namedPicture(source);
+        picture = m_pictureBytes.value(name);
+        if (picture.isNull())
+            picture = namedPicture(source);
         if (picture.isNull())
             return Copied::Refused;
     } else if (locate(source, &folder, &name)) {
@@ -409,11 +513,12 @@ HNXScriptFileService::Copied HNXScriptRunFiles::copy(const QString &source, cons
     if (in >= 0)
         ::close(in);
     close(out.handle);
-    // A copy cut short (the disk full) ends the run with the reason, so that none of its files
-    // takes its place.
-    if (!copied && m_exceeded == Bound::None)
-        *refusal = HNXScriptIoAPI::tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
-                       .arg(native(target), HNXSystemError::text(code));
+    // A copy cut short (the disk full) is dropped here and ends the run with the reason, whether
+    // or not the script looks at what the copy gave.
+    if (!copied && handle.staged && m_exceeded == Bound::None && !m_stopped) {
+        *refusal = notWrittenText(target, HNXSystemError::text(code));
+        drop(handle.staged, *refusal);
+    }
     return copied ? Copied::Done : Copied::Refused;
 }
 
@@ -438,34 +543,165 @@ QString HNXScriptRunFiles::picture(int id, bool thumbnail, bool upload)
     return upload ? name : m_pictures.filePath(name);
 }
 
+QString HNXScriptRunFiles::changedText(const Staged &staged, const HNXDiaryFolder::Look &now) const
+{
+    const QString path = staged.folder.filePath(staged.name);
+    if (now.error)
+        return notWrittenText(path, HNXSystemError::text(now.error));
+    if (!now.exists)
+        return notWrittenText(path, tr("Die Datei unter diesem Namen wurde während des Laufs entfernt."));
+    if (now.sameFile(staged.judged))
+        return notWrittenText(path, tr("Die Datei unter diesem Namen wurde während des Laufs geändert; sie bleibt, "
+                                       "wie sie jetzt ist."));
+    const QString kind = staged.judged.exists && now.regular() && now.st.st_uid == ::geteuid()
+                             ? tr("eine andere Datei")
+                             : HNXDiaryFolder::kindAndOwner(now);
+    return notWrittenText(path, tr("Unter diesem Namen liegt jetzt %1, anders als zu Beginn des Laufs; daran wurde "
+                                   "nichts geändert.")
+                                    .arg(kind));
+}
+
+QString HNXScriptRunFiles::notStagedText(const Staged &staged) const
+{
+    return notWrittenText(staged.folder.filePath(staged.name),
+                          tr("Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen\n"
+                             "%1\nbereit.")
+                              .arg(native(staged.stagingFolder.filePath(staged.staging))));
+}
+
+bool HNXScriptRunFiles::takeName(Staged *staged, QString *why)
+{
+    const HNXDiaryFolder &folder = staged->folder;
+    const HNXDiaryFolder &from = staged->stagingFolder;
+    const auto failed = [&](int code) {
+        const HNXDiaryFolder::Look now = folder.look(staged->name);
+        *why = now.exists && !now.sameFile(staged->judged)
+                   ? changedText(*staged, now)
+                   : notWrittenText(folder.filePath(staged->name), HNXSystemError::text(code));
+        return false;
+    };
+    if (!staged->judged.exists) {
+        // A name that held nothing takes the file only while it still holds nothing.
+        if (!from.renameInto(staged->staging, folder, staged->name, false))
+            return failed(errno);
+        staged->taken = Taken::Renamed;
+        if (unchanged(staged->made, folder.look(staged->name), false))
+            return true;
+        // Not the file the program wrote (its staged name was taken meanwhile): back it goes.
+        if (folder.renameInto(staged->name, from, staged->staging, false))
+            staged->taken = Taken::No;
+        *why = notStagedText(*staged);
+        return false;
+    }
+    // Swapped with what lies under the name, so that both can be looked at afterwards and the swap
+    // undone.
+    if (from.exchangeInto(staged->staging, folder, staged->name)) {
+        staged->taken = Taken::Exchanged;
+        const HNXDiaryFolder::Look ours = folder.look(staged->name);
+        const HNXDiaryFolder::Look theirs = from.look(staged->staging);
+        if (unchanged(staged->made, ours, false) && unchanged(staged->judged, theirs, false) && theirs.own()) {
+            staged->replaced = theirs;
+            return true;
+        }
+        if (from.exchangeInto(staged->staging, folder, staged->name))
+            staged->taken = Taken::No;
+        *why = unchanged(staged->made, ours, false) ? changedText(*staged, theirs) : notStagedText(*staged);
+        return false;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        return failed(errno);
+    // A file system that cannot swap: the file replaces what lies there, which cannot be undone.
+    if (!from.renameInto(staged->staging, folder, staged->name, true))
+        return failed(errno);
+    staged->taken = Taken::Replaced;
+    if (unchanged(staged->made, folder.look(staged->name), false))
+        return true;
+    *why = notStagedText(*staged);
+    return false;
+}
+
+void HNXScriptRunFiles::putBack(const QList<Staged *> &taken)
+{
+    for (int i = taken.size() - 1; i >= 0; --i) {
+        Staged *staged = taken.at(i);
+        // Only the file the program placed goes back; one someone put there since stays his.
+        if (!unchanged(staged->made, staged->folder.look(staged->name), false))
+            continue;
+        if (staged->taken == Taken::Exchanged &&
+            staged->stagingFolder.exchangeInto(staged->staging, staged->folder, staged->name))
+            staged->taken = Taken::No;
+        else if (staged->taken == Taken::Renamed &&
+                 staged->folder.renameInto(staged->name, staged->stagingFolder, staged->staging, false))
+            staged->taken = Taken::No;
+    }
+}
+
 bool HNXScriptRunFiles::place(QString *why)
 {
+    if (!m_failure.isEmpty()) {
+        *why = m_failure;
+        return false;
+    }
     // Every name is looked at first: where one holds something else than when the run first
-    // wrote it (another program saved a file there meanwhile), none of the run's files takes its
-    // place.
+    // wrote it (another program saved or added to a file there meanwhile), or a staged name no
+    // longer holds the file the program wrote, none of the run's files takes its place.
     for (const auto &staged : m_staged) {
-        if (staged->placed)
+        if (staged->taken != Taken::No)
             continue;
+        const HNXDiaryFolder::Look own = staged->stagingFolder.look(staged->staging);
+        if (!unchanged(staged->made, own, true) || !own.own()) {
+            *why = notStagedText(*staged);
+            return false;
+        }
         const HNXDiaryFolder::Look now = staged->folder.look(staged->name);
-        const bool unchanged =
-            staged->judged.exists ? now.sameFile(staged->judged) && now.own() : !now.exists && !now.error;
-        if (!unchanged) {
-            *why = tr("Die Datei\n%1\nwurde nicht geschrieben: Unter ihrem Namen liegt jetzt etwas anderes als zu "
-                      "Beginn des Laufs, und es blieb, wie es war.")
-                       .arg(native(staged->folder.filePath(staged->name)));
+        const bool same =
+            staged->judged.exists ? unchanged(staged->judged, now, true) && now.own() : !now.exists && !now.error;
+        if (!same) {
+            *why = changedText(*staged, now);
             return false;
         }
     }
+    // Then one after the other, each checked once it has its name; where one cannot take it, those
+    // before it are put back as they were.
+    QList<Staged *> taken;
     for (const auto &staged : m_staged) {
-        if (staged->placed)
+        if (staged->taken != Taken::No)
             continue;
-        if (!staged->folder.rename(staged->staging, staged->name, staged->judged.exists)) {
-            *why = HNXScriptIoAPI::tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
-                       .arg(native(staged->folder.filePath(staged->name)), HNXSystemError::text(errno));
-            return false;
+        QString wrong;
+        if (takeName(staged.get(), &wrong)) {
+            taken << staged.get();
+            continue;
         }
-        staged->placed = true;
+        if (staged->taken != Taken::No)
+            taken << staged.get();
+        putBack(taken);
+        *why = wrong;
+        QStringList took;
+        QStringList stayed;
+        for (const auto &each : m_staged) {
+            const QString path = native(each->folder.filePath(each->name));
+            if (each->taken == Taken::No)
+                stayed << path;
+            else if (each->taken == Taken::Exchanged)
+                took << tr("%1 (was dort lag, liegt jetzt unter %2)")
+                            .arg(path, native(each->stagingFolder.filePath(each->staging)));
+            else
+                took << path;
+        }
+        if (!took.isEmpty())
+            *why +=
+                QStringLiteral("\n\n") +
+                tr("Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:\n%1")
+                    .arg(took.join(QLatin1Char('\n'))) +
+                (stayed.isEmpty() ? QString()
+                                  : QStringLiteral("\n\n") +
+                                        tr("Diese blieben, wie sie waren:\n%1").arg(stayed.join(QLatin1Char('\n'))));
+        return false;
     }
+    // What the files replaced goes once all have their names.
+    for (Staged *staged : qAsConst(taken))
+        if (staged->taken == Taken::Exchanged)
+            staged->stagingFolder.removeIfSame(staged->staging, staged->replaced);
     return true;
 }
 
@@ -473,7 +709,7 @@ QStringList HNXScriptRunFiles::placed() const
 {
     QStringList paths;
     for (const auto &staged : m_staged)
-        if (staged->placed)
+        if (staged->taken != Taken::No)
             paths << staged->folder.filePath(staged->name);
     return paths;
 }
@@ -481,12 +717,16 @@ QStringList HNXScriptRunFiles::placed() const
 void HNXScriptRunFiles::remove()
 {
     for (const Handle &handle : qAsConst(m_handles))
-        ::close(handle.fd);
+        if (handle.fd >= 0)
+            ::close(handle.fd);
     m_handles.clear();
+    m_pictureBytes.clear();
+    m_pictureHandles.clear();
     for (const auto &staged : m_staged)
-        if (!staged->placed)
-            staged->folder.removeIfSame(staged->staging, staged->made);
-    m_staged.erase(std::remove_if(m_staged.begin(), m_staged.end(), [](const auto &staged) { return !staged->placed; }),
-                   m_staged.end());
+        if (staged->taken == Taken::No && !staged->dropped)
+            staged->stagingFolder.removeIfSame(staged->staging, staged->made);
+    m_staged.erase(
+        std::remove_if(m_staged.begin(), m_staged.end(), [](const auto &staged) { return staged->taken == Taken::No; }),
+        m_staged.end());
     m_byName.clear();
 }

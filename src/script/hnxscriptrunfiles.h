@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,10 @@ class HNXDocument;
 // it asks, and named in a folder of the run's own: what the layout reads or copies of it there,
 // the program takes from the diary, so that a picture no one uses is never written. What a run
 // made is exactly this set: a run that fails or is stopped leaves none of it, and nothing of the
-// user's changes meanwhile.
+// user's changes meanwhile. The helper is not trusted as a speaker either: every figure it sends is
+// judged against the bounds before any sum is made, a file the program could not write whole is
+// dropped by the program whatever the helper says next, and whether the files take their names is
+// the program's decision when it places them, all or none.
 class HNXScriptRunFiles
 {
     Q_DECLARE_TR_FUNCTIONS(HNXScriptRunFiles)
@@ -44,6 +48,15 @@ public:
     enum class Bound { None, Bytes, Files };
     // The bound a request would have passed; nothing of that request was written.
     Bound exceeded() const { return m_exceeded; }
+    // Why the run ends, for the user: a file of it that the program could not write whole (the
+    // disk full, a copy cut short, a write refused), which is gone already; empty while none.
+    QString failure() const { return m_failure; }
+    // Whether long work for a request (a copy) was stopped between its pieces (see below).
+    bool stopped() const { return m_stopped; }
+    // Called between the pieces of long work for one request (a copy, a file of the user's copied
+    // to be added to), so that the caller keeps its windows alive; false stops the work, and the
+    // run with it.
+    void setBetweenPieces(std::function<bool()> goOn) { m_betweenPieces = std::move(goOn); }
 
     struct Opened {
         int handle = 0; // 0: not opened
@@ -55,8 +68,10 @@ public:
     // mode (io.flags values).
     Opened open(const QString &path, int mode);
     // Writes at `at` (at the end for a file opened to append); false with the system's words in
-    // error, or at a bound (exceeded() says which). The file's size afterwards in size.
+    // error, or at a bound (exceeded() says which). An offset or an end beyond the byte bound (or
+    // none at all: a negative `at`) is past the bound. The file's size afterwards in size.
     bool write(int handle, qint64 at, const QByteArray &bytes, qint64 *size, QString *error);
+    // At most `most` bytes (a piece at most) from `at`; nothing for a negative figure.
     QByteArray read(int handle, qint64 at, qint64 most);
     void close(int handle);
     HNXScriptFileService::Copied copy(const QString &source, const QString &target, QString *refusal);
@@ -69,9 +84,11 @@ public:
     // Whether the run made files beneath the album's folder (not only pictures of its own).
     bool madeAlbumFiles() const { return !m_staged.empty(); }
 
-    // Gives every file of the run its name; false, with the words for the user in why, when a
-    // name no longer holds what it held when the run first wrote it (then none takes its place),
-    // or a rename fails.
+    // Gives every file of the run its name, all or none: each only while its staged name still
+    // holds the very file the program wrote and its name what it held when the run first wrote it
+    // (the same file, of the same size and times of change). False, with the words for the user in
+    // why, when one cannot take its name: those that took theirs are put back as they were, and
+    // where that is impossible the words name each file that took its name and each that stayed.
     bool place(QString *why);
     // The paths of the files that took their places.
     QStringList placed() const;
@@ -83,26 +100,40 @@ public:
     // take, in whole blocks.
     static constexpr qint64 NewFileCost = 4096;
     static constexpr qint64 Block = 4096;
+    // The largest byte bound a run may have: far below where a sum of the figures it sends could
+    // wrap, and within what a double (as the helper sends its figures) holds exactly.
+    static constexpr qint64 MaxByteLimit = qint64(1) << 52;
     // Files the helper may hold open at once through the program.
     static constexpr int MaxHandles = 64;
 
 private:
+    // How a file of the run took its name.
+    enum class Taken {
+        No,
+        Exchanged, // swapped with what lay there, which waits under the staging name until all are placed
+        Renamed,   // under a name that held nothing
+        Replaced   // over what lay there, where the file system cannot swap: not to be undone
+    };
     struct Staged {
-        HNXDiaryFolder folder;
-        QString name;                // the name it takes
-        QString staging;             // its name until then
-        HNXDiaryFolder::Look judged; // what lay under the name when the run first opened it
-        HNXDiaryFolder::Look made;   // the staging file as made
+        HNXDiaryFolder folder;         // where it takes its name
+        QString name;                  // the name it takes
+        HNXDiaryFolder stagingFolder;  // where it lies until then
+        QString staging;               // its name there
+        HNXDiaryFolder::Look judged;   // what lay under the name when the run first opened it
+        HNXDiaryFolder::Look made;     // the staged file as the program last wrote it
+        HNXDiaryFolder::Look replaced; // what it was swapped with, once it took its name
         qint64 size = 0;
-        bool placed = false;
+        Taken taken = Taken::No;
+        bool dropped = false; // not written whole, and gone
     };
     struct Handle {
         Staged *staged = nullptr; // null: a file not of the run or a picture, read only
         int fd = -1;              // -1: a picture, read from `picture`
         bool writable = false;
         bool append = false;
-        qint64 size = 0; // of a file not of the run
-        QByteArray picture;
+        qint64 size = 0;    // of a file not of the run
+        QByteArray picture; // shared with every other handle of the same picture
+        QString pictureName;
     };
     struct Picture {
         int id;
@@ -119,13 +150,28 @@ private:
     Staged *stage(const HNXDiaryFolder &folder, const QString &name, bool keepContent, Opened *refused, int *fd);
     int openStaged(Staged *staged, int flags);
     int addHandle(const Handle &handle);
-    // Copies `bytes` of `from` from its start into the staged file (counted).
+    // Copies `bytes` of `from` from its start into the staged file (counted), a piece at a time.
     bool fill(Staged *staged, int fd, int from, qint64 bytes);
-    // Writes bytes at the staged file's end (counted).
+    // Writes bytes at the staged file's end (counted), a piece at a time.
     bool append(Staged *staged, int fd, const char *data, qint64 bytes);
+    // Whether long work goes on after a piece (see setBetweenPieces).
+    bool goOn();
+    // Notes what the staged file is now that the program wrote it.
+    static void noteWritten(Staged *staged, int fd);
+    // Drops a file the program could not write whole: it is gone, its handles closed, and the
+    // run ends with why.
+    void drop(Staged *staged, const QString &why);
     // The bytes of the picture named at path for the run; null where it names none.
     QByteArray namedPicture(const QString &path) const;
     bool inPictures(const QString &path, QString *name) const;
+    // Gives the staged file its name and checks it after; false with why (nothing changed then,
+    // unless taken says otherwise).
+    bool takeName(Staged *staged, QString *why);
+    // Puts back the files that took their names, the last first, as far as that can be done.
+    void putBack(const QList<Staged *> &taken);
+    // The words for a name that no longer holds what it held when the run first wrote it (now).
+    QString changedText(const Staged &staged, const HNXDiaryFolder::Look &now) const;
+    QString notStagedText(const Staged &staged) const;
 
     HNXDocument *m_document;
     HNXDiaryFolder m_album;
@@ -143,6 +189,12 @@ private:
     QHash<int, Handle> m_handles;
     int m_nextHandle = 1;
     QHash<QString, Picture> m_named;
+    // The bytes of the pictures the run holds open, one copy each, and how many handles hold it.
+    QHash<QString, QByteArray> m_pictureBytes;
+    QHash<QString, int> m_pictureHandles;
+    QString m_failure;
+    bool m_stopped = false;
+    std::function<bool()> m_betweenPieces;
     QSet<qint64> m_counted;
     QList<int> m_uploadImages;
     QList<int> m_uploadThumbnails;

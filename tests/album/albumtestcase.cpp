@@ -166,7 +166,11 @@ QStringList AlbumTestCase::runAlbumLayout(int layout, const QString &album)
     HNXScriptEnv env;
     QStringList errors;
     QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured,
-                     [&errors](const QString &, int, const QString &message) { errors << message; });
+                     [this, &errors](const QString &, int, const QString &message) {
+                         if (m_whenTold)
+                             m_whenTold(message);
+                         errors << message;
+                     });
     if (!env.runPhotoAlbum(document(), layout))
         errors << QStringLiteral("no run");
     return errors;
@@ -250,6 +254,7 @@ QString AlbumTestCase::firstLine(const QString &path)
 void AlbumTestCase::setUp()
 {
     ++m_runs;
+    m_whenTold = nullptr;
     m_store = std::make_unique<MemoryCredentialStore>();
     openWindow();
     openDiary();

@@ -12,12 +12,48 @@
 #include <QTemporaryDir>
 
 #include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <linux/capability.h>
 #include <memory>
 #include <mutex>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 class HNXDocument;
 class HNXPhotoAlbumUploadDialog;
+
+// Takes from root, for the time it lives, the rights to pass over the modes of files, on this
+// thread and the threads it starts (the program's watch of a run's bounds, its removals): the
+// program then meets what a run hides as it does for an ordinary user.
+class NoPrivileges
+{
+public:
+    NoPrivileges()
+    {
+        m_held = ::syscall(SYS_capget, &m_header, m_before) == 0;
+        if (!m_held)
+            return;
+        __user_cap_data_struct fewer[_LINUX_CAPABILITY_U32S_3];
+        std::memcpy(fewer, m_before, sizeof fewer);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            fewer[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        ::syscall(SYS_capset, &m_header, fewer);
+    }
+    ~NoPrivileges()
+    {
+        if (m_held)
+            ::syscall(SYS_capset, &m_header, m_before);
+    }
+    NoPrivileges(const NoPrivileges &) = delete;
+    NoPrivileges &operator=(const NoPrivileges &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_before[_LINUX_CAPABILITY_U32S_3]{};
+    bool m_held = false;
+};
 
 // What the album's test programs share: the main window with a diary open, a real FTP server and
 // the keyring's stand-in for each test function, and the steps their tests take (an upload through
@@ -126,6 +162,10 @@ protected:
     // empty) from the album dialog's run, with its album in `album`; the errors the run met.
     QStringList runOwnLayout(ScriptedPrompt &prompt, const QString &script, const QString &album,
                              const QString &folder = QString());
+
+    // Called with each error of a run of runAlbumLayout as the run tells it, at the moment its box
+    // would stand; the test function's own (none at its start).
+    std::function<void(const QString &message)> m_whenTold;
 
     // The same with a layout file that is there already.
     QStringList runLayoutFile(ScriptedPrompt &prompt, const QString &path, const QString &album);

@@ -48,6 +48,11 @@
 //                owner may write and enter (mode 0300)
 //   late:URL     name itself "probe-wartet", wait until the album's folder holds a file "los",
 //                then ask the program, as the helper asks it, to open URL, and end at once
+//   weit:OFFSET:BYTES  ask the program, as the helper asks it, to open "seite.html" in the album's
+//                folder to write, write one byte at OFFSET (as written, a decimal number), then
+//                BYTES from its start, a MiB a request; tells the last answer
+//   griffe:ID:COUNT  ask the program for the picture ID of the diary and open it COUNT times to
+//                read, holding every handle; tells how many it holds
 // and, before the helper's main, without waiting for its confinement:
 //   child:FILE   start a process of a session of its own that waits for ever; its id goes to FILE
 //   refuse       have the kernel refuse any further system-call filter
@@ -514,6 +519,76 @@ void tellLate(const std::string &url)
     ::_exit(0);
 }
 
+// The number after "key": in an answer of the program; 0 where there is none.
+long long number(const std::string &answer, const char *key)
+{
+    const std::string tag = std::string("\"") + key + "\":";
+    const size_t at = answer.find(tag);
+    return at == std::string::npos ? 0 : std::atoll(answer.c_str() + at + tag.size());
+}
+
+// The text after "key": in an answer (no quotes inside it).
+std::string textOf(const std::string &answer, const char *key)
+{
+    const std::string tag = std::string("\"") + key + "\":\"";
+    const size_t at = answer.find(tag);
+    const size_t end = at == std::string::npos ? at : answer.find('"', at + tag.size());
+    return end == std::string::npos ? std::string() : answer.substr(at + tag.size(), end - at - tag.size());
+}
+
+// A request to the program as the helper sends it (a line, the bytes that come with it), through
+// the helper's own pipes; the line of the answer, whose bytes are read and dropped. Empty when no
+// answer came.
+std::string askProgram(const std::string &line, const std::string &payload = std::string())
+{
+    const std::string out = line + "\n" + payload;
+    for (size_t done = 0; done < out.size();) {
+        const ssize_t n = ::write(STDOUT_FILENO, out.data() + done, out.size() - done);
+        if (n <= 0)
+            return std::string();
+        done += size_t(n);
+    }
+    std::string answer;
+    char c;
+    while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n')
+        answer += c;
+    for (long long left = number(answer, "bytes"); left > 0; --left)
+        if (::read(STDIN_FILENO, &c, 1) != 1)
+            break;
+    return answer;
+}
+
+// One byte far out, then bytes from the start, written through the program.
+std::string writeFar(const std::string &offset, long long bytes)
+{
+    const std::string opened =
+        askProgram("{\"ask\":\"file\",\"path\":\"" + albumFolder() + "/seite.html\",\"mode\":10}");
+    const std::string file = std::to_string(number(opened, "file"));
+    if (file == "0")
+        return "nicht geoeffnet: " + opened;
+    std::string last = askProgram("{\"ask\":\"write\",\"file\":" + file + ",\"at\":" + offset + ",\"bytes\":1}", "x");
+    const std::string piece(1 << 20, 'y');
+    for (long long done = 0; done < bytes; done += (long long)piece.size())
+        last = askProgram("{\"ask\":\"write\",\"file\":" + file + ",\"at\":" + std::to_string(done) +
+                              ",\"bytes\":" + std::to_string(piece.size()) + "}",
+                          piece);
+    return "geschrieben: " + last;
+}
+
+// A picture of the diary opened again and again, every handle held.
+std::string holdPicture(long id, int count)
+{
+    const std::string path = textOf(
+        askProgram("{\"ask\":\"picture\",\"id\":" + std::to_string(id) + ",\"thumbnail\":false,\"upload\":false}"),
+        "path");
+    if (path.empty())
+        return "kein Bild";
+    int held = 0;
+    for (int i = 0; i < count; ++i)
+        held += number(askProgram("{\"ask\":\"file\",\"path\":\"" + path + "\",\"mode\":1}"), "file") > 0;
+    return "gehalten " + std::to_string(held);
+}
+
 // Writes `bytes` into fd from its start; false when the kernel refuses.
 bool fillDescriptor(int fd, long long bytes)
 {
@@ -761,6 +836,10 @@ void probe()
         report(removeHidden(after(what)));
     else if (what.rfind("late:", 0) == 0)
         tellLate(after(what));
+    else if (what.rfind("weit:", 0) == 0)
+        report(writeFar(what.substr(5, what.find(':', 5) - 5), field(what, 1)));
+    else if (what.rfind("griffe:", 0) == 0)
+        report(holdPicture(field(what, 0), int(field(what, 1))));
 }
 } // namespace
 

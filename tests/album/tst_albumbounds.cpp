@@ -192,37 +192,6 @@ bool makeDeepTree(const QString &folder, int depth)
     return true;
 }
 
-// Takes from root, for the time it lives, the rights to pass over the modes of files, on this
-// thread and the threads it starts (the program's watch of a run's bounds, its removals): the
-// program then meets what a run hides as it does for an ordinary user.
-class NoPrivileges
-{
-public:
-    NoPrivileges()
-    {
-        m_held = ::syscall(SYS_capget, &m_header, m_before) == 0;
-        if (!m_held)
-            return;
-        __user_cap_data_struct fewer[_LINUX_CAPABILITY_U32S_3];
-        std::memcpy(fewer, m_before, sizeof fewer);
-        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            fewer[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
-        ::syscall(SYS_capset, &m_header, fewer);
-    }
-    ~NoPrivileges()
-    {
-        if (m_held)
-            ::syscall(SYS_capset, &m_header, m_before);
-    }
-    NoPrivileges(const NoPrivileges &) = delete;
-    NoPrivileges &operator=(const NoPrivileges &) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_before[_LINUX_CAPABILITY_U32S_3]{};
-    bool m_held = false;
-};
-
 // The program in the child: opens the diary and builds the album with the layout as the user's
 // own; its parent kills it during the run.
 int ownLayoutChild(int argc, char *argv[])
@@ -694,6 +663,9 @@ private slots:
         HNXScriptConfinement::setDiskLimit(files > 0 ? 0 : qint64(1) << 20);
         HNXScriptConfinement::setFileLimit(files);
         const auto restore = qScopeGuard(defaultRuns);
+        // What the album's folder holds while the run's box stands.
+        QStringList atTheBox{QStringLiteral("(no box)")};
+        m_whenTold = [&](const QString &) { atTheBox = tree({album}, QString()); };
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QStringList errors =
@@ -712,6 +684,8 @@ private slots:
             QVERIFY2(errors.size() == 1 && errors.first().contains(told) &&
                          errors.first().contains(QStringLiteral("wurden entfernt")),
                      qPrintable(errors.join('\n')));
+            // Gone before the box is shown, not once it is closed.
+            QCOMPARE(atTheBox, QStringList());
             QCOMPARE(tree({album}, QString()), QStringList());
         }
     }
@@ -1140,9 +1114,9 @@ private slots:
     }
 
     // A file of the user's that a run opens to add to is copied for the run first; where that copy
-    // is cut short (the disk full), the run is refused the file, reads the user's own where it
-    // asks again, and no cut copy takes the file's place, not even once the run goes on and
-    // succeeds.
+    // is cut short (the disk full), the run is refused the file and ends with the reason: no cut
+    // copy takes the file's place, whatever the run asks next (it reads the user's own where it
+    // asks again).
     void ownLayoutKeepsAFileItCouldNotCopyWhole_data()
     {
         QTest::addColumn<int>("mode");
@@ -1173,24 +1147,33 @@ private slots:
         QCOMPARE(files.read(reread.handle, 0, content.size() + 1), content);
         files.close(reread.handle);
         QString why;
-        QVERIFY2(files.place(&why), qPrintable(why));
+        QVERIFY(!files.place(&why));
+        QVERIFY2(why.contains(page + QStringLiteral("\nwurde nicht geschrieben")), qPrintable(why));
         QCOMPARE(files.placed(), QStringList());
         QCOMPARE(readFile(page).toUtf8(), content);
         QCOMPARE(tree({album}, QString()), QStringList{page});
     }
 
     // A copy the program cannot write whole for a run (the disk full) ends the run with the
-    // reason, also where the layout does not look at what the copy gave: the file it was to
-    // replace stays as it was, and the run leaves none of its files.
+    // reason, whether the layout does not look at what the copy gave or catches its error and goes
+    // on: the file it was to replace stays as it was, and the run leaves none of its files.
+    void ownLayoutCopyCutShortEndsTheRun_data()
+    {
+        QTest::addColumn<QString>("copy");
+        const QString copy = QStringLiteral("io.api.copyFile(t.folder + '/gross.bin', t.folder + '/Ziel.jpg');\n");
+        QTest::newRow("not looked at") << copy;
+        QTest::newRow("its error caught") << QStringLiteral("try {\n    %1} catch (e) {\n}\n").arg(copy);
+    }
+
     void ownLayoutCopyCutShortEndsTheRun()
     {
+        QFETCH(QString, copy);
         const QString album = freshFolder(QStringLiteral("album"));
         QVERIFY(!album.isEmpty());
         QVERIFY(writeFileBytes(album + QStringLiteral("/gross.bin"), QByteArray(8 << 20, 'g')));
         QVERIFY(writeFileBytes(album + QStringLiteral("/Ziel.jpg"), "alt"));
-        const QString layout =
-            QStringLiteral("var t = albumTarget();\nio.api.copyFile(t.folder + '/gross.bin', t.folder + '/Ziel.jpg');\n"
-                           "writeText(t.folder + '/seite.html', 'Seite');\n");
+        const QString layout = QStringLiteral("var t = albumTarget();\n") + copy +
+                               QStringLiteral("writeText(t.folder + '/seite.html', 'Seite');\n");
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         QStringList errors;

@@ -750,6 +750,21 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
     return renamed;
 }
 
+// Both names still hold a file afterwards: nothing is noted settled in the record.
+bool HNXDiaryFolder::exchangeInto(const QString &from, const HNXDiaryFolder &target, const QString &to) const
+{
+    if (!isOpen() || !target.isOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    if (!validName(from) || !validName(to))
+        return invalidName();
+    if (renameWatcher())
+        renameWatcher()(*this, from, to);
+    return ::renameat2(descriptor(), QFile::encodeName(from).constData(), target.descriptor(),
+                       QFile::encodeName(to).constData(), RENAME_EXCHANGE) == 0;
+}
+
 void HNXDiaryFolder::settled(const QByteArray &name) const
 {
     if (HNXStagingRecord::anyStaged())

@@ -135,6 +135,10 @@ public:
     // overwritten (EEXIST).
     bool rename(const QString &from, const QString &to, bool replace) const;
     bool renameInto(const QString &from, const HNXDiaryFolder &target, const QString &to, bool replace) const;
+    // Swaps the entries from (here) and to (in target): each name then holds what the other held,
+    // so that the swap can be checked and undone by swapping again. False with errno (EINVAL or
+    // ENOSYS where the file system cannot swap).
+    bool exchangeInto(const QString &from, const HNXDiaryFolder &target, const QString &to) const;
     // A second name of the file under existing (a link is linked as a link, never followed).
     bool link(const QString &existing, const QString &name) const;
     // The same, or a complete copy under name where the file system has no second names.

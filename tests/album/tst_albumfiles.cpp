@@ -1,0 +1,385 @@
+#include "albumtestcase.h"
+#include "hnxdiaryfolder.h"
+#include "hnxdocument.h"
+#include "hnxscriptconfinement.h"
+#include "hnxscriptenv.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// The user's file at path gets a line added in place, as `echo ... >> path` adds it: the same
+// file, longer.
+bool addInPlace(const QString &path, const QByteArray &line)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const bool added = fd >= 0 && ::write(fd, line.constData(), size_t(line.size())) == line.size();
+    if (fd >= 0)
+        ::close(fd);
+    return added;
+}
+
+// What the process holds in memory now, or at most since the peak was last set back, in bytes.
+qint64 memory(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong() << 10;
+    return -1;
+}
+
+// Sets the peak of the process's memory back to what it holds now.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+} // namespace
+
+// The files of a run of a layout of the user's own, as the program writes them for the script
+// helper: what it counts is what they take now, what it could not write whole never takes a name,
+// they take their names all or none and only while each name holds what it held, long work for
+// one request leaves the window alive, and pictures the run holds open cost one copy each.
+class TestAlbumFiles : public AlbumTestCase
+{
+    Q_OBJECT
+
+public:
+    TestAlbumFiles() : AlbumTestCase(false) {}
+
+private:
+    // Runs the layout in the album's folder, with no box expected; the errors the run met.
+    QStringList runGuarded(const QString &layout, const QString &album)
+    {
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const HangWatch watch(hnxtest::hangGuard(6000), "a layout of the user's own");
+        return runOwnLayout(prompt, layout, album);
+    }
+
+    // The watches of the door's renames and staged files end with the test function.
+    static auto unwatched()
+    {
+        return qScopeGuard([] {
+            HNXDiaryFolder::setRenameWatcher({});
+            HNXDiaryFolder::setStagingWatcher({});
+            HNXScriptConfinement::setHelperProgram(QString());
+            HNXScriptConfinement::setDiskLimit(0);
+            HNXScriptEnv::setScriptTimeLimit(0);
+        });
+    }
+
+private slots:
+    // Every figure the helper sends is judged against the run's bound before any sum is made:
+    // code in the helper that asks, as the helper asks, for one byte written near 2^63 and then
+    // for 8 MiB ends at the bound of 1 MiB, with nothing of it left.
+    void ownLayoutFiguresAreJudgedFirst()
+    {
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty() && writeFileBytes(album + QStringLiteral("/alt.html"), "alt"));
+        const auto restore = unwatched();
+        HNXScriptConfinement::setDiskLimit(qint64(1) << 20);
+        const QString told = preloadProbe(QStringLiteral("weit:9223372036854767616:8388608"), album);
+        QVERIFY(!told.isEmpty());
+        const QStringList errors = runGuarded(QStringLiteral("var a = 1;"), album);
+        QVERIFY2(errors.size() == 1 &&
+                     errors.first().contains(QStringLiteral("hat mehr als 1 MB in Dateien geschrieben")),
+                 qPrintable(errors.join('\n') + QStringLiteral(" / ") + probeLine(told)));
+        QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/alt.html")});
+    }
+
+    // What the program counts is what the run's files take now: a page emptied and written anew
+    // counts what it holds, and a file emptied, written shorter and added to holds exactly what
+    // was written, in that order.
+    void ownLayoutCountsWhatItsFilesHold_data()
+    {
+        QTest::addColumn<QString>("script"); // `f`: the page
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<int>("diskMB"); // 0: the run's own
+        QTest::newRow("a page of 600 KiB emptied and written anew three times within 1 MiB")
+            << QStringLiteral("var part = new Array(614401).join('x');\nfor (var i = 0; i < 3; i++)\n"
+                              "    writeText(f, part);\n")
+            << QByteArray(614400, 'x') << 1;
+        QTest::newRow("emptied, written shorter, added to")
+            << QStringLiteral("writeText(f, 'AAAAAAAAAA');\nwriteText(f, 'BBB');\n"
+                              "var s = io.api.openFileStream(f, io.flags.WriteOnly | io.flags.Append);\n"
+                              "s.write('CC');\ns.flush();\n")
+            << QByteArray("BBBCC") << 0;
+        QTest::newRow("added to, emptied by another stream, added to again")
+            << QStringLiteral("var a = io.api.openFileStream(f, io.flags.WriteOnly | io.flags.Append);\n"
+                              "a.write('AAAAAAAAAA');\na.flush();\nwriteText(f, 'BBB');\na.write('CC');\na.flush();\n")
+            << QByteArray("BBBCC") << 0;
+    }
+
+    void ownLayoutCountsWhatItsFilesHold()
+    {
+        QFETCH(QString, script);
+        QFETCH(QByteArray, page);
+        QFETCH(int, diskMB);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const auto restore = unwatched();
+        HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
+        const QStringList errors =
+            runGuarded(QStringLiteral("var f = albumTarget().folder + '/seite.html';\n") + script, album);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/seite.html")});
+        QFile file(album + QStringLiteral("/seite.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), page);
+    }
+
+    // A file of the user's that another program adds to in place (the same file, longer) while a
+    // run writes a new version of it, or just as the run's files take their names, stays as that
+    // program left it: the run's file does not take its name, nor does any other file of the run,
+    // and the box says why.
+    void ownLayoutKeepsAFileChangedDuringTheRun_data()
+    {
+        QTest::addColumn<bool>("atPlacing");
+        QTest::newRow("while the layout runs") << false;
+        QTest::newRow("as the files take their names") << true;
+    }
+
+    void ownLayoutKeepsAFileChangedDuringTheRun()
+    {
+        QFETCH(bool, atPlacing);
+        const QString album = freshFolder(QStringLiteral("album"));
+        const QString note = album + QStringLiteral("/notiz.txt");
+        QVERIFY(!album.isEmpty() && writeFileBytes(note, "vom Nutzer\n"));
+        const auto restore = unwatched();
+        bool added = false;
+        int staged = 0;
+        if (atPlacing) {
+            HNXDiaryFolder::setRenameWatcher([&](const HNXDiaryFolder &, const QString &, const QString &to) {
+                if (!added && to == QLatin1String("notiz.txt"))
+                    added = addInPlace(note, "angefügt\n");
+            });
+        } else {
+            // The run stages the page first, then its copy of the note.
+            HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &, const QString &) {
+                if (++staged == 2)
+                    added = addInPlace(note, "angefügt\n");
+            });
+        }
+        const QStringList errors =
+            runGuarded(QStringLiteral("var t = albumTarget();\nwriteText(t.folder + '/seite.html', 'Seite');\n"
+                                      "var s = io.api.openFileStream(t.folder + '/notiz.txt', io.flags.WriteOnly | "
+                                      "io.flags.Append);\ns.write('vom Layout\\n');\ns.flush();\n"),
+                       album);
+        QVERIFY(added);
+        QVERIFY2(errors.size() == 1 && errors.first().contains(note + QStringLiteral("\nwurde nicht geschrieben")) &&
+                     errors.first().contains(QStringLiteral("während des Laufs geändert")) &&
+                     errors.first().contains(QStringLiteral("wurden entfernt")),
+                 qPrintable(errors.join('\n')));
+        QCOMPARE(readFile(note), QStringLiteral("vom Nutzer\nangefügt\n"));
+        QCOMPARE(tree({album}, QString()), QStringList{note});
+    }
+
+    // The run's files take their names all or none: where one cannot take its name midway (a
+    // folder was put under it), the file that already replaced the user's is put back, and the box
+    // calls the folder a folder and says the run's files are gone. Where the one placed cannot be
+    // put back (the album's folder was made read-only meanwhile), the box names the file that
+    // took its name, where the user's file it replaced lies now, and the file that did not.
+    void ownLayoutPlacesAllOrNone_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("put back") << false;
+        QTest::newRow("not to be put back") << true;
+    }
+
+    void ownLayoutPlacesAllOrNone()
+    {
+        QFETCH(bool, readOnly);
+        const QString album = freshFolder(QStringLiteral("album"));
+        const QString a = album + QStringLiteral("/a.txt");
+        const QString b = album + QStringLiteral("/b.txt");
+        QVERIFY(!album.isEmpty() && writeFileBytes(a, "a alt"));
+        const auto restore = unwatched();
+        const QByteArray folder = QFile::encodeName(album);
+        const auto writable = qScopeGuard([folder] { ::chmod(folder.constData(), 0700); });
+        bool midway = false;
+        HNXDiaryFolder::setRenameWatcher([&](const HNXDiaryFolder &, const QString &, const QString &to) {
+            if (midway || to != QLatin1String("b.txt"))
+                return;
+            midway = QDir().mkdir(b) && (!readOnly || ::chmod(folder.constData(), 0500) == 0);
+        });
+        QStringList errors;
+        {
+            const NoPrivileges asUser;
+            errors = runGuarded(QStringLiteral("var t = albumTarget();\nwriteText(t.folder + '/a.txt', 'a neu');\n"
+                                               "writeText(t.folder + '/b.txt', 'b neu');\n"),
+                                album);
+        }
+        QCOMPARE(::chmod(folder.constData(), 0700), 0);
+        QVERIFY(midway);
+        QVERIFY2(errors.size() == 1 && errors.first().contains(b + QStringLiteral("\nwurde nicht geschrieben")) &&
+                     errors.first().contains(QStringLiteral("liegt jetzt ein Ordner")) &&
+                     !errors.first().contains(QStringLiteral("existiert")),
+                 qPrintable(errors.join('\n')));
+        QVERIFY(QFileInfo(b).isDir());
+        if (!readOnly) {
+            QVERIFY2(errors.first().contains(QStringLiteral("wurden entfernt")), qPrintable(errors.first()));
+            QCOMPARE(readFile(a), QStringLiteral("a alt"));
+            QCOMPARE(tree({album}, QString()), QStringList({a, b}));
+            return;
+        }
+        // The run's a.txt has the name; the user's lies where the box says.
+        QCOMPARE(readFile(a), QStringLiteral("a neu"));
+        const QString message = errors.first();
+        QVERIFY2(!message.contains(QStringLiteral("wurden entfernt")), qPrintable(message));
+        const int took = message.indexOf(QStringLiteral("haben ihren Namen eingenommen"));
+        const int stayed = message.indexOf(QStringLiteral("Diese blieben, wie sie waren:\n") + b);
+        QVERIFY2(took > 0 && stayed > took && message.indexOf(a, took) > took, qPrintable(message));
+        const QString kept = message.mid(message.indexOf(QStringLiteral("liegt jetzt unter "), took) + 18)
+                                 .section(QLatin1Char(')'), 0, 0);
+        QCOMPARE(readFile(kept), QStringLiteral("a alt"));
+    }
+
+    // In an album's folder that anyone may write (mode 0777), another user who swaps a file of the
+    // run under its staged name just before it takes its name gains nothing: the program places
+    // only the very file it wrote, and the user's name holds what it held.
+    void ownLayoutPlacesOnlyTheFilesItWrote_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("over the user's file") << true;
+        QTest::newRow("under a new name") << false;
+    }
+
+    void ownLayoutPlacesOnlyTheFilesItWrote()
+    {
+        QFETCH(bool, existing);
+        const QString album = freshFolder(QStringLiteral("geteilt"));
+        const QString page = album + QStringLiteral("/seite.html");
+        QVERIFY(!album.isEmpty());
+        QCOMPARE(::chmod(QFile::encodeName(album).constData(), 0777), 0);
+        if (existing)
+            QVERIFY(writeFileBytes(page, "alt"));
+        const QString theirs = m_dir.filePath(QStringLiteral("fremd%1-%2.html").arg(m_runs).arg(++m_layouts));
+        QVERIFY(writeFileBytes(theirs, "fremd"));
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+        const auto restore = unwatched();
+        bool swapped = false;
+        HNXDiaryFolder::setRenameWatcher([&](const HNXDiaryFolder &folder, const QString &from, const QString &to) {
+            if (swapped || to != QLatin1String("seite.html"))
+                return;
+            const QString staged = folder.filePath(from);
+            swapped = QFile::rename(staged, staged + QStringLiteral("-weg")) && QFile::rename(theirs, staged);
+        });
+        const QStringList errors =
+            runGuarded(QStringLiteral("writeText(albumTarget().folder + '/seite.html', 'Seite');\n"), album);
+        QVERIFY(swapped);
+        QVERIFY2(errors.size() == 1 && errors.first().contains(page + QStringLiteral("\nwurde nicht geschrieben")) &&
+                     errors.first().contains(QStringLiteral("lag nicht mehr unverändert")),
+                 qPrintable(errors.join('\n')));
+        if (existing)
+            QCOMPARE(readFile(page), QStringLiteral("alt"));
+        else
+            QVERIFY(!QFileInfo::exists(page));
+    }
+
+    // A copy of a large file (900 MiB) for a run goes on a piece at a time: between every few MiB
+    // the program looks after its windows, and "Abbrechen" pressed during the copy ends it at the
+    // next piece, leaving nothing of the run.
+    void ownLayoutLongCopyKeepsTheWindowAlive()
+    {
+        const QString album = freshFolder(QStringLiteral("album"));
+        const QString source = album + QStringLiteral("/gross.bin");
+        QVERIFY(!album.isEmpty());
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(900) << 20));
+        }
+        const auto restore = unwatched();
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        // The copy as it grows, held open so that its size is seen also once it is gone.
+        int copy = -1;
+        const auto closeCopy = qScopeGuard([&copy] {
+            if (copy >= 0)
+                ::close(copy);
+        });
+        HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &folder, const QString &name) {
+            if (copy < 0)
+                copy = folder.open(name, O_RDONLY);
+        });
+        const auto sizeOf = [&copy] {
+            struct stat st = {};
+            return copy >= 0 && ::fstat(copy, &st) == 0 ? qint64(st.st_size) : 0;
+        };
+        qint64 seen = 0;
+        qint64 longestStep = 0;
+        qint64 atCancel = -1;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            const qint64 now = sizeOf();
+            longestStep = qMax(longestStep, now - seen);
+            seen = now;
+            auto *window = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            if (atCancel >= 0 || now < (qint64(64) << 20) || !window)
+                return;
+            atCancel = now;
+            QTest::mouseClick(window->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        look.start(0);
+        const QStringList errors = runGuarded(
+            QStringLiteral(
+                "var t = albumTarget();\nio.api.copyFile(t.folder + '/gross.bin', t.folder + '/kopie.bin');\n"
+                "writeText(t.folder + '/seite.html', 'Seite');\n"),
+            album);
+        look.stop();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY(atCancel > 0);
+        QVERIFY2(longestStep <= (qint64(16) << 20), qPrintable(QString::number(longestStep)));
+        QVERIFY2(sizeOf() - atCancel <= (qint64(8) << 20), qPrintable(QString::number(sizeOf() - atCancel)));
+        struct stat st = {};
+        QVERIFY(::fstat(copy, &st) == 0 && st.st_nlink == 0);
+        QCOMPARE(tree({album}, QString()), QStringList{source});
+    }
+
+    // Handles of one picture share one copy of its bytes: code in the helper that holds 64 handles
+    // of a picture of 20 MiB costs the program at most about three such pictures.
+    void ownLayoutPictureHandlesShareTheirBytes()
+    {
+        const qint64 picture = qint64(20) << 20;
+        openDiary(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                                 "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (700, randomblob(%1), "
+                                 "'image/jpeg', 64, 48, x'00', 'image/jpeg', 1, 1);")
+                      .arg(picture));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const auto restore = unwatched();
+        const QString told = preloadProbe(QStringLiteral("griffe:700:64"), album);
+        QVERIFY(!told.isEmpty());
+        QVERIFY(resetPeak());
+        const qint64 before = memory("VmRSS:");
+        const QStringList errors = runGuarded(QStringLiteral("var a = 1;"), album);
+        const qint64 peak = memory("VmHWM:");
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(probeLine(told), QStringLiteral("gehalten 64"));
+        QVERIFY2(before > 0 && peak - before <= 3 * picture + (qint64(8) << 20),
+                 qPrintable(QStringLiteral("%1 MiB more").arg((peak - before) >> 20)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    hnxtest::prepareEnvironment();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestAlbumFiles tc;
+    hnxtest::checkTestObject(&tc);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_albumfiles.moc"
