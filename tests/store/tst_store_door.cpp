@@ -91,9 +91,9 @@ const QList<Allowed> &allowedPathWrites()
          "can put a name into it"},
         // The door, and the platform layer's opens beneath a folder.
         {"src/document/diaryfiles/hnxdiaryfolder.cpp",
-         {"HNXDiaryFolder::renameInto", "HNXDiaryFolder::link", "HNXDiaryFolder::subfolder",
-          "(anonymous namespace)::walkFromRoot", "HNXDiaryFolder::remove", "HNXDiaryFolder::removeFolder",
-          "HNXDiaryFolder::createRecorded"},
+         {"HNXDiaryFolder::renameInto", "HNXDiaryFolder::exchangeInto", "HNXDiaryFolder::link",
+          "HNXDiaryFolder::subfolder", "(anonymous namespace)::walkFromRoot", "HNXDiaryFolder::remove",
+          "HNXDiaryFolder::removeFolder", "HNXDiaryFolder::createRecorded"},
          {"linkat", "mkdirat", "renameat", "renameat2", "unlinkat"},
          "the door: every name is reached relative to the folder's descriptor (a staged file made without a name "
          "gets its name from its own descriptor)"},
