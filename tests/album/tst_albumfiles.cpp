@@ -289,11 +289,22 @@ private slots:
             QVERIFY(!QFileInfo::exists(page));
     }
 
-    // A copy of a large file (900 MiB) for a run goes on a piece at a time: between every few MiB
-    // the program looks after its windows, and "Abbrechen" pressed during the copy ends it at the
-    // next piece, leaving nothing of the run.
+    // A copy of a large file (900 MiB) for a run, asked for by the layout or made where the layout
+    // opens the user's file to add to it, goes on a piece at a time: between every few MiB the
+    // program looks after its windows, and "Abbrechen" pressed during the copy ends it at the next
+    // piece, leaving nothing of the run.
+    void ownLayoutLongCopyKeepsTheWindowAlive_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("a copy") << QStringLiteral(
+            "io.api.copyFile(t.folder + '/gross.bin', t.folder + '/kopie.bin');\n");
+        QTest::newRow("the user's file opened to add to") << QStringLiteral(
+            "io.api.openFileStream(t.folder + '/gross.bin', io.flags.WriteOnly | io.flags.Append);\n");
+    }
+
     void ownLayoutLongCopyKeepsTheWindowAlive()
     {
+        QFETCH(QString, script);
         const QString album = freshFolder(QStringLiteral("album"));
         const QString source = album + QStringLiteral("/gross.bin");
         QVERIFY(!album.isEmpty());
@@ -332,11 +343,9 @@ private slots:
             QTest::mouseClick(window->findChild<QPushButton *>(), Qt::LeftButton);
         });
         look.start(0);
-        const QStringList errors = runGuarded(
-            QStringLiteral(
-                "var t = albumTarget();\nio.api.copyFile(t.folder + '/gross.bin', t.folder + '/kopie.bin');\n"
-                "writeText(t.folder + '/seite.html', 'Seite');\n"),
-            album);
+        const QStringList errors = runGuarded(QStringLiteral("var t = albumTarget();\n") + script +
+                                                  QStringLiteral("writeText(t.folder + '/seite.html', 'Seite');\n"),
+                                              album);
         look.stop();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QVERIFY(atCancel > 0);
@@ -345,6 +354,7 @@ private slots:
         struct stat st = {};
         QVERIFY(::fstat(copy, &st) == 0 && st.st_nlink == 0);
         QCOMPARE(tree({album}, QString()), QStringList{source});
+        QCOMPARE(QFileInfo(source).size(), qint64(900) << 20);
     }
 
     // Handles of one picture share one copy of its bytes: code in the helper that holds 64 handles
