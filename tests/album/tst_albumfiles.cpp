@@ -100,17 +100,22 @@ private slots:
     }
 
     // What the program counts is what the run's files take now: a page emptied and written anew
-    // counts what it holds, and a file emptied, written shorter and added to holds exactly what
-    // was written, in that order.
+    // counts what it holds (and all it holds: written anew past the bound, it ends the run there),
+    // and a file emptied, written shorter and added to holds exactly what was written, in that
+    // order.
     void ownLayoutCountsWhatItsFilesHold_data()
     {
-        QTest::addColumn<QString>("script"); // `f`: the page
-        QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<int>("diskMB"); // 0: the run's own
+        QTest::addColumn<QString>("script");  // `f`: the page
+        QTest::addColumn<QByteArray>("page"); // null: the run ends at its bound, leaving nothing
+        QTest::addColumn<int>("diskMB");      // 0: the run's own
         QTest::newRow("a page of 600 KiB emptied and written anew three times within 1 MiB")
             << QStringLiteral("var part = new Array(614401).join('x');\nfor (var i = 0; i < 3; i++)\n"
                               "    writeText(f, part);\n")
             << QByteArray(614400, 'x') << 1;
+        QTest::newRow("a page of 600 KiB emptied and written anew with 1.1 MiB")
+            << QStringLiteral("writeText(f, new Array(614401).join('x'));\nvar half = new Array(563201).join('x');\n"
+                              "writeText(f, half + half);\n")
+            << QByteArray() << 1;
         QTest::newRow("emptied, written shorter, added to")
             << QStringLiteral("writeText(f, 'AAAAAAAAAA');\nwriteText(f, 'BBB');\n"
                               "var s = io.api.openFileStream(f, io.flags.WriteOnly | io.flags.Append);\n"
@@ -133,6 +138,13 @@ private slots:
         HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
         const QStringList errors =
             runGuarded(QStringLiteral("var f = albumTarget().folder + '/seite.html';\n") + script, album);
+        if (page.isNull()) {
+            QVERIFY2(errors.size() == 1 &&
+                         errors.first().contains(QStringLiteral("hat mehr als 1 MB in Dateien geschrieben")),
+                     qPrintable(errors.join('\n')));
+            QCOMPARE(tree({album}, QString()), QStringList());
+            return;
+        }
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/seite.html")});
         QFile file(album + QStringLiteral("/seite.html"));
