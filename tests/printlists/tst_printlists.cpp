@@ -2265,6 +2265,57 @@ private slots:
                      .trimmed(),
                  QStringLiteral("0"));
     }
+
+    // A copy of the sample diary the program installs, a firm renamed in it: its finished reports
+    // 001 to 003 keep the firm as a report the program finishes keeps it, under the name of their
+    // day, and the hour list's blocks of those days name it as the totals do with that name
+    // beside it; the draft 004 follows the rename.
+    void sampleKeepsItsFinishedReports()
+    {
+        const QString bin = qEnvironmentVariableIsSet("HNX_BIN_DIR")
+                                ? qEnvironmentVariable("HNX_BIN_DIR")
+                                : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+        const QString sample = bin + QStringLiteral("/../Projekte/Musterprojekt.mf2");
+        QVERIFY2(QFile::exists(sample), qPrintable(sample));
+        m_diary = m_dir.filePath(QStringLiteral("Musterprojekt.mf2"));
+        QFile::remove(m_diary);
+        QVERIFY(QFile::copy(sample, m_diary));
+        QFile::setPermissions(m_diary, QFile::ReadOwner | QFile::WriteOwner);
+        if (m_document->isValid())
+            m_document->close();
+        bool reportFailure = true;
+        QVERIFY(m_document->open(m_diary, &reportFailure));
+        const QString former = QStringLiteral("Bauunternehmung Hartmann GmbH"), now = QStringLiteral("Hartmann Bau AG");
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("UPDATE company SET company = 'Hartmann Bau AG' WHERE id = 11")));
+        QVERIFY(query.exec(QStringLiteral("SELECT id, number, locked FROM entry ORDER BY number")));
+        QStringList finished;
+        while (query.next()) {
+            const QString pdf = pdfPath(QStringLiteral("report-") + query.value(1).toString().left(3));
+            QVERIFY(printPdf({query.value(0).toInt()}, pdf));
+            const QString text = readingText(pdf);
+            const bool locked = query.value(2).toBool();
+            QVERIFY2(text.contains(locked ? former : now), qPrintable(text));
+            QVERIFY2(!text.contains(locked ? now : former), qPrintable(text));
+            if (locked)
+                finished << query.value(1).toString();
+        }
+        QCOMPARE(finished, QStringList({QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003")}));
+
+        const QString hours = pdfPath(QStringLiteral("sample-hours"));
+        QVERIFY(printHours(hours, bits({false, false, false})));
+        const QString text = flat(printtest::pdfText(hours));
+        const int totalsAt = text.indexOf(QStringLiteral("Gesamtstunden nach Firmen:"));
+        QVERIFY(totalsAt > 0);
+        const QString blocks = text.left(totalsAt), totals = text.mid(totalsAt);
+        // The firm of now on every day, the three finished days saying what their reports call it.
+        QCOMPARE(blocks.count(now), 4);
+        QCOMPARE(blocks.count(QStringLiteral("im Baubericht: Hartmann ") + former), 3);
+        QCOMPARE(blocks.count(former), 3);
+        QVERIFY2(totals.contains(now + QStringLiteral(" vom 04.03.24 bis 08.03.24 180,75 Mannstunden")),
+                 qPrintable(totals));
+        QVERIFY2(!totals.contains(former), qPrintable(totals));
+    }
 };
 
 HNX_TEST_MAIN(TestPrintLists)
