@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>CMfCompanyIdentity</name>
+    <message>
+        <source>nicht eindeutig zuzuordnen</source>
+        <translation>cannot be assigned with certainty</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher bei keiner Firma aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Cannot be assigned to one company with certainty and therefore listed under no company: %1 from finished reports.</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher getrennt unter dem Namen im Baubericht aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Cannot be assigned to one company with certainty and therefore listed separately under the name in the report: %1 from finished reports.</translation>
+    </message>
+</context>
+<context>
     <name>CMfConfigDialog</name>
     <message>
         <source>Beispiel Kopfzeile</source>
@@ -489,6 +504,14 @@
         <source>Beseitigung bis: </source>
         <translation>Removal by: </translation>
     </message>
+    <message>
+        <source>1 Mangel</source>
+        <translation>1 defect</translation>
+    </message>
+    <message>
+        <source>%1 Mängel</source>
+        <translation>%1 defects</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintFirmList</name>
@@ -696,6 +719,14 @@ cannot be created.</translation>
     <message>
         <source>Leistungszeiten: </source>
         <translation>Working times: </translation>
+    </message>
+    <message>
+        <source>1 Geräteeinsatz</source>
+        <translation>1 equipment use</translation>
+    </message>
+    <message>
+        <source>%1 Geräteeinsätze</source>
+        <translation>%1 equipment uses</translation>
     </message>
 </context>
 <context>
@@ -934,6 +965,14 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>usw...</source>
         <translation>etc...</translation>
+    </message>
+    <message>
+        <source>1 Eintrag</source>
+        <translation>1 entry</translation>
+    </message>
+    <message>
+        <source>%1 Einträge</source>
+        <translation>%1 entries</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
+    <name>CMfCompanyIdentity</name>
+    <message>
+        <source>nicht eindeutig zuzuordnen</source>
+        <translation>no se puede asignar con certeza</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher bei keiner Firma aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>No se puede asignar con certeza a una empresa y por eso no figura en ninguna empresa: %1 de informes cerrados.</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher getrennt unter dem Namen im Baubericht aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>No se puede asignar con certeza a una empresa y por eso figura aparte con el nombre del informe: %1 de informes cerrados.</translation>
+    </message>
+</context>
+<context>
     <name>CMfConfigDialog</name>
     <message>
         <source>Beispiel Kopfzeile</source>
@@ -489,6 +504,14 @@
         <source>Beseitigung bis: </source>
         <translation>Eliminación hasta: </translation>
     </message>
+    <message>
+        <source>1 Mangel</source>
+        <translation>1 defecto</translation>
+    </message>
+    <message>
+        <source>%1 Mängel</source>
+        <translation>%1 defectos</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintFirmList</name>
@@ -695,6 +718,14 @@ no se puede crear.</translation>
     <message>
         <source>Leistungszeiten: </source>
         <translation>Tiempos de trabajo: </translation>
+    </message>
+    <message>
+        <source>1 Geräteeinsatz</source>
+        <translation>1 uso de equipos</translation>
+    </message>
+    <message>
+        <source>%1 Geräteeinsätze</source>
+        <translation>%1 usos de equipos</translation>
     </message>
 </context>
 <context>
@@ -933,6 +964,14 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source>usw...</source>
         <translation>etc...</translation>
+    </message>
+    <message>
+        <source>1 Eintrag</source>
+        <translation>1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 Einträge</source>
+        <translation>%1 entradas</translation>
     </message>
 </context>
 <context>

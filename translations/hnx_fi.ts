@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI" sourcelanguage="de_DE">
 <context>
+    <name>CMfCompanyIdentity</name>
+    <message>
+        <source>nicht eindeutig zuzuordnen</source>
+        <translation>ei voida kohdistaa varmasti</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher bei keiner Firma aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Ei voida kohdistaa varmasti yhteen yritykseen, joten ei merkitty millekään yritykselle: %1 valmiista raporteista.</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher getrennt unter dem Namen im Baubericht aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Ei voida kohdistaa varmasti yhteen yritykseen, joten merkitty erikseen raportin nimellä: %1 valmiista raporteista.</translation>
+    </message>
+</context>
+<context>
     <name>CMfConfigDialog</name>
     <message>
         <source>Beispiel Kopfzeile</source>
@@ -489,6 +504,14 @@
         <source>Beseitigung bis: </source>
         <translation>Korjattava viimeistään: </translation>
     </message>
+    <message>
+        <source>1 Mangel</source>
+        <translation>1 virhe</translation>
+    </message>
+    <message>
+        <source>%1 Mängel</source>
+        <translation>%1 virhettä</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintFirmList</name>
@@ -696,6 +719,14 @@ ei voi luoda.</translation>
     <message>
         <source>Leistungszeiten: </source>
         <translation>Työajat: </translation>
+    </message>
+    <message>
+        <source>1 Geräteeinsatz</source>
+        <translation>1 kalustonkäyttö</translation>
+    </message>
+    <message>
+        <source>%1 Geräteeinsätze</source>
+        <translation>%1 kalustonkäyttöä</translation>
     </message>
 </context>
 <context>
@@ -934,6 +965,14 @@ Valitse pienempi kuin 6 pisteen fonttikoko.</translation>
     <message>
         <source>usw...</source>
         <translation>jne...</translation>
+    </message>
+    <message>
+        <source>1 Eintrag</source>
+        <translation>1 merkintä</translation>
+    </message>
+    <message>
+        <source>%1 Einträge</source>
+        <translation>%1 merkintää</translation>
     </message>
 </context>
 <context>

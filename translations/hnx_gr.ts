@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="de_DE">
 <context>
+    <name>CMfCompanyIdentity</name>
+    <message>
+        <source>nicht eindeutig zuzuordnen</source>
+        <translation>δεν αντιστοιχίζεται με βεβαιότητα</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher bei keiner Firma aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Δεν αντιστοιχίζεται με βεβαιότητα σε μία εταιρεία και για αυτό δεν αναγράφεται σε καμία εταιρεία: %1 από ολοκληρωμένες αναφορές.</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher getrennt unter dem Namen im Baubericht aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Δεν αντιστοιχίζεται με βεβαιότητα σε μία εταιρεία και για αυτό αναγράφεται χωριστά με το όνομα της αναφοράς: %1 από ολοκληρωμένες αναφορές.</translation>
+    </message>
+</context>
+<context>
     <name>CMfConfigDialog</name>
     <message>
         <source>Beispiel Kopfzeile</source>
@@ -489,6 +504,14 @@
         <source>Beseitigung bis: </source>
         <translation>Άρση έως: </translation>
     </message>
+    <message>
+        <source>1 Mangel</source>
+        <translation>1 ελάττωμα</translation>
+    </message>
+    <message>
+        <source>%1 Mängel</source>
+        <translation>%1 ελαττώματα</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintFirmList</name>
@@ -696,6 +719,14 @@ kann nicht angelegt werden.</source>
     <message>
         <source>Leistungszeiten: </source>
         <translation>Χρόνοι εργασίας: </translation>
+    </message>
+    <message>
+        <source>1 Geräteeinsatz</source>
+        <translation>1 χρήση μηχανήματος</translation>
+    </message>
+    <message>
+        <source>%1 Geräteeinsätze</source>
+        <translation>%1 χρήσεις μηχανημάτων</translation>
     </message>
 </context>
 <context>
@@ -934,6 +965,14 @@ Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
     <message>
         <source>usw...</source>
         <translation>κλπ...</translation>
+    </message>
+    <message>
+        <source>1 Eintrag</source>
+        <translation>1 καταχώριση</translation>
+    </message>
+    <message>
+        <source>%1 Einträge</source>
+        <translation>%1 καταχωρίσεις</translation>
     </message>
 </context>
 <context>

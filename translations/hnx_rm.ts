@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO" sourcelanguage="de_DE">
 <context>
+    <name>CMfCompanyIdentity</name>
+    <message>
+        <source>nicht eindeutig zuzuordnen</source>
+        <translation>nu poate fi atribuit cu certitudine</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher bei keiner Firma aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Nu poate fi atribuit cu certitudine unei firme și de aceea nu apare la nicio firmă: %1 din rapoarte încheiate.</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher getrennt unter dem Namen im Baubericht aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Nu poate fi atribuit cu certitudine unei firme și de aceea apare separat sub numele din raport: %1 din rapoarte încheiate.</translation>
+    </message>
+</context>
+<context>
     <name>CMfConfigDialog</name>
     <message>
         <source>Beispiel Kopfzeile</source>
@@ -489,6 +504,14 @@
         <source>Beseitigung bis: </source>
         <translation>Înlăturare până la: </translation>
     </message>
+    <message>
+        <source>1 Mangel</source>
+        <translation>1 defect</translation>
+    </message>
+    <message>
+        <source>%1 Mängel</source>
+        <translation>%1 defecte</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintFirmList</name>
@@ -696,6 +719,14 @@ nu poate fi creat.</translation>
     <message>
         <source>Leistungszeiten: </source>
         <translation>Timpi de lucru: </translation>
+    </message>
+    <message>
+        <source>1 Geräteeinsatz</source>
+        <translation>1 utilizare de utilaj</translation>
+    </message>
+    <message>
+        <source>%1 Geräteeinsätze</source>
+        <translation>%1 utilizări de utilaje</translation>
     </message>
 </context>
 <context>
@@ -934,6 +965,14 @@ Selectați o dimensiune a fontului mai mică de 6 puncte.</translation>
     <message>
         <source>usw...</source>
         <translation>etc...</translation>
+    </message>
+    <message>
+        <source>1 Eintrag</source>
+        <translation>1 înregistrare</translation>
+    </message>
+    <message>
+        <source>%1 Einträge</source>
+        <translation>%1 înregistrări</translation>
     </message>
 </context>
 <context>

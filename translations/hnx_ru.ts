@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
 <context>
+    <name>CMfCompanyIdentity</name>
+    <message>
+        <source>nicht eindeutig zuzuordnen</source>
+        <translation>нельзя отнести однозначно</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher bei keiner Firma aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Нельзя однозначно отнести к одной фирме, поэтому не указано ни у одной фирмы: %1 из завершённых отчётов.</translation>
+    </message>
+    <message>
+        <source>Keiner Firma eindeutig zuzuordnen und daher getrennt unter dem Namen im Baubericht aufgeführt: %1 aus abgeschlossenen Berichten.</source>
+        <translation>Нельзя однозначно отнести к одной фирме, поэтому указано отдельно под названием из отчёта: %1 из завершённых отчётов.</translation>
+    </message>
+</context>
+<context>
     <name>CMfConfigDialog</name>
     <message>
         <source>Beispiel Kopfzeile</source>
@@ -489,6 +504,14 @@
         <source>Beseitigung bis: </source>
         <translation>Устранить до: </translation>
     </message>
+    <message>
+        <source>1 Mangel</source>
+        <translation>1 дефект</translation>
+    </message>
+    <message>
+        <source>%1 Mängel</source>
+        <translation>дефекты (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintFirmList</name>
@@ -696,6 +719,14 @@ kann nicht angelegt werden.</source>
     <message>
         <source>Leistungszeiten: </source>
         <translation>Время выполнения работ: </translation>
+    </message>
+    <message>
+        <source>1 Geräteeinsatz</source>
+        <translation>1 случай использования техники</translation>
+    </message>
+    <message>
+        <source>%1 Geräteeinsätze</source>
+        <translation>случаи использования техники (%1)</translation>
     </message>
 </context>
 <context>
@@ -934,6 +965,14 @@ Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
     <message>
         <source>usw...</source>
         <translation>и т. д....</translation>
+    </message>
+    <message>
+        <source>1 Eintrag</source>
+        <translation>1 запись</translation>
+    </message>
+    <message>
+        <source>%1 Einträge</source>
+        <translation>записи (%1)</translation>
     </message>
 </context>
 <context>

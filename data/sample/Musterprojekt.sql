@@ -1,7 +1,9 @@
 -- Content of the sample diary "Musterprojekt.mf2": a kindergarten under construction, one week
 -- of shell construction in March. The generator (src/app/sample) makes a new diary with the
 -- program's own document code, draws the pictures (image ids 1 to 8: the logo, then the seven photos),
--- runs these statements, brings the id counters up to date and writes the file.
+-- runs these statements, brings the id counters up to date, finishes the reports marked locked
+-- here as the program finishes a report (frozen copies of their persons and firms, with the
+-- record of the row each was made from) and writes the file.
 -- One statement per line group, each ending with ";" at the end of a line.
 -- Every section a printout shows has content, and the figures agree as the program keeps them:
 -- a workforce row's persons, man-hours and person kinds are the sums and kinds of its time

@@ -1,10 +1,12 @@
 #include "hnxcompanyformat.h"
 #include "hnxsettingkeys.h"
 
+#include "hnxhelpers.h"
 #include "hnxsqltablemodel.h"
 
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -380,4 +382,63 @@ QString formatCompanyRow(HNXSqlTableModel *model, int row, const QString &separa
 QString formatPersonRow(HNXSqlTableModel *model, int row, const QString &separator)
 {
     return composeRow(personLayout(), model, row, separator);
+}
+
+QHash<int, QStringList> firmDistinctions(const QHash<int, QMap<QString, QString>> &firms)
+{
+    const QString name = QStringLiteral("company"), trade = QStringLiteral("type"), town = QStringLiteral("city");
+    const auto value = [](const QMap<QString, QString> &fields, const QString &column) {
+        return fields.value(column).simplified();
+    };
+    QHash<QString, QList<int>> byName;
+    for (auto it = firms.cbegin(); it != firms.cend(); ++it)
+        byName[value(it.value(), name)] << it.key();
+    QHash<int, QStringList> columns;
+    for (const QList<int> &ids : qAsConst(byName)) {
+        if (ids.size() < 2)
+            continue;
+        for (int id : ids) {
+            const QString own = value(firms.value(id), trade);
+            const bool tradeShared = std::any_of(ids.cbegin(), ids.cend(), [&](int other) {
+                return other != id && value(firms.value(other), trade) == own;
+            });
+            columns.insert(id, tradeShared ? QStringList{trade, town} : QStringList{trade});
+        }
+    }
+    return columns;
+}
+
+namespace
+{
+QStringList valuesNotShown(const QMap<QString, QString> &values, const QStringList &columns, const QStringList &shown)
+{
+    QStringList words;
+    for (const QString &column : columns) {
+        const QString v = values.value(column).simplified();
+        if (!v.isEmpty() && !shown.contains(column))
+            words << v;
+    }
+    return words;
+}
+} // namespace
+
+QStringList distinctionValues(const QMap<QString, QString> &values, const QStringList &columns)
+{
+    return valuesNotShown(values, columns, {});
+}
+
+QStringList companyDistinctionValues(const QMap<QString, QString> &values, const QStringList &columns)
+{
+    return valuesNotShown(values, columns, {companyFormatColumn1(), companyFormatColumn2(), companyFormatColumn3()});
+}
+
+QStringList personDistinctionValues(const QMap<QString, QString> &values, const QStringList &columns)
+{
+    return valuesNotShown(values, columns,
+                          {personFormatColumn1(), personFormatColumn2(), personFormatColumn3(), personFormatColumn4()});
+}
+
+QString withDistinction(const QString &text, const QStringList &words)
+{
+    return joinParenthesized(words.join(QStringLiteral(", ")), text, false);
 }

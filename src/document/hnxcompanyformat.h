@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class HNXSqlTableModel;
 class QSettings;
@@ -72,3 +74,16 @@ QString formatCompanyValues(const QString &company, const QString &lastname, con
                             const QString &separator);
 QString formatPersonValues(const QString &company, const QString &lastname, const QString &type,
                            const QString &separator);
+
+// Firms of one name are told apart by their trade, and where another of that name has the same
+// trade too, also by their town, in the lists' dialog and on paper alike. For each firm of a set
+// (an id and its fields keyed by column name), the columns that tell it apart from the others of
+// the set: none where no other bears its name.
+QHash<int, QStringList> firmDistinctions(const QHash<int, QMap<QString, QString>> &firms);
+// The values of those columns that are not empty; the company (or person) form leaves out the
+// columns its format shows already.
+QStringList distinctionValues(const QMap<QString, QString> &values, const QStringList &columns);
+QStringList companyDistinctionValues(const QMap<QString, QString> &values, const QStringList &columns);
+QStringList personDistinctionValues(const QMap<QString, QString> &values, const QStringList &columns);
+// "Bauunternehmung Hartmann GmbH (Rohbau, Freiburg)": the words after the text in brackets.
+QString withDistinction(const QString &text, const QStringList &words);

@@ -170,6 +170,7 @@ struct FirmWork {
     QString machineTime;
     QStringList defects;
     QStringList obstructions;
+    QString crew; // the person type of its time records
 };
 FirmWork workOf(int firm)
 {
@@ -180,14 +181,16 @@ FirmWork workOf(int firm)
                 QStringLiteral("vom 01.04.15 bis 03.04.15"),
                 QStringLiteral("3:00"),
                 {QStringLiteral("Riss in der Decke"), QStringLiteral("Fuge offen")},
-                {QStringLiteral("Kran fehlt")}};
+                {QStringLiteral("Kran fehlt")},
+                QStringLiteral("Maurer")};
     return {{QStringLiteral("4,00"), QStringLiteral("3,50"), QStringLiteral("5,00")},
             12.5,
             QStringLiteral("Raupenbagger"),
             QStringLiteral("vom 02.04.15 bis 03.04.15"),
             QStringLiteral("2:15"),
             {QStringLiteral("Böschung rutscht"), QStringLiteral("Graben offen")},
-            {QStringLiteral("Zufahrt gesperrt"), QStringLiteral("Wasser im Graben")}};
+            {QStringLiteral("Zufahrt gesperrt"), QStringLiteral("Wasser im Graben")},
+            QStringLiteral("Baggerfahrer")};
 }
 
 // A line of the hours by firm as the list prints it.
@@ -330,9 +333,10 @@ private:
     // `locked` count apart from their others.
     struct FirmHours {
         int firm = 0;
-        QString name;
+        QString name, trade, town;
         QDate first, last;
         double hours = 0.0;
+        bool apart = false; // the rows counted apart
     };
     static QList<FirmHours> hoursByRows(const QList<int> &firms = {}, const QList<int> &split = {},
                                         const QList<int> &locked = {})
@@ -347,8 +351,9 @@ private:
         QSqlQuery query(HNXDocument::database());
         const bool ok = query.exec(
             QStringLiteral(
-                "SELECT w.company_id, c.company, min(e.inspection_date), max(e.inspection_date), total(t.hours) "
-                "FROM entry e JOIN entry_workforce w ON w.entry_id = e.id "
+                "SELECT w.company_id, c.company, c.type, c.city, min(e.inspection_date), max(e.inspection_date), "
+                "total(t.hours), w.company_id IN (%2) AND e.id IN (%3) FROM entry e "
+                "JOIN entry_workforce w ON w.entry_id = e.id "
                 "LEFT JOIN entry_time_recording t ON t.workforce_id = w.id JOIN company c ON c.id = w.company_id "
                 "%1 GROUP BY w.company_id, w.company_id IN (%2) AND e.id IN (%3)")
                 .arg(only.isEmpty() ? QString() : QStringLiteral("WHERE w.company_id IN (%1)").arg(only.join(',')),
@@ -357,29 +362,60 @@ private:
             qWarning() << query.lastError().text();
         QList<FirmHours> rows;
         while (query.next())
-            rows << FirmHours{query.value(0).toInt(), query.value(1).toString(),
-                              QDate::fromString(query.value(2).toString(), Qt::ISODate),
-                              QDate::fromString(query.value(3).toString(), Qt::ISODate), query.value(4).toDouble()};
+            rows << FirmHours{query.value(0).toInt(),
+                              query.value(1).toString(),
+                              query.value(2).toString(),
+                              query.value(3).toString(),
+                              QDate::fromString(query.value(4).toString(), Qt::ISODate),
+                              QDate::fromString(query.value(5).toString(), Qt::ISODate),
+                              query.value(6).toDouble(),
+                              query.value(7).toBool()};
         return rows;
     }
-    // The lines those hours print as: under the firm's name of now, or the name it had when it is gone.
-    static QStringList expectedTotals(const QList<FirmHours> &rows)
+    // The lines those hours print as: under the firm's name of now, or the name it had when it is
+    // gone; rows counted apart under the name they had, saying that no firm can claim them. Firms
+    // of one name are told apart by their trade, and by their town where the trade is the same
+    // too, the rows counted apart among themselves.
+    static QStringList expectedTotals(QList<FirmHours> rows)
     {
-        QStringList lines;
-        for (const FirmHours &row : rows) {
+        for (FirmHours &row : rows) {
             QSqlQuery live(HNXDocument::database());
-            live.prepare(QStringLiteral("SELECT company FROM company WHERE id = ? AND category > 0"));
+            live.prepare(QStringLiteral("SELECT company, type, city FROM company WHERE id = ? AND category > 0"));
             live.addBindValue(row.firm);
-            const QString name = live.exec() && live.next() ? live.value(0).toString() : row.name;
-            lines << totalsLine(name, row.first, row.last, row.hours);
+            if (!row.apart && live.exec() && live.next()) {
+                row.name = live.value(0).toString();
+                row.trade = live.value(1).toString();
+                row.town = live.value(2).toString();
+            }
+        }
+        QStringList lines;
+        for (const FirmHours &row : qAsConst(rows)) {
+            QStringList words;
+            bool named = false, traded = false;
+            for (const FirmHours &other : qAsConst(rows)) {
+                if (&other == &row || other.apart != row.apart || other.name != row.name)
+                    continue;
+                named = true;
+                traded = traded || other.trade == row.trade;
+            }
+            if (named && !row.trade.isEmpty())
+                words << row.trade;
+            if (traded && !row.town.isEmpty())
+                words << row.town;
+            if (row.apart)
+                words << QStringLiteral("nicht eindeutig zuzuordnen");
+            const QString label =
+                words.isEmpty() ? row.name : row.name + QStringLiteral(" (") + words.join(QStringLiteral(", ")) + ')';
+            lines << totalsLine(label, row.first, row.last, row.hours);
         }
         lines.sort();
         return lines;
     }
     // The ids the print dialog hands on for a firm ticked alone: its own.
     static QList<int> dialogChoice(int firm) { return {firm}; }
-    // Runs the print dialog of the kind over all reports, with the one firm ticked, to a PDF.
-    void printForFirm(int kind, int firm, const QString &pdf)
+    // Runs the print dialog of the kind over all reports to a PDF, with the one firm ticked (none
+    // for 0); the file is given where one is (a list that has nothing to print asks for none).
+    void printThroughDialog(int kind, int firm, const QString &pdf)
     {
         CMfMangelListeDialog dialog(nullptr, 10, kind, m_document.get());
         dialog.projectName = QStringLiteral("Rathaus");
@@ -387,13 +423,14 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.allReportsRadio->setChecked(true);
         dialog.dateFilterBox->setChecked(false);
-        dialog.onlyCompanyBox->setChecked(true);
+        dialog.onlyCompanyBox->setChecked(firm != 0);
+        dialog.withoutCompanyBox->setChecked(false);
         dialog.dateCriterionRadio->setChecked(true);
         dialog.ascendingRadio->setChecked(true);
         if (kind == CMfMangelListeDialog::ListTimeRecording || kind == CMfMangelListeDialog::ListEquipment)
             dialog.companyListBox->setChecked(true);
         QTest::mouseClick(dialog.uncheckAllButton, Qt::LeftButton);
-        bool ticked = false;
+        bool ticked = firm == 0;
         for (int i = 0; i < dialog.companyList->count(); ++i) {
             QListWidgetItem *item = dialog.companyList->item(i);
             if (item->data(Qt::UserRole).toInt() == firm) {
@@ -402,9 +439,43 @@ private:
             }
         }
         QVERIFY2(ticked, "the firm is not in the dialog");
-        m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
+        if (!pdf.isEmpty())
+            m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
         QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+    }
+    void printForFirm(int kind, int firm, const QString &pdf)
+    {
+        printThroughDialog(kind, firm, pdf);
         QVERIFY(QFile::exists(pdf));
+    }
+    // A PDF's text in reading order, each block whole (a wrapped cell's lines follow each
+    // other), pages one after the other, white space made single blanks.
+    static QString readingText(const QString &pdf)
+    {
+        QString text;
+        for (int page = 1; page <= printtest::pdfPageCount(pdf); ++page)
+            text += printtest::pdfText(pdf, page, printtest::TextOrder::Reading) + QLatin1Char('\n');
+        return flat(text);
+    }
+    // The firm cell of the staffing row whose line (of pdftotext -layout) holds both marks, the
+    // first where the persons column begins: the text left of it on that line and on the lines
+    // below, up to the crew's comment.
+    static QString firmBeside(const QStringList &lines, const QString &persons, const QString &figure)
+    {
+        for (int i = 0; i < lines.size(); ++i) {
+            const int at = lines.at(i).indexOf(persons);
+            if (at < 0 || !lines.at(i).contains(figure))
+                continue;
+            QStringList cell;
+            for (int k = i; k < lines.size(); ++k) {
+                const QString part = lines.at(k).left(at).trimmed();
+                if (part.isEmpty() || part.startsWith(QLatin1String("Kolonne")))
+                    break;
+                cell << part;
+            }
+            return cell.join(QLatin1Char(' '));
+        }
+        return QStringLiteral("no row with ") + persons + QStringLiteral(" and ") + figure;
     }
     // The man-hours of each day's heading in a printed hour list, in print order.
     static QStringList dayHours(const QString &pdf)
@@ -1101,18 +1172,19 @@ private slots:
         QTest::addColumn<QStringList>("dates");
         QTest::addColumn<QString>("totals");
         const QString d2 = QStringLiteral("02.03.15"), d3 = QStringLiteral("03.03.15"), d4 = QStringLiteral("04.03.15");
-        // Rows without company sort first; "Bau GmbH" twice, each with its own hours.
+        // Rows without company sort first; "Bau GmbH" twice, each with its own hours and told
+        // apart by its trade.
         const QString all = QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
-                                           "Bau GmbH vom 02.03.15 bis 04.03.15 8,50 Mannstunden "
-                                           "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                           "Bau GmbH (Rohbau) vom 02.03.15 bis 04.03.15 8,50 Mannstunden "
+                                           "Bau GmbH (Trockenbau) am 03.03.15 10,00 Mannstunden "
                                            "Strom AG vom 02.03.15 bis 04.03.15 8,00 Mannstunden");
         const QString range = QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
-                                             "Bau GmbH am 03.03.15 10,00 Mannstunden "
-                                             "Bau GmbH am 04.03.15 keine Stunden erfasst "
+                                             "Bau GmbH (Trockenbau) am 03.03.15 10,00 Mannstunden "
+                                             "Bau GmbH (Rohbau) am 04.03.15 keine Stunden erfasst "
                                              "Strom AG am 04.03.15 keine Stunden erfasst");
         const QString rangeDown = QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
-                                                 "Bau GmbH am 04.03.15 keine Stunden erfasst "
-                                                 "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                                 "Bau GmbH (Rohbau) am 04.03.15 keine Stunden erfasst "
+                                                 "Bau GmbH (Trockenbau) am 03.03.15 10,00 Mannstunden "
                                                  "Strom AG am 04.03.15 keine Stunden erfasst");
         QTest::newRow("all, ascending") << false << QDate() << QDate() << true << QStringList{d2, d3, d4} << all;
         // The firm seen last comes first.
@@ -1157,8 +1229,8 @@ private slots:
         QTest::addColumn<QString>("afterLock");
         QTest::addColumn<QString>("totals");
         const QString whole = QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
-                                             "Bau GmbH vom 02.03.15 bis 04.03.15 8,50 Mannstunden "
-                                             "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                             "Bau GmbH (Rohbau) vom 02.03.15 bis 04.03.15 8,50 Mannstunden "
+                                             "Bau GmbH (Trockenbau) am 03.03.15 10,00 Mannstunden "
                                              "Strom AG vom 02.03.15 bis 04.03.15 8,00 Mannstunden");
         QTest::newRow("firms as they were") << QString() << whole;
         QTest::newRow("telephone changed")
@@ -1169,8 +1241,8 @@ private slots:
                                                    "Bau GmbH & Co. KG vom 02.03.15 bis 04.03.15 8,50 Mannstunden");
         QTest::newRow("gone") << QStringLiteral("DELETE FROM company WHERE id = 1;")
                               << QStringLiteral("- ohne Firmenzuordnung - vom 03.03.15 bis 04.03.15 keine Stunden "
-                                                "erfasst Bau GmbH am 02.03.15 8,50 Mannstunden "
-                                                "Bau GmbH am 03.03.15 10,00 Mannstunden");
+                                                "erfasst Bau GmbH (Rohbau) am 02.03.15 8,50 Mannstunden "
+                                                "Bau GmbH (Trockenbau) am 03.03.15 10,00 Mannstunden");
     }
     void hoursOfLockedReports()
     {
@@ -1474,8 +1546,7 @@ private slots:
                     QVERIFY(lockReports({10, 11}));
                 const QString pdf = pdfPath(QStringLiteral("work%1").arg(others));
                 SqlWork counted(HNXDocument::database());
-                QVERIFY(printHours(pdf, bits({false, !lock, false}), dateFilter, QDate(2015, 4, 1),
-                                   QDate(2015, 4, 3)));
+                QVERIFY(printHours(pdf, bits({false, !lock, false}), dateFilter, QDate(2015, 4, 1), QDate(2015, 4, 3)));
                 cost = counted.perUnit(1);
                 QVERIFY(flat(printtest::pdfText(pdf)).contains(QStringLiteral("Gesamtstunden nach Firmen:")));
             }();
@@ -1987,6 +2058,263 @@ private slots:
         // The row without records: one empty cell per column, no subtotal.
         QCOMPARE(c[1].at(1).size(), 1);
         QCOMPARE(c[1].at(1).at(0).text, QString());
+    }
+
+    // Two live firms of one name are told apart on paper as the print dialog tells them, by
+    // their trade and, where that is the same too, by their town, on every line that carries
+    // their figures: the hours of each day and the totals, the machines' uses and their sums by
+    // firm, the defects.
+    void firmsOfOneNameToldApart_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("trade");      // of the second firm
+        QTest::addColumn<QString>("town");       // of the second firm
+        QTest::addColumn<QStringList>("labels"); // the builder's and the second firm's
+        const QString name = QStringLiteral("Bauunternehmung Hartmann GmbH");
+        const struct {
+            const char *name;
+            const char *trade, *town;
+            QStringList labels;
+        } cases[] = {
+            {"trades apart", "Abbruch", "Offenburg", {name + " (Rohbau)", name + " (Abbruch)"}},
+            {"one trade, towns apart",
+             "Rohbau",
+             "Offenburg",
+             {name + " (Rohbau, Freiburg)", name + " (Rohbau, Offenburg)"}},
+        };
+        const struct {
+            const char *name;
+            int kind;
+        } kinds[] = {{"hours", CMfMangelListeDialog::ListTimeRecording},
+                     {"equipment", CMfMangelListeDialog::ListEquipment},
+                     {"defects", CMfMangelListeDialog::ListDefects}};
+        for (const auto &c : cases)
+            for (const auto &k : kinds)
+                QTest::addRow("%s: %s", k.name, c.name)
+                    << k.kind << QString::fromUtf8(c.trade) << QString::fromUtf8(c.town) << c.labels;
+    }
+    void firmsOfOneNameToldApart()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, trade);
+        QFETCH(QString, town);
+        QFETCH(QStringList, labels);
+        openDiary(QString::fromUtf8(TwoFirmsSql));
+        QSqlQuery query(HNXDocument::database());
+        query.prepare(QStringLiteral("UPDATE company SET company = 'Bauunternehmung Hartmann GmbH', type = ?, "
+                                     "city = ? WHERE id = 31"));
+        query.addBindValue(trade);
+        query.addBindValue(town);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(lockReports({10, 11}));
+        const QString pdf = pdfPath(QStringLiteral("one-name"));
+        printForFirm(kind, 0, pdf);
+        const QString layout = flat(printtest::pdfText(pdf)), reading = readingText(pdf);
+        const QList<int> firms{30, 31};
+        switch (kind) {
+        case CMfMangelListeDialog::ListTimeRecording: {
+            QStringList totals;
+            const QStringList lines = printtest::pdfText(pdf).split(QLatin1Char('\n'));
+            for (int i = 0; i < 2; ++i) {
+                const FirmWork work = workOf(firms.at(i));
+                totals << totalsLine(labels.at(i), QDate(2015, 4, 1), QDate(2015, 4, 3), work.hours);
+                // Each day's row of the firm: its name as told apart beside its hours.
+                for (const QString &hours : work.dayHours)
+                    QCOMPARE(
+                        firmBeside(lines, QStringLiteral("1 ") + work.crew, hours + QStringLiteral(" Mannstunden")),
+                        labels.at(i));
+            }
+            totals.sort();
+            QCOMPARE(printedTotals(pdf).filter(QStringLiteral("Hartmann")), totals);
+            break;
+        }
+        case CMfMangelListeDialog::ListEquipment:
+            for (int i = 0; i < 2; ++i) {
+                const FirmWork work = workOf(firms.at(i));
+                const QString uses = work.machine + QLatin1Char(' ') + labels.at(i) + QLatin1Char(' ');
+                QVERIFY2(reading.count(uses) == 1, qPrintable(uses + QStringLiteral(": ") + reading));
+                const QString summary = labels.at(i) + QLatin1Char(' ') + work.machineDays +
+                                        QStringLiteral(" Einsatzzeiten: ") + work.machineTime;
+                QVERIFY2(layout.contains(summary), qPrintable(summary + QStringLiteral(" missing: ") + layout));
+            }
+            break;
+        default:
+            for (int i = 0; i < 2; ++i)
+                for (const QString &defect : workOf(firms.at(i)).defects) {
+                    const QString row = defect + QLatin1Char(' ') + labels.at(i) + QStringLiteral(" Erfasst am:");
+                    QVERIFY2(reading.contains(row), qPrintable(row + QStringLiteral(" missing: ") + reading));
+                }
+            break;
+        }
+        // The dialog names them alike.
+        CMfMangelListeDialog dialog(nullptr, 10, kind, m_document.get());
+        dialog.show();
+        QStringList entries;
+        for (int i = 0; i < dialog.companyList->count(); ++i)
+            entries << dialog.companyList->item(i)->text();
+        for (const QString &label : labels)
+            QVERIFY2(entries.contains(label), qPrintable(entries.join(QLatin1Char('|'))));
+    }
+
+    // An earlier diary (its frozen copies without the record of their firm) in which a firm row
+    // equals another in every field, printed before it is saved: what both firms did on the
+    // locked days could be either's. Each list says on paper how much no firm can claim: with a
+    // firm ticked, that it stands under no firm (the firm without other work gets the list's box
+    // with that line); without, that it stands apart under the name its report gives.
+    void rowsNoFirmCanClaim_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("amount"); // of the two locked days
+        QTest::addColumn<QString>("empty");  // the list's box when nothing is left to print
+        QTest::addColumn<QStringList>("printed");
+        const QString apart = QStringLiteral("Bauunternehmung Hartmann GmbH (nicht eindeutig zuzuordnen)");
+        const struct {
+            const char *name;
+            int kind;
+            const char *amount, *empty;
+            QStringList ofTheOpenDay, apartLines;
+        } kinds[] = {
+            {"hours",
+             CMfMangelListeDialog::ListTimeRecording,
+             "25,00 Mannstunden",
+             "Die Auswahl enthält keine Baubesetzung!",
+             {totalsLine(QStringLiteral("Bauunternehmung Hartmann GmbH"), QDate(2015, 4, 3), QDate(2015, 4, 3), 7.25)},
+             {}},
+            {"equipment",
+             CMfMangelListeDialog::ListEquipment,
+             "2 Geräteeinsätze",
+             "Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!",
+             {QStringLiteral("Turmdrehkran Bauunternehmung Hartmann GmbH 03.04.15 Einsatzzeit: 1:00 Stunden")},
+             {QStringLiteral("Turmdrehkran ") + apart + QStringLiteral(" 01.04.15 Einsatzzeit: 2:00 Stunden"),
+              QStringLiteral("Raupenbagger ") + apart + QStringLiteral(" 02.04.15 Einsatzzeit: 1:30 Stunden"),
+              apart + QStringLiteral(" Turmdrehkran"), apart + QStringLiteral(" Raupenbagger")}},
+            {"defects",
+             CMfMangelListeDialog::ListDefects,
+             "2 Mängel",
+             "Die Auswahl enthält keine Mängel!",
+             {QStringLiteral("Fuge offen Bauunternehmung Hartmann GmbH Erfasst am: 03.04.15")},
+             {QStringLiteral("Riss in der Decke ") + apart + QStringLiteral(" Erfasst am: 01.04.15"),
+              QStringLiteral("Böschung rutscht ") + apart + QStringLiteral(" Erfasst am: 02.04.15")}},
+        };
+        for (const auto &k : kinds) {
+            QTest::addRow("%s, the firm with an open day ticked", k.name)
+                << k.kind << 30 << QString::fromUtf8(k.amount) << QString::fromUtf8(k.empty) << k.ofTheOpenDay;
+            QTest::addRow("%s, the firm of the locked days alone ticked", k.name)
+                << k.kind << 31 << QString::fromUtf8(k.amount) << QString::fromUtf8(k.empty) << QStringList();
+            QTest::addRow("%s, no firm ticked", k.name) << k.kind << 0 << QString::fromUtf8(k.amount)
+                                                        << QString::fromUtf8(k.empty) << k.ofTheOpenDay + k.apartLines;
+        }
+    }
+    void rowsNoFirmCanClaim()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, chosen);
+        QFETCH(QString, amount);
+        QFETCH(QString, empty);
+        QFETCH(QStringList, printed);
+        // The second firm made equal to the first, at work on the two days to be locked only.
+        openDiary(QString::fromUtf8(TwoFirmsSql) +
+                  QStringLiteral("UPDATE company SET (type, company, street, plz, city, telephone) = (SELECT type, "
+                                 "company, street, plz, city, telephone FROM company WHERE id = 30) WHERE id = 31;"
+                                 "DELETE FROM entry_time_recording WHERE id = 121;"
+                                 "DELETE FROM entry_workforce WHERE id = 121;"
+                                 "DELETE FROM entry_equipment WHERE id = 203;"
+                                 "DELETE FROM entry_progress WHERE id = 303;"));
+        QVERIFY(lockReports({10, 11}));
+        QVERIFY(reopenAsOldDiary());
+        const QString note =
+            chosen ? QStringLiteral("Keiner Firma eindeutig zuzuordnen und daher bei keiner Firma aufgeführt: %1 aus "
+                                    "abgeschlossenen Berichten.")
+                         .arg(amount)
+                   : QStringLiteral("Keiner Firma eindeutig zuzuordnen und daher getrennt unter dem Namen im "
+                                    "Baubericht aufgeführt: %1 aus abgeschlossenen Berichten.")
+                         .arg(amount);
+        const QString pdf = pdfPath(QStringLiteral("unclaimed"));
+        // The hour list and the defect list say that nothing is left before they ask for a file.
+        printThroughDialog(kind, chosen,
+                           !printed.isEmpty() || kind == CMfMangelListeDialog::ListEquipment ? pdf : QString());
+        if (printed.isEmpty()) {
+            QVERIFY(m_prompt->sawTexts({empty + QStringLiteral("\n\n") + note}));
+        } else {
+            QVERIFY(m_prompt->messages().isEmpty());
+            const QString text = flat(printtest::pdfText(pdf));
+            const QString all = text + QLatin1Char(' ') + readingText(pdf);
+            QVERIFY2(text.contains(note), qPrintable(text));
+            for (const QString &line : printed)
+                QVERIFY2(all.contains(line), qPrintable(line + QStringLiteral(" missing: ") + all));
+            if (chosen)
+                QVERIFY2(!all.contains(QStringLiteral("nicht eindeutig zuzuordnen)")), qPrintable(text));
+            if (kind == CMfMangelListeDialog::ListTimeRecording && !chosen) {
+                // The locked days' hours in their blocks and in the totals, under the report's name.
+                const QStringList lines = printtest::pdfText(pdf).split(QLatin1Char('\n'));
+                const QString apart = QStringLiteral("Bauunternehmung Hartmann GmbH (nicht eindeutig zuzuordnen)");
+                for (int firm : {30, 31})
+                    for (const QString &hours : workOf(firm).dayHours.mid(0, 2))
+                        QCOMPARE(firmBeside(lines, QStringLiteral("1 ") + workOf(firm).crew,
+                                            hours + QStringLiteral(" Mannstunden")),
+                                 apart);
+                QCOMPARE(
+                    firmBeside(lines, QStringLiteral("vom 01.04.15 bis 02.04.15"), QStringLiteral("25,00 Mannstunden")),
+                    apart);
+            }
+        }
+        // Printed before the save: the file still lacks the record.
+        QCOMPARE(hnxtest::sqlite3(m_diary, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
+                                                          "'company_copy_origin'"))
+                     .trimmed(),
+                 QStringLiteral("0"));
+    }
+
+    // A copy of the sample diary the program installs, a firm renamed in it: its finished reports
+    // 001 to 003 keep the firm as a report the program finishes keeps it, under the name of their
+    // day, and the hour list's blocks of those days name it as the totals do with that name
+    // beside it; the draft 004 follows the rename.
+    void sampleKeepsItsFinishedReports()
+    {
+        const QString bin = qEnvironmentVariableIsSet("HNX_BIN_DIR")
+                                ? qEnvironmentVariable("HNX_BIN_DIR")
+                                : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+        const QString sample = bin + QStringLiteral("/../Projekte/Musterprojekt.mf2");
+        QVERIFY2(QFile::exists(sample), qPrintable(sample));
+        m_diary = m_dir.filePath(QStringLiteral("Musterprojekt.mf2"));
+        QFile::remove(m_diary);
+        QVERIFY(QFile::copy(sample, m_diary));
+        QFile::setPermissions(m_diary, QFile::ReadOwner | QFile::WriteOwner);
+        if (m_document->isValid())
+            m_document->close();
+        bool reportFailure = true;
+        QVERIFY(m_document->open(m_diary, &reportFailure));
+        const QString former = QStringLiteral("Bauunternehmung Hartmann GmbH"), now = QStringLiteral("Hartmann Bau AG");
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("UPDATE company SET company = 'Hartmann Bau AG' WHERE id = 11")));
+        QVERIFY(query.exec(QStringLiteral("SELECT id, number, locked FROM entry ORDER BY number")));
+        QStringList finished;
+        while (query.next()) {
+            const QString pdf = pdfPath(QStringLiteral("report-") + query.value(1).toString().left(3));
+            QVERIFY(printPdf({query.value(0).toInt()}, pdf));
+            const QString text = readingText(pdf);
+            const bool locked = query.value(2).toBool();
+            QVERIFY2(text.contains(locked ? former : now), qPrintable(text));
+            QVERIFY2(!text.contains(locked ? now : former), qPrintable(text));
+            if (locked)
+                finished << query.value(1).toString();
+        }
+        QCOMPARE(finished, QStringList({QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003")}));
+
+        const QString hours = pdfPath(QStringLiteral("sample-hours"));
+        QVERIFY(printHours(hours, bits({false, false, false})));
+        const QString text = flat(printtest::pdfText(hours));
+        const int totalsAt = text.indexOf(QStringLiteral("Gesamtstunden nach Firmen:"));
+        QVERIFY(totalsAt > 0);
+        const QString blocks = text.left(totalsAt), totals = text.mid(totalsAt);
+        // The firm of now on every day, the three finished days saying what their reports call it.
+        QCOMPARE(blocks.count(now), 4);
+        QCOMPARE(blocks.count(QStringLiteral("im Baubericht: Hartmann ") + former), 3);
+        QCOMPARE(blocks.count(former), 3);
+        QVERIFY2(totals.contains(now + QStringLiteral(" vom 04.03.24 bis 08.03.24 180,75 Mannstunden")),
+                 qPrintable(totals));
+        QVERIFY2(!totals.contains(former), qPrintable(totals));
     }
 };
 

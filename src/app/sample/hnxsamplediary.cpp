@@ -1,9 +1,10 @@
 // Build tool: writes the sample diary. A new diary is made by the program's own document code
 // (so its schema is the program's), filled with the statements of a SQL file and with pictures
-// drawn here, and copied to the target file.
+// drawn here, its finished reports locked by that code, and copied to the target file.
 //
 // Usage: hnxsamplediary <content.sql> <target.mf2>
 
+#include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxsqlnames.h"
 
@@ -303,6 +304,37 @@ bool updateIdCounters()
     return true;
 }
 
+// The reports the statements mark as finished are finished as the program finishes them: their
+// rows then name frozen copies of the persons and firms, each with the record of the row it was
+// made from, so that a renamed firm keeps its name in them and its work counts with it.
+bool lockFinishedReports(HNXDocument &document)
+{
+    QSqlQuery query(HNXDocument::database());
+    QList<int> finished;
+    if (!query.exec(QStringLiteral("SELECT id FROM entry WHERE locked = 1 ORDER BY id"))) {
+        qCritical() << query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        finished << query.value(0).toInt();
+    query.finish();
+    if (!query.exec(QStringLiteral("UPDATE entry SET locked = 0 WHERE locked = 1"))) {
+        qCritical() << query.lastError().text();
+        return false;
+    }
+    // The models read the diary as the statements left it.
+    document.releaseModels();
+    document.initModels();
+    for (int id : qAsConst(finished)) {
+        const int row = document.modelEntryAll()->rowById(id);
+        if (row < 0 || !document.lockEntry(row, true)) {
+            qCritical() << "report" << id << "not finished";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -323,7 +355,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    if (!runStatements(args.at(1)) || !updateIdCounters())
+    if (!runStatements(args.at(1)) || !updateIdCounters() || !lockFinishedReports(document))
         return 1;
     const QString target = args.at(2);
     QFile::remove(target);

@@ -30,8 +30,9 @@ QString dateCell(const CategoryList &list, const QSqlQuery &q)
 // Text, company and recording date: the directives and the additional services.
 TableRow taskRow(const CategoryList &list, const QSqlQuery &q, const Firm *company)
 {
-    return TableRow{q.value(0).toString().trimmed(), company ? formatPersonFields(*company, false) : QString(),
-                    dateCell(list, q), CMfTablePrintout::sortDate(reportDate(q))};
+    return TableRow{q.value(0).toString().trimmed(),
+                    company ? CMfCompanyIdentity::personText(*company, false) : QString(), dateCell(list, q),
+                    CMfTablePrintout::sortDate(reportDate(q))};
 }
 
 // Text, company, recording date and the date by which the item is to be dealt with: the
@@ -40,7 +41,7 @@ TableRow progressRow(const CategoryList &list, const QSqlQuery &q, const Firm *c
 {
     const QString until = q.value(1).toString();
     return TableRow{q.value(0).toString().trimmed(),
-                    company ? formatCompanyFields(*company, true) : QString(),
+                    company ? CMfCompanyIdentity::companyText(*company, true) : QString(),
                     dateCell(list, q),
                     CMfTablePrintout::prefixed(text(list, list.secondDateText), CMfTablePrintout::shortDate(until)),
                     CMfTablePrintout::sortDate(reportDate(q)),
@@ -88,7 +89,7 @@ QString materialText(const QSqlQuery &q, const QString &companyText)
 
 TableRow materialRow(const CategoryList &list, const QSqlQuery &q, const Firm *firm)
 {
-    const QString company = firm ? formatCompanyFields(*firm, false) : QString();
+    const QString company = firm ? CMfCompanyIdentity::companyText(*firm, false) : QString();
     return TableRow{materialText(q, company), company, dateCell(list, q), CMfTablePrintout::sortDate(reportDate(q))};
 }
 
@@ -103,7 +104,7 @@ TableRow measureRow(const CategoryList &, const QSqlQuery &q, const Firm *compan
             text += QLatin1Char('\n');
         text += part;
     }
-    return TableRow{text, company ? formatCompanyFields(*company, false) : QString(),
+    return TableRow{text, company ? CMfCompanyIdentity::companyText(*company, false) : QString(),
                     CMfTablePrintout::shortDate(reportDate(q)),
                     CMfCategoryListPrintout::timeSpan(q.value(1).toString().trimmed(), q.value(2).toString().trimmed()),
                     CMfTablePrintout::sortDate(reportDate(q))};
@@ -122,7 +123,7 @@ TableRow deliveryRow(const CategoryList &list, const QSqlQuery &q, const Firm *c
     const QString comment = q.value(3).toString().trimmed();
     QString handed = comment;
     if (company) {
-        handed = CMfTexts::text(CMfTexts::TextHandedTo).arg(formatPersonFields(*company, false));
+        handed = CMfTexts::text(CMfTexts::TextHandedTo).arg(CMfCompanyIdentity::personText(*company, false));
         if (!comment.isEmpty())
             handed += QLatin1Char('\n') + comment;
     }
@@ -225,8 +226,7 @@ bool CMfCategoryListPrintout::read_data(const ListFilter &filter, bool useDateRa
                 .arg(hnxQuotedName(QStringLiteral("company")),
                      hnxQualifiedName(QStringLiteral("company"), QStringLiteral("id")), companyId) +
             firmJoins() + QStringLiteral(" WHERE ") + condition,
-        useDateRange, fromDate, toDate, current, scope,
-        bit(ListChoice::FilterSelectedCompanies) ? companyFilter(table, chosenFirms(companyIds)) : QString(),
+        useDateRange, fromDate, toDate, current, scope, table, bit(ListChoice::FilterSelectedCompanies), companyIds,
         [this](const QSqlQuery &q, const Firm &company) { return list.makeRow(list, q, &company); }, className,
         list.lineWithCompany);
     if (!ok || !bit(ListChoice::FilterWithoutCompany))

@@ -5,6 +5,7 @@
 #include "cmfprintoutequipment.h"
 #include "cmfprintouttimerecording.h"
 #include "cmfsettings.h"
+#include "hnxcompanyformat.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
@@ -147,8 +148,8 @@ CMfMangelListeDialog::CMfMangelListeDialog(QWidget *parent, int currentEntryId, 
     // The options that a kind does without stay hidden outside any layout; the dialog owns them
     // all the same, so that they go with it.
     dateCriterionRadio = new QRadioButton(threeCriteria ? tr("Nach Erfassungsdatum") : tr("Nach Datum"), this);
-    secondDateRadio = new QRadioButton(
-        this->kind == ListDelays ? tr("Nach Aufarbeitungsdatum") : tr("Nach Beseitigungsdatum"), this);
+    secondDateRadio =
+        new QRadioButton(this->kind == ListDelays ? tr("Nach Aufarbeitungsdatum") : tr("Nach Beseitigungsdatum"), this);
     ascendingRadio = new QRadioButton(tr("Aufsteigend"));
     descendingRadio = new QRadioButton(tr("Absteigend"));
     companyNameRadio = new QRadioButton(tr("Nach Firmenname"), this);
@@ -352,21 +353,32 @@ void CMfMangelListeDialog::read_data()
 {
     companyList->clear();
     QSqlQuery query(HNXDocument::database());
-    if (query.exec(QStringLiteral("SELECT id,type,company FROM company WHERE category=2"))) {
+    // Each firm by its name and trade; firms of one name and trade also by their town.
+    QList<int> ids;
+    QHash<int, QMap<QString, QString>> firms;
+    if (query.exec(QStringLiteral("SELECT id,type,company,city FROM company WHERE category=2"))) {
         while (query.next()) {
             const int id = query.value(0).toInt();
-            const QString type = query.value(1).toString().simplified();
-            const QString company = query.value(2).toString().simplified();
-            const QString text = joinParenthesized(type, company, false);
-            if (text.isEmpty())
-                continue;
-            auto *item = new QListWidgetItem(text, companyList);
-            item->setData(Qt::UserRole, id);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
+            ids << id;
+            firms.insert(id, {{QStringLiteral("type"), query.value(1).toString()},
+                              {QStringLiteral("company"), query.value(2).toString()},
+                              {QStringLiteral("city"), query.value(3).toString()}});
         }
     }
     showSqlError(query.lastError(), QStringLiteral("CMfMangelListeDialog"), QStringLiteral("read_data"), 1133);
+    const QHash<int, QStringList> distinctions = firmDistinctions(firms);
+    for (int id : qAsConst(ids)) {
+        const QMap<QString, QString> &fields = firms[id];
+        const QStringList columns = distinctions.value(id, {QStringLiteral("type")});
+        const QString text =
+            withDistinction(fields.value(QStringLiteral("company")).simplified(), distinctionValues(fields, columns));
+        if (text.isEmpty())
+            continue;
+        auto *item = new QListWidgetItem(text, companyList);
+        item->setData(Qt::UserRole, id);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -572,12 +584,16 @@ void CMfMangelListeDialog::loadSettings()
 
 namespace
 {
-// A list without entries would be a blank page: it is told instead, and no file is asked for.
+// A list without entries would be a blank page: it is told instead, and no file is asked for;
+// items that could be a chosen firm's but no firm can claim are told with it.
 bool tellWhenEmpty(const CMfTablePrintout &printout, const QString &caption, int kind)
 {
     if (printout.hasContent())
         return false;
-    HNXPrompt::information(nullptr, caption, QCoreApplication::translate("CMfMangelListeDialog", EmptyTexts[kind]));
+    const QString note = printout.unassignedNote();
+    HNXPrompt::information(nullptr, caption,
+                           QCoreApplication::translate("CMfMangelListeDialog", EmptyTexts[kind]) +
+                               (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note));
     return true;
 }
 

@@ -28,6 +28,8 @@ bool bit(const QBitArray &bits, int index)
 CMfMangelPrintout::CMfMangelPrintout(QObject *parent, int currentEntryId)
     : CMfTablePrintout(parent, currentEntryId, CMfTexts::text(CMfTexts::TextDefectList))
 {
+    unassignedOne = tr("1 Mangel");
+    unassignedMany = tr("%1 Mängel");
     dateColumn = 4;
     untilDateColumn = 5;
     companyColumn = 1;
@@ -68,7 +70,7 @@ TableRow CMfMangelPrintout::defectRow(const QSqlQuery &query, const Firm *compan
     const QString deadline = shortDate(query.value(5).toString());
     TableRow row(cellCount);
     row[0] = text;
-    row[1] = company ? formatCompanyFields(*company, true) : QString();
+    row[1] = company ? CMfCompanyIdentity::companyText(*company, true) : QString();
     row[2] = recordedText(recorded);
     row[3] = deadlineText(deadline);
     row[4] = sortDate(query.value(6).toString());
@@ -88,10 +90,8 @@ bool CMfMangelPrintout::read_data(const ListFilter &filter, bool useDateRange, Q
     bool ok = runFirmRowQuery(
         QStringLiteral("SELECT ") + DefectColumns + firmColumns() + from +
             QStringLiteral(" JOIN company ON company.id=entry_progress.company_id") + firmJoins() + where,
-        useDateRange, fromDate, toDate, current, scope,
-        bit(filter, ListChoice::FilterSelectedCompanies)
-            ? companyFilter(QStringLiteral("entry_progress"), chosenFirms(companyIds))
-            : QString(),
+        useDateRange, fromDate, toDate, current, scope, QStringLiteral("entry_progress"),
+        bit(filter, ListChoice::FilterSelectedCompanies), companyIds,
         [&](const QSqlQuery &q, const Firm &company) { return defectRow(q, &company, annexNote); },
         QStringLiteral("CMfMangelPrintout"), -1);
     if (!ok || !bit(filter, ListChoice::FilterWithoutCompany))

@@ -164,6 +164,27 @@ void CMfPrintoutEquipment::bindScope(QSqlQuery &query, const QString &sql, QDate
     }
 }
 
+int CMfPrintoutEquipment::doubtfulUses(const QBitArray &filter, bool dateFilter, QDate from, QDate to,
+                                       const QList<int> &chosenIds)
+{
+    const QList<int> copies = CMfCompanyIdentity::doubtfulCopies(HNXDocument::database(), chosenIds);
+    if (copies.isEmpty())
+        return 0;
+    const QString sql = QStringLiteral("SELECT count(*) FROM entry_equipment JOIN entry ON "
+                                       "entry.id=entry_equipment.entry_id WHERE 1=1") +
+                        companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_equipment"), copies) +
+                        scopeCondition(filter, dateFilter, from, to);
+    QSqlQuery query(HNXDocument::database());
+    int count = 0;
+    if (query.prepare(sql)) {
+        bindScope(query, sql, from, to);
+        if (query.exec() && query.next())
+            count = query.value(0).toInt();
+    }
+    showSqlError(query.lastError(), QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("doubtfulUses"), __LINE__);
+    return count;
+}
+
 bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitArray &sort, bool dateFilter, QDate from,
                                  QDate to, const QList<int> &companyIds, const int &companyListOutput, QString fileName,
                                  QString startDir)
@@ -177,6 +198,17 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
     if (!beginPainting(painter))
         return false;
     headingWidth = 0;
+    // Uses that could be a chosen firm's but no firm can claim are said on the paper (or in the
+    // box that the list is empty); without a firm chosen they stand apart and are counted there.
+    const bool chosen = bit(filter, ListChoice::FilterSelectedCompanies);
+    const int doubtful = chosen ? doubtfulUses(filter, dateFilter, from, to, companyIds) : 0;
+    const auto note = [&] {
+        const int count = chosen ? doubtful : apartUses;
+        if (count == 0)
+            return QString();
+        return CMfCompanyIdentity::unassignedNote(
+            count == 1 ? tr("1 Geräteeinsatz") : tr("%1 Geräteeinsätze").arg(count), chosen);
+    };
     // A body too narrow for the columns' words in the chosen font: the list is set smaller, as
     // the other lists are.
     CellColumn column1, column2, column3;
@@ -190,7 +222,8 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
         getEquipmentData(column1, column2, column3, filter, sort, dateFilter, from, to, firms);
         if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3)) {
             HNXPrompt::information(nullptr, tr("Geräteeinsatz drucken"),
-                                   tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"));
+                                   tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!") +
+                                       (note().isEmpty() ? QString() : QStringLiteral("\n\n") + note()));
             painter.end();
             return false;
         }
@@ -202,6 +235,7 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
     if (lowered)
         tellListSetSmaller();
     summaryFollows = companyListOutput != 0;
+    unassignedNote = note();
 
     for (bool pass : {false, true}) {
         title = CMfTexts::text(CMfTexts::TextEquipmentSummary);
@@ -328,8 +362,11 @@ bool CMfPrintoutEquipment::getEquipmentData(CellColumn &column1, CellColumn &col
         }
         return a.date != b.date && (a.date < b.date) == ascending;
     });
-    for (const Use &use : qAsConst(uses))
-        addRow(use, formatCompanyFields(firms.fieldsOf(use.firm), true));
+    apartUses = 0;
+    for (const Use &use : qAsConst(uses)) {
+        addRow(use, CMfCompanyIdentity::companyText(firms.shownOf(use.firm), true));
+        apartUses += firms.standsApart(use.firm) ? 1 : 0;
+    }
     if (!first)
         closeGroup();
     showSqlError(error, QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentData"), 781);
@@ -412,7 +449,7 @@ void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, cons
             continue;
         }
         lineOf.insert(qMakePair(use.firm, use.equipment), lines.size());
-        lines << startLine(use, firms.nameOf(use.firm));
+        lines << startLine(use, firms.labelOf(use.firm));
     }
     std::stable_sort(lines.begin(), lines.end(), [](const EquipmentUse &a, const EquipmentUse &b) {
         if (a.company != b.company)
@@ -528,6 +565,8 @@ bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColum
         const int y3 = drawCells(painter, bodyFont, QPoint(x3, y), width3, c3, -1, wrap, false);
         yPos = qMax(y1, qMax(y2, y3)) + lineHeight;
     }
+    if (!summaryFollows)
+        printListNote(painter, unassignedNote);
     // The summary breaks the page with its footer; drawn twice it would print bold.
     if (drawPass && !summaryFollows)
         drawFooter(painter);
@@ -560,6 +599,7 @@ void CMfPrintoutEquipment::printCompanySummary(QPainter *painter, const QBitArra
         column3 << times;
     }
     printSummaryTable(painter, column1, column2, column3);
+    printListNote(painter, unassignedNote);
     if (drawPass)
         drawFooter(painter);
 }

@@ -53,4 +53,9 @@ private:
     // The scope and date conditions shared by all queries, and their values.
     QString scopeCondition(const QBitArray &filter, bool dateFilter, QDate &from, QDate &to) const;
     void bindScope(QSqlQuery &query, const QString &sql, QDate from, QDate to) const;
+    // The uses on copies that could be a chosen firm's as well as another's, in the list's scope.
+    int doubtfulUses(const QBitArray &filter, bool dateFilter, QDate from, QDate to, const QList<int> &chosenIds);
+
+    // Uses of the list read last on copies no firm can claim.
+    int apartUses = 0;
 };

@@ -119,7 +119,8 @@ bool untilDateDescending(const TableRow &a, const TableRow &b)
 } // namespace
 
 CMfTablePrintout::CMfTablePrintout(QObject *parent, int currentEntryId, const QString &title)
-    : CMfPrintout(parent, title), currentEntryId(currentEntryId)
+    : CMfPrintout(parent, title), currentEntryId(currentEntryId), unassignedOne(tr("1 Eintrag")),
+      unassignedMany(tr("%1 Einträge"))
 {
     dateColumn = 0;
     untilDateColumn = 0;
@@ -241,21 +242,38 @@ bool CMfTablePrintout::runRowQuery(QString sql, bool useDateRange, QDate fromDat
 }
 
 bool CMfTablePrintout::runFirmRowQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
-                                       const QString &scopeCondition, const QString &companyCondition,
+                                       const QString &scopeCondition, const QString &alias, bool chosen,
+                                       const QList<int> &companyIds,
                                        const std::function<TableRow(const QSqlQuery &, const Firm &)> &makeRow,
                                        const QString &className, int line)
 {
-    return execQuery(
-        sql, useDateRange, fromDate, toDate, currentOnly, scopeCondition, companyCondition,
+    unassignedUnderNoFirm = chosen;
+    const bool ok = execQuery(
+        sql, useDateRange, fromDate, toDate, currentOnly, scopeCondition,
+        chosen ? companyFilter(alias, chosenFirms(companyIds)) : QString(),
         [&](QSqlQuery &query) {
             CMfCompanyIdentity firms;
             firms.eachRow(HNXDocument::database(), query,
                           CMfCompanyIdentity::firstColumn(query, QStringLiteral("company")),
                           [&](const QSqlQuery &q, int firm) {
-                              TableRow row = makeRow(q, firms.fieldsOf(firm));
+                              TableRow row = makeRow(q, firms.shownOf(firm));
                               row.resize(cellCount);
                               rows.append(row);
+                              unassignedItems += firms.standsApart(firm) ? 1 : 0;
                           });
+        },
+        className, QStringLiteral("read_data"), line);
+    if (!ok || !chosen)
+        return ok;
+    // The items of copies that could be a chosen firm's as well as another's are only counted.
+    const QList<int> doubtful = CMfCompanyIdentity::doubtfulCopies(HNXDocument::database(), companyIds);
+    if (doubtful.isEmpty())
+        return true;
+    return execQuery(
+        sql, useDateRange, fromDate, toDate, currentOnly, scopeCondition, companyFilter(alias, doubtful),
+        [&](QSqlQuery &query) {
+            while (query.next())
+                ++unassignedItems;
         },
         className, QStringLiteral("read_data"), line);
 }
@@ -306,7 +324,7 @@ Firm CMfTablePrintout::annexFirm(int companyId, const Firm &own)
         }
         annexFirms.resolve(HNXDocument::database());
     }
-    const Firm firm = annexFirms.fieldsOf(annexFirms.firmOf(companyId));
+    const Firm firm = annexFirms.shownOf(annexFirms.firmOf(companyId));
     return firm.isEmpty() ? own : firm;
 }
 
@@ -371,6 +389,21 @@ void CMfTablePrintout::printFourColumnTable(int mode, const ListFilter &, const 
 bool CMfTablePrintout::hasContent() const
 {
     return !rows.isEmpty() || photosWithDefectCount > 0 || photosWithoutDefectCount > 0;
+}
+
+QString CMfTablePrintout::unassignedNote() const
+{
+    if (unassignedItems == 0)
+        return QString();
+    return CMfCompanyIdentity::unassignedNote(
+        unassignedItems == 1 ? unassignedOne : unassignedMany.arg(unassignedItems), unassignedUnderNoFirm);
+}
+
+void CMfTablePrintout::drawNote(QPainter *painter, int y, const QString &note)
+{
+    painter->setFont(bodyFont);
+    const QRect r = textRect(painter, QRect(leftMargin, y, bodyWidth, 1000000), note, CellFlags);
+    drawCellText(painter, QRect(leftMargin, y, bodyWidth, r.height()), note, CellFlags);
 }
 
 void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &shares, const QString &fileName,
@@ -440,6 +473,16 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
         ++pageCount;
         layoutRows(&painter, columns, &row, para, true, &pending);
     }
+    // The note stands below the table on its last page where it fits there, else on a page of
+    // its own.
+    const QString note = unassignedNote();
+    painter.setFont(bodyFont);
+    const bool notePage =
+        !note.isEmpty() &&
+        (rows.isEmpty() ||
+         lastPageUsed + textRect(&painter, QRect(0, 0, bodyWidth, 1000000), note, CellFlags).height() > bodyHeight);
+    if (notePage)
+        ++pageCount;
     const QFont tableFont = bodyFont;
     bodyFont.setPointSize(savedSize);
     if (columns == 4) {
@@ -455,9 +498,19 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
         ++pageNumber;
         drawHeader(&painter);
         const bool more = layoutRows(&painter, columns, &row, para, false, &pending);
+        if (!more && !note.isEmpty() && !notePage)
+            drawNote(&painter, bodyTop + lastPageUsed, note);
         drawFooter(&painter);
         if (more)
             newPage(&painter);
+    }
+    if (notePage) {
+        if (pageNumber > 0)
+            newPage(&painter);
+        ++pageNumber;
+        drawHeader(&painter);
+        drawNote(&painter, bodyTop, note);
+        drawFooter(&painter);
     }
     bodyFont.setPointSize(savedSize);
     if (columns == 4) {
@@ -727,5 +780,6 @@ bool CMfTablePrintout::layoutRows(QPainter *painter, int columns, int *row, int 
         if (!endRow(bottom + lineHeight))
             return true;
     }
+    lastPageUsed = used;
     return *row < rows.size();
 }

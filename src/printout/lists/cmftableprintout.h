@@ -21,8 +21,9 @@ class QSqlQuery;
 using ListFilter = QBitArray;
 using ListSort = QBitArray;
 using TableRow = QVector<QString>;
-// A firm's fields (trimmed, keyed by column name) as the company formats take them.
-using Firm = QMap<QString, QString>;
+// A firm as a list shows it: its fields (trimmed, keyed by column name) as the company formats
+// take them, with what tells it from other firms of its name.
+using Firm = CMfCompanyIdentity::Shown;
 
 // One photo of the annex: what is known before its picture is read.
 struct PhotoInfo {
@@ -51,6 +52,8 @@ public:
     bool beginOutput(int mode, QString startDir, const QString &fileName, bool askUser);
     // Something to print: a row, or a photo of the annex sections.
     bool hasContent() const;
+    // What the list says at its end of the items no firm can claim; empty when there are none.
+    QString unassignedNote() const;
 
     // Orders rows by a criterion of the defect, obstruction and delay lists; an unknown
     // criterion keeps the order of reading.
@@ -159,6 +162,13 @@ public:
     int paragraphLine[4] = {0, 0, 0, 0};
     // Set when the table fit gave up (font below 6 points).
     bool formatFailed = false;
+    // Items read on copies no firm can claim: apart under their report's name, or, with firms
+    // chosen, left out as they could be a chosen firm's as well as another's.
+    int unassignedItems = 0;
+    bool unassignedUnderNoFirm = false;
+    // How the note counts them: "1 Eintrag", "%1 Einträge".
+    QString unassignedOne;
+    QString unassignedMany;
 
 protected:
     // Runs a reader query: appends condition texts for date range and scope, binds, executes and
@@ -170,11 +180,13 @@ protected:
     bool runRowQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
                      const QString &scopeCondition, const QString &companyCondition,
                      const std::function<TableRow(const QSqlQuery &)> &makeRow, const QString &className, int line);
-    // A reader query of items with a firm (its select list ends in firmColumns): every item's
+    // A reader query of items with a firm (its select list ends in firmColumns), over the items of
+    // the firms chosen (their ids and copies in alias.company_id) when chosen is set: every item's
     // firm is settled first, and each row is made with its firm as it is now, so that a firm's
-    // items on locked reports (its frozen copies) stand under the firm's name of now.
+    // items on locked reports (its frozen copies) stand under the firm's name of now. Items no
+    // firm can claim are counted for the note.
     bool runFirmRowQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
-                         const QString &scopeCondition, const QString &companyCondition,
+                         const QString &scopeCondition, const QString &alias, bool chosen, const QList<int> &companyIds,
                          const std::function<TableRow(const QSqlQuery &, const Firm &)> &makeRow,
                          const QString &className, int line);
 
@@ -195,6 +207,9 @@ private:
     Firm annexFirm(int companyId, const Firm &own);
     CMfCompanyIdentity annexFirms;
     bool annexFirmsSettled = false;
+    // How far down the last page of the table its rows reach.
+    int lastPageUsed = 0;
+    void drawNote(QPainter *painter, int y, const QString &note);
     int cachedThumbnailsId = -1;
     QVector<QImage> cachedThumbnails;
     void reportUnreadablePhotos();

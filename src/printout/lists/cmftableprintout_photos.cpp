@@ -350,8 +350,8 @@ bool CMfTablePrintout::readPhoto(int photoId, QImage *image, QList<TextCell> *ce
     const QString caption = query.value(2).toString().trimmed();
     *cells << TextCell(caption.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextPhotoTitle) + caption);
     *cells << TextCell(CMfTexts::text(CMfTexts::TextDate).arg(shortDate(query.value(3).toString())));
-    const QString company = formatCompanyFields(
-        annexFirm(query.value(QStringLiteral("photo_company")).toInt(), companyFields(query)), true);
+    const QString company = CMfCompanyIdentity::companyText(
+        annexFirm(query.value(QStringLiteral("photo_company")).toInt(), Firm{companyFields(query), {}, false}), true);
     *cells << TextCell(company.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextCompany) + company);
     return loaded;
 }

@@ -1,6 +1,7 @@
 #include "cmfcompanyidentity.h"
 
 #include "hnxcompanycopyorigin.h"
+#include "hnxcompanyformat.h"
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -107,6 +108,7 @@ void CMfCompanyIdentity::addRow(const QSqlQuery &query, int first)
 
 void CMfCompanyIdentity::settle(int rowId, int firm, int rank, const QStringList &fields)
 {
+    m_distinctionsMade = false;
     m_firm.insert(rowId, firm);
     const auto from = m_fieldsFrom.constFind(firm);
     if (from == m_fieldsFrom.constEnd() || *from < rank) {
@@ -179,8 +181,10 @@ bool CMfCompanyIdentity::resolve(const QSqlDatabase &db)
     }
     for (const Row &row : qAsConst(unrecorded)) {
         const QString key = HNXCompanyCopyOrigin::likeness(-row.category, row.fields);
-        if (liveRows.value(key).size() != 1)
+        if (liveRows.value(key).size() != 1) {
             settle(row.id, apart.value(key), row.id, row.fields);
+            m_apart.insert(apart.value(key));
+        }
     }
     return ok;
 }
@@ -206,6 +210,71 @@ QMap<QString, QString> CMfCompanyIdentity::fieldsOf(int firmId) const
     return shown;
 }
 
+bool CMfCompanyIdentity::standsApart(int firmId) const
+{
+    return m_apart.contains(firmId);
+}
+
+CMfCompanyIdentity::Shown CMfCompanyIdentity::shownOf(int firmId) const
+{
+    Shown shown;
+    shown.fields = fieldsOf(firmId);
+    if (shown.fields.isEmpty())
+        return shown;
+    if (!m_distinctionsMade) {
+        // The firms and the copies no firm can claim are told apart each among their own: the
+        // latter say what they are.
+        QHash<int, QMap<QString, QString>> firms, apart;
+        for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
+            (m_apart.contains(it.key()) ? apart : firms).insert(it.key(), fieldsOf(it.key()));
+        m_distinctions = firmDistinctions(firms);
+        m_distinctions.insert(firmDistinctions(apart));
+        m_distinctionsMade = true;
+    }
+    shown.distinction = m_distinctions.value(firmId);
+    shown.apart = m_apart.contains(firmId);
+    return shown;
+}
+
+namespace
+{
+QStringList withApart(QStringList words, bool apart)
+{
+    if (apart)
+        words << CMfCompanyIdentity::tr("nicht eindeutig zuzuordnen");
+    return words;
+}
+} // namespace
+
+QString CMfCompanyIdentity::labelOf(int firmId) const
+{
+    const Shown firm = shownOf(firmId);
+    return withDistinction(firm.fields.value(QStringLiteral("company")),
+                           withApart(distinctionValues(firm.fields, firm.distinction), firm.apart));
+}
+
+QString CMfCompanyIdentity::companyText(const Shown &firm, bool lineBreak)
+{
+    return withDistinction(formatCompanyFields(firm.fields, lineBreak),
+                           withApart(companyDistinctionValues(firm.fields, firm.distinction), firm.apart));
+}
+
+QString CMfCompanyIdentity::personText(const Shown &firm, bool lineBreak)
+{
+    return withDistinction(formatPersonFields(firm.fields, lineBreak),
+                           withApart(personDistinctionValues(firm.fields, firm.distinction), firm.apart));
+}
+
+QString CMfCompanyIdentity::unassignedNote(const QString &amount, bool underNoFirm)
+{
+    return underNoFirm ? tr("Keiner Firma eindeutig zuzuordnen und daher bei keiner Firma aufgeführt: %1 aus "
+                            "abgeschlossenen Berichten.")
+                             .arg(amount)
+                       : tr("Keiner Firma eindeutig zuzuordnen und daher getrennt unter dem Namen im Baubericht "
+                            "aufgeführt: %1 aus abgeschlossenen Berichten.")
+                             .arg(amount);
+}
+
 void CMfCompanyIdentity::eachRow(const QSqlDatabase &db, QSqlQuery &query, int first,
                                  const std::function<void(const QSqlQuery &, int firm)> &onRow)
 {
@@ -217,35 +286,34 @@ void CMfCompanyIdentity::eachRow(const QSqlDatabase &db, QSqlQuery &query, int f
         onRow(query, query.isNull(first) ? 0 : firmOf(query.value(first).toInt()));
 }
 
-QList<int> CMfCompanyIdentity::withCopies(const QSqlDatabase &db, const QList<int> &ids)
+namespace
 {
-    QList<int> all = ids;
-    if (ids.isEmpty())
-        return all;
-    QSet<int> known(ids.cbegin(), ids.cend());
-    const bool recorded = HNXCompanyCopyOrigin::lookedFor(db);
-    QStringList statements;
-    if (recorded)
-        statements << QStringLiteral("SELECT copy_id FROM %1 WHERE source_id IN (%2)")
-                          .arg(HNXCompanyCopyOrigin::table(), idList(ids));
-    // Copies made before the record, equal to a chosen row in every field and to no other row of
-    // its list (equal to two, a copy could be either's and counts with neither).
+// The copies made before the record that equal a chosen row in every field: with `alone` those
+// that equal no other row of its list (they count with the chosen firm), else those that equal
+// another as well (they could be either's).
+QString equalCopiesSql(const QList<int> &ids, bool recorded, bool alone)
+{
     const auto equal = [](const QString &a, const QString &b) {
         QStringList terms;
         for (const QString &name : fieldNames())
             terms << QStringLiteral("ifnull(%1.%3, '')=ifnull(%2.%3, '')").arg(a, b, name);
         return terms.join(QStringLiteral(" AND "));
     };
-    statements
-        << QStringLiteral("SELECT c.id FROM company AS f JOIN company AS c ON c.category=-f.category AND %1 "
-                          "WHERE f.id IN (%2) AND f.category > 0%3 AND NOT EXISTS (SELECT 1 FROM company AS o "
-                          "WHERE o.category=f.category AND o.id<>f.id AND %4)")
-               .arg(equal(QStringLiteral("c"), QStringLiteral("f")), idList(ids),
-                    recorded
-                        ? QStringLiteral(" AND c.id NOT IN (SELECT copy_id FROM %1)").arg(HNXCompanyCopyOrigin::table())
-                        : QString(),
-                    equal(QStringLiteral("c"), QStringLiteral("o")));
-    for (const QString &sql : qAsConst(statements)) {
+    return QStringLiteral("SELECT c.id FROM company AS f JOIN company AS c ON c.category=-f.category AND %1 "
+                          "WHERE f.id IN (%2) AND f.category > 0%3 AND %4 (SELECT 1 FROM company AS o "
+                          "WHERE o.category=f.category AND o.id<>f.id AND %5)")
+        .arg(equal(QStringLiteral("c"), QStringLiteral("f")), idList(ids),
+             recorded ? QStringLiteral(" AND c.id NOT IN (SELECT copy_id FROM %1)").arg(HNXCompanyCopyOrigin::table())
+                      : QString(),
+             alone ? QStringLiteral("NOT EXISTS") : QStringLiteral("EXISTS"),
+             equal(QStringLiteral("c"), QStringLiteral("o")));
+}
+
+// The ids the statements give, each once, after those already known.
+QList<int> collectIds(const QSqlDatabase &db, const QStringList &statements, QList<int> all)
+{
+    QSet<int> known(all.cbegin(), all.cend());
+    for (const QString &sql : statements) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(sql))
@@ -259,6 +327,29 @@ QList<int> CMfCompanyIdentity::withCopies(const QSqlDatabase &db, const QList<in
         }
     }
     return all;
+}
+} // namespace
+
+QList<int> CMfCompanyIdentity::withCopies(const QSqlDatabase &db, const QList<int> &ids)
+{
+    if (ids.isEmpty())
+        return ids;
+    const bool recorded = HNXCompanyCopyOrigin::lookedFor(db);
+    QStringList statements;
+    if (recorded)
+        statements << QStringLiteral("SELECT copy_id FROM %1 WHERE source_id IN (%2)")
+                          .arg(HNXCompanyCopyOrigin::table(), idList(ids));
+    // Equal to two, a copy could be either's and counts with neither.
+    statements << equalCopiesSql(ids, recorded, true);
+    return collectIds(db, statements, ids);
+}
+
+QList<int> CMfCompanyIdentity::doubtfulCopies(const QSqlDatabase &db, const QList<int> &ids)
+{
+    if (ids.isEmpty())
+        return ids;
+    const bool recorded = HNXCompanyCopyOrigin::lookedFor(db);
+    return collectIds(db, {equalCopiesSql(ids, recorded, false)}, {});
 }
 
 QList<int> CMfCompanyIdentity::chosenFirms(const QSqlDatabase &db, bool chosen, const QList<int> &ids)

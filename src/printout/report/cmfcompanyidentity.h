@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,11 +23,23 @@ class QSqlQuery;
 // - a copy made before the record counts with the one live row of its list that it equals in
 //   every field; otherwise it stands apart, together with the copies equal to it.
 // A firm is shown as it is now: by the fields of its live row, or of the newest copy of a firm
-// that is gone. Only the rows the printed reports name are looked at, so the work follows the
-// reports, not the address lists.
+// that is gone; firms of one name are told apart as the lists' dialog tells them. Only the rows
+// the printed reports name are looked at, so the work follows the reports, not the address lists.
 class CMfCompanyIdentity
 {
+    Q_DECLARE_TR_FUNCTIONS(CMfCompanyIdentity)
+
 public:
+    // A firm as a list shows it: its fields (trimmed, keyed by column name), the columns that
+    // tell it from the other firms of its name, and whether it is copies that could not be traced
+    // to one firm.
+    struct Shown {
+        QMap<QString, QString> fields;
+        QStringList distinction;
+        bool apart = false;
+        bool isEmpty() const { return fields.isEmpty(); }
+    };
+
     // The columns of table company (aliased) and of the record that a row is added with, for the
     // select list of a query joining company as `alias` (the record is joined by recordJoin).
     static QString columns(const QString &alias, bool withRecord);
@@ -47,6 +61,18 @@ public:
     QString nameOf(int firmId) const;
     // The firm's fields (trimmed, keyed by column name) to show it by; empty for an unknown id.
     QMap<QString, QString> fieldsOf(int firmId) const;
+    // Copies made before the record that equal no live row or more than one stand apart: no firm
+    // can claim their rows.
+    bool standsApart(int firmId) const;
+    // The firm as the lists show it, told apart from the other firms settled here that bear its
+    // name; empty for an unknown id.
+    Shown shownOf(int firmId) const;
+    // Its name with what tells it apart: "Bauunternehmung Hartmann GmbH (Rohbau)".
+    QString labelOf(int firmId) const;
+    // Its text by the company (or person) format, with what tells it apart that the format does
+    // not show.
+    static QString companyText(const Shown &firm, bool lineBreak);
+    static QString personText(const Shown &firm, bool lineBreak);
 
     // The rows of an executed query that is not forward-only, the company columns above from
     // index `first` on: the firms of all its rows are settled first, then each row is handed on
@@ -59,6 +85,12 @@ public:
     static QList<int> withCopies(const QSqlDatabase &db, const QList<int> &ids);
     // The firms a list is limited to: the chosen ids with their copies when the choice is on.
     static QList<int> chosenFirms(const QSqlDatabase &db, bool chosen, const QList<int> &ids);
+    // The copies made before the record that equal a chosen row in every field and another row of
+    // its list as well: they could be either firm's and count with neither.
+    static QList<int> doubtfulCopies(const QSqlDatabase &db, const QList<int> &ids);
+    // What a list says of the rows on such copies (amount: "12,50 Mannstunden", "2 Mängel"): that
+    // they stand under no firm (underNoFirm), or apart under the name their report gives.
+    static QString unassignedNote(const QString &amount, bool underNoFirm);
 
 private:
     struct Row {
@@ -79,4 +111,8 @@ private:
     QHash<int, int> m_firm;           // row id -> firm id
     QHash<int, QStringList> m_fields; // firm id -> the fields it is shown by
     QHash<int, int> m_fieldsFrom;     // firm id -> rank of the fields it is shown by
+    QSet<int> m_apart;                // firm ids of copies no firm can claim
+    // Firm id -> the columns that tell it apart, made when first asked after the last settle.
+    mutable QHash<int, QStringList> m_distinctions;
+    mutable bool m_distinctionsMade = false;
 };

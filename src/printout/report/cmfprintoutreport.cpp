@@ -348,6 +348,18 @@ void CMfPrintoutReport::nextListPage(QPainter *painter)
     yPos = bodyTop + titleHeight + lineHeight;
 }
 
+void CMfPrintoutReport::printListNote(QPainter *painter, const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    const QList<TextCell> cells{TextCell(note)};
+    const int height = cellsHeight(painter, bodyFont, bodyWidth, cells, CellFlags, false);
+    if (yPos + height - 1 > bodyBottom && yPos > bodyTop + titleHeight + lineHeight)
+        nextListPage(painter);
+    drawCells(painter, bodyFont, QPoint(leftMargin, yPos), bodyWidth, cells, -1, CellFlags, false);
+    yPos += height - 1 + lineHeight;
+}
+
 // --- one report -----------------------------------------------------------------------------
 
 bool CMfPrintoutReport::layoutReport(QPainter *painter)

@@ -65,6 +65,9 @@ public:
     void drawListTitle(QPainter *painter, int y);
     QString companyFilter(QString prefix, QString alias, const QList<int> &ids);
     void nextListPage(QPainter *painter);
+    // A list's closing paragraph across the body below what is printed, under the list title of
+    // the next page where it does not fit; nothing for an empty text.
+    void printListNote(QPainter *painter, const QString &note);
 
     // --- text cells ------------------------------------------------------------------------
     QRect measureCells(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells);
@@ -282,6 +285,8 @@ public:
     // The list printouts: a page break inside a cell (a row taller than a page) continues under
     // the list title, not under a report's title block.
     bool listPageBreaks = false;
+    // What a list says at its end of the rows no firm can claim (printListNote).
+    QString unassignedNote;
     QSet<int> photoIds[5];
 
     // One column of a row printed side by side with others.

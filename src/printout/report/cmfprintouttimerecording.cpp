@@ -116,11 +116,15 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
     datesAscending = sorting.size() > 1 && sorting.testBit(1);
     companyTotals.clear();
     getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &companyTotals);
-    // Without staffing rows the list would be blank pages: it is told instead, and no file is asked for.
+    unassignedNote = unassignedHours(selection, dateFilter, fromDate, toDate, chosenCompanyIds);
+    // Without staffing rows the list would be blank pages: it is told instead, and no file is
+    // asked for; hours that could be the firm's but no firm can claim are told with it.
     if (!displayEmptyCategories && std::all_of(entries.cbegin(), entries.cend(), [&](const Entry &entry) {
             return allBlank(staffing(entry.first, selection, companyIds).tables);
         })) {
-        HNXPrompt::information(nullptr, tr("Baubesetzung drucken"), tr("Die Auswahl enthält keine Baubesetzung!"),
+        HNXPrompt::information(nullptr, tr("Baubesetzung drucken"),
+                               tr("Die Auswahl enthält keine Baubesetzung!") +
+                                   (unassignedNote.isEmpty() ? QString() : QStringLiteral("\n\n") + unassignedNote),
                                QMessageBox::Ok);
         return false;
     }
@@ -256,10 +260,10 @@ void CMfPrintoutTimeRecording::addStaffingRow(const QSqlQuery &query, bool witho
                 values.insert(QLatin1String(key), value(key).toString().trimmed());
             // A locked report's row is the firm's frozen copy: the firm is named as it is now,
             // and as the report names it where that differs.
-            const QMap<QString, QString> firm = runFirms.fieldsOf(runFirms.firmOf(value("companyCompanyID").toInt()));
+            const CMfCompanyIdentity::Shown firm = runFirms.shownOf(runFirms.firmOf(value("companyCompanyID").toInt()));
             const QString day = formatCompanyFields(values, true);
-            const QString now = firm.isEmpty() ? day : formatCompanyFields(firm, true);
-            cells << TextCell(now);
+            const QString now = firm.isEmpty() ? day : formatCompanyFields(firm.fields, true);
+            cells << TextCell(firm.isEmpty() ? day : CMfCompanyIdentity::companyText(firm, true));
             if (now != day)
                 cells << ownCell(tr("im Baubericht: %1").arg(formatCompanyFields(values, false)), smallFont);
         }
@@ -483,6 +487,8 @@ void CMfPrintoutTimeRecording::printPages(QPainter *painter, const QBitArray &se
     yPos = bodyTop + titleHeight + lineHeight;
     for (const Entry &entry : entries)
         printReportBlock(painter, selection, companyIds, entry, widths);
+    if (!totalsFollow)
+        printListNote(painter, unassignedNote);
     // The totals section breaks the page with its footer; drawn twice it would print bold.
     if (drawPass && !totalsFollow)
         drawFooter(painter);
@@ -663,6 +669,38 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
                                                            QDate toDate, const QList<int> &companyIds,
                                                            QList<CompanyHours> *rows)
 {
+    runFirms = CMfCompanyIdentity();
+    readCompanyHours(selection, dateFilter, fromDate, toDate, companyIds, rows, runFirms);
+}
+
+QString CMfPrintoutTimeRecording::unassignedHours(const QBitArray &selection, bool dateFilter, QDate fromDate,
+                                                  QDate toDate, const QList<int> &chosenIds)
+{
+    const bool chosen = selection.size() > 2 && selection.testBit(2);
+    QList<CompanyHours> rows;
+    if (!chosen) {
+        for (const CompanyHours &r : qAsConst(companyTotals))
+            if (r.apart)
+                rows << r;
+    } else {
+        // Copies equal to a chosen firm and to another are read as a list of their own.
+        const QList<int> doubtful = CMfCompanyIdentity::doubtfulCopies(HNXDocument::database(), chosenIds);
+        CMfCompanyIdentity firms;
+        if (!doubtful.isEmpty())
+            readCompanyHours(selection, dateFilter, fromDate, toDate, doubtful, &rows, firms);
+    }
+    if (rows.isEmpty())
+        return QString();
+    double hours = 0.0;
+    for (const CompanyHours &r : qAsConst(rows))
+        hours += r.hours;
+    return CMfCompanyIdentity::unassignedNote(text(CMfTexts::TextManHours).arg(hoursText(hours)), chosen);
+}
+
+void CMfPrintoutTimeRecording::readCompanyHours(const QBitArray &selection, bool dateFilter, QDate fromDate,
+                                                QDate toDate, const QList<int> &companyIds, QList<CompanyHours> *rows,
+                                                CMfCompanyIdentity &firms)
+{
     // A firm's hours on locked reports stand on its frozen copies: the record of each copy's
     // firm comes with the row, so that only the rows of the printed reports are read.
     const bool recorded = HNXCompanyCopyOrigin::lookedFor(HNXDocument::database());
@@ -696,8 +734,6 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
 
     // First the hours of each row of the address lists, then of each firm.
     const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
-    runFirms = CMfCompanyIdentity();
-    CMfCompanyIdentity &firms = runFirms;
     QList<CompanyHours> byRow;
     QHash<int, int> rowOf; // company row id -> index in byRow
     QSqlQuery query(HNXDocument::database());
@@ -718,7 +754,7 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
             const auto known = rowOf.constFind(companyId);
             if (known == rowOf.constEnd()) {
                 rowOf.insert(companyId, byRow.size());
-                byRow.append(CompanyHours{companyId, QString(), hours, date, date});
+                byRow.append(CompanyHours{companyId, QString(), hours, date, date, QString(), false});
                 firms.addRow(query, 2);
                 continue;
             }
@@ -738,6 +774,8 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
         CompanyHours record = row;
         record.companyId = firm;
         record.company = firm == 0 ? QString() : firms.nameOf(firm);
+        record.label = firm == 0 ? QString() : firms.labelOf(firm);
+        record.apart = firms.standsApart(firm);
         recordOf.insert(firm, rows->size());
         rows->append(record);
     }
@@ -764,7 +802,7 @@ void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter)
     nextListPage(painter);
     CellColumn names, periods, hours;
     for (const CompanyHours &r : qAsConst(companyTotals)) {
-        names.append({TextCell(r.companyId == 0 ? text(CMfTexts::TextNoCompany) : r.company)});
+        names.append({TextCell(r.companyId == 0 ? text(CMfTexts::TextNoCompany) : r.label)});
         const QString first = QLocale().toString(r.firstDate, QLocale::ShortFormat);
         periods.append({TextCell(
             r.firstDate == r.lastDate
@@ -774,6 +812,7 @@ void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter)
                                               : text(CMfTexts::TextTotalManHours).arg(hoursText(r.hours)))});
     }
     printCompanyTable(painter, names, periods, hours);
+    printListNote(painter, unassignedNote);
     if (drawPass)
         drawFooter(painter);
 }

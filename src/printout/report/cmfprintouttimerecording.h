@@ -25,6 +25,10 @@ public:
         double hours = 0.0;
         QDate firstDate;
         QDate lastDate;
+        // The name told apart from the other firms of its name, as it is printed.
+        QString label;
+        // Copies no firm can claim.
+        bool apart = false;
     };
     // Column widths in device pixels: persons, type, time, breaks, hours, company.
     struct Widths {
@@ -101,6 +105,12 @@ private:
         bool groupOpen = false;
         int groupId = 0;
     };
+    // The hours by firm with the firms settled in firms.
+    void readCompanyHours(const QBitArray &selection, bool dateFilter, QDate fromDate, QDate toDate,
+                          const QList<int> &companyIds, QList<CompanyHours> *rows, CMfCompanyIdentity &firms);
+    // What the list says of the hours no firm can claim; empty when there are none.
+    QString unassignedHours(const QBitArray &selection, bool dateFilter, QDate fromDate, QDate toDate,
+                            const QList<int> &chosenIds);
     QString staffingSql(const QBitArray &selection, const QList<int> &companyIds);
     void addStaffingRow(const QSqlQuery &query, bool withoutCompany, StaffingReader &reader);
     void closeStaffingGroup(StaffingReader &reader);
