@@ -308,8 +308,8 @@ QStringList wordsOverOthers(const QString &pdf)
 // A diary for the narrow columns and the photo pages: a firm whose name and a staffing row whose
 // comment are long single words, a break of 45 minutes, and photos of one defect (and progress
 // photos of the report) in the order of shapes: L landscape, P portrait, T a tall portrait (a
-// phone's panorama held upright, 1:8), W a panorama (5:1). Each photo's title is
-// "Treppenhaus<n> ..." with n its place.
+// phone's panorama held upright, 1:8), W a panorama (5:1), X a tall portrait whose size the diary
+// records as a panorama's. Each photo's title is "Treppenhaus<n> ..." with n its place.
 QString narrowSql(const QString &dir, const QString &defectShapes, const QString &progressShapes)
 {
     QString sql =
@@ -324,12 +324,15 @@ QString narrowSql(const QString &dir, const QString &defectShapes, const QString
                                  400, 3200);
     sql += printtest::pictureSql(5, printtest::writeJpeg(dir + QStringLiteral("/w.jpg"), 3000, 600, Qt::darkGreen),
                                  3000, 600);
+    sql += printtest::pictureSql(6, printtest::writeJpeg(dir + QStringLiteral("/x.jpg"), 500, 2500, Qt::darkCyan), 2500,
+                                 500);
     const auto photos = [&](const QString &shapes, int firstId, int type) {
         for (int i = 0; i < shapes.size(); ++i) {
             const QChar shape = shapes.at(i);
             const int image = shape == QLatin1Char('L')   ? 1
                               : shape == QLatin1Char('P') ? 2
                               : shape == QLatin1Char('W') ? 5
+                              : shape == QLatin1Char('X') ? 6
                                                           : 4;
             sql += QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
                                   "company_id, date, relation_id) VALUES (%1, 1, %2, %3, %4, 'Treppenhaus%2 Nordseite "
@@ -894,6 +897,67 @@ private slots:
             faults << QStringLiteral("%1 boxes").arg(m_prompt->texts().size());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; ")) + QStringLiteral("\n") +
                                               m_prompt->texts().join(QLatin1Char('\n'))));
+    }
+
+    // A photo of the daily report is drawn at least 15 mm on its shorter side (a panorama at least
+    // half the width between the margins), however long the caption under it: a defect's list of
+    // marked points at a large body and the widest margins goes on after the photo, and every
+    // point is on the paper or named in the run's one box.
+    void photosKeepTheirSize_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<QString>("shapes");
+        QTest::addColumn<int>("marks");
+        for (int points : {24, 36})
+            for (const char *shapes : {"WLP", "TLW", "PWL"})
+                QTest::addRow("%d pt, 70 mm, %s", points, shapes) << points << 70 << QString::fromLatin1(shapes) << 18;
+        QTest::newRow("12 pt, 40 mm, WLP") << 12 << 40 << "WLP" << 18;
+        // The pages a caption goes on over are planned from the sizes the diary records; a
+        // picture of another shape leaves its caption less room under it than planned.
+        QTest::newRow("24 pt, 70 mm, XL, 30 points") << 24 << 70 << "XL" << 30;
+    }
+    void photosKeepTheirSize()
+    {
+        QFETCH(int, points);
+        QFETCH(int, margin);
+        QFETCH(QString, shapes);
+        QFETCH(int, marks);
+        QStringList marked;
+        for (int point = 1; point <= marks; ++point)
+            marked << QStringLiteral("%1. Markierung%1: Riss in der Putzfläche neben der Fensterleibung, Breite "
+                                     "etwa 2 mm, Länge 40 cm, Ursache klären und Putz erneuern")
+                          .arg(point);
+        const QString points18 =
+            QStringLiteral("UPDATE entry_progress SET description = '%1' WHERE id = 2;\n").arg(marked.join("\n"));
+        Setting chosen;
+        const QString pdf = printNarrow(1, points, margin, margin, shapes, QString(), &chosen, points18);
+        QStringList faults;
+        const double between = 210 - chosen.margins[0] - chosen.margins[1];
+        for (const printtest::PdfImage &image : printtest::pdfImages(pdf)) {
+            const QSizeF size = image.millimetres;
+            const double shorter = qMin(size.width(), size.height()), longer = qMax(size.width(), size.height());
+            if (shorter < 14.5 && longer < between / 2 - 0.5)
+                faults << QStringLiteral("a photo of %1 x %2 mm on page %3")
+                              .arg(size.width(), 0, 'f', 1)
+                              .arg(size.height(), 0, 'f', 1)
+                              .arg(image.page);
+        }
+        if (printtest::pdfImages(pdf).size() != shapes.size())
+            faults << QStringLiteral("%1 photos drawn").arg(printtest::pdfImages(pdf).size());
+        const QString text = readText(pdf);
+        faults << photosWithoutNumberOrTitle(text, shapes.size());
+        // Each point on the paper in the report's defects and under each photo, or, where the run
+        // could not place it, the photo named in its one box.
+        const QString box = m_prompt->texts().join(QLatin1Char(' ')).simplified();
+        for (int point = 1; point <= marks; ++point) {
+            const int shown = text.count(QStringLiteral("Markierung%1:").arg(point));
+            if (shown < 1 + shapes.size() && !box.contains(QStringLiteral(" von Mängel: ")))
+                faults << QStringLiteral("point %1 %2 times on the paper, nowhere in a box").arg(point).arg(shown);
+        }
+        if (m_prompt->texts().size() > 1)
+            faults << QStringLiteral("%1 boxes").arg(m_prompt->texts().size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 
