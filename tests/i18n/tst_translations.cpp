@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
@@ -685,7 +686,7 @@ private slots:
     }
 
     // Qt's own dialogs that the program opens speak its language: the font dialog of the font
-    // settings and the print dialog show their labels as Qt's catalogues give them and, where Qt's
+    // settings, the colour dialog and the print dialog show their labels as Qt's catalogues give them and, where Qt's
     // lack them, as the program's own give them (Greek and Romanian have no catalogue of Qt's;
     // Spanish and Finnish lack some of the print dialog's), Qt's and the program's at once.
     void qtDialogsSpeakTheLanguage_data()
@@ -745,6 +746,23 @@ private slots:
             {"Exemplare:", "Imprimare față-verso", nullptr},
             {"Kopioita:", "Kaksipuolinen tulostus", "Sidonta pitkältä reunalta"},
         };
+        // Hue, Basic colors and Pick Screen Color of the sketch editor's colour dialog.
+        const struct {
+            const char *name;
+            int code;
+            const char *colour[3];
+        } colourDialogs[] = {
+            {"German", 42, {"Farb&ton:", "Grundfar&ben", "&Farbe vom Bildschirm wählen"}},
+            {"Spanish", 111, {"&Tono:", "Colores &básicos", "Tomar un color de la &pantalla"}},
+            {"Greek", 43, {"&Απόχρωση:", "&Βασικά χρώματα", "&Επιλογή χρώματος από την οθόνη"}},
+            {"Romanian", 95, {"&Nuanță:", "Culori de &bază", "&Preluare culoare de pe ecran"}},
+        };
+        for (const auto &row : colourDialogs) {
+            QStringList texts;
+            for (const char *text : row.colour)
+                texts << QString::fromUtf8(text);
+            QTest::addRow("%s, colour dialog", row.name) << row.code << "colour" << texts;
+        }
         for (int i = 0; i < int(std::size(printDialogs)); ++i) {
             QStringList texts;
             for (const char *text : print[i])
@@ -795,6 +813,10 @@ private slots:
             });
             hook.start(10);
             settings.contents_clicked();
+        } else if (dialog == QLatin1String("colour")) {
+            QColorDialog colours;
+            colours.setOption(QColorDialog::DontUseNativeDialog);
+            shown = textsOf(&colours);
         } else {
             QPrinter printer;
             QPrintDialog print(&printer);
