@@ -1499,4 +1499,398 @@ Please choose a different file name.</source>
         <translation>Φάκελος προσωπικός</translation>
     </message>
 </context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>&amp;Στυλ γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Εφέ</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Διακριτή διαγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Υπογράμμιση</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Δείγμα</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>Σύστημα γρα&amp;φής</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Επιλογή γραμματοσειράς</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Normal</source>
+        <translation>Κανονικά</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Έντονα</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Ημιέντονα</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Πολύ έντονα</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Ημι</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Λεπτά</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Πλάγια</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Κεκλιμένα</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Πολύ λεπτά</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Εξαιρετικά λεπτά</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Μεσαία</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Εξαιρετικά έντονα</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Εξαιρετικά</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Οποιοδήποτε</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Λατινικό</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Ελληνικό</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Κυριλλικό</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Αρμενικό</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Εβραϊκό</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Αραβικό</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Συριακό</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Thaana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Βεγγαλικό</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Sinhala</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Ταϊλανδέζικο</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Λάος</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Θιβετιανό</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Μιανμάρ</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Γεωργιανό</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Χμερ</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Απλοποιημένο κινεζικό</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Παραδοσιακό κινεζικό</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Ιαπωνικό</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Κορεατικό</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Βιετναμέζικο</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Σύμβολα</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogham</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Ρουνικό</translation>
+    </message>
+    <message>
+        <source>N&apos;Ko</source>
+        <translation>N&apos;Ko</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Απόχρωση:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Κορεσμός:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Φωτεινότητα:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>Κ&amp;όκκινο:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Πράσινο:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Μπλε:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>Κανάλι ά&amp;λφα:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Επιλογή χρώματος</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>&amp;Βασικά χρώματα</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Π&amp;ροσαρμοσμένα χρώματα</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Προσ&amp;θήκη στα προσαρμοσμένα χρώματα</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Επιλογή χρώματος από την οθόνη</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Δρομέας στο %1, %2
+Πατήστε ESC για ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Αύξηση</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Μείωση</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Κύλιση εδώ</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Αριστερό άκρο</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Αρχή</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Δεξί άκρο</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Τέλος</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Μια σελίδα αριστερά</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Μια σελίδα πάνω</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Μια σελίδα δεξιά</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Μια σελίδα κάτω</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Κύλιση αριστερά</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Κύλιση πάνω</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Κύλιση δεξιά</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Κύλιση κάτω</translation>
+    </message>
+</context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Float</source>
+        <translation>Αποσύνδεση</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Αποσυνδέει το πλαίσιο και το συνδέει ξανά</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Κλείνει το πλαίσιο</translation>
+    </message>
+</context>
+<context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>Εισαγωγή χαρακτήρα ελέγχου Unicode</translation>
+    </message>
+</context>
 </TS>

@@ -1499,4 +1499,398 @@ Alegeți alt nume de fișier.</translation>
         <translation>Plic personal</translation>
     </message>
 </context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Font</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>&amp;Stil font</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Dimensiune</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efecte</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Tăiere cu o linie</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>S&amp;ubliniere</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Eșantion</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>S&amp;istem de scriere</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Selectare font</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Aldin</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Semialdin</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Foarte aldin</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Semi</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Subțire</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiv</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Oblic</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Foarte subțire</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Extra subțire</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediu</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Extra-aldin</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Oricare</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grecesc</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Chirilic</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armean</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Ebraic</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arab</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Siriac</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Thaana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalez</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Singalez</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailandez</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laoțian</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetan</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Birman</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgian</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinezesc simplificat</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinezesc tradițional</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonez</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreean</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamez</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simboluri</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogham</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Runic</translation>
+    </message>
+    <message>
+        <source>N&apos;Ko</source>
+        <translation>N&apos;Ko</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Nuanță:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Saturație:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Valoare:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Roșu:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>V&amp;erde:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>Alb&amp;astru:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>Canal a&amp;lfa:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Selectare culoare</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>Culori de &amp;bază</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Culori personalizate</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Adău&amp;gare la culorile personalizate</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Preluare culoare de pe ecran</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Cursor la %1, %2
+Apăsați ESC pentru a anula</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Selectare tot</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Creștere</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Descreștere</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Derulare aici</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Marginea din stânga</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Început</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Marginea din dreapta</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Sfârșit</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>O pagină la stânga</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>O pagină în sus</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>O pagină la dreapta</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>O pagină în jos</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Derulare la stânga</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Derulare în sus</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Derulare la dreapta</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Derulare în jos</translation>
+    </message>
+</context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Float</source>
+        <translation>Detașare</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Detașează panoul și îl atașează din nou</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Închide panoul</translation>
+    </message>
+</context>
+<context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>Inserare caracter de control Unicode</translation>
+    </message>
+</context>
 </TS>

@@ -162,12 +162,14 @@ std::vector<std::unique_ptr<QTranslator>> HNXStartup::installTranslators(int lan
         }
         return loaded;
     };
-    // Qt's own texts ship beside the program or, as on Linux, with the system's Qt.
+    // Qt's own texts ship beside the program or, as on Linux, with the system's Qt ("qt_" takes
+    // in "qtbase_"). The program's own translations of Qt's texts come after them, so that they
+    // fill what Qt's lack and leave the rest to Qt's.
     const QString systemTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-    for (const auto &names : {std::make_pair("qt_", "qt_"), std::make_pair("qtBase_", "qtbase_")}) {
-        if (!load(QLatin1String(names.first) + locale, translations, true))
-            load(QLatin1String(names.second) + locale, systemTranslations, true);
-    }
+    const QString qt = QStringLiteral("qt_") + locale;
+    if (!load(qt, translations, true) && !load(qt, systemTranslations, true))
+        load(QStringLiteral("qtbase_") + locale, systemTranslations, true);
+    load(QStringLiteral("qtBase_") + locale, translations, true);
     load(QStringLiteral("ncreport_") + programName, HNXPaths::besideProgram(QStringLiteral("NCreport/i18n")), false);
     load(QStringLiteral("hnx_") + programName + HNXStartup::programTranslationSuffix(language), translations, false);
     return keep;

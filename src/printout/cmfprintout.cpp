@@ -773,14 +773,8 @@ int CMfPrintout::layoutHeadlines(QPainter *painter, const QFont &font, QVector<H
 {
     painter->save();
     painter->setFont(font);
-    const int doubleGap = 2 * lineRect(painter, MeasureText).width();
-    // The centre a third of the width, or as wide as its widest word where the sides keep theirs.
-    int centreLimit = (bodyWidth - doubleGap) / 3;
-    const int centreWord = widestWordOf(painter, cells[1].text);
-    const int centreMost =
-        bodyWidth - doubleGap - 2 * qMax(widestWordOf(painter, cells[0].text), widestWordOf(painter, cells[2].text));
-    if (centreWord <= centreMost)
-        centreLimit = qBound(centreWord, centreLimit, centreMost);
+    const int gap = lineRect(painter, MeasureText).width();
+    const int room = bodyWidth - 2 * gap;
     auto measure = [&](HeadlineCell &cell, int limit) {
         // Broken here, so that a word wider than the cell is not cut off at its edge.
         QStringList lines;
@@ -791,21 +785,32 @@ int CMfPrintout::layoutHeadlines(QPainter *painter, const QFont &font, QVector<H
         cell.width = qMin(r.width(), limit);
         cell.height = r.height();
     };
-    int centreWidth = 0;
-    if (!cells[1].text.isEmpty()) {
-        measure(cells[1], centreLimit);
-        cells[1].x = leftMargin + (bodyWidth - cells[1].width) / 2;
-        centreWidth = cells[1].width;
-    }
-    const int sideLimit = (bodyWidth - doubleGap - centreWidth) / 2;
-    if (!cells[0].text.isEmpty()) {
-        measure(cells[0], sideLimit);
+    // The centre up to a third of the width, the sides the rest in halves; then each of the three
+    // gets the width of its widest word before the others keep more than theirs.
+    int widths[3] = {0, 0, 0};
+    int least[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k)
+        if (!cells[k].text.isEmpty())
+            least[k] = widestWordOf(painter, cells[k].text);
+    if (!cells[1].text.isEmpty())
+        widths[1] =
+            qMin(room / 3, textRect(painter, QRect(0, 0, qMax(1, room / 3), 100000), cells[1].text, CellFlags).width());
+    widths[0] = widths[2] = (room - widths[1]) / 2;
+    widths[1] = room - 2 * widths[0];
+    giveWordsRoom(widths, least, 3);
+    for (int k = 0; k < 3; ++k)
+        if (!cells[k].text.isEmpty())
+            measure(cells[k], widths[k]);
+    const int leftEnd = cells[0].text.isEmpty() ? leftMargin : leftMargin + cells[0].width + gap;
+    const int rightStart =
+        cells[2].text.isEmpty() ? leftMargin + bodyWidth : leftMargin + bodyWidth - cells[2].width - gap;
+    if (!cells[0].text.isEmpty())
         cells[0].x = leftMargin;
-    }
-    if (!cells[2].text.isEmpty()) {
-        measure(cells[2], sideLimit);
+    if (!cells[2].text.isEmpty())
         cells[2].x = leftMargin + bodyWidth - cells[2].width;
-    }
+    // The centre in the middle of the page, or as near to it as the sides leave it.
+    if (!cells[1].text.isEmpty())
+        cells[1].x = qMax(leftEnd, qMin(leftMargin + (bodyWidth - cells[1].width) / 2, rightStart - cells[1].width));
     painter->restore();
     return qMax(cells[0].height, qMax(cells[1].height, cells[2].height));
 }

@@ -542,12 +542,19 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("foreignLock");
-        const std::pair<const char *, int> languages[] = {{"German", 42},  {"English", 31}, {"Spanish", 111},
-                                                          {"Russian", 96}, {"Greek", 43},   {"Romanian", 95},
-                                                          {"Finnish", 36}};
+        QTest::addColumn<QString>("mark"); // what the title says, as a reader of the language reads it
+        const struct {
+            const char *name;
+            int code;
+            const char *mark;
+        } languages[] = {{"German", 42, "[schreibgeschützt]"}, {"English", 31, "[read-only]"},
+                         {"Spanish", 111, "[solo lectura]"},   {"Russian", 96, "[только чтение]"},
+                         {"Greek", 43, "[μόνο για ανάγνωση]"}, {"Romanian", 95, "[doar citire]"},
+                         {"Finnish", 36, "[vain luku]"}};
         for (const auto &language : languages) {
-            QTest::addRow("%s, another user's lock file", language.first) << language.second << true;
-            QTest::addRow("%s, no right to write", language.first) << language.second << false;
+            const QString mark = QString::fromUtf8(language.mark);
+            QTest::addRow("%s, another user's lock file", language.name) << language.code << true << mark;
+            QTest::addRow("%s, no right to write", language.name) << language.code << false << mark;
         }
     }
 
@@ -559,6 +566,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(bool, foreignLock);
+        QFETCH(QString, mark);
         if (foreignLock ? !hnxtest::secondUserAvailable() : !hnxtest::inOwnMountNamespace())
             return;
         const QString name = QStringLiteral("Nur lesen %1 %2.mf2").arg(language).arg(foreignLock);
@@ -586,9 +594,8 @@ private slots:
         ScriptedPrompt prompt;
         prompt.tolerate(translated("HNXDocument", "Datei-Warnung"));
         QCOMPARE(w->openDocument(path, true, true), 0);
-        const char *const marked = "%0 [schreibgeschützt] - Merkfolio";
         const char *const plain = "%0 - Merkfolio";
-        QCOMPARE(w->windowTitle(), translated("HNXMainWindow", marked).replace(QLatin1String("%0"), name));
+        QCOMPARE(w->windowTitle(), name + QLatin1Char(' ') + mark + QStringLiteral(" - Merkfolio"));
         auto *bar = w->findChild<QLabel *>(QStringLiteral("readOnlyBar"));
         QVERIFY(bar && bar->isVisibleTo(w.get()));
         const QString why =

@@ -4,11 +4,13 @@
 // setting; the child starts the program as main() does and writes down every text of the main
 // window and of the dialogs it owns.
 
+#include "cmfconfigdialog.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
 #include "hnxprogramchild.h"
 #include "hnxsqltablemodel.h"
+#include "hnxstartup.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxtimerecordingwidget.h"
@@ -17,20 +19,25 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -40,7 +47,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
-#include <QFont>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -371,14 +377,14 @@ void reportAndQuit(HNXMainWindow *window)
         window->resize(1280, 800);
         QCoreApplication::processEvents();
         const QSize least = window->minimumSizeHint();
-        put("windowFits", window->width() <= 1280 && window->height() <= 800 && least.width() <= 1280 &&
-                                  least.height() <= 800
-                              ? QStringLiteral("yes")
-                              : QStringLiteral("no: %1x%2, at least %3x%4")
-                                    .arg(window->width())
-                                    .arg(window->height())
-                                    .arg(least.width())
-                                    .arg(least.height()));
+        put("windowFits",
+            window->width() <= 1280 && window->height() <= 800 && least.width() <= 1280 && least.height() <= 800
+                ? QStringLiteral("yes")
+                : QStringLiteral("no: %1x%2, at least %3x%4")
+                      .arg(window->width())
+                      .arg(window->height())
+                      .arg(least.width())
+                      .arg(least.height()));
         put("timeRecordingFits", timeRecordingFits(window));
         out.close();
         window->close();
@@ -679,6 +685,147 @@ private slots:
         QVERIFY2(!text.isEmpty() && text != source, qPrintable(text));
     }
 
+    // Qt's own dialogs that the program opens speak its language: the font dialog of the font
+    // settings, the colour dialog and the print dialog show their labels as Qt's catalogues give them and, where Qt's
+    // lack them, as the program's own give them (Greek and Romanian have no catalogue of Qt's;
+    // Spanish and Finnish lack some of the print dialog's), Qt's and the program's at once.
+    void qtDialogsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("texts");
+        // Font, Font style, Size, Effects, Strikeout, Underline, Sample, Writing System.
+        const struct {
+            const char *name;
+            int code;
+            const char *font[8];
+        } fontDialogs[] = {
+            {"German",
+             42,
+             {"&Schriftart", "Schrifts&til", "&Größe", "Effekte", "Durch&gestrichen", "&Unterstrichen", "Beispiel",
+              "&Schriftsystem"}},
+            {"English",
+             31,
+             {"&Font", "Font st&yle", "&Size", "Effects", "Stri&keout", "&Underline", "Sample", "Wr&iting System"}},
+            {"Spanish",
+             111,
+             {"&Tipo de letra", "&Estilo del tipo de letra", "&Tamaño", "Efectos", "&Tachado", "S&ubrayado", "Muestra",
+              "Sistema de escr&itura"}},
+            {"Russian",
+             96,
+             {"&Шрифт", "&Начертание", "&Размер", "Эффекты", "Зачёр&кнутый", "П&одчёркнутый", "Пример",
+              "&Система письма"}},
+            {"Greek",
+             43,
+             {"&Γραμματοσειρά", "&Στυλ γραμματοσειράς", "&Μέγεθος", "Εφέ", "&Διακριτή διαγραφή", "&Υπογράμμιση",
+              "Δείγμα", "Σύστημα γρα&φής"}},
+            {"Romanian",
+             95,
+             {"&Font", "&Stil font", "&Dimensiune", "Efecte", "&Tăiere cu o linie", "S&ubliniere", "Eșantion",
+              "S&istem de scriere"}},
+            {"Finnish",
+             36,
+             {"&Fontti", "Fontti&tyyli", "K&oko", "Tehosteet", "&Yliviivaus", "&Alleviivaus", "Näyte",
+              "K&irjoitusjärjestelmä"}},
+        };
+        for (const auto &row : fontDialogs) {
+            QStringList texts;
+            for (const char *text : row.font)
+                texts << QString::fromUtf8(text);
+            QTest::addRow("%s, font dialog", row.name) << row.code << "font" << texts;
+        }
+        // Copies (Qt's), Double Sided Printing and Long side binding (the program's where Qt's
+        // lack them).
+        const std::pair<const char *, int> printDialogs[] = {{"German", 42}, {"Spanish", 111}, {"Russian", 96},
+                                                             {"Greek", 43},  {"Romanian", 95}, {"Finnish", 36}};
+        const char *const print[][3] = {
+            {"Anzahl Exemplare:", "Beidseitiger Druck", "Lange Seite"},
+            {"Copias:", "Impresión a doble cara", "Encuadernación por el lado largo"},
+            {"Количество копий:", "Двусторонняя печать", "Переплёт по длинной стороне"},
+            {"Αντίγραφα:", "Εκτύπωση διπλής όψης", nullptr},
+            {"Exemplare:", "Imprimare față-verso", nullptr},
+            {"Kopioita:", "Kaksipuolinen tulostus", "Sidonta pitkältä reunalta"},
+        };
+        // Hue, Basic colors and Pick Screen Color of the sketch editor's colour dialog.
+        const struct {
+            const char *name;
+            int code;
+            const char *colour[3];
+        } colourDialogs[] = {
+            {"German", 42, {"Farb&ton:", "Grundfar&ben", "&Farbe vom Bildschirm wählen"}},
+            {"Spanish", 111, {"&Tono:", "Colores &básicos", "Tomar un color de la &pantalla"}},
+            {"Greek", 43, {"&Απόχρωση:", "&Βασικά χρώματα", "&Επιλογή χρώματος από την οθόνη"}},
+            {"Romanian", 95, {"&Nuanță:", "Culori de &bază", "&Preluare culoare de pe ecran"}},
+        };
+        for (const auto &row : colourDialogs) {
+            QStringList texts;
+            for (const char *text : row.colour)
+                texts << QString::fromUtf8(text);
+            QTest::addRow("%s, colour dialog", row.name) << row.code << "colour" << texts;
+        }
+        for (int i = 0; i < int(std::size(printDialogs)); ++i) {
+            QStringList texts;
+            for (const char *text : print[i])
+                if (text)
+                    texts << QString::fromUtf8(text);
+            QTest::addRow("%s, print dialog", printDialogs[i].first) << printDialogs[i].second << "print" << texts;
+        }
+    }
+    void qtDialogsSpeakTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, texts);
+        QLocale::setDefault(HNXStartup::localeForLanguage(language));
+        const auto german = qScopeGuard([] { QLocale::setDefault(HNXStartup::localeForLanguage(42)); });
+        const auto translators = HNXStartup::installTranslators(language);
+        // What the dialog's widgets say.
+        const auto textsOf = [](const QWidget *top) {
+            QStringList shown;
+            for (const QWidget *widget : top->findChildren<QWidget *>()) {
+                if (const auto *label = qobject_cast<const QLabel *>(widget))
+                    shown << label->text();
+                if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+                    shown << button->text();
+                if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+                    shown << box->title();
+                if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+                    for (int i = 0; i < combo->count(); ++i)
+                        shown << combo->itemText(i);
+            }
+            return shown;
+        };
+        QStringList shown;
+        if (dialog == QLatin1String("font")) {
+            // As the font settings open it.
+            CMfConfigDialog settings(nullptr);
+            QTimer hook;
+            connect(&hook, &QTimer::timeout, [&] {
+                if (auto *fonts = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+                    hook.stop();
+                    shown = textsOf(fonts);
+                    // To look at: HNX_KEEP_PAGES names a folder for the dialog's picture.
+                    if (qEnvironmentVariableIsSet("HNX_KEEP_PAGES"))
+                        fonts->grab().save(qEnvironmentVariable("HNX_KEEP_PAGES") +
+                                           QStringLiteral("/fontdialog-%1.png").arg(language));
+                    fonts->reject();
+                }
+            });
+            hook.start(10);
+            settings.contents_clicked();
+        } else if (dialog == QLatin1String("colour")) {
+            QColorDialog colours;
+            colours.setOption(QColorDialog::DontUseNativeDialog);
+            shown = textsOf(&colours);
+        } else {
+            QPrinter printer;
+            QPrintDialog print(&printer);
+            shown = textsOf(&print);
+        }
+        for (const QString &text : texts)
+            QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not among: ") + shown.join(" | ")));
+    }
+
     // A refresh of the translation sources from the program's sources leaves nothing to
     // translate: every text lupdate finds has its translation in each complete language.
     void sourcesAreFullyTranslated()
@@ -738,6 +885,8 @@ private slots:
         QTest::newRow("hnx_fi") << "hnx_fi.ts" << 36 << QString() << saved;
         QTest::newRow("qtBase_el") << "qtBase_el.ts" << 43 << QString() << saved;
         QTest::newRow("qtBase_ro") << "qtBase_ro.ts" << 95 << QString() << saved;
+        QTest::newRow("qtBase_es") << "qtBase_es.ts" << 111 << QString() << saved;
+        QTest::newRow("qtBase_fi") << "qtBase_fi.ts" << 36 << QString() << saved;
         QTest::newRow("hnx_rm with a Spanish sentence")
             << "hnx_rm.ts" << 95 << QString::fromUtf8(SpanishAmongRomanian) << saved;
         QTest::newRow("hnx_es with the English translation of the same text")
@@ -764,7 +913,8 @@ private slots:
             QVERIFY2(others.back().second->fault().isEmpty(), qPrintable(others.back().second->fault()));
         }
         QList<TsMessage> messages = readTs(hnxtest::sourceDir() + QStringLiteral("/translations/") + file);
-        QVERIFY2(messages.size() > 200, qPrintable(file));
+        // Read whole: the program's files hold its many texts, those of Qt's texts fewer.
+        QVERIFY2(messages.size() > (file.startsWith(QLatin1String("hnx_")) ? 200 : 10), qPrintable(file));
         if (!planted.isEmpty())
             messages.append(TsMessage{plantedFor.value(0), plantedFor.value(1), planted});
         // The other languages' translations of each text, by file.
@@ -1014,12 +1164,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("switchOff");
         QTest::addColumn<QString>("switchOn");
-        QTest::newRow("Greek") << "gr" << "Απενεργοποίηση ορθογραφικού ελέγχου"
+        QTest::newRow("Greek") << "gr"
+                               << "Απενεργοποίηση ορθογραφικού ελέγχου"
                                << "Ενεργοποίηση ορθογραφικού ελέγχου";
-        QTest::newRow("Romanian") << "rm" << "Dezactivează verificarea ortografică"
+        QTest::newRow("Romanian") << "rm"
+                                  << "Dezactivează verificarea ortografică"
                                   << "Activează verificarea ortografică";
-        QTest::newRow("Spanish") << "es" << "Desactivar corrección ortográfica" << "Activar corrección ortográfica";
-        QTest::newRow("Russian") << "ru" << "Выключить проверку орфографии" << "Включить проверку орфографии";
+        QTest::newRow("Spanish") << "es"
+                                 << "Desactivar corrección ortográfica"
+                                 << "Activar corrección ortográfica";
+        QTest::newRow("Russian") << "ru"
+                                 << "Выключить проверку орфографии"
+                                 << "Включить проверку орфографии";
     }
     void spellCheckItemSaysWhatItDoes()
     {

@@ -182,6 +182,21 @@ bool frameWord(const QString &word)
     return frame.contains(word) || QRegularExpression(QStringLiteral("^\\d+/\\d+$")).match(word).hasMatch();
 }
 
+// The piece that goes on from a word broken over lines: the nearest word below that starts where
+// it starts; -1 for none.
+int wordBelow(const QList<printtest::PdfWord> &pdf, int i)
+{
+    const printtest::PdfWord &word = pdf.at(i);
+    int found = -1;
+    for (int j = 0; j < pdf.size(); ++j) {
+        const printtest::PdfWord &next = pdf.at(j);
+        if (next.page == word.page && next.box.top() > word.box.center().y() &&
+            qAbs(next.box.left() - word.box.left()) < 1.5 && (found < 0 || next.box.top() < pdf.at(found).box.top()))
+            found = j;
+    }
+    return found;
+}
+
 // The words of reference that the words of pdf do not hold, as a reader finds them: a word broken
 // over lines counts whole, its pieces each ending in a hyphen and the next one below it, hyphens
 // aside. A word that the run's box names as not printed is not left out in silence.
@@ -194,20 +209,7 @@ QStringList wordsLeftOut(const QList<printtest::PdfWord> &reference, const QList
             text.chop(1);
         return text;
     };
-    // The piece that goes on from a word ending in a hyphen: the nearest word below that starts
-    // where it starts.
-    const auto below = [&](int i) {
-        const printtest::PdfWord &word = pdf.at(i);
-        int found = -1;
-        for (int j = 0; j < pdf.size(); ++j) {
-            const printtest::PdfWord &next = pdf.at(j);
-            if (next.page == word.page && next.box.top() > word.box.center().y() &&
-                qAbs(next.box.left() - word.box.left()) < 1.5 &&
-                (found < 0 || next.box.top() < pdf.at(found).box.top()))
-                found = j;
-        }
-        return found;
-    };
+    const auto below = [&](int i) { return wordBelow(pdf, i); };
     QSet<QString> shown;
     for (const QString &word :
          box.split(QRegularExpression(QStringLiteral("[\\s\u201E\u201C\u2026]+")), Qt::SkipEmptyParts))
@@ -306,7 +308,8 @@ QStringList wordsOverOthers(const QString &pdf)
 // A diary for the narrow columns and the photo pages: a firm whose name and a staffing row whose
 // comment are long single words, a break of 45 minutes, and photos of one defect (and progress
 // photos of the report) in the order of shapes: L landscape, P portrait, T a tall portrait (a
-// phone's panorama held upright, 1:8). Each photo's title is "Treppenhaus<n> ..." with n its place.
+// phone's panorama held upright, 1:8), W a panorama (5:1), X a tall portrait whose size the diary
+// records as a panorama's. Each photo's title is "Treppenhaus<n> ..." with n its place.
 QString narrowSql(const QString &dir, const QString &defectShapes, const QString &progressShapes)
 {
     QString sql =
@@ -319,9 +322,18 @@ QString narrowSql(const QString &dir, const QString &defectShapes, const QString
         printtest::pictureSql(2, printtest::writeJpeg(dir + QStringLiteral("/p.jpg"), 900, 1200, Qt::blue), 900, 1200);
     sql += printtest::pictureSql(4, printtest::writeJpeg(dir + QStringLiteral("/t.jpg"), 400, 3200, Qt::darkYellow),
                                  400, 3200);
+    sql += printtest::pictureSql(5, printtest::writeJpeg(dir + QStringLiteral("/w.jpg"), 3000, 600, Qt::darkGreen),
+                                 3000, 600);
+    sql += printtest::pictureSql(6, printtest::writeJpeg(dir + QStringLiteral("/x.jpg"), 500, 2500, Qt::darkCyan), 2500,
+                                 500);
     const auto photos = [&](const QString &shapes, int firstId, int type) {
         for (int i = 0; i < shapes.size(); ++i) {
-            const int image = shapes.at(i) == QLatin1Char('L') ? 1 : shapes.at(i) == QLatin1Char('P') ? 2 : 4;
+            const QChar shape = shapes.at(i);
+            const int image = shape == QLatin1Char('L')   ? 1
+                              : shape == QLatin1Char('P') ? 2
+                              : shape == QLatin1Char('W') ? 5
+                              : shape == QLatin1Char('X') ? 6
+                                                          : 4;
             sql += QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
                                   "company_id, date, relation_id) VALUES (%1, 1, %2, %3, %4, 'Treppenhaus%2 Nordseite "
                                   "mit Geländer und Podest', 'Kommentar', 1, '2015-03-02', %5);\n")
@@ -394,15 +406,26 @@ QStringList photosWithoutNumberOrTitle(const QString &text, int count, int shown
 QStringList wordsBroken(const QList<printtest::PdfWord> &pdf, const QStringList &words)
 {
     QStringList faults;
+    const auto letters = [](QString text) {
+        while (!text.isEmpty() && !text.back().isLetter())
+            text.chop(1);
+        return text;
+    };
     for (const QString &word : words) {
         int whole = 0;
-        for (const printtest::PdfWord &w : pdf) {
-            QString text = w.text;
-            while (!text.isEmpty() && !text.back().isLetter())
-                text.chop(1);
-            if (text == word)
+        for (int i = 0; i < pdf.size(); ++i) {
+            const printtest::PdfWord &w = pdf.at(i);
+            const QString text = letters(w.text);
+            if (text == word) {
                 ++whole;
-            else if (w.text.endsWith(QLatin1Char('-')) && w.text.size() > 2 && word.startsWith(w.text.chopped(1)))
+                continue;
+            }
+            if (text.size() < 3 || !word.startsWith(text))
+                continue;
+            // Its piece ends in a hyphen, or goes on at the start of the line below.
+            const int next = wordBelow(pdf, i);
+            const QString rest = next < 0 ? QString() : letters(pdf.at(next).text);
+            if (w.text.endsWith(QLatin1Char('-')) || (!rest.isEmpty() && word.mid(text.size()).startsWith(rest)))
                 faults << QStringLiteral("\"%1\" broken as \"%2\" (page %3)").arg(word, w.text).arg(w.page);
         }
         if (whole == 0)
@@ -518,9 +541,9 @@ private:
     // Prints a printout of the narrow diary (narrowSql) as the user does, at the body's size and
     // the sides' and the top and bottom margins (-1: the default); the PDF's path.
     QString printNarrow(int printout, int points, int sides, int topAndBottom, const QString &defectShapes,
-                        const QString &progressShapes, Setting *setting)
+                        const QString &progressShapes, Setting *setting, const QString &extraSql = QString())
     {
-        openDiary(narrowSql(m_dir.path(), defectShapes, progressShapes));
+        openDiary(narrowSql(m_dir.path(), defectShapes, progressShapes) + extraSql);
         Setting chosen = defaults();
         chosen.points = points;
         if (sides >= 0)
@@ -752,7 +775,10 @@ private slots:
     // A word is broken only where it is wider than the whole text: the hour list's firm, comment
     // and break columns at 70 mm margins, and the captions beside the defect list's landscape
     // photos at 55 mm sides, keep "Baustelleneinrichtung", "Arbeitsgemeinschaft",
-    // "Schlüsselfertigbau" and "(- 45 min)" whole, whatever the body.
+    // "Schlüsselfertigbau" and "(- 45 min)" whole, whatever the body. And only where it is wider
+    // than its column could be: the lists' table columns and the header's side columns get their
+    // widest words before the rest is shared, at the widest margins and at 55 mm sides with a
+    // larger body, also where the header is set smaller.
     void wordsWholeInNarrowColumns_data()
     {
         QTest::addColumn<int>("printout");
@@ -760,16 +786,63 @@ private slots:
         QTest::addColumn<int>("sides");
         QTest::addColumn<int>("topAndBottom");
         QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("extraSql");
         // "Bautagebuch" stands in the middle of the header.
         const QStringList hourWords{QStringLiteral("Baustelleneinrichtung"), QStringLiteral("Arbeitsgemeinschaft"),
                                     QStringLiteral("Schlüsselfertigbau"), QStringLiteral("Bautagebuch")};
         for (int points : {9, 10, 11, 12, 13, 14, 20, 28, 36})
-            QTest::addRow("hour list, %d pt, 70 mm", points) << 0 << points << 70 << 70 << hourWords;
+            QTest::addRow("hour list, %d pt, 70 mm", points) << 0 << points << 70 << 70 << hourWords << QString();
         for (int points : {12, 13, 14})
             QTest::addRow("defect list, %d pt, 55 mm sides", points)
                 << 2 << points << 55 << -1
                 << QStringList{QStringLiteral("Schlüsselfertigbau"), QStringLiteral("Arbeitsgemeinschaft"),
-                               QStringLiteral("Bautagebuch")};
+                               QStringLiteral("Bautagebuch")}
+                << QString();
+        // A firm whose name is one word too long for its column at any size, so that the lists
+        // are set at their smallest and words must be broken, with items of its own in each list;
+        // and long words in the header's side columns.
+        const QString longWords = QStringLiteral(
+            "UPDATE company SET company = 'Elektroinstallationsgesellschaft Südbaden mbH' WHERE id = 2;\n"
+            "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, "
+            "roombook_number, pos, image_cnt) VALUES (10, 1, 4, 'Kabelkanal im Treppenhaus beschädigt', 2, "
+            "'2015-03-12', '', '', 2, 0);\n"
+            "INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, "
+            "exit_time, operating_time, downtime, downtime_reasons, comment, pos) VALUES (2, 1, "
+            "'Hubarbeitsbühne', 'Treppenhaus', 2, '08:00', '12:00', 240, 0, '', '', 2);\n"
+            "UPDATE hnx SET headline_left = 'Neubau Rathaus Musterstadt' || char(10) || "
+            "'Grundstücksentwässerungsanlagen', headline_center = 'Bautagebuch' || char(10) || "
+            "'Objektüberwachung', headline_right = 'Bauleitung Nord' || char(10) || "
+            "'Bauüberwachungsgesellschaft';\n");
+        const struct {
+            const char *name;
+            int printout;
+            QStringList words;
+        } lists[] = {
+            {"hour list", 0, {QStringLiteral("Mannstunden"), QStringLiteral("Arbeitsgemeinschaft")}},
+            {"daily report", 1, {QStringLiteral("Arbeitsgemeinschaft")}},
+            {"defect list", 2, {QStringLiteral("Arbeitsgemeinschaft"), QStringLiteral("Schlüsselfertigbau")}},
+            {"equipment list",
+             4,
+             {QStringLiteral("Arbeitsgemeinschaft"), QStringLiteral("Turmdrehkran"),
+              QStringLiteral("Hubarbeitsbühne")}},
+        };
+        // The header of eighteen lines a side, which 60 mm at top and bottom make it set smaller
+        // until the side columns' words fit beside the centre's.
+        QString tallHeader = longWords;
+        for (int line = 1; line <= 16; ++line)
+            tallHeader += QStringLiteral("UPDATE hnx SET headline_left = headline_left || char(10) || 'Los %1', "
+                                         "headline_right = headline_right || char(10) || 'Abschnitt %1';\n")
+                              .arg(line);
+        const QStringList headerWords{QStringLiteral("Grundstücksentwässerungsanlagen"),
+                                      QStringLiteral("Bauüberwachungsgesellschaft")};
+        for (const auto &list : lists) {
+            QTest::addRow("%s, 9 pt, 70 mm, long words", list.name)
+                << list.printout << 9 << 70 << 70 << list.words << longWords;
+            QTest::addRow("%s, 12 pt, 55 mm sides, long words", list.name)
+                << list.printout << 12 << 55 << -1 << list.words << longWords;
+            QTest::addRow("%s, 12 pt, 55 mm sides, tall header", list.name)
+                << list.printout << 12 << 55 << 60 << list.words + headerWords << tallHeader;
+        }
     }
     void wordsWholeInNarrowColumns()
     {
@@ -778,11 +851,12 @@ private slots:
         QFETCH(int, sides);
         QFETCH(int, topAndBottom);
         QFETCH(QStringList, words);
+        QFETCH(QString, extraSql);
         // Photo pages of every kind, of portraits and of tall portraits.
         Setting chosen;
         const QString pdf =
             printNarrow(printout, points, sides, topAndBottom,
-                        QStringLiteral("PLPPLPPPPPPPLPPLPLLLPPTLTTLTTTTTTTLTTLTLLLTT"), QString(), &chosen);
+                        QStringLiteral("PLPPLPPPPPPPLPPLPLLLPPTLTTLTTTTTTTLTTLTLLLTT"), QString(), &chosen, extraSql);
         const QStringList faults = wordsBroken(printtest::pdfWords(pdf), words);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 30).join(QStringLiteral("; "))));
     }
@@ -823,6 +897,67 @@ private slots:
             faults << QStringLiteral("%1 boxes").arg(m_prompt->texts().size());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; ")) + QStringLiteral("\n") +
                                               m_prompt->texts().join(QLatin1Char('\n'))));
+    }
+
+    // A photo of the daily report is drawn at least 15 mm on its shorter side (a panorama at least
+    // half the width between the margins), however long the caption under it: a defect's list of
+    // marked points at a large body and the widest margins goes on after the photo, and every
+    // point is on the paper or named in the run's one box.
+    void photosKeepTheirSize_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<QString>("shapes");
+        QTest::addColumn<int>("marks");
+        for (int points : {24, 36})
+            for (const char *shapes : {"WLP", "TLW", "PWL"})
+                QTest::addRow("%d pt, 70 mm, %s", points, shapes) << points << 70 << QString::fromLatin1(shapes) << 18;
+        QTest::newRow("12 pt, 40 mm, WLP") << 12 << 40 << "WLP" << 18;
+        // The pages a caption goes on over are planned from the sizes the diary records; a
+        // picture of another shape leaves its caption less room under it than planned.
+        QTest::newRow("24 pt, 70 mm, XL, 30 points") << 24 << 70 << "XL" << 30;
+    }
+    void photosKeepTheirSize()
+    {
+        QFETCH(int, points);
+        QFETCH(int, margin);
+        QFETCH(QString, shapes);
+        QFETCH(int, marks);
+        QStringList marked;
+        for (int point = 1; point <= marks; ++point)
+            marked << QStringLiteral("%1. Markierung%1: Riss in der Putzfläche neben der Fensterleibung, Breite "
+                                     "etwa 2 mm, Länge 40 cm, Ursache klären und Putz erneuern")
+                          .arg(point);
+        const QString points18 =
+            QStringLiteral("UPDATE entry_progress SET description = '%1' WHERE id = 2;\n").arg(marked.join("\n"));
+        Setting chosen;
+        const QString pdf = printNarrow(1, points, margin, margin, shapes, QString(), &chosen, points18);
+        QStringList faults;
+        const double between = 210 - chosen.margins[0] - chosen.margins[1];
+        for (const printtest::PdfImage &image : printtest::pdfImages(pdf)) {
+            const QSizeF size = image.millimetres;
+            const double shorter = qMin(size.width(), size.height()), longer = qMax(size.width(), size.height());
+            if (shorter < 14.5 && longer < between / 2 - 0.5)
+                faults << QStringLiteral("a photo of %1 x %2 mm on page %3")
+                              .arg(size.width(), 0, 'f', 1)
+                              .arg(size.height(), 0, 'f', 1)
+                              .arg(image.page);
+        }
+        if (printtest::pdfImages(pdf).size() != shapes.size())
+            faults << QStringLiteral("%1 photos drawn").arg(printtest::pdfImages(pdf).size());
+        const QString text = readText(pdf);
+        faults << photosWithoutNumberOrTitle(text, shapes.size());
+        // Each point on the paper in the report's defects and under each photo, or, where the run
+        // could not place it, the photo named in its one box.
+        const QString box = m_prompt->texts().join(QLatin1Char(' ')).simplified();
+        for (int point = 1; point <= marks; ++point) {
+            const int shown = text.count(QStringLiteral("Markierung%1:").arg(point));
+            if (shown < 1 + shapes.size() && !box.contains(QStringLiteral(" von Mängel: ")))
+                faults << QStringLiteral("point %1 %2 times on the paper, nowhere in a box").arg(point).arg(shown);
+        }
+        if (m_prompt->texts().size() > 1)
+            faults << QStringLiteral("%1 boxes").arg(m_prompt->texts().size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 

@@ -246,10 +246,16 @@ private slots:
             QVERIFY(m_prompt->sawTexts({QStringLiteral("Diese Angaben fanden auf den Seiten keinen Platz und wurden "
                                                        "nicht gedruckt:\n\u2022 Fußzeile \u2013 \u201EZeile5 "
                                                        "Zeile6\u201C")}));
-        // The headline word whole, in pieces that end in a hyphen.
+        // The headline word whole, in pieces that end in a hyphen, one under the other in the
+        // left column.
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        double left = 1e9;
+        for (const printtest::PdfWord &w : words)
+            if (w.page == 1 && w.box.top() < 100)
+                left = qMin(left, w.box.left());
         QString head;
-        for (const printtest::PdfWord &w : printtest::pdfWords(pdf))
-            if (w.page == 1 && w.text.startsWith(QLatin1String("General")) && w.box.top() < 100)
+        for (const printtest::PdfWord &w : words)
+            if (w.page == 1 && w.box.top() < 100 && qAbs(w.box.left() - left) < 1.0)
                 head += w.text.endsWith(QLatin1Char('-')) ? w.text.chopped(1) : w.text;
         QVERIFY2(head.startsWith(word), qPrintable(head));
     }

@@ -432,9 +432,8 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
         const int size = bodyFont.pointSize() - 1;
         if (size < SmallestPoints) {
             // Even the smallest font leaves a word wider than its column (a path, a link): rather
-            // than print nothing, such a column keeps its share and only that word is broken.
-            for (int c = 0; c < columns; ++c)
-                minimums[c] = qMin(minimums[c], int(available * shares[c]));
+            // than print nothing, the columns get their widest words as far as they fit beside
+            // each other, and only a word wider than its column can be is broken.
             breakWords = true;
             break;
         }
@@ -444,8 +443,12 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
     }
     if (lowered)
         tellListSetSmaller();
-    QVector<int> widths;
-    if (!shareWidths(available, minimums, shares, widths)) {
+    QVector<int> widths(columns);
+    if (breakWords) {
+        for (int c = 0; c < columns; ++c)
+            widths[c] = int(available * shares[c]);
+        giveWordsRoom(widths.data(), minimums.constData(), columns);
+    } else if (!shareWidths(available, minimums, shares, widths)) {
         formatFailed = true;
         HNXPrompt::critical(nullptr, tr("Fehler"), errorText);
         painter.end();

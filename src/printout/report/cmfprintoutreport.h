@@ -254,8 +254,8 @@ public:
     // A caption's lines in a box of that width: its paragraphs wrapped at blanks, a word wider
     // than the box hyphenated, an empty paragraph an empty line.
     QVector<CaptionLine> captionLines(QPainter *painter, int width, const QString &text);
-    // How many of a caption's lines drawCaption shows in a box of that height.
-    static int captionLinesFitting(const QVector<CaptionLine> &lines, int height);
+    // How many of a caption's lines drawCaption shows in a box of that height (from line first on).
+    static int captionLinesFitting(const QVector<CaptionLine> &lines, int height, int first = 0);
     // The title of a category's photo pages.
     static QString photoCategoryTitle(int category);
     // The size of a caption as drawCaption lays it out.
@@ -398,13 +398,18 @@ private:
                        int sectionTitleHeight);
     // Where the photos and captions of a page go, from the sizes of its pictures (an invalid
     // size for a picture that cannot be read); the painter's font is the caption font.
-    // photoSmaller: a photo alone across the body may be smaller than its least size, so that
-    // its caption has room.
+    // across: what a photo alone across the body leaves its caption under it.
+    enum AcrossRoom {
+        PhotoFirst,   // the photo at least its least size, the caption the rest
+        CaptionWhole, // the caption whole, the photo the rest (smaller than its least size)
+        CaptionKept,  // the caption's kept lines and one more, the photo the rest
+    };
     void placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight,
-                     bool photoSmaller = false);
+                     AcrossRoom across = PhotoFirst);
     // placePhotos with the captions' font set on the painter: the small font, or smaller where
     // that leaves a photo too small to see or a caption over another. False when even the
-    // smallest font leaves it so.
+    // smallest font leaves it so; a photo alone across the body then keeps its size, and its
+    // caption goes on over the pages after it (captionGoesOn).
     bool placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight);
     // The photo pages of one category's photos: as planPhotoPages plans them, but a shared page on
     // which a photo would not be readable (placeReadably) gives each of its photos a page of its
@@ -412,6 +417,18 @@ private:
     QList<QPair<int, QList<PhotoIdent>>> planReadablePhotoPages(QPainter *painter, const QList<PhotoIdent> &photos,
                                                                 const QString &title);
     bool photoPageReadable(QPainter *painter, int layout, const QList<PhotoIdent> &photos, const QString &title);
+    // The photos of a page with their captions' fields, without their pictures.
+    QVector<PhotoSlot> captionSlots(const QList<PhotoIdent> &photos);
+    // The pages after a page of one photo across the body that its caption goes on over.
+    int captionPagesAfter(QPainter *painter, int layout, const PhotoIdent &photo, const QString &title);
+    // Where a caption that goes on over pages of its own stands on them.
+    int goingOnTop() const;
+    // How many of the caption's lines from first on the page after its photo takes (at least one).
+    int linesGoingOn(const QVector<CaptionLine> &lines, int first) const;
+    // Draws count of the lines from first, from topLeft down.
+    void drawCaptionLines(QPainter *painter, QPoint topLeft, const QVector<CaptionLine> &lines, int first, int count);
+    // Draws what the page has room for of the caption that goes on from the photo page before.
+    void drawCaptionGoingOn(QPainter *painter, bool lastOfIt);
     // The picture column of the photo readers' queries: none while only captions are read.
     QString pictureColumn() const;
     // A page of one photo at settings that leave photos less room than the defaults: the photo at
@@ -442,6 +459,15 @@ private:
     // them are drawn: the page after the last one of a category is the next category's first.
     QList<PlannedPhotoPage> reportPhotoPages;
     int photoPagesDrawn = 0;
+    // The caption of the photo page drawn last that goes on over the pages after it: its lines
+    // in their font, the first not yet drawn, and what names it in the run's box.
+    struct CaptionGoingOn {
+        QFont font;
+        QVector<CaptionLine> lines;
+        int next = 0;
+        QString name;
+    };
+    CaptionGoingOn captionGoingOn;
     // The pages planReadablePhotoPages planned for the report being laid out, by the category's
     // title and photos.
     QHash<QString, QList<QPair<int, QList<PhotoIdent>>>> plannedPhotoPages;

@@ -814,6 +814,9 @@ void CMfPrintoutReport::summaryWidths(QPainter *painter, const CellColumn *const
         w[k] = spare >= 0 ? least[k] + (lacking > 0 ? int(qint64(spare) * (natural[k] - least[k]) / lacking) : 0)
                           : qMax(1, int(qint64(available) * least[k] / qMax(1, sumLeast)));
     w[0] = qMax(1, available - w[1] - w[2]);
+    // Where the words do not fit together, the columns of the narrower words keep theirs.
+    if (spare < 0)
+        giveWordsRoom(w, least, 3);
 }
 
 void CMfPrintoutReport::setListFontSize(QPainter *painter, int size)

@@ -190,17 +190,25 @@ void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<Photo
         nextPage(painter);
         if (!drawPass)
             continue;
-        const int h = k == 0 ? drawPhotoSectionTitle(painter, title) : 0;
         const auto &page = pages.at(k);
+        if (page.first == CaptionGoesOn) {
+            ++photoPagesDrawn;
+            drawCaptionGoingOn(painter, k + 1 == pages.size() || pages.at(k + 1).first != CaptionGoesOn);
+            continue;
+        }
+        const int h = k == 0 ? drawPhotoSectionTitle(painter, title) : 0;
         const int category = page.second.last().category;
         if (!prefetched)
             prefetched = readPhotoPage(painter, page.second, category);
         // The next page's pictures, of this category or the next, are decoded and scaled while
         // this page is drawn.
         std::shared_ptr<PhotoPageWork> next;
-        const PlannedPhotoPage following = reportPhotoPages.value(++photoPagesDrawn);
-        if (!following.photos.isEmpty())
-            next = readPhotoPage(painter, following.photos, following.photos.last().category, &following);
+        int following = ++photoPagesDrawn;
+        while (following < reportPhotoPages.size() && reportPhotoPages.at(following).layout == CaptionGoesOn)
+            ++following;
+        const PlannedPhotoPage nextPhotos = reportPhotoPages.value(following);
+        if (!nextPhotos.photos.isEmpty())
+            next = readPhotoPage(painter, nextPhotos.photos, nextPhotos.photos.last().category, &nextPhotos);
         if (page.first < 10)
             layoutLandscapePage(painter, page.first, page.second, category, h);
         else
@@ -410,6 +418,9 @@ struct CMfPrintoutReport::PhotoSlot {
     QRect photo;
     QRect caption;
     QString text;
+    // Its caption, too long to stand whole under a photo alone across the body, goes on over the
+    // pages after it.
+    bool captionGoesOn = false;
 };
 
 // The photos of one page read from the diary, their pictures decoded in the background while
@@ -543,6 +554,16 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
         slot.scaled = QImage(); // no picture outlives its page
         if (slot.text.isEmpty())
             continue;
+        if (slot.captionGoesOn) {
+            // What the room under the photo holds; the rest on the pages after it.
+            const QVector<CaptionLine> lines = captionLines(painter, slot.caption.width(), slot.text);
+            const int shown = captionLinesFitting(lines, slot.caption.height());
+            drawCaptionLines(painter, slot.caption.topLeft(), lines, 0, shown);
+            captionGoingOn = {painter->font(), lines, shown,
+                              sectionName(photoCategoryTitle(category)) + QStringLiteral(", ") +
+                                  slot.fields.value(0).text};
+            continue;
+        }
         drawCaption(painter, slot.caption, slot.text);
         // Where the settings leave photos less room than the defaults, what a caption cannot
         // show is named in the run's box.
@@ -580,14 +601,22 @@ CMfPrintoutReport::planReadablePhotoPages(QPainter *painter, const QList<PhotoId
     if (plannedPhotoPages.contains(known))
         return plannedPhotoPages.value(known);
     QList<QPair<int, QList<PhotoIdent>>> pages;
+    // A page, and after a photo alone across the body the pages its caption goes on over.
+    const auto add = [&](int layout, const QList<PhotoIdent> &onPage) {
+        const QString pageTitle = pages.isEmpty() ? title : QString();
+        pages << qMakePair(layout, onPage);
+        if (photoAloneAcross(layout, onPage.size()))
+            for (int more = captionPagesAfter(painter, layout, onPage.first(), pageTitle); more > 0; --more)
+                pages << qMakePair(int(CaptionGoesOn), onPage);
+    };
     for (const auto &page : planPhotoPages(photos, photosPerPageAtMost())) {
         if (page.second.size() < 2 ||
             photoPageReadable(painter, page.first, page.second, pages.isEmpty() ? title : QString())) {
-            pages << page;
+            add(page.first, page.second);
             continue;
         }
         for (const PhotoIdent &photo : page.second)
-            pages << qMakePair(int(photo.isLandscape() ? OneLandscape : OnePortrait), QList<PhotoIdent>{photo});
+            add(photo.isLandscape() ? OneLandscape : OnePortrait, QList<PhotoIdent>{photo});
     }
     plannedPhotoPages.insert(known, pages);
     return pages;
@@ -596,21 +625,76 @@ CMfPrintoutReport::planReadablePhotoPages(QPainter *painter, const QList<PhotoId
 bool CMfPrintoutReport::photoPageReadable(QPainter *painter, int layout, const QList<PhotoIdent> &photos,
                                           const QString &title)
 {
-    const int category = photos.last().category;
+    QVector<PhotoSlot> places = captionSlots(photos);
+    painter->save();
+    const bool readable =
+        placeReadably(painter, layout, places, photos.last().category, photoSectionTitleHeight(painter, title));
+    painter->restore();
+    return readable;
+}
+
+QVector<CMfPrintoutReport::PhotoSlot> CMfPrintoutReport::captionSlots(const QList<PhotoIdent> &photos)
+{
     QVector<PhotoSlot> places(photos.size());
     captionsOnly = true;
     for (int i = 0; i < photos.size(); ++i) {
         places[i].ident = photos.at(i);
-        if (category == 2)
+        if (photos.last().category == 2)
             getDfcyImage(photos.at(i).id, nullptr, &places[i].fields);
         else
             get_photo(photos.at(i).id, nullptr, &places[i].fields);
     }
     captionsOnly = false;
+    return places;
+}
+
+int CMfPrintoutReport::captionPagesAfter(QPainter *painter, int layout, const PhotoIdent &photo, const QString &title)
+{
+    QVector<PhotoSlot> places = captionSlots({photo});
     painter->save();
-    const bool readable = placeReadably(painter, layout, places, category, photoSectionTitleHeight(painter, title));
+    placeReadably(painter, layout, places, photo.category, photoSectionTitleHeight(painter, title));
+    int pages = 0;
+    const PhotoSlot &slot = places.first();
+    if (slot.captionGoesOn) {
+        const QVector<CaptionLine> lines = captionLines(painter, slot.caption.width(), slot.text);
+        for (int next = captionLinesFitting(lines, slot.caption.height()); next < lines.size(); ++pages)
+            next += linesGoingOn(lines, next);
+    }
     painter->restore();
-    return readable;
+    return pages;
+}
+
+int CMfPrintoutReport::goingOnTop() const
+{
+    return bodyTop + titleHeight + photoSectionTitleSpace();
+}
+
+int CMfPrintoutReport::linesGoingOn(const QVector<CaptionLine> &lines, int first) const
+{
+    return qMax(1, captionLinesFitting(lines, bodyBottom - goingOnTop() + 1, first));
+}
+
+void CMfPrintoutReport::drawCaptionGoingOn(QPainter *painter, bool lastOfIt)
+{
+    CaptionGoingOn &going = captionGoingOn;
+    if (going.next >= going.lines.size())
+        return;
+    painter->save();
+    painter->setFont(going.font);
+    const int count = qMin(linesGoingOn(going.lines, going.next), int(going.lines.size()) - going.next);
+    drawCaptionLines(painter, QPoint(leftMargin, goingOnTop()), going.lines, going.next, count);
+    going.next += count;
+    // The pages were planned from the pictures' stored sizes: what a picture of another size
+    // left over is named in the run's box.
+    if (lastOfIt && going.next < going.lines.size()) {
+        QStringList rest;
+        for (int i = going.next; i < going.lines.size(); ++i)
+            rest << going.lines.at(i).text;
+        noteNotPlaced(get_report_number(),
+                      going.name + QStringLiteral(": ") + elidedValue(rest.join(QLatin1Char(' '))));
+        going.next = going.lines.size();
+    }
+    painter->restore();
 }
 
 bool CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
@@ -625,21 +709,24 @@ bool CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<Pho
         qMin(int(resolution * ReadablePhotoMillimetres / 25.4), qMin(bodyWidth, bodyBottom - top) / 3);
     const int leastShorter = int(resolution * LeastShorterSideMillimetres / 25.4);
     const bool across = photoAloneAcross(layout, places.size());
+    // The photo of a size one can see, inside the photo area.
+    const auto photoReadable = [&](const PhotoSlot &slot) {
+        const QSize stored =
+            slot.pictureSize.isValid() ? slot.pictureSize : QSize(slot.ident.imageWidth, slot.ident.imageHeight);
+        const QSize full = stored.isEmpty()
+                               ? QSize()
+                               : stored.scaled(qMax(1, bodyWidth), qMax(1, bodyBottom - top + 1), Qt::KeepAspectRatio);
+        const int shorter = qMin(slot.size.width(), slot.size.height());
+        return qMax(slot.size.width(), slot.size.height()) >= leastSide &&
+               (full.isEmpty() || shorter >= qMin(leastShorter, qMin(full.width(), full.height()))) &&
+               slot.photo.top() >= top && slot.photo.top() + slot.size.height() - 1 <= bodyBottom + 1;
+    };
     const auto readable = [&] {
         QVector<QRect> taken;
         for (const PhotoSlot &slot : qAsConst(places)) {
-            const QRect photo(slot.photo.topLeft(), slot.size);
-            const QSize stored =
-                slot.pictureSize.isValid() ? slot.pictureSize : QSize(slot.ident.imageWidth, slot.ident.imageHeight);
-            const QSize full = stored.isEmpty() ? QSize()
-                                                : stored.scaled(qMax(1, bodyWidth), qMax(1, bodyBottom - top + 1),
-                                                                Qt::KeepAspectRatio);
-            const int shorter = qMin(slot.size.width(), slot.size.height());
-            if (qMax(slot.size.width(), slot.size.height()) < leastSide ||
-                (!full.isEmpty() && shorter < qMin(leastShorter, qMin(full.width(), full.height()))) ||
-                photo.top() < top || photo.bottom() > bodyBottom + 1)
+            if (!photoReadable(slot))
                 return false;
-            taken << photo;
+            taken << QRect(slot.photo.topLeft(), slot.size);
             if (slot.text.isEmpty())
                 continue;
             // The lines a caption always shows (number, date, firm, title) are there; under a
@@ -658,24 +745,41 @@ bool CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<Pho
     // A photo alone across the body that leaves its caption too little room even in a smaller
     // font is set smaller than its least size at that font, down to what readable still allows.
     QFont font = smallFont;
+    for (PhotoSlot &slot : places)
+        slot.captionGoesOn = false;
     for (;;) {
         painter->setFont(font);
         placePhotos(painter, layout, places, category, sectionTitleHeight);
         if (readable())
             return true;
         if (across) {
-            placePhotos(painter, layout, places, category, sectionTitleHeight, true);
+            placePhotos(painter, layout, places, category, sectionTitleHeight, CaptionWhole);
             if (readable())
                 return true;
         }
         if (font.pointSize() <= SmallestCaptionPoints)
-            return false;
+            break;
         font.setPointSize(font.pointSize() - 1);
     }
+    if (!across)
+        return false;
+    // A caption that even the smallest size does not fit whole under the photo leaves the photo
+    // its size: its kept lines under it where the photo stays readable so, the rest of the room
+    // under it filled, and the rest of it on the pages after it.
+    // (A panorama too long for 15 mm on its shorter side is seen at half the body's width.)
+    placePhotos(painter, layout, places, category, sectionTitleHeight, CaptionKept);
+    const QSize kept = places.first().size;
+    if (!photoReadable(places.first()) && qMin(kept.width(), kept.height()) < leastShorter &&
+        qMax(kept.width(), kept.height()) < bodyWidth / 2)
+        placePhotos(painter, layout, places, category, sectionTitleHeight);
+    PhotoSlot &slot = places.first();
+    slot.captionGoesOn = !slot.text.isEmpty();
+    slot.caption.setBottom(bodyBottom);
+    return true;
 }
 
 void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
-                                    int sectionTitleHeight, bool photoSmaller)
+                                    int sectionTitleHeight, AcrossRoom across)
 {
     const int n = places.size();
     // Each caption text by its photo's place on the page.
@@ -786,11 +890,14 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         const int resolution =
             outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
         const int readable = int(resolution * AcrossPhotoMillimetres / 25.4);
-        const int least = photoSmaller ? 1
-                          : stored.isEmpty() || stored.width() >= stored.height()
+        const int least = stored.isEmpty() || stored.width() >= stored.height()
                               ? qMax(A / 4, readable)
                               : qMax(A / 4, int(double(readable) * stored.height() / stored.width()));
-        fit(slot, W, qMin(A, qMax(least, A - measured)));
+        const int kept = slot.text.isEmpty() ? 0 : captionKeptHeight(painter, W, slot.text) + HLH;
+        fit(slot, W,
+            across == CaptionWhole  ? qMax(1, A - measured)
+            : across == CaptionKept ? qMax(1, A - kept)
+                                    : qMin(A, qMax(least, A - measured)));
         slot.photo.moveTo(L + (W - slot.size.width()) / 2, T);
         const int top = slot.photo.top() + slot.size.height() + HLH;
         slot.caption = QRect(L, top, W, qMax(0, qMin(measured - HLH, B - top + 1)));
@@ -1045,11 +1152,11 @@ QVector<CMfPrintoutReport::CaptionLine> CMfPrintoutReport::captionLines(QPainter
 
 namespace
 {
-// The height of the first count lines stacked at the pitch of their height less one.
-int stackedHeight(const QVector<CMfPrintoutReport::CaptionLine> &lines, int count)
+// The height of count lines from first stacked at the pitch of their height less one.
+int stackedHeight(const QVector<CMfPrintoutReport::CaptionLine> &lines, int count, int first = 0)
 {
     int height = 1;
-    for (int i = 0; i < count && i < lines.size(); ++i)
+    for (int i = first; i < first + count && i < lines.size(); ++i)
         height += lines.at(i).height - 1;
     return height;
 }
@@ -1095,10 +1202,10 @@ bool CMfPrintoutReport::captionWordsFit(QPainter *painter, int width, const QStr
     return true;
 }
 
-int CMfPrintoutReport::captionLinesFitting(const QVector<CaptionLine> &lines, int height)
+int CMfPrintoutReport::captionLinesFitting(const QVector<CaptionLine> &lines, int height, int first)
 {
-    int count = lines.size();
-    while (count > 0 && stackedHeight(lines, count) > height)
+    int count = qMax(0, int(lines.size()) - first);
+    while (count > 0 && stackedHeight(lines, count, first) > height)
         --count;
     return count;
 }
@@ -1128,11 +1235,17 @@ void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const 
             line += suffix;
         }
     }
-    int top = rect.top();
-    for (int i = 0; i < count; ++i) {
+    drawCaptionLines(painter, rect.topLeft(), lines, 0, count);
+}
+
+void CMfPrintoutReport::drawCaptionLines(QPainter *painter, QPoint topLeft, const QVector<CaptionLine> &lines,
+                                         int first, int count)
+{
+    int top = topLeft.y();
+    for (int i = first; i < first + count && i < lines.size(); ++i) {
         const CaptionLine &line = lines.at(i);
         if (!line.text.isEmpty()) {
-            const QRect r = textRect(painter, QRect(), line.text, CaptionLineFlags).translated(rect.left(), top);
+            const QRect r = textRect(painter, QRect(), line.text, CaptionLineFlags).translated(topLeft.x(), top);
             drawCellText(painter, r, line.text, CaptionLineFlags);
         }
         top += line.height - 1;

@@ -25,4 +25,6 @@ enum PhotoPageLayout {
     ThreePortrait = 13,
     TwoPortraitLandscape = 14,
     FourPortrait = 15,
+    // No photo: the caption of the photo page before it goes on.
+    CaptionGoesOn = 20,
 };
