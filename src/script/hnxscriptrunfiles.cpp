@@ -211,8 +211,7 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
     // Beside its place, under a name no one can foresee, noted in the process's record of what it
     // stages, so that a kill of the program leaves nothing the next start cannot prove its own;
     // with the mode of the file it replaces, or the one a new file of the user's gets.
-    QString staging;
-    *fd = folder.createStaging(name, &staging);
+    HNXStagedFile file = HNXStagedFile::make(folder, name, fd);
     if (*fd < 0) {
         if (existing >= 0)
             ::close(existing);
@@ -221,9 +220,8 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
     auto made = std::make_unique<Staged>();
     made->folder = folder;
     made->name = name;
-    made->staging = staging;
+    made->file = std::move(file);
     made->judged = found;
-    made->made = HNXDiaryFolder::lookAt(*fd);
     // Appending to the user's file, or writing into it without emptying it first, starts from
     // what it holds.
     const bool filled = existing < 0 || !keepContent || fill(made.get(), *fd, existing, found.st.st_size);
@@ -233,7 +231,7 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
         // A copy cut short (the disk full) never takes the place of the whole file.
         ::close(*fd);
         *fd = -1;
-        made->folder.removeIfSame(made->staging, made->made);
+        made->file.discard();
         return nullptr;
     }
     Staged *staged = made.get();
@@ -244,13 +242,7 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
 
 int HNXScriptRunFiles::openStaged(Staged *staged, int flags)
 {
-    HNXDiaryFolder::Look seen;
-    const int fd = staged->folder.openPlain(staged->staging, flags, &seen, true);
-    if (fd >= 0 && !seen.sameFile(staged->made)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return staged->file.open(flags);
 }
 
 int HNXScriptRunFiles::addHandle(const Handle &handle)
@@ -459,9 +451,12 @@ bool HNXScriptRunFiles::place(QString *why)
     for (const auto &staged : m_staged) {
         if (staged->placed)
             continue;
-        if (!staged->folder.rename(staged->staging, staged->name, staged->judged.exists)) {
-            *why = HNXScriptIoAPI::tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
-                       .arg(native(staged->folder.filePath(staged->name)), HNXSystemError::text(errno));
+        const HNXStagedFile::Placed placed = staged->file.place(staged->judged);
+        if (!placed.ok()) {
+            *why = placed.status == HNXStagedFile::Placed::Changed
+                       ? HNXStagedFile::changedText(staged->folder.filePath(staged->name), placed.found)
+                       : HNXScriptIoAPI::tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
+                             .arg(native(staged->folder.filePath(staged->name)), HNXSystemError::text(placed.error));
             return false;
         }
         staged->placed = true;
@@ -485,7 +480,7 @@ void HNXScriptRunFiles::remove()
     m_handles.clear();
     for (const auto &staged : m_staged)
         if (!staged->placed)
-            staged->folder.removeIfSame(staged->staging, staged->made);
+            staged->file.discard();
     m_staged.erase(std::remove_if(m_staged.begin(), m_staged.end(), [](const auto &staged) { return !staged->placed; }),
                    m_staged.end());
     m_byName.clear();

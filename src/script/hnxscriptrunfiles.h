@@ -2,6 +2,7 @@
 
 #include "hnxdiaryfolder.h"
 #include "hnxscriptioapi.h"
+#include "hnxstagedfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -90,9 +91,8 @@ private:
     struct Staged {
         HNXDiaryFolder folder;
         QString name;                // the name it takes
-        QString staging;             // its name until then
+        HNXStagedFile file;          // the file until then
         HNXDiaryFolder::Look judged; // what lay under the name when the run first opened it
-        HNXDiaryFolder::Look made;   // the staging file as made
         qint64 size = 0;
         bool placed = false;
     };

@@ -467,6 +467,9 @@ private slots:
         QTest::newRow("a killed run's folder whose record of what it staged cannot be read")
             << "killed, record unreadable" << false;
         QTest::newRow("a killed run's folder renamed") << "killed, renamed" << false;
+        QTest::newRow("a killed run's folder renamed to capitals, its owner file naming that name")
+            << "killed, in capitals" << false;
+        QTest::newRow("a killed run's folder opened to its group (mode 0750)") << "killed, 0750" << false;
         QTest::newRow("a link to a killed run's folder") << "link" << false;
     }
     void onlyProvedLeftoversGo()
@@ -493,6 +496,22 @@ private slots:
                 const QString renamed = temp + QStringLiteral("/merkfolio-Neu123");
                 QVERIFY(QFile::rename(folder, renamed));
                 folder = renamed;
+            } else if (planted == QLatin1String("killed, in capitals")) {
+                // Proved in every way but the letter case of its name: the owner file names it so.
+                const QString name = QFileInfo(folder).fileName();
+                const QString renamed = temp + QLatin1Char('/') + HNXTempFolder::programPrefix().toUpper() +
+                                        name.mid(HNXTempFolder::programPrefix().size());
+                QVERIFY(QFile::rename(folder, renamed));
+                QFile owner(renamed + QStringLiteral("/.owner"));
+                QVERIFY(owner.open(QIODevice::ReadWrite));
+                QByteArray text = owner.readAll();
+                QVERIFY(text.contains(name.toUtf8()));
+                text.replace(name.toUtf8(), QFileInfo(renamed).fileName().toUtf8());
+                QVERIFY(owner.resize(0) && owner.seek(0) && owner.write(text) == text.size());
+                owner.close();
+                folder = renamed;
+            } else if (planted == QLatin1String("killed, 0750")) {
+                QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0750), 0);
             } else if (planted == QLatin1String("link")) {
                 QVERIFY(QFile::link(folder, temp + QLatin1Char('/') + QFileInfo(folder).fileName()));
             } else if (planted == QLatin1String("killed, record unreadable")) {
