@@ -18,7 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QSqlQuery>
@@ -34,6 +34,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace storefixture;
@@ -427,8 +428,9 @@ private slots:
     }
 
     // A real race: the other user watches the folder and, a moment (0 to 15 ms) after a name of
-    // the program's staging appears there, renames it away and puts his link to a file of the
-    // user's in its place, over many runs of a route. Whenever the route says it succeeded, the
+    // the program's staging appears there, and again whenever the program opens or closes a file
+    // there, renames it away and puts his link to a file of the user's in its place, over many
+    // runs of a route. Whenever the route says it succeeded, the
     // name holds the file it wrote; his link never takes the name, nothing is written through it,
     // and every link he made stays his.
     void raceOverManyRuns()
@@ -451,42 +453,69 @@ private slots:
             ::close(swapsPipe[0]);
             if (::setgroups(0, nullptr) != 0 || ::setgid(Other) != 0 || ::setuid(Other) != 0)
                 ::_exit(3);
-            const int watch = ::inotify_init1(IN_CLOEXEC);
-            if (watch < 0 || ::inotify_add_watch(watch, folder.constData(), IN_CREATE | IN_MOVED_TO) < 0)
+            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            if (watch < 0 ||
+                ::inotify_add_watch(watch, folder.constData(), IN_CREATE | IN_MOVED_TO | IN_OPEN | IN_CLOSE) < 0)
                 ::_exit(4);
             unsigned seed = unsigned(::getpid());
-            // Each name once: not again the links he makes, nor what he moved away.
+            const auto now = [] {
+                timespec t;
+                ::clock_gettime(CLOCK_MONOTONIC, &t);
+                return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+            };
+            // The staged names he saw appear, each with when he first tries it (0 to 15 ms later)
+            // and until when he keeps trying; he tries again whenever the program opens or closes a
+            // file there. Each name once: not again the links he makes, nor what he moved away.
+            struct Try {
+                qint64 first;
+                qint64 last;
+            };
+            QHash<QByteArray, Try> pending;
             QSet<QByteArray> tried;
             int moved = 0;
             alignas(inotify_event) char events[4096];
             for (;;) {
-                const ssize_t n = ::read(watch, events, sizeof events);
-                if (n <= 0)
-                    ::_exit(5);
-                for (ssize_t at = 0; at < n;) {
-                    const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-                    at += ssize_t(sizeof(inotify_event) + event->len);
-                    const QByteArray name = event->len ? QByteArray(event->name) : QByteArray();
-                    if (!name.contains(".mfsave-") || name.contains(".weg-") || tried.contains(name))
-                        continue;
-                    tried.insert(name);
-                    // He tries again and again within 15 ms, until the name is gone.
-                    const QByteArray path = folder + '/' + name;
-                    for (int waited = 0; waited < 15000;) {
-                        const useconds_t pause = useconds_t(::rand_r(&seed) % 1000);
-                        ::usleep(pause);
-                        waited += int(pause);
-                        const QByteArray away = path + ".weg-" + QByteArray::number(++moved);
-                        if (::rename(path.constData(), away.constData()) == 0) {
-                            if (::symlink(victim.constData(), path.constData()) != 0 ||
-                                ::write(swapsPipe[1], "s", 1) != 1)
-                                ::_exit(6);
-                            break;
+                pollfd ready{watch, POLLIN, 0};
+                ::poll(&ready, 1, pending.isEmpty() ? -1 : 0);
+                bool touched = false;
+                for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+                    for (ssize_t at = 0; at < n;) {
+                        const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                        at += ssize_t(sizeof(inotify_event) + event->len);
+                        const QByteArray name = event->len ? QByteArray(event->name) : QByteArray();
+                        if (event->mask & (IN_OPEN | IN_CLOSE)) {
+                            touched = true;
+                        } else if (name.contains(".mfsave-") && !name.contains(".weg-") && !tried.contains(name)) {
+                            tried.insert(name);
+                            const qint64 seen = now();
+                            pending.insert(name, {seen + qint64(::rand_r(&seed) % 15001), seen + 15000});
                         }
-                        if (errno == ENOENT)
-                            break;
                     }
                 }
+                for (auto it = pending.begin(); it != pending.end();) {
+                    const qint64 at = now();
+                    if (at > it.value().last) {
+                        it = pending.erase(it);
+                        continue;
+                    }
+                    if (at < it.value().first && !touched) {
+                        ++it;
+                        continue;
+                    }
+                    const QByteArray path = folder + '/' + it.key();
+                    const QByteArray away = path + ".weg-" + QByteArray::number(++moved);
+                    if (::rename(path.constData(), away.constData()) == 0) {
+                        if (::symlink(victim.constData(), path.constData()) != 0 || ::write(swapsPipe[1], "s", 1) != 1)
+                            ::_exit(6);
+                        it = pending.erase(it);
+                    } else if (errno == ENOENT) {
+                        it = pending.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+                if (!pending.isEmpty())
+                    ::usleep(100);
             }
         }
         ::close(swapsPipe[1]);
