@@ -551,8 +551,8 @@ struct Registry {
                               << (base.fd >= 0 ? "but into " + base.path : QStringLiteral("nor anywhere else"));
             if (base.fd < 0)
                 base.why = HNXTempFolder::tr("Merkfolio kann keinen Ordner für seine temporären Dateien anlegen.\n\n"
-                                             "Im temporären Ordner\n%1\nnicht: %2\n\nIm Ersatzordner\n%3\nauch "
-                                             "nicht: %4")
+                                             "Der temporäre Ordner\n%1\nist dafür nicht geeignet: %2\n\nDer "
+                                             "Ersatzordner\n%3\nauch nicht: %4")
                                .arg(QDir::toNativeSeparators(temp), why,
                                     QDir::toNativeSeparators(fallback.path.isEmpty() ? cachePath() : fallback.path),
                                     fallback.why);

@@ -270,13 +270,13 @@ void HNXStagedFile::discard()
 QString HNXStagedFile::changedText(const QString &path, const HNXDiaryFolder::Look &found)
 {
     if (!found.exists)
-        return tr("Unter dem Namen\n%1\nliegt nicht mehr die Datei, die Merkfolio dort vorgefunden hatte, sondern "
-                  "nichts. Merkfolio hat dort nichts angelegt.")
+        return tr("Unter dem Namen\n%1\nliegt nichts mehr: Die Datei, die Merkfolio dort vorgefunden hatte, ist "
+                  "fort. Merkfolio hat dort nichts angelegt.")
             .arg(QDir::toNativeSeparators(path));
     // Another user's file is named as every route names one.
     if (found.plain() && found.st.st_uid != ::geteuid())
         return HNXDiaryFolder::foreignFileText(path, found, QString());
-    return tr("Unter dem Namen\n%1\nliegt inzwischen %2, das Merkfolio dort nicht vorgefunden hatte. Merkfolio hat "
-              "es weder geöffnet noch ersetzt; es blieb, wie es ist.")
+    return tr("Unter dem Namen\n%1\nliegt inzwischen %2. Als Merkfolio dort nachsah, lag dort etwas anderes. "
+              "Merkfolio hat daran nichts verändert und nichts an seine Stelle gesetzt.")
         .arg(QDir::toNativeSeparators(path), HNXDiaryFolder::kindAndOwner(found));
 }
