@@ -208,9 +208,10 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
             ::close(existing);
         return nullptr;
     }
-    // Beside its place, under a name no one can foresee, noted in the process's record of what it
-    // stages, so that a kill of the program leaves nothing the next start cannot prove its own;
-    // with the mode of the file it replaces, or the one a new file of the user's gets.
+    // In a folder of the program's own beside its place, which no other user can reach, noted in
+    // the process's record of what it stages, so that a kill of the program leaves nothing the next
+    // start cannot prove its own; with the mode of the file it replaces, or the one a new file of
+    // the user's gets.
     HNXStagedFile file = HNXStagedFile::make(folder, name, fd);
     if (*fd < 0) {
         if (existing >= 0)

@@ -725,8 +725,9 @@ private slots:
             found.value(QStringLiteral("messages")).split(QLatin1Char('|'), Qt::SkipEmptyParts);
         if (!cacheToo) {
             QCOMPARE(messages, QStringList());
-            QVERIFY2(found.value(QStringLiteral("base")).endsWith(QStringLiteral("/temp")) &&
-                         !found.value(QStringLiteral("base")).startsWith(temp),
+            // The private folder in the child's cache folder.
+            QVERIFY2(found.value(QStringLiteral("base")).contains(QStringLiteral("/.cache/")) &&
+                         found.value(QStringLiteral("base")).endsWith(QStringLiteral("/temp")),
                      qPrintable(found.value(QStringLiteral("base"))));
             QCOMPARE(found.value(QStringLiteral("pdf")), QStringLiteral("written"));
             return;
