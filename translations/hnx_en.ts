@@ -2601,14 +2601,6 @@ hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperr
 %1
 open: it is an open diary, its lock file or its working copy. Merkfolio does not replace it; please choose another name.</translation>
     </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Under the name
-%1
-there is now another file. Merkfolio has not replaced it.</translation>
-    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -3813,6 +3805,22 @@ belongs to the user %2.</translation>
     <message>
         <source>Unter dem Namen liegt %1.</source>
         <translation>Under this name there is %1.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen sind nicht gespeichert, sie sind weiterhin im geöffneten Merkfolio: Sie können es unter einem anderen Namen speichern.</source>
+        <translation>Your changes have not been saved; they are still in the open Merkfolio: you can save it under another name.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei
+%1
+liegt jetzt unter
+%2
+weil ihr Name inzwischen belegt ist.</source>
+        <translation>The backup file
+%1
+now lies under
+%2
+because its name has been taken meanwhile.</translation>
     </message>
 </context>
 <context>
@@ -8105,6 +8113,10 @@ ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnet
 %1
 is in use: a program holds it locked, as Merkfolio holds an open diary and its lock file, or Merkfolio cannot check this. Merkfolio does not replace it; please choose another name.</translation>
     </message>
+    <message>
+        <source>Die Datei wurde nicht geschrieben.</source>
+        <translation>The file was not written.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -10511,6 +10523,25 @@ Higher values raise both the picture quality and the file size.
     </message>
 </context>
 <context>
+    <name>HNXStagedFile</name>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt nichts mehr: Die Datei, die Merkfolio dort vorgefunden hatte, ist fort. Merkfolio hat dort nichts angelegt.</source>
+        <translation>Nothing lies under the name
+%1
+any more: the file Merkfolio found there is gone. Merkfolio has created nothing there.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen %2. Als Merkfolio dort nachsah, lag dort etwas anderes. Merkfolio hat daran nichts verändert und nichts an seine Stelle gesetzt.</source>
+        <translation>Under the name
+%1
+there is now %2. When Merkfolio looked there, something else was there. Merkfolio has changed nothing about it and put nothing in its place.</translation>
+    </message>
+</context>
+<context>
     <name>HNXSyncListDialog</name>
     <message>
         <source>Dropbox Synchronisation</source>
@@ -10909,6 +10940,57 @@ The site management</translation>
     <message>
         <source>HNXTableViewDialog</source>
         <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTempFolder</name>
+    <message>
+        <source>Er ist kein Ordner.</source>
+        <translation>It is not a folder.</translation>
+    </message>
+    <message>
+        <source>Er gehört dem Benutzer %1.</source>
+        <translation>It belongs to the user %1.</translation>
+    </message>
+    <message>
+        <source>Auch andere Benutzer dürfen in ihn schreiben, und er schützt ihre Dateien nicht voreinander (ihm fehlt das Sticky-Bit).</source>
+        <translation>Other users may write in it too, and it does not protect their files from one another (it lacks the sticky bit).</translation>
+    </message>
+    <message>
+        <source>Sie dürfen darin keine Dateien anlegen.</source>
+        <translation>You may not create files in it.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner für zwischengespeicherte Dateien.</source>
+        <translation>There is no folder for cached files.</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann im Ordner
+%1
+keinen Ordner für seine temporären Dateien anlegen: %2</source>
+        <translation>In the folder
+%1
+Merkfolio cannot create a folder for its temporary files: %2</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann keinen Ordner für seine temporären Dateien anlegen.
+
+Der temporäre Ordner
+%1
+ist dafür nicht geeignet: %2
+
+Der Ersatzordner
+%3
+auch nicht: %4</source>
+        <translation>Merkfolio cannot create a folder for its temporary files.
+
+The temporary folder
+%1
+is not suitable for it: %2
+
+The substitute folder
+%3
+is not suitable either: %4</translation>
     </message>
 </context>
 <context>

@@ -2598,14 +2598,6 @@ hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperr
 %1
 lo tiene abierto el propio Merkfolio: es un diario abierto, su archivo de bloqueo o su copia de trabajo. Merkfolio no lo sustituye; elija otro nombre.</translation>
     </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Bajo el nombre
-%1
-hay ahora otro archivo. Merkfolio no lo ha sustituido.</translation>
-    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -3810,6 +3802,22 @@ pertenece al usuario %2.</translation>
     <message>
         <source>Unter dem Namen liegt %1.</source>
         <translation>Con este nombre hay %1.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen sind nicht gespeichert, sie sind weiterhin im geöffneten Merkfolio: Sie können es unter einem anderen Namen speichern.</source>
+        <translation>Sus cambios no se han guardado; siguen en el Merkfolio abierto: puede guardarlo con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei
+%1
+liegt jetzt unter
+%2
+weil ihr Name inzwischen belegt ist.</source>
+        <translation>La copia de seguridad
+%1
+se encuentra ahora en
+%2
+porque su nombre ha sido ocupado entretanto.</translation>
     </message>
 </context>
 <context>
@@ -8100,6 +8108,10 @@ ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnet
 %1
 está en uso: un programa lo mantiene bloqueado, como Merkfolio mantiene un diario abierto y su archivo de bloqueo, o Merkfolio no puede comprobarlo. Merkfolio no lo reemplaza; elija otro nombre.</translation>
     </message>
+    <message>
+        <source>Die Datei wurde nicht geschrieben.</source>
+        <translation>El archivo no se ha escrito.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -10501,6 +10513,25 @@ Con valores más altos aumentan tanto la calidad de imagen como el tamaño del a
     </message>
 </context>
 <context>
+    <name>HNXStagedFile</name>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt nichts mehr: Die Datei, die Merkfolio dort vorgefunden hatte, ist fort. Merkfolio hat dort nichts angelegt.</source>
+        <translation>Bajo el nombre
+%1
+ya no hay nada: el archivo que Merkfolio encontró allí ha desaparecido. Merkfolio no ha creado nada allí.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen %2. Als Merkfolio dort nachsah, lag dort etwas anderes. Merkfolio hat daran nichts verändert und nichts an seine Stelle gesetzt.</source>
+        <translation>Bajo el nombre
+%1
+ahora hay %2. Cuando Merkfolio miró allí, había otra cosa. Merkfolio no lo ha modificado ni ha puesto nada en su lugar.</translation>
+    </message>
+</context>
+<context>
     <name>HNXSyncListDialog</name>
     <message>
         <source>Dropbox Synchronisation</source>
@@ -10899,6 +10930,57 @@ La dirección de obra</translation>
     <message>
         <source>HNXTableViewDialog</source>
         <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTempFolder</name>
+    <message>
+        <source>Er ist kein Ordner.</source>
+        <translation>No es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Er gehört dem Benutzer %1.</source>
+        <translation>Pertenece al usuario %1.</translation>
+    </message>
+    <message>
+        <source>Auch andere Benutzer dürfen in ihn schreiben, und er schützt ihre Dateien nicht voreinander (ihm fehlt das Sticky-Bit).</source>
+        <translation>Otros usuarios también pueden escribir en ella, y no protege sus archivos unos de otros (le falta el bit sticky).</translation>
+    </message>
+    <message>
+        <source>Sie dürfen darin keine Dateien anlegen.</source>
+        <translation>No tiene permiso para crear archivos en ella.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner für zwischengespeicherte Dateien.</source>
+        <translation>No hay ninguna carpeta para archivos en caché.</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann im Ordner
+%1
+keinen Ordner für seine temporären Dateien anlegen: %2</source>
+        <translation>En la carpeta
+%1
+Merkfolio no puede crear una carpeta para sus archivos temporales: %2</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann keinen Ordner für seine temporären Dateien anlegen.
+
+Der temporäre Ordner
+%1
+ist dafür nicht geeignet: %2
+
+Der Ersatzordner
+%3
+auch nicht: %4</source>
+        <translation>Merkfolio no puede crear una carpeta para sus archivos temporales.
+
+La carpeta temporal
+%1
+no es adecuada para ello: %2
+
+La carpeta sustituta
+%3
+tampoco: %4</translation>
     </message>
 </context>
 <context>

@@ -2603,14 +2603,6 @@ hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperr
 %1
 auki: se on avoin päiväkirja, sen lukitustiedosto tai sen työkopio. Merkfolio ei korvaa sitä; valitse toinen nimi.</translation>
     </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Nimellä
-%1
-on nyt toinen tiedosto. Merkfolio ei korvannut sitä.</translation>
-    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -3815,6 +3807,22 @@ kuuluu käyttäjälle %2.</translation>
     <message>
         <source>Unter dem Namen liegt %1.</source>
         <translation>Tällä nimellä on %1.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen sind nicht gespeichert, sie sind weiterhin im geöffneten Merkfolio: Sie können es unter einem anderen Namen speichern.</source>
+        <translation>Muutoksiasi ei ole tallennettu; ne ovat yhä avoinna olevassa Merkfoliossa: voit tallentaa sen toisella nimellä.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei
+%1
+liegt jetzt unter
+%2
+weil ihr Name inzwischen belegt ist.</source>
+        <translation>Varmuuskopio
+%1
+on nyt nimellä
+%2
+koska sen nimi on sillä välin varattu.</translation>
     </message>
 </context>
 <context>
@@ -8105,6 +8113,10 @@ ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnet
 %1
 on käytössä: jokin ohjelma pitää sen lukittuna, kuten Merkfolio pitää avointa päiväkirjaa ja sen lukitustiedostoa, tai Merkfolio ei voi tarkistaa sitä. Merkfolio ei korvaa sitä; valitse toinen nimi.</translation>
     </message>
+    <message>
+        <source>Die Datei wurde nicht geschrieben.</source>
+        <translation>Tiedostoa ei kirjoitettu.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -10510,6 +10522,25 @@ Suuremmat arvot kasvattavat sekä kuvanlaatua että tiedostokokoa.
     </message>
 </context>
 <context>
+    <name>HNXStagedFile</name>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt nichts mehr: Die Datei, die Merkfolio dort vorgefunden hatte, ist fort. Merkfolio hat dort nichts angelegt.</source>
+        <translation>Nimellä
+%1
+ei ole enää mitään: tiedosto, jonka Merkfolio löysi sieltä, on poissa. Merkfolio ei luonut sinne mitään.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen %2. Als Merkfolio dort nachsah, lag dort etwas anderes. Merkfolio hat daran nichts verändert und nichts an seine Stelle gesetzt.</source>
+        <translation>Nimellä
+%1
+on nyt %2. Kun Merkfolio katsoi sinne, siellä oli jotain muuta. Merkfolio ei muuttanut sitä eikä pannut mitään sen tilalle.</translation>
+    </message>
+</context>
+<context>
     <name>HNXSyncListDialog</name>
     <message>
         <source>Dropbox Synchronisation</source>
@@ -10908,6 +10939,57 @@ Työmaan johto</translation>
     <message>
         <source>HNXTableViewDialog</source>
         <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTempFolder</name>
+    <message>
+        <source>Er ist kein Ordner.</source>
+        <translation>Se ei ole kansio.</translation>
+    </message>
+    <message>
+        <source>Er gehört dem Benutzer %1.</source>
+        <translation>Se kuuluu käyttäjälle %1.</translation>
+    </message>
+    <message>
+        <source>Auch andere Benutzer dürfen in ihn schreiben, und er schützt ihre Dateien nicht voreinander (ihm fehlt das Sticky-Bit).</source>
+        <translation>Myös muut käyttäjät saavat kirjoittaa siihen, eikä se suojaa heidän tiedostojaan toisiltaan (siltä puuttuu sticky-bitti).</translation>
+    </message>
+    <message>
+        <source>Sie dürfen darin keine Dateien anlegen.</source>
+        <translation>Et saa luoda siihen tiedostoja.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner für zwischengespeicherte Dateien.</source>
+        <translation>Välimuistitiedostoille ei ole kansiota.</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann im Ordner
+%1
+keinen Ordner für seine temporären Dateien anlegen: %2</source>
+        <translation>Kansioon
+%1
+Merkfolio ei voi luoda kansiota väliaikaisille tiedostoilleen: %2</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann keinen Ordner für seine temporären Dateien anlegen.
+
+Der temporäre Ordner
+%1
+ist dafür nicht geeignet: %2
+
+Der Ersatzordner
+%3
+auch nicht: %4</source>
+        <translation>Merkfolio ei voi luoda kansiota väliaikaisille tiedostoilleen.
+
+Väliaikainen kansio
+%1
+ei sovellu siihen: %2
+
+Myöskään varakansio
+%3
+ei sovellu: %4</translation>
     </message>
 </context>
 <context>

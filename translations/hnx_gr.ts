@@ -2603,14 +2603,6 @@ hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperr
 %1
 το κρατά ανοιχτό το ίδιο το Merkfolio: είναι ένα ανοιχτό ημερολόγιο, το αρχείο κλειδώματός του ή το αντίγραφο εργασίας του. Το Merkfolio δεν το αντικαθιστά· επιλέξτε άλλο όνομα.</translation>
     </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Στο όνομα
-%1
-βρίσκεται πλέον ένα άλλο αρχείο. Το Merkfolio δεν το αντικατέστησε.</translation>
-    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -3815,6 +3807,22 @@ gehört dem Benutzer %2.</source>
     <message>
         <source>Unter dem Namen liegt %1.</source>
         <translation>Σε αυτό το όνομα βρίσκεται %1.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen sind nicht gespeichert, sie sind weiterhin im geöffneten Merkfolio: Sie können es unter einem anderen Namen speichern.</source>
+        <translation>Οι αλλαγές σας δεν αποθηκεύτηκαν· βρίσκονται ακόμη στο ανοιχτό Merkfolio: μπορείτε να το αποθηκεύσετε με άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei
+%1
+liegt jetzt unter
+%2
+weil ihr Name inzwischen belegt ist.</source>
+        <translation>Το αντίγραφο ασφαλείας
+%1
+βρίσκεται τώρα ως
+%2
+επειδή το όνομά του καταλήφθηκε στο μεταξύ.</translation>
     </message>
 </context>
 <context>
@@ -8107,6 +8115,10 @@ ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnet
 %1
 είναι σε χρήση: ένα πρόγραμμα το κρατά κλειδωμένο, όπως το Merkfolio κρατά ένα ανοιχτό ημερολόγιο και το αρχείο κλειδώματός του, ή το Merkfolio δεν μπορεί να το ελέγξει. Το Merkfolio δεν το αντικαθιστά· επιλέξτε άλλο όνομα.</translation>
     </message>
+    <message>
+        <source>Die Datei wurde nicht geschrieben.</source>
+        <translation>Το αρχείο δεν γράφτηκε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -10513,6 +10525,25 @@ Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
     </message>
 </context>
 <context>
+    <name>HNXStagedFile</name>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt nichts mehr: Die Datei, die Merkfolio dort vorgefunden hatte, ist fort. Merkfolio hat dort nichts angelegt.</source>
+        <translation>Με το όνομα
+%1
+δεν υπάρχει πλέον τίποτα: το αρχείο που βρήκε εκεί το Merkfolio έχει χαθεί. Το Merkfolio δεν δημιούργησε τίποτα εκεί.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen %2. Als Merkfolio dort nachsah, lag dort etwas anderes. Merkfolio hat daran nichts verändert und nichts an seine Stelle gesetzt.</source>
+        <translation>Με το όνομα
+%1
+βρίσκεται πλέον %2. Όταν το Merkfolio κοίταξε εκεί, υπήρχε κάτι άλλο. Το Merkfolio δεν άλλαξε τίποτα σε αυτό και δεν έβαλε τίποτα στη θέση του.</translation>
+    </message>
+</context>
+<context>
     <name>HNXSyncListDialog</name>
     <message>
         <source>Dropbox Synchronisation</source>
@@ -10911,6 +10942,57 @@ Die Bauleitung</source>
     <message>
         <source>HNXTableViewDialog</source>
         <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTempFolder</name>
+    <message>
+        <source>Er ist kein Ordner.</source>
+        <translation>Δεν είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>Er gehört dem Benutzer %1.</source>
+        <translation>Ανήκει στον χρήστη %1.</translation>
+    </message>
+    <message>
+        <source>Auch andere Benutzer dürfen in ihn schreiben, und er schützt ihre Dateien nicht voreinander (ihm fehlt das Sticky-Bit).</source>
+        <translation>Μπορούν να γράφουν σε αυτόν και άλλοι χρήστες, και δεν προστατεύει τα αρχεία τους το ένα από το άλλο (του λείπει το sticky bit).</translation>
+    </message>
+    <message>
+        <source>Sie dürfen darin keine Dateien anlegen.</source>
+        <translation>Δεν επιτρέπεται να δημιουργήσετε αρχεία σε αυτόν.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner für zwischengespeicherte Dateien.</source>
+        <translation>Δεν υπάρχει φάκελος για αρχεία προσωρινής μνήμης.</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann im Ordner
+%1
+keinen Ordner für seine temporären Dateien anlegen: %2</source>
+        <translation>Στον φάκελο
+%1
+το Merkfolio δεν μπορεί να δημιουργήσει φάκελο για τα προσωρινά του αρχεία: %2</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann keinen Ordner für seine temporären Dateien anlegen.
+
+Der temporäre Ordner
+%1
+ist dafür nicht geeignet: %2
+
+Der Ersatzordner
+%3
+auch nicht: %4</source>
+        <translation>Το Merkfolio δεν μπορεί να δημιουργήσει φάκελο για τα προσωρινά του αρχεία.
+
+Ο προσωρινός φάκελος
+%1
+δεν είναι κατάλληλος: %2
+
+Ούτε ο εφεδρικός φάκελος
+%3
+είναι κατάλληλος: %4</translation>
     </message>
 </context>
 <context>

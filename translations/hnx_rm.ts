@@ -2603,14 +2603,6 @@ hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperr
 %1
 este ținut deschis chiar de Merkfolio: este un jurnal deschis, fișierul său de blocare sau copia sa de lucru. Merkfolio nu îl înlocuiește; alegeți alt nume.</translation>
     </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Sub numele
-%1
-se află acum un alt fișier. Merkfolio nu l-a înlocuit.</translation>
-    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -3815,6 +3807,22 @@ aparține utilizatorului %2.</translation>
     <message>
         <source>Unter dem Namen liegt %1.</source>
         <translation>Sub acest nume se află %1.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen sind nicht gespeichert, sie sind weiterhin im geöffneten Merkfolio: Sie können es unter einem anderen Namen speichern.</source>
+        <translation>Modificările dumneavoastră nu au fost salvate; ele se află în continuare în Merkfolio deschis: îl puteți salva sub alt nume.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei
+%1
+liegt jetzt unter
+%2
+weil ihr Name inzwischen belegt ist.</source>
+        <translation>Copia de siguranță
+%1
+se află acum sub numele
+%2
+deoarece numele ei a fost ocupat între timp.</translation>
     </message>
 </context>
 <context>
@@ -8107,6 +8115,10 @@ ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnet
 %1
 este în uz: un program îl ține blocat, așa cum Merkfolio ține un jurnal deschis și fișierul său de blocare, sau Merkfolio nu poate verifica acest lucru. Merkfolio nu îl înlocuiește; alegeți un alt nume.</translation>
     </message>
+    <message>
+        <source>Die Datei wurde nicht geschrieben.</source>
+        <translation>Fișierul nu a fost scris.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -10514,6 +10526,25 @@ Cu valori mai mari cresc atât calitatea imaginii, cât și dimensiunea fișieru
     </message>
 </context>
 <context>
+    <name>HNXStagedFile</name>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt nichts mehr: Die Datei, die Merkfolio dort vorgefunden hatte, ist fort. Merkfolio hat dort nichts angelegt.</source>
+        <translation>Sub numele
+%1
+nu se mai află nimic: fișierul pe care Merkfolio l-a găsit acolo a dispărut. Merkfolio nu a creat nimic acolo.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen %2. Als Merkfolio dort nachsah, lag dort etwas anderes. Merkfolio hat daran nichts verändert und nichts an seine Stelle gesetzt.</source>
+        <translation>Sub numele
+%1
+se află acum %2. Când Merkfolio a verificat acolo, era altceva. Merkfolio nu a schimbat nimic la acesta și nu a pus nimic în locul lui.</translation>
+    </message>
+</context>
+<context>
     <name>HNXSyncListDialog</name>
     <message>
         <source>Dropbox Synchronisation</source>
@@ -10912,6 +10943,57 @@ Conducerea șantierului</translation>
     <message>
         <source>HNXTableViewDialog</source>
         <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTempFolder</name>
+    <message>
+        <source>Er ist kein Ordner.</source>
+        <translation>Nu este un dosar.</translation>
+    </message>
+    <message>
+        <source>Er gehört dem Benutzer %1.</source>
+        <translation>Aparține utilizatorului %1.</translation>
+    </message>
+    <message>
+        <source>Auch andere Benutzer dürfen in ihn schreiben, und er schützt ihre Dateien nicht voreinander (ihm fehlt das Sticky-Bit).</source>
+        <translation>Și alți utilizatori pot scrie în el, iar el nu le protejează fișierele unele de altele (îi lipsește bitul sticky).</translation>
+    </message>
+    <message>
+        <source>Sie dürfen darin keine Dateien anlegen.</source>
+        <translation>Nu aveți voie să creați fișiere în el.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner für zwischengespeicherte Dateien.</source>
+        <translation>Nu există niciun dosar pentru fișierele din memoria cache.</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann im Ordner
+%1
+keinen Ordner für seine temporären Dateien anlegen: %2</source>
+        <translation>În dosarul
+%1
+Merkfolio nu poate crea un dosar pentru fișierele sale temporare: %2</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann keinen Ordner für seine temporären Dateien anlegen.
+
+Der temporäre Ordner
+%1
+ist dafür nicht geeignet: %2
+
+Der Ersatzordner
+%3
+auch nicht: %4</source>
+        <translation>Merkfolio nu poate crea un dosar pentru fișierele sale temporare.
+
+Dosarul temporar
+%1
+nu este potrivit pentru aceasta: %2
+
+Nici dosarul de rezervă
+%3
+nu este potrivit: %4</translation>
     </message>
 </context>
 <context>

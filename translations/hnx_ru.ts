@@ -2602,14 +2602,6 @@ hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperr
 %1
 держит открытым сам Merkfolio: это открытый дневник, его файл блокировки или его рабочая копия. Merkfolio не заменяет его; выберите другое имя.</translation>
     </message>
-    <message>
-        <source>Unter dem Namen
-%1
-liegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.</source>
-        <translation>Под именем
-%1
-теперь находится другой файл. Merkfolio не заменял его.</translation>
-    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -3814,6 +3806,22 @@ gehört dem Benutzer %2.</source>
     <message>
         <source>Unter dem Namen liegt %1.</source>
         <translation>Под этим именем находится %1.</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen sind nicht gespeichert, sie sind weiterhin im geöffneten Merkfolio: Sie können es unter einem anderen Namen speichern.</source>
+        <translation>Ваши изменения не сохранены; они по-прежнему в открытом Merkfolio: вы можете сохранить его под другим именем.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei
+%1
+liegt jetzt unter
+%2
+weil ihr Name inzwischen belegt ist.</source>
+        <translation>Резервная копия
+%1
+теперь находится под именем
+%2
+потому что её имя тем временем занято.</translation>
     </message>
 </context>
 <context>
@@ -8107,6 +8115,10 @@ ist in Gebrauch: ein Programm hält sie gesperrt, so wie Merkfolio ein geöffnet
 %1
 используется: программа держит его заблокированным, как Merkfolio держит открытый дневник и его файл блокировки, или Merkfolio не может это проверить. Merkfolio не заменяет его; выберите другое имя.</translation>
     </message>
+    <message>
+        <source>Die Datei wurde nicht geschrieben.</source>
+        <translation>Файл не был записан.</translation>
+    </message>
 </context>
 <context>
     <name>HNXOutputSelectDialog</name>
@@ -10513,6 +10525,25 @@ Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
     </message>
 </context>
 <context>
+    <name>HNXStagedFile</name>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt nichts mehr: Die Datei, die Merkfolio dort vorgefunden hatte, ist fort. Merkfolio hat dort nichts angelegt.</source>
+        <translation>Под именем
+%1
+больше ничего нет: файл, который Merkfolio там нашёл, исчез. Merkfolio ничего там не создал.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+liegt inzwischen %2. Als Merkfolio dort nachsah, lag dort etwas anderes. Merkfolio hat daran nichts verändert und nichts an seine Stelle gesetzt.</source>
+        <translation>Под именем
+%1
+теперь находится %2. Когда Merkfolio проверял это место, там было другое. Merkfolio ничего в нём не изменил и ничего не поставил на его место.</translation>
+    </message>
+</context>
+<context>
     <name>HNXSyncListDialog</name>
     <message>
         <source>Dropbox Synchronisation</source>
@@ -10911,6 +10942,57 @@ Die Bauleitung</source>
     <message>
         <source>HNXTableViewDialog</source>
         <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTempFolder</name>
+    <message>
+        <source>Er ist kein Ordner.</source>
+        <translation>Это не папка.</translation>
+    </message>
+    <message>
+        <source>Er gehört dem Benutzer %1.</source>
+        <translation>Она принадлежит пользователю %1.</translation>
+    </message>
+    <message>
+        <source>Auch andere Benutzer dürfen in ihn schreiben, und er schützt ihre Dateien nicht voreinander (ihm fehlt das Sticky-Bit).</source>
+        <translation>В неё могут записывать и другие пользователи, и она не защищает их файлы друг от друга (у неё нет бита sticky).</translation>
+    </message>
+    <message>
+        <source>Sie dürfen darin keine Dateien anlegen.</source>
+        <translation>Вам не разрешено создавать в ней файлы.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner für zwischengespeicherte Dateien.</source>
+        <translation>Нет папки для кэшированных файлов.</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann im Ordner
+%1
+keinen Ordner für seine temporären Dateien anlegen: %2</source>
+        <translation>В папке
+%1
+Merkfolio не может создать папку для своих временных файлов: %2</translation>
+    </message>
+    <message>
+        <source>Merkfolio kann keinen Ordner für seine temporären Dateien anlegen.
+
+Der temporäre Ordner
+%1
+ist dafür nicht geeignet: %2
+
+Der Ersatzordner
+%3
+auch nicht: %4</source>
+        <translation>Merkfolio не может создать папку для своих временных файлов.
+
+Временная папка
+%1
+для этого не подходит: %2
+
+Запасная папка
+%3
+тоже не подходит: %4</translation>
     </message>
 </context>
 <context>

@@ -237,7 +237,9 @@ bool HNXMainWindow::newDocument()
         syncCompleterTexts();
         return true;
     }
-    HNXPrompt::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
+    // Without a private folder the document has said why, in its one box.
+    if (HNXTempFolder::process().isValid())
+        HNXPrompt::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
     return false;
 }
 

@@ -127,6 +127,12 @@ bool HNXDocument::create()
     // A new diary is held by nobody until it is saved under a name.
     m_owner.reset(new HNXDiaryOwner);
 
+    // The working copy is made in the program's private folder: without one there is nowhere to
+    // make it, and the user is told why (the one box of a failed create).
+    if (!HNXTempFolder::process().isValid()) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Fehler"), HNXTempFolder::process().errorString());
+        return false;
+    }
     const QString workingCopy = uniqueTempFileName(QString());
     closeConnection();
     database() = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(connectionName()));
@@ -376,10 +382,13 @@ void HNXDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
 
 QString HNXDocument::uniqueTempFileName(const QString &suffix)
 {
-    // While no document exists, the process's own folder.
-    const QString folder = (currentDocument && currentDocument->m_privateDir->isValid())
-                               ? currentDocument->m_privateDir->path()
-                               : HNXTempFolder::process().path();
+    // While no document exists, the process's own folder; without one, a name nothing can be made
+    // under (never one at the root).
+    QString folder = (currentDocument && currentDocument->m_privateDir->isValid())
+                         ? currentDocument->m_privateDir->path()
+                         : HNXTempFolder::process().path();
+    if (folder.isEmpty())
+        folder = QStringLiteral("/dev/null");
     QString name;
     do {
         name = folder + QStringLiteral("/mfo_temp.") + QString::number(QDateTime::currentMSecsSinceEpoch()) +

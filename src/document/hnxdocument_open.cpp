@@ -20,6 +20,7 @@
 #include "hnxschemamigration.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxstagedfile.h"
 #include "hnxsystemerror.h"
 #include "hnxworkingcopy.h"
 #include "transactionguard.h"
@@ -45,29 +46,23 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// A complete copy of source beside target, made through the door of target's folder; its path,
-// empty on failure.
-QString copyBeside(const QString &source, const QString &target, QString *error)
+// A complete copy of source staged for target, made through the door of target's folder;
+// invalid on failure.
+HNXStagedFile copyBeside(const QString &source, const QString &target, QString *error)
 {
     QString sourceName;
     const int in = HNXDiaryFolder::of(source, &sourceName).openPlain(sourceName);
     if (in < 0) {
         *error = HNXSystemError::text(errno);
-        return QString();
+        return HNXStagedFile();
     }
     QString name;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &name);
-    const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, name, error);
+    HNXStagedFile staged = HNXSafeFile::copyFromDescriptor(in, folder, name, error);
     ::close(in);
-    return staged.isEmpty() ? QString() : folder.filePath(staged);
+    return staged;
 }
 
-// A file this open made beside the diary goes again; its blocks are freed in the background.
-void removeLater(const QString &path)
-{
-    QString name;
-    HNXDiaryFolder::of(path, &name).removeLater(name);
-}
 } // namespace
 
 QHash<QString, QString> HNXDocument::parseTableColumns(const QString &createStatement)
@@ -280,7 +275,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     // aside untouched, and a whole recovered state takes the diary's place at once, so that no
     // later open meets a torn file.
     HNXDiaryGate::Recovery recovery;
-    QString recovered; // the recovered state written beside the diary, to take its place
+    HNXStagedFile recovered; // the recovered state staged for the diary's name, to take its place
     {
         const QString diaryFile = owner->diary();
         const QStringList sides = HNXDiaryGate::presentSideFiles(diaryFile);
@@ -309,7 +304,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                     // written complete beside it first, so that nothing changes when that fails.
                     QString error;
                     recovered = copyBeside(recovery.copy, diaryFile, &error);
-                    if (recovered.isEmpty())
+                    if (!recovered.isValid())
                         return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                                       tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und der "
                                          "Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben "
@@ -329,20 +324,19 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                 }
             }
             if (!held) {
-                if (!recovered.isEmpty())
-                    removeLater(recovered);
+                recovered.discard();
                 return refuseUnlockable();
             }
             const QString kept = HNXDiaryGate::setAsidePair(diaryFile);
-            if (kept.isEmpty() && !recovered.isEmpty())
-                removeLater(recovered);
-            if (kept.isEmpty())
+            if (kept.isEmpty()) {
+                recovered.discard();
                 return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                               tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen "
                                  "sich nicht unverändert beiseitelegen.\n\nDie Dateien wurden nicht verändert. Öffnen "
                                  "Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.")
                                   .arg(native(path), side),
                               true);
+            }
             HNXDiaryReplace::Request request;
             request.target = diaryFile;
             request.kind = HNXDiaryReplace::Target::Diary;
@@ -350,14 +344,13 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             request.callerHolds = true;
             // The recovered state carries the diary's lock before it takes the diary's name.
             request.beforeRename = owner->incomingLocker();
-            const bool replaced = recovered.isEmpty() || HNXDiaryReplace::replace(recovered, request).ok();
+            const bool replaced = !recovered.isValid() || HNXDiaryReplace::replace(std::move(recovered), request).ok();
             if (replaced)
                 owner->incomingInPlace();
             else
                 owner->dropIncoming();
             HNXSafeFile::releaseHeldFiles();
             if (!replaced) {
-                removeLater(recovered);
                 return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                               tr("Die Datei\n%1\nkann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 "
                                  "wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie "

@@ -1,6 +1,7 @@
 #include "hnxtempfolderjudge.h"
 
 #include "hnxdiaryfolder.h"
+#include "hnxsystemerror.h"
 #include "hnxtempfolder.h"
 
 #include <cstring>
@@ -18,7 +19,7 @@ int HNXTempFolderJudge::judge(const QString &folder, bool make, QString *why)
 {
     const HNXDiaryFolder door = make ? HNXDiaryFolder::made(folder, S_IRWXU) : HNXDiaryFolder(folder);
     if (!door.isOpen()) {
-        *why = door.linkRefusal().isEmpty() ? QString::fromLocal8Bit(std::strerror(door.error())) : door.linkRefusal();
+        *why = door.linkRefusal().isEmpty() ? HNXSystemError::text(door.error()) : door.linkRefusal();
         return -1;
     }
     *why = HNXTempFolder::whyUnfit(door.descriptor());

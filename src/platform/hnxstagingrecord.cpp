@@ -16,7 +16,8 @@
 // The record is a file of lines, each ended by the checksum of what precedes it:
 //   F <folder> <device> <inode> <path in hex>     a folder staged into
 //   I <entry> <folder> <name in hex>              a name staged there
-//   M <entry> <device> <inode> <birth>            the file made for it
+//   M <entry> <device> <inode> <birth>            the file or folder made for it
+//   X <entry> <device> <inode> <birth>            a file that may lie under it in place of that
 //   S <entry>                                     it took its place or went
 namespace
 {
@@ -211,8 +212,10 @@ QByteArray HNXStagingRecord::tag()
     return folder.isValid() ? folder.tag() : QByteArray();
 }
 
-quint64 HNXStagingRecord::intend(dev_t folderDevice, ino_t folderInode, const QByteArray &folderPath,
-                                 const QByteArray &name, int fd)
+namespace
+{
+quint64 note(dev_t folderDevice, ino_t folderInode, const QByteArray &folderPath, const QByteArray &name, int fd,
+             bool replaced)
 {
     State &s = state();
     const std::lock_guard<std::mutex> lock(s.mutex);
@@ -237,8 +240,8 @@ quint64 HNXStagingRecord::intend(dev_t folderDevice, ino_t folderInode, const QB
     entry.place = Place(folderDevice, folderInode, name);
     entry.lines = line("I " + number(id) + ' ' + number(folder.id) + ' ' + name.toHex());
     if (fd >= 0) {
-        entry.lines += line("M " + number(id) + ' ' + number(st.st_dev) + ' ' + number(st.st_ino) + ' ' +
-                            QByteArray::number(birth(fd, QByteArray())));
+        entry.lines += line((replaced ? "X " : "M ") + number(id) + ' ' + number(st.st_dev) + ' ' + number(st.st_ino) +
+                            ' ' + QByteArray::number(HNXStagingRecord::birth(fd, QByteArray())));
         entry.made = true;
     }
     bytes += entry.lines;
@@ -259,6 +262,20 @@ quint64 HNXStagingRecord::intend(dev_t folderDevice, ino_t folderInode, const QB
     s.live.emplace(id, std::move(entry));
     ++s.count;
     return id;
+}
+} // namespace
+
+quint64 HNXStagingRecord::intend(dev_t folderDevice, ino_t folderInode, const QByteArray &folderPath,
+                                 const QByteArray &name, int fd)
+{
+    return note(folderDevice, folderInode, folderPath, name, fd, false);
+}
+
+void HNXStagingRecord::expect(dev_t folderDevice, ino_t folderInode, const QByteArray &folderPath,
+                              const QByteArray &name, int fd)
+{
+    if (fd >= 0)
+        note(folderDevice, folderInode, folderPath, name, fd, true);
 }
 
 void HNXStagingRecord::made(quint64 entry, int fd)
@@ -371,10 +388,11 @@ std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder, 
             Named &entry = named[id];
             entry.folder = a;
             entry.name = QByteArray::fromHex(fields.at(3));
-        } else if (kind == "M" && fields.size() == 5 && toNumber(fields.at(2), &a) && toNumber(fields.at(3), &b) &&
-                   toNumber(fields.at(4), &c)) {
+        } else if ((kind == "M" || kind == "X") && fields.size() == 5 && toNumber(fields.at(2), &a) &&
+                   toNumber(fields.at(3), &b) && toNumber(fields.at(4), &c)) {
             Named &entry = named[id];
             entry.made = true;
+            entry.file.replaced = kind == "X";
             entry.file.device = dev_t(a);
             entry.file.inode = ino_t(b);
             entry.file.birth = qint64(c);
@@ -386,10 +404,11 @@ std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder, 
         named.erase(id);
     for (auto &entry : named) {
         const auto folder = folders.find(entry.second.folder);
-        if (!entry.second.made || entry.second.name.isEmpty() || folder == folders.end() ||
-            folder->second.path.isEmpty())
+        // A name without its folder note proves nothing (the line that would is damaged).
+        if (entry.second.name.isEmpty() || folder == folders.end() || folder->second.path.isEmpty())
             continue;
         entry.second.file.name = entry.second.name;
+        entry.second.file.made = entry.second.made;
         folder->second.files.push_back(entry.second.file);
     }
     for (auto &folder : folders)
@@ -434,7 +453,7 @@ bool HNXStagingRecord::removeRecorded(int processFolder, const std::atomic<bool>
     for (const Folder &folder : folders) {
         if (stop && stop->load(std::memory_order_relaxed))
             return false;
-        remover(folder);
+        remover(folder, folders);
     }
     return true;
 }

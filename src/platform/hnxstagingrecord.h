@@ -7,15 +7,17 @@
 #include <sys/types.h>
 #include <vector>
 
-// What this process stages outside its private folders: a file made beside its place under a
-// fresh name (a save's copy, an output's, a file of a layout's run), which takes its name or goes
-// once its work is done, stays where it is when the process is killed in between. The record in
-// the process's own folder (HNXTempFolder::process()) notes each such file before it gets its
-// name (the folder, reached as the door reaches it, with its device and inode; the name; the file
-// made, by its device and inode) and notes it settled once it has taken its name or gone. A
-// process that is gone is known by its folder (see HNXTempFolder); what its record names and
-// never settled, and what still lies there as the very file made, was made by it: it is removed,
-// and nothing else, whatever its name.
+// What this process stages outside its private folders: a folder of its own made beside a file's
+// place under a fresh name, and in it the file (a save's copy, an output's, a file of a layout's
+// run) that takes the place's name or goes once its work is done, stays where it is when the
+// process is killed in between. The record in the process's own folder (HNXTempFolder::process())
+// notes each such entry before it gets its name (the folder it lies in, reached as the door
+// reaches it, with its device and inode; the name; the file or folder made, by its device and
+// inode, noted before it has its name where that can be, else at once after), notes a file that
+// may come to lie under a staged name in its place (the file a placement replaced), and notes it
+// settled once it has taken its name or gone. A process that is gone is known by its folder (see
+// HNXTempFolder); what its record names and never settled, and what still lies there as the very
+// entry made, was made by it: it is removed, and nothing else, whatever its name.
 //
 // Each note is one small write to the record, not synced: a kill loses none. A power cut may lose
 // the last notes, or the whole record where the temporary folder is kept in memory; what was
@@ -33,6 +35,12 @@ public:
         dev_t device = 0;
         ino_t inode = 0;
         qint64 birth = 0; // nanoseconds since the epoch; 0 where the file system does not tell
+        // Whether the entry made was noted (device, inode, birth); a folder is noted only once it
+        // has its name, so a kill in between leaves one noted by its name alone.
+        bool made = false;
+        // A file noted as one that may come to lie under the name in place of the one staged
+        // there (the file a placement replaced): removed whatever other names it has.
+        bool replaced = false;
     };
     // A folder of a record with the files staged in it that never settled.
     struct Folder {
@@ -52,6 +60,10 @@ public:
     // none could be made (the file is staged all the same: a kill then leaves it for good).
     static quint64 intend(dev_t folderDevice, ino_t folderInode, const QByteArray &folderPath, const QByteArray &name,
                           int fd = -1);
+    // Notes that the file fd may come to lie under name in the folder in place of what was staged
+    // there (the file a placement takes out of the way); settled as a staged name is.
+    static void expect(dev_t folderDevice, ino_t folderInode, const QByteArray &folderPath, const QByteArray &name,
+                       int fd);
     static void made(quint64 entry, int fd);
     // The name was not given after all (it was taken), or the file went without it.
     static void abandoned(quint64 entry);
@@ -63,7 +75,7 @@ public:
     // Whether anything staged is still unsettled.
     static bool anyStaged();
 
-    // The unsettled files of the record in the process folder held by processFolder, by folder;
+    // The unsettled entries of the record in the process folder held by processFolder, by folder;
     // a damaged line is passed over, and what only it would prove is not taken as proved. At most
     // MaxRecordBytes of the record are read. *readable: whether the folder has no record or its
     // record was read; false where it could not be opened or read (no descriptor left, a
@@ -76,10 +88,10 @@ public:
     // one removed just before, never its time of birth.
     static qint64 birth(int folder, const QByteArray &name);
 
-    // Removes, in one folder of a gone process's record, the files that are still the files
-    // made; supplied by the layer of the program's door, which judges the folder's path as every
-    // route does. Without one nothing is removed.
-    using Remover = std::function<void(const Folder &folder)>;
+    // Removes, in one folder of a gone process's record (all: every folder of that record), the
+    // entries that are still the entries made; supplied by the layer of the program's door, which
+    // judges the folder's path as every route does. Without one nothing is removed.
+    using Remover = std::function<void(const Folder &folder, const std::vector<Folder> &all)>;
     static void setRemover(Remover remover);
     // Has the remover remove what the record in the gone process's folder held by processFolder
     // names; false where that is not done (a stop came, the record cannot be read, or no remover

@@ -21,10 +21,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <system_error>
 #include <thread>
@@ -417,14 +419,26 @@ QString HNXTempFolder::whyUnfit(int folder)
 {
     struct stat st;
     if (::fstat(folder, &st) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return HNXSystemError::text(errno);
     if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("it is no folder");
-    if (st.st_uid != ::geteuid() && st.st_uid != 0)
-        return QStringLiteral("it belongs to the user %1").arg(st.st_uid);
+        return tr("Er ist kein Ordner.");
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+        const struct passwd *owner = ::getpwuid(st.st_uid);
+        return tr("Er gehört dem Benutzer %1.")
+            .arg(owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid));
+    }
     // The sticky bit keeps others from renaming or removing what is not theirs.
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
-        return QStringLiteral("others may write it, and it has no sticky bit");
+        return tr("Auch andere Benutzer dürfen in ihn schreiben, und er schützt ihre Dateien nicht voreinander "
+                  "(ihm fehlt das Sticky-Bit).");
+    // The folder of a process is made in it, with files: the user must be able to, by the rights
+    // the system grants (the folder's modes, its access lists, a file system mounted read-only).
+    if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return errno == EROFS ? HNXSystemError::text(EROFS) : tr("Sie dürfen darin keine Dateien anlegen.");
+    struct statvfs room;
+    if (::fstatvfs(folder, &room) == 0 &&
+        (qint64(room.f_bavail) * qint64(room.f_frsize) < MinimumRoom || (room.f_files > 0 && room.f_favail == 0)))
+        return HNXSystemError::text(ENOSPC);
     return QString();
 }
 
@@ -449,6 +463,9 @@ int judge(const QString &folder, bool make, QString *why)
 struct Base {
     int fd = -1;
     QString path;
+    // Why the folder is not used, for the user (the temporary folder's, and where the cache's
+    // stands in for it in vain, the cache's too).
+    QString why;
     // What the temporary folder's path led to when it was judged.
     dev_t device = 0;
     ino_t inode = 0;
@@ -495,9 +512,11 @@ struct Registry {
     Base cacheBase(bool make)
     {
         if (cache.fd < 0) {
-            QString why;
             cache.path = cachePath();
-            cache.fd = cache.path.isEmpty() ? -1 : judge(cache.path, make, &why);
+            cache.why.clear();
+            cache.fd = cache.path.isEmpty() ? -1 : judge(cache.path, make, &cache.why);
+            if (cache.path.isEmpty())
+                cache.why = HNXTempFolder::tr("Es gibt keinen Ordner für zwischengespeicherte Dateien.");
         }
         return cache;
     }
@@ -530,6 +549,13 @@ struct Registry {
             base.path = base.fd >= 0 ? fallback.path : QString();
             qInfo().noquote() << "Private files are not put into the temporary folder" << temp << "(" + why + "),"
                               << (base.fd >= 0 ? "but into " + base.path : QStringLiteral("nor anywhere else"));
+            if (base.fd < 0)
+                base.why = HNXTempFolder::tr("Merkfolio kann keinen Ordner für seine temporären Dateien anlegen.\n\n"
+                                             "Der temporäre Ordner\n%1\nist dafür nicht geeignet: %2\n\nDer "
+                                             "Ersatzordner\n%3\nauch nicht: %4")
+                               .arg(QDir::toNativeSeparators(temp), why,
+                                    QDir::toNativeSeparators(fallback.path.isEmpty() ? cachePath() : fallback.path),
+                                    fallback.why);
         }
         bases[temp] = base;
         return base;
@@ -595,8 +621,9 @@ HNXTempFolder::HNXTempFolder(Own, int base, const QString &basePath)
 
 void HNXTempFolder::makeOwn(const QString &basePath)
 {
-    const auto fail = [this](int code) {
-        m_error = HNXSystemError::text(code);
+    const auto fail = [this, &basePath](int code) {
+        m_error = tr("Merkfolio kann im Ordner\n%1\nkeinen Ordner für seine temporären Dateien anlegen: %2")
+                      .arg(QDir::toNativeSeparators(basePath), HNXSystemError::text(code));
         if (m_lock >= 0)
             ::close(m_lock);
         m_lock = -1;
@@ -690,8 +717,11 @@ HNXTempFolder &HNXTempFolder::process()
     const Base base = r.baseFor(temp);
     if (folder && folder->m_parent >= 0 && !sameFolder(folder->m_parent, base.fd))
         r.former.push_back(std::move(folder));
-    if (!folder)
+    if (!folder) {
         folder.reset(new HNXTempFolder(Own(), base.fd, base.path));
+        if (base.fd < 0)
+            folder->m_error = base.why;
+    }
     return *folder;
 }
 

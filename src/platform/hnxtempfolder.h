@@ -3,6 +3,7 @@
 #include "hnxstagingrecord.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,8 @@
 // file last, so that a removal cut short is found again.
 class HNXTempFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(HNXTempFolder)
+
 public:
     // A folder "<prefix>XXXXXX" of its own inside this process's folder, removed when the object
     // goes.
@@ -34,7 +37,9 @@ public:
     HNXTempFolder(const HNXTempFolder &) = delete;
     HNXTempFolder &operator=(const HNXTempFolder &) = delete;
 
-    // Made (and, for a process's folder, locked); errorString() says why not.
+    // Made (and, for a process's folder, locked); errorString() says why not, for the user (for a
+    // process's folder: where it could be made neither in the temporary folder nor in the cache's,
+    // both folders and why).
     bool isValid() const { return m_fd >= 0; }
     QString errorString() const { return m_error; }
     QString path() const { return m_path; }
@@ -62,10 +67,13 @@ public:
     // door supplies it; without one only the folder itself is looked at, and none is made.
     using FolderJudge = std::function<int(const QString &folder, bool make, QString *why)>;
     static void setFolderJudge(FolderJudge judge);
-    // Why the folder held by folder is no place for private folders (for the debug output), as far
-    // as the folder itself tells: another user's, or one others may write without the sticky bit.
-    // Empty when it is one.
+    // Why the folder held by folder is no place for private folders, for the user, as far as the
+    // folder itself tells: another user's, one others may write without the sticky bit, one this
+    // user may not make files in (by its modes, its access lists or a file system mounted
+    // read-only), or one on a disk with less room than MinimumRoom. Empty when it is one.
     static QString whyUnfit(int folder);
+    // The room a folder's disk must have left to hold the program's private files.
+    static constexpr qint64 MinimumRoom = qint64(1) << 20;
     // The folder process() makes its folder in: the temporary folder in force when it is fit,
     // else the private one in the user's cache folder; empty when neither is.
     static QString base();

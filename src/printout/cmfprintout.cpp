@@ -370,8 +370,10 @@ bool CMfPrintout::stageFile(const QString &target)
     printFile = std::make_unique<HNXPrintFile>(target);
     if (printFile->stage(printer))
         return true;
+    const QString why = printFile->errorString();
     printFile.reset();
-    showFileError(tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden."));
+    showFileError(tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden.") +
+                  (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
     return false;
 }
 

@@ -29,6 +29,7 @@ bool HNXPrintFile::stage(QPrinter *printer)
 {
     m_folder = std::make_unique<HNXTempFolder>(QStringLiteral("pdf-"));
     if (!m_folder->isValid()) {
+        m_error = m_folder->errorString();
         m_folder.reset();
         return false;
     }

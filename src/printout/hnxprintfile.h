@@ -22,8 +22,10 @@ public:
     ~HNXPrintFile();
 
     QString target() const { return m_target; }
-    // Points printer at a new PDF file in a folder of its own; false when none could be made.
+    // Points printer at a new PDF file in a folder of its own; false when none could be made
+    // (errorString() says why, for the user).
     bool stage(QPrinter *printer);
+    QString errorString() const { return m_error; }
     // Copies the finished file to the target (an own plain file there is replaced); false with
     // the words for the user in why (empty when nothing was written).
     bool place(QString *why);
@@ -34,5 +36,6 @@ public:
 
 private:
     QString m_target;
+    QString m_error;
     std::unique_ptr<HNXTempFolder> m_folder;
 };

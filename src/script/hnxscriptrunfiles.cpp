@@ -211,7 +211,7 @@ void HNXScriptRunFiles::drop(Staged *staged, const QString &why)
             ++it;
         }
     }
-    staged->stagingFolder.removeIfSame(staged->staging, staged->made);
+    staged->file.discard();
 }
 
 bool HNXScriptRunFiles::inPictures(const QString &path, QString *name) const
@@ -271,11 +271,11 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
             ::close(existing);
         return nullptr;
     }
-    // Beside its place, under a name no one can foresee, noted in the process's record of what it
-    // stages, so that a kill of the program leaves nothing the next start cannot prove its own;
-    // with the mode of the file it replaces, or the one a new file of the user's gets.
-    QString staging;
-    *fd = folder.createStaging(name, &staging);
+    // In a folder of the program's own beside its place, which no other user can reach, noted in
+    // the process's record of what it stages, so that a kill of the program leaves nothing the next
+    // start cannot prove its own; with the mode of the file it replaces, or the one a new file of
+    // the user's gets.
+    HNXStagedFile file = HNXStagedFile::make(folder, name, fd);
     if (*fd < 0) {
         if (existing >= 0)
             ::close(existing);
@@ -284,8 +284,9 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
     auto made = std::make_unique<Staged>();
     made->folder = folder;
     made->name = name;
-    made->stagingFolder = folder;
-    made->staging = staging;
+    made->file = std::move(file);
+    made->stagingFolder = made->file.stagingFolder();
+    made->staging = made->file.stagedName();
     made->judged = found;
     noteWritten(made.get(), *fd);
     // Appending to the user's file, or writing into it without emptying it first, starts from
@@ -299,7 +300,7 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
         // the run ends with the reason.
         ::close(*fd);
         *fd = -1;
-        made->stagingFolder.removeIfSame(made->staging, made->made);
+        made->file.discard();
         if (m_exceeded == Bound::None && !m_stopped && m_failure.isEmpty())
             m_failure = notWrittenText(path, HNXSystemError::text(code));
         return nullptr;
@@ -582,20 +583,20 @@ bool HNXScriptRunFiles::takeName(Staged *staged, QString *why)
     };
     if (!staged->judged.exists) {
         // A name that held nothing takes the file only while it still holds nothing.
-        if (!from.renameInto(staged->staging, folder, staged->name, false))
+        if (!staged->file.takeName(false))
             return failed(errno);
         staged->taken = Taken::Renamed;
         if (unchanged(staged->made, folder.look(staged->name), false))
             return true;
         // Not the file the program wrote (its staged name was taken meanwhile): back it goes.
-        if (folder.renameInto(staged->name, from, staged->staging, false))
+        if (staged->file.giveNameBack())
             staged->taken = Taken::No;
         *why = notStagedText(*staged);
         return false;
     }
     // Swapped with what lies under the name, so that both can be looked at afterwards and the swap
     // undone.
-    if (from.exchangeInto(staged->staging, folder, staged->name)) {
+    if (staged->file.swapWithName()) {
         staged->taken = Taken::Exchanged;
         const HNXDiaryFolder::Look ours = folder.look(staged->name);
         const HNXDiaryFolder::Look theirs = from.look(staged->staging);
@@ -603,7 +604,7 @@ bool HNXScriptRunFiles::takeName(Staged *staged, QString *why)
             staged->replaced = theirs;
             return true;
         }
-        if (from.exchangeInto(staged->staging, folder, staged->name))
+        if (staged->file.swapWithName())
             staged->taken = Taken::No;
         *why = unchanged(staged->made, ours, false) ? changedText(*staged, theirs) : notStagedText(*staged);
         return false;
@@ -611,7 +612,7 @@ bool HNXScriptRunFiles::takeName(Staged *staged, QString *why)
     if (errno != EINVAL && errno != ENOSYS)
         return failed(errno);
     // A file system that cannot swap: the file replaces what lies there, which cannot be undone.
-    if (!from.renameInto(staged->staging, folder, staged->name, true))
+    if (!staged->file.takeName(true))
         return failed(errno);
     staged->taken = Taken::Replaced;
     if (unchanged(staged->made, folder.look(staged->name), false))
@@ -628,10 +629,10 @@ void HNXScriptRunFiles::putBack(const QList<Staged *> &taken)
         if (!unchanged(staged->made, staged->folder.look(staged->name), false))
             continue;
         if (staged->taken == Taken::Exchanged &&
-            staged->stagingFolder.exchangeInto(staged->staging, staged->folder, staged->name))
+            staged->file.swapWithName())
             staged->taken = Taken::No;
         else if (staged->taken == Taken::Renamed &&
-                 staged->folder.renameInto(staged->name, staged->stagingFolder, staged->staging, false))
+                 staged->file.giveNameBack())
             staged->taken = Taken::No;
     }
 }
@@ -699,9 +700,12 @@ bool HNXScriptRunFiles::place(QString *why)
         return false;
     }
     // What the files replaced goes once all have their names.
-    for (Staged *staged : qAsConst(taken))
+    for (Staged *staged : qAsConst(taken)) {
         if (staged->taken == Taken::Exchanged)
             staged->stagingFolder.removeIfSame(staged->staging, staged->replaced);
+        // And the program's folder it lay in, now empty.
+        staged->file.discard();
+    }
     return true;
 }
 
@@ -723,8 +727,8 @@ void HNXScriptRunFiles::remove()
     m_pictureBytes.clear();
     m_pictureHandles.clear();
     for (const auto &staged : m_staged)
-        if (staged->taken == Taken::No && !staged->dropped)
-            staged->stagingFolder.removeIfSame(staged->staging, staged->made);
+        if (staged->taken == Taken::No)
+            staged->file.discard();
     m_staged.erase(
         std::remove_if(m_staged.begin(), m_staged.end(), [](const auto &staged) { return staged->taken == Taken::No; }),
         m_staged.end());

@@ -2,6 +2,7 @@
 
 #include "hnxdiaryfolder.h"
 #include "hnxscriptioapi.h"
+#include "hnxstagedfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -117,7 +118,8 @@ private:
     struct Staged {
         HNXDiaryFolder folder;         // where it takes its name
         QString name;                  // the name it takes
-        HNXDiaryFolder stagingFolder;  // where it lies until then
+        HNXStagedFile file;            // the file until then, in a folder of the program's own
+        HNXDiaryFolder stagingFolder;  // that folder
         QString staging;               // its name there
         HNXDiaryFolder::Look judged;   // what lay under the name when the run first opened it
         HNXDiaryFolder::Look made;     // the staged file as the program last wrote it

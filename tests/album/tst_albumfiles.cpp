@@ -333,8 +333,9 @@ private slots:
                 ::close(copy);
         });
         HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &folder, const QString &name) {
+            // The staged file lies in the program's own folder beside the place (name holds both).
             if (copy < 0)
-                copy = folder.open(name, O_RDONLY);
+                copy = ::open(QFile::encodeName(folder.filePath(name)).constData(), O_RDONLY | O_CLOEXEC);
         });
         const auto sizeOf = [&copy] {
             struct stat st = {};

@@ -717,12 +717,13 @@ private slots:
             HNXScriptEnv::setScriptTimeLimit(0);
         });
         // Once the run has written into its folder (the file is there, under its name or, until the
-        // run has succeeded, under one beside it), the folder is moved away and a link to the other
-        // folder takes its name; the marker the script waits for lies on both sides.
+        // run has succeeded, in a folder of the program's own beside it), the folder is moved away
+        // and a link to the other folder takes its name; the marker the script waits for lies on
+        // both sides.
         bool swapped = false;
         QTimer swapper;
         QObject::connect(&swapper, &QTimer::timeout, [&] {
-            if (swapped || QDir(album).entryList({QStringLiteral("start.txt*")}, QDir::Files).isEmpty())
+            if (swapped || QDir(album).entryList({QStringLiteral("start.txt*")}, QDir::Files | QDir::Dirs).isEmpty())
                 return;
             swapped = QDir().rename(album, moved) && QFile::link(outside, album);
             for (const QString &folder : {outside, moved}) {

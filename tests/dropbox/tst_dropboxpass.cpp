@@ -386,8 +386,8 @@ private slots:
         }
 
         const QStringList leftovers = {QStringLiteral("*mfsave*")};
-        QCOMPARE(QDir(box->local).entryList(leftovers, QDir::Files | QDir::Hidden), QStringList());
-        QCOMPARE(QDir(box->appFolder).entryList(leftovers, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(box->local).entryList(leftovers, QDir::Files | QDir::Dirs | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(box->appFolder).entryList(leftovers, QDir::Files | QDir::Dirs | QDir::Hidden), QStringList());
         for (int k = 0; k < backups.size(); ++k)
             QCOMPARE(readAll(HNXDiaryWriter::backupPath(local(), k)), smallDiary(backups.at(k)));
         QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(local(), backups.size())));
@@ -761,7 +761,8 @@ private slots:
         QVERIFY(w->isInSyncFileList(local()));
         QVERIFY(w->currentDocumentObject()->isValid());
         QCOMPARE(w->currentDocumentObject()->filepath(), local());
-        QCOMPARE(QDir(box->local).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(box->local).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Dirs | QDir::Hidden),
+                 QStringList());
     }
 
     void everyRouteKeepsWhatLayBeside_data()

@@ -69,7 +69,8 @@ void TestMasterDataFile::writesHeaderCompaniesAndClosedReports()
              QStringLiteral("anna|2024-05-01T08:00:00"));
     // Nothing but the file is left in the folder.
     QCOMPARE(
-        QDir(dir.path()).entryList({QStringLiteral("*.mdd*"), QStringLiteral(".mdd*")}, QDir::Files | QDir::Hidden),
+        QDir(dir.path())
+            .entryList({QStringLiteral("*.mdd*"), QStringLiteral(".mdd*")}, QDir::Files | QDir::Dirs | QDir::Hidden),
         QStringList{QStringLiteral("Bau.mdd")});
     document.close();
 }
@@ -92,7 +93,8 @@ void TestMasterDataFile::failureKeepsOldFile()
     QVERIFY(!error.isEmpty());
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("alt"));
-    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".mdd*")}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".mdd*")}, QDir::Files | QDir::Dirs | QDir::Hidden),
+             QStringList());
     QVERIFY(doctest::exec(QStringLiteral("ALTER TABLE company_old RENAME TO company")));
     document.close();
 }

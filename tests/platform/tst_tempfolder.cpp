@@ -5,11 +5,14 @@
 // child: a process that holds its folder (killed, it leaves the folder behind), makers of folders,
 // a remover, and the real start of the program.
 
+#include "cmfprintoutreport.h"
+#include "hnxdocument.h"
 #include "hnxmainwindow.h"
 #include "hnxprogramchild.h"
 #include "hnxtempfolder.h"
 #include "hnxtempfolderjudge.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,10 +31,13 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <memory>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <thread>
@@ -44,6 +50,10 @@ const char *const ChildVariable = "HNX_TEMPFOLDER_CHILD";
 const char *const FindingsVariable = "HNX_TEMPFOLDER_FINDINGS";
 // The start's limit of open files.
 const char *const FilesVariable = "HNX_TEMPFOLDER_FILES";
+// Where the started program writes a PDF of its new diary, when set.
+const char *const PdfVariable = "HNX_TEMPFOLDER_PDF";
+// Set: the started program has no rights over files beyond an ordinary user's.
+const char *const NoPrivilegesVariable = "HNX_TEMPFOLDER_NOPRIVILEGES";
 
 void nameProgram()
 {
@@ -154,6 +164,17 @@ std::atomic<int> g_descriptors{0};
 void reportAndQuit(HNXMainWindow *window)
 {
     const bool done = HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard(60000)));
+    // A PDF of the new diary's report, where there is a diary to print.
+    QString pdf = QStringLiteral("none");
+    if (qEnvironmentVariableIsSet(PdfVariable) && currentDocument && currentDocument->isValid()) {
+        CMfPrintoutReport report(nullptr, {1});
+        const QString file = qEnvironmentVariable(PdfVariable);
+        report.print(CMfPrintoutReport::PrintToPdfFile, file, false, QString());
+        QFile written(file);
+        pdf = report.lastRunSucceeded() && written.open(QIODevice::ReadOnly) && written.read(4) == "%PDF"
+                  ? QStringLiteral("written")
+                  : QStringLiteral("failed");
+    }
     QFile out(qEnvironmentVariable(FindingsVariable));
     if (!out.open(QIODevice::WriteOnly))
         qFatal("cannot write the child's findings");
@@ -161,6 +182,12 @@ void reportAndQuit(HNXMainWindow *window)
     s << "done\t" << (done ? "yes" : "no") << '\n';
     s << "threads\t" << g_threads.load() << '\n';
     s << "descriptors\t" << g_descriptors.load() << '\n';
+    QStringList said = hnxtest::programMessages();
+    for (QString &message : said)
+        message.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s << "messages\t" << said.join(QLatin1Char('|')) << '\n';
+    s << "pdf\t" << pdf << '\n';
+    s << "base\t" << HNXTempFolder::base() << '\n';
     s << "left\t"
       << QDir(QDir::tempPath())
              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
@@ -170,9 +197,27 @@ void reportAndQuit(HNXMainWindow *window)
     window->close();
 }
 
+// Takes from root the rights to pass over the modes of files, for the process's life: it then
+// meets the folders' modes as an ordinary user does.
+void dropFilePrivileges()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        data[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
+    }
+    if (::syscall(SYS_capset, &header, data) != 0)
+        qFatal("cannot give up the rights over files");
+}
+
 // The real start, with its threads and descriptors counted from the first moment on.
 int startAndCount(char *program)
 {
+    if (qEnvironmentVariableIsSet(NoPrivilegesVariable))
+        dropFilePrivileges();
     if (qEnvironmentVariableIsSet(FilesVariable)) {
         rlimit files;
         ::getrlimit(RLIMIT_NOFILE, &files);
@@ -311,10 +356,12 @@ QString cacheFolder()
 }
 
 // The findings of the real start in a child, with TMPDIR at temp (and files as its limit of open
-// files, when not 0).
-QMap<QString, QString> startProgram(const QString &temp, int files = 0)
+// files, when not 0), and what more the environment given says.
+QMap<QString, QString> startProgram(const QString &temp, int files = 0,
+                                    const QProcessEnvironment &more = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(more);
     environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("start"));
     environment.insert(QStringLiteral("TMPDIR"), temp);
     if (files)
@@ -467,6 +514,9 @@ private slots:
         QTest::newRow("a killed run's folder whose record of what it staged cannot be read")
             << "killed, record unreadable" << false;
         QTest::newRow("a killed run's folder renamed") << "killed, renamed" << false;
+        QTest::newRow("a killed run's folder renamed to capitals, its owner file naming that name")
+            << "killed, in capitals" << false;
+        QTest::newRow("a killed run's folder opened to its group (mode 0750)") << "killed, 0750" << false;
         QTest::newRow("a link to a killed run's folder") << "link" << false;
     }
     void onlyProvedLeftoversGo()
@@ -493,6 +543,22 @@ private slots:
                 const QString renamed = temp + QStringLiteral("/merkfolio-Neu123");
                 QVERIFY(QFile::rename(folder, renamed));
                 folder = renamed;
+            } else if (planted == QLatin1String("killed, in capitals")) {
+                // Proved in every way but the letter case of its name: the owner file names it so.
+                const QString name = QFileInfo(folder).fileName();
+                const QString renamed = temp + QLatin1Char('/') + HNXTempFolder::programPrefix().toUpper() +
+                                        name.mid(HNXTempFolder::programPrefix().size());
+                QVERIFY(QFile::rename(folder, renamed));
+                QFile owner(renamed + QStringLiteral("/.owner"));
+                QVERIFY(owner.open(QIODevice::ReadWrite));
+                QByteArray text = owner.readAll();
+                QVERIFY(text.contains(name.toUtf8()));
+                text.replace(name.toUtf8(), QFileInfo(renamed).fileName().toUtf8());
+                QVERIFY(owner.resize(0) && owner.seek(0) && owner.write(text) == text.size());
+                owner.close();
+                folder = renamed;
+            } else if (planted == QLatin1String("killed, 0750")) {
+                QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0750), 0);
             } else if (planted == QLatin1String("link")) {
                 QVERIFY(QFile::link(folder, temp + QLatin1Char('/') + QFileInfo(folder).fileName()));
             } else if (planted == QLatin1String("killed, record unreadable")) {
@@ -595,6 +661,84 @@ private slots:
         QVERIFY2(!left.contains(dead), qPrintable(left.join(' ')));
         QVERIFY2(left.contains(live) && left.contains(QStringLiteral("Merkfolio-ABCDEF")), qPrintable(left.join(' ')));
         running.finish();
+    }
+
+    void unfitTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("cacheToo"); // the cache's folder cannot be used either
+        QTest::newRow("the system's, mode 0755") << "system's" << false;
+        QTest::newRow("the user's own, mode 0500") << "read-only" << false;
+        QTest::newRow("on a full disk") << "full" << false;
+        QTest::newRow("the user's own, mode 0500, and the cache's folder too") << "read-only" << true;
+    }
+
+    // A temporary folder the user may not make files in, or one on a full disk, is no place for
+    // the program's private files: the start and a PDF use the private folder in the user's cache
+    // folder, and no box comes. Where that folder cannot be used either, the start says why in
+    // one box, naming both folders and the reasons.
+    void unfitTemporaryFolder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, cacheToo);
+        if (kind == QLatin1String("full") && !hnxtest::inOwnMountNamespace())
+            return;
+        // Root may make files in a folder of its own whatever its mode says to others.
+        if (kind == QLatin1String("system's") && hnxtest::runsAsRoot()) {
+            qInfo("checked as an ordinary user (tools/test-unprivileged.sh)");
+            return;
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString temp = dir.filePath(QStringLiteral("tmp"));
+        std::unique_ptr<TestMount> disk;
+        if (kind == QLatin1String("system's")) {
+            temp = QDir::rootPath();
+        } else {
+            QVERIFY(QDir().mkdir(temp));
+            if (kind == QLatin1String("full")) {
+                disk = std::make_unique<TestMount>(TestMount::SmallDisk, temp, QStringLiteral("2m"));
+                QVERIFY2(disk->isMounted(), qPrintable(disk->error()));
+                QFile filler(temp + QStringLiteral("/voll"));
+                QVERIFY(filler.open(QIODevice::WriteOnly));
+                const QByteArray block(64 * 1024, 'x');
+                while (filler.write(block) == block.size() && filler.flush()) {
+                }
+            } else {
+                QCOMPARE(::chmod(QFile::encodeName(temp).constData(), 0500), 0);
+            }
+        }
+        QProcessEnvironment more;
+        more.insert(QString::fromLatin1(NoPrivilegesVariable), QStringLiteral("1"));
+        more.insert(QString::fromLatin1(PdfVariable), dir.filePath(QStringLiteral("Bericht.pdf")));
+        const QString cacheHome = dir.filePath(QStringLiteral("cache"));
+        if (cacheToo) {
+            QVERIFY(QDir().mkdir(cacheHome));
+            QCOMPARE(::chmod(QFile::encodeName(cacheHome).constData(), 0500), 0);
+            more.insert(QString::fromLatin1(hnxtest::ChildCacheVariable), cacheHome);
+        }
+        const QMap<QString, QString> found = startProgram(temp, 0, more);
+        ::chmod(QFile::encodeName(temp).constData(), 0700);
+        ::chmod(QFile::encodeName(cacheHome).constData(), 0700);
+        QVERIFY2(!found.contains(QStringLiteral("failed")), qPrintable(found.value(QStringLiteral("failed"))));
+        const QStringList messages =
+            found.value(QStringLiteral("messages")).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        if (!cacheToo) {
+            QCOMPARE(messages, QStringList());
+            // The private folder in the child's cache folder.
+            QVERIFY2(found.value(QStringLiteral("base")).contains(QStringLiteral("/.cache/")) &&
+                         found.value(QStringLiteral("base")).endsWith(QStringLiteral("/temp")),
+                     qPrintable(found.value(QStringLiteral("base"))));
+            QCOMPARE(found.value(QStringLiteral("pdf")), QStringLiteral("written"));
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        const QString box = messages.first();
+        QVERIFY2(box.contains(QDir::toNativeSeparators(temp)) &&
+                     box.contains(QStringLiteral("Sie dürfen darin keine "
+                                                 "Dateien anlegen.")) &&
+                     box.contains(QDir::toNativeSeparators(cacheHome)),
+                 qPrintable(box));
     }
 
     // Many leftovers at Debian's 1,024 open files: the start has as many threads as without

@@ -35,10 +35,13 @@
 //   outputkill <target>    makes the program's private temporary folders (a document's, the
 //                          process's), then writes an output to target and ends at once, as a
 //                          killed process does, half way through its content
-//   stagekill <target>     stages a copy for target beside it through its folder's door, as a
-//                          save, an output or a layout's run does, prints the copy's path and is
-//                          killed (SIGKILL) before the copy takes its name; with
+//   stagekill <target>     stages a copy for target in the program's own folder beside it, as a
+//                          save, an output or a layout's run does, prints the copy's path (in that
+//                          folder) and is killed (SIGKILL) before the copy takes its name; with
 //                          HNX_HELPER_SETTLED_AFTER=n it stages and removes n more there first
+//   namekill <target> <n>  stages a copy for target as stagekill does, prints the path of the n-th
+//                          entry of the staging the moment it has its name (1: the program's own
+//                          folder beside target, 2: the file in it) and is killed (SIGKILL) then
 //   layoutkill <target>    writes target as a run of a layout of the user's own writes a file of
 //                          its album, prints the path of the file it staged for it and is killed
 //                          (SIGKILL) before the run's files take their names
@@ -58,6 +61,7 @@
 #include "hnxprompt.h"
 #include "hnxscriptrunfiles.h"
 #include "hnxsqltablemodel.h"
+#include "hnxstagedfile.h"
 #include "hnxsuccessordiary.h"
 #include "hnxtempfolder.h"
 
@@ -366,19 +370,39 @@ int stageKilled(const QString &target)
 {
     QString name;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &name);
-    QString staged;
-    const int fd = folder.createStaging(name, &staged);
+    int fd = -1;
+    HNXStagedFile staged = HNXStagedFile::make(folder, name, &fd);
     if (fd < 0 || ::write(fd, "halb", 4) != 4)
         return 2;
     // Others after it, each placed or removed, as a long run's saves and outputs are.
     for (int i = qEnvironmentVariableIntValue("HNX_HELPER_SETTLED_AFTER"); i > 0; --i) {
-        QString other;
-        const int made = folder.createStaging(name, &other);
-        if (made < 0 || ::close(made) != 0 || !folder.remove(other))
+        int made = -1;
+        HNXStagedFile other = HNXStagedFile::make(folder, name, &made);
+        if (made < 0 || ::close(made) != 0)
             return 2;
+        other.discard();
     }
-    say(QFile::encodeName(folder.filePath(staged)).constData());
+    say(QFile::encodeName(staged.path()).constData());
     ::raise(SIGKILL);
+    return 3;
+}
+
+// Stages a copy for target and is killed the moment the n-th entry of the staging has its name
+// (1: the program's own folder beside target, 2: the file in it), before anything more is noted.
+int nameKilled(const QString &target, int at)
+{
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &name);
+    HNXTempFolder::process();
+    int named = 0;
+    HNXDiaryFolder::setNamingWatcher([&](const HNXDiaryFolder &in, const QString &entry) {
+        if (++named == at) {
+            say(QFile::encodeName(in.filePath(entry)).constData());
+            ::raise(SIGKILL);
+        }
+    });
+    int fd = -1;
+    HNXStagedFile staged = HNXStagedFile::make(folder, name, &fd);
     return 3;
 }
 
@@ -394,10 +418,14 @@ int layoutKilled(const QString &target)
     if (!opened.handle || !files.write(opened.handle, 0, QByteArray("<html>halb"), &size, &error))
         return 2;
     const QStringList staged =
-        QDir(file.absolutePath()).entryList({file.fileName() + QStringLiteral(".mfsave-*")}, QDir::Files);
-    if (staged.size() != 1)
+        QDir(file.absolutePath()).entryList({file.fileName() + QStringLiteral(".mfsave-*")}, QDir::Dirs);
+    const QStringList inside =
+        staged.size() == 1 ? QDir(file.absolutePath() + QLatin1Char('/') + staged.first()).entryList(QDir::Files)
+                           : QStringList();
+    if (inside.size() != 1)
         return 2;
-    say(QFile::encodeName(file.absolutePath() + QLatin1Char('/') + staged.first()).constData());
+    say(QFile::encodeName(file.absolutePath() + QLatin1Char('/') + staged.first() + QLatin1Char('/') + inside.first())
+            .constData());
     ::raise(SIGKILL);
     return 3;
 }
@@ -453,6 +481,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("saveandsaveas"))
         return saveAndSaveAs(args.at(2), args.at(3));
+    if (args.size() == 4 && args.at(1) == QLatin1String("namekill"))
+        return nameKilled(args.at(2), args.at(3).toInt());
     if (args.size() == 4)
         return exportTo(args.at(2), args.at(1), args.at(3));
     if (args.size() != 3)

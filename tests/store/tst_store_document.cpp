@@ -2754,7 +2754,9 @@ private slots:
                 QVERIFY2(at < expected.size(), qPrintable(seen));
                 ++at;
             }
-            QVERIFY2(QDir(folder).entryList({QStringLiteral("*.mfsave-*")}, QDir::Files | QDir::Hidden).isEmpty(),
+            QVERIFY2(QDir(folder)
+                         .entryList({QStringLiteral("*.mfsave-*")}, QDir::Files | QDir::Dirs | QDir::Hidden)
+                         .isEmpty(),
                      qPrintable(seen));
             // The former diary a killed save left beside the new one is put in place, and the box says where.
             if (inFlight && now == written)
@@ -4671,11 +4673,17 @@ private slots:
         const QString diary = makeTornDiary(folder, QStringLiteral("B"));
         QVERIFY(!diary.isEmpty());
         const QByteArray before = readFile(diary), journal = readFile(diary + QStringLiteral("-journal"));
-        // The temporary folder, where the private copy would go, has no room.
+        // The temporary folder, where the private copy would go, has no room, nor has the folder
+        // in the user's cache that stands in for it.
         const QString temp = freshFolder(QStringLiteral("torn-nocopy-temp"));
         TmpfsMount tmpfs(temp, QStringLiteral("1m"));
         QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
         QVERIFY(fillDisk(temp));
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QVERIFY(QDir().mkpath(cache));
+        TmpfsMount cacheTmpfs(cache, QStringLiteral("1m"));
+        QVERIFY2(cacheTmpfs.isMounted(), qPrintable(cacheTmpfs.error()));
+        QVERIFY(fillDisk(cache));
         const QByteArray oldTemp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(temp));
         bool report = true;

@@ -91,12 +91,12 @@ const QList<Allowed> &allowedPathWrites()
          "can put a name into it"},
         // The door, and the platform layer's opens beneath a folder.
         {"src/document/diaryfiles/hnxdiaryfolder.cpp",
-         {"HNXDiaryFolder::renameInto", "HNXDiaryFolder::exchangeInto", "HNXDiaryFolder::link",
-          "HNXDiaryFolder::subfolder", "(anonymous namespace)::walkFromRoot", "HNXDiaryFolder::remove",
-          "HNXDiaryFolder::removeFolder", "HNXDiaryFolder::createRecorded"},
+         {"HNXDiaryFolder::move", "HNXDiaryFolder::link", "HNXDiaryFolder::subfolder",
+          "(anonymous namespace)::walkFromRoot", "HNXDiaryFolder::remove", "HNXDiaryFolder::removeFolder",
+          "HNXDiaryFolder::createRecorded", "HNXDiaryFolder::makePrivate", "HNXDiaryFolder::exchange"},
          {"linkat", "mkdirat", "renameat", "renameat2", "unlinkat"},
          "the door: every name is reached relative to the folder's descriptor (a staged file made without a name "
-         "gets its name from its own descriptor)"},
+         "gets its name from its own descriptor; the program's own folder beside a place is made under its name)"},
         {"src/platform/hnxregularfile.cpp",
          {"HNXRegularFile::openBeneath"},
          {"openat", "syscall"},
@@ -862,13 +862,13 @@ private slots:
         request.rotate = true;
         request.place = HNXDiaryFolder::place(target);
         bool asked = false;
-        request.beforeRename = [&asked](const QString &) {
+        request.beforeRename = [&asked](const HNXStagedFile &) {
             asked = true;
             return false;
         };
-        const QString staged = HNXDiaryReplace::stagingFile(request.place);
-        QVERIFY(writeFile(staged, "neu"));
-        const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
+        HNXStagedFile staged = HNXDiaryReplace::stagingFile(request.place);
+        QVERIFY(writeFile(staged.path(), "neu"));
+        const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(std::move(staged), request);
         QVERIFY(asked);
         QVERIFY(!result.ok());
         QVERIFY(listing(folder) == before);
@@ -907,7 +907,8 @@ private slots:
         request.judge = HNXDiaryReplace::Judge::None;
         request.place = HNXDiaryFolder::place(target);
         int swaps = 0;
-        request.beforeRename = [&](const QString &staged) {
+        request.beforeRename = [&](const HNXStagedFile &file) {
+            const QString staged = file.path();
             const QByteArray name = QFile::encodeName(staged);
             if (::unlink(name.constData()) != 0)
                 return true;
@@ -917,9 +918,10 @@ private slots:
                 swaps += writeFile(staged, "seine Datei") && ::chown(name.constData(), 65534, 65534) == 0;
             return true;
         };
-        const QString staged = HNXDiaryReplace::stagingFile(request.place);
+        HNXStagedFile file = HNXDiaryReplace::stagingFile(request.place);
+        const QString staged = file.path();
         QVERIFY(writeFile(staged, readFile(victim)));
-        const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
+        const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(std::move(file), request);
         QCOMPARE(swaps, 1);
         QVERIFY(!result.ok());
         QVERIFY2(result.why().contains(QStringLiteral("statt der Datei, die Merkfolio dort angelegt hatte")),

@@ -18,6 +18,7 @@
 #include "hnxscriptrunfiles.h"
 #include "hnxsettingsbackup.h"
 #include "hnxsettingsfile.h"
+#include "hnxstagedfile.h"
 #include "hnxstagedleftovers.h"
 #include "hnxstagingrecord.h"
 #include "hnxtempfolder.h"
@@ -397,27 +398,33 @@ private slots:
         const QString source = folder + QStringLiteral("/Quelle.mf2");
         QVERIFY(writeFile(source, content));
         const QString target = folder + QStringLiteral("/Bau.mf2");
-        QString copied = target;
         QFile in(source);
         QVERIFY(in.open(QIODevice::ReadOnly));
+        const HNXDiaryFolder door(folder);
+        HNXStagedFile staged;
         if (beside) {
-            const HNXDiaryFolder door(folder);
-            copied = door.filePath(HNXSafeFile::copyFromDescriptor(in.handle(), door, QStringLiteral("Bau.mf2")));
-            QVERIFY(copied.startsWith(HNXSafeFile::temporaryPrefix(target)));
+            staged = HNXSafeFile::copyFromDescriptor(in.handle(), door, QStringLiteral("Bau.mf2"));
         } else {
             // As a working copy is made: the bytes pass through the program to be hashed.
-            const HNXDiaryFolder door(folder);
             HNXContentHash hash;
-            copied = door.filePath(HNXSafeFile::copyFromDescriptor(in.handle(), door, QStringLiteral("Bau.mf2"),
-                                                                   nullptr, nullptr, &hash, true));
-            QVERIFY(copied.startsWith(HNXSafeFile::temporaryPrefix(target)));
+            staged = HNXSafeFile::copyFromDescriptor(in.handle(), door, QStringLiteral("Bau.mf2"), nullptr, nullptr,
+                                                     &hash, true);
             HNXContentHash expected;
             expected.addData(content);
             QCOMPARE(hash.result(), expected.result());
         }
+        // In the program's own folder beside the target, named after it.
+        const QString copied = staged.path();
+        QVERIFY2(QFileInfo(copied).absolutePath().startsWith(HNXSafeFile::temporaryPrefix(target)), qPrintable(copied));
+        struct stat own;
+        QCOMPARE(::lstat(QFile::encodeName(QFileInfo(copied).absolutePath()).constData(), &own), 0);
+        QVERIFY(S_ISDIR(own.st_mode));
+        QCOMPARE(own.st_mode & 07777, mode_t(0700));
         QCOMPARE(QFileInfo(copied).size(), size);
         QVERIFY(readFile(copied) == content);
-        QFile::remove(copied);
+        staged.discard();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Quelle.mf2")});
         QFile::remove(source);
     }
 
@@ -473,7 +480,8 @@ private slots:
             backups[0] = "W1";
         verifyBackups();
         QCOMPARE(prompt.messages().size(), 0);
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Dirs | QDir::Hidden),
+                 QStringList());
     }
 
     void gapsInTheBackups_data()
@@ -514,7 +522,8 @@ private slots:
         }
         QCOMPARE(found.join(QLatin1Char(' ')), after);
         QCOMPARE(prompt.messages().size(), 0);
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Dirs | QDir::Hidden),
+                 QStringList());
     }
 
     void resumedRotation_data()
@@ -627,7 +636,8 @@ private slots:
         QCOMPARE(prompt.text(-1), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
         for (int k = 0; k < 5; ++k)
             QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), "B" + QByteArray::number(k));
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Dirs | QDir::Hidden),
+                 QStringList());
 
         QVERIFY(QDir(diary).removeRecursively());
         QVERIFY(writeFile(diary, "D0"));
@@ -697,39 +707,41 @@ private slots:
             QVERIFY2(told.join(QLatin1Char('\n')).contains(folder + QLatin1Char('/') + former.first()),
                      qPrintable(told.join(QLatin1Char('\n'))));
         }
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Dirs | QDir::Hidden),
                  blocked.contains(QLatin1String("mfsave")) ? QStringList{blocked} : QStringList());
     }
 
     void leftoversRemoved_data()
     {
-        QTest::addColumn<QString>("left"); // what lies under a name of a save's staged copies
+        QTest::addColumn<QString>("left"); // what lies under a name of a save's own folder
         QTest::addColumn<bool>("removed");
         QTest::newRow("a killed save's copy") << "killed" << true;
         QTest::newRow("a killed save's copy, thousands staged and settled after it") << "killed, many after" << true;
         QTest::newRow("this user's own file of such a name") << "mine" << false;
-        QTest::newRow("this user's own file under a killed save's letters") << "mine, its letters" << false;
-        QTest::newRow("a file swapped in for a killed save's copy") << "swapped" << false;
-        QTest::newRow("a file made anew under a killed save's copy's name") << "made anew" << false;
+        QTest::newRow("this user's own folder of such a name") << "mine, folder" << false;
+        QTest::newRow("this user's own folder under a killed save's letters") << "mine, its letters" << false;
+        QTest::newRow("a folder swapped in for a killed save's folder") << "swapped" << false;
+        QTest::newRow("a folder made anew under a killed save's folder's name") << "made anew" << false;
         QTest::newRow("a killed save's copy with a second name") << "second name" << false;
+        QTest::newRow("a killed save's folder opened to its group") << "group" << false;
+        QTest::newRow("a killed save's folder with another user's file put in") << "their file in it" << false;
         QTest::newRow("a file of such a name another program still writes") << "open" << false;
-        QTest::newRow("a killed save's copy, now another user's") << "another user's" << false;
+        QTest::newRow("a killed save's folder, now another user's") << "another user's" << false;
     }
 
-    // What a save that was killed staged beside its diary is cleared by the next save, as the
-    // killed process's record proves it: only the very file it made, this user's, a regular file
-    // with one name. Anything else under such a name stays as it is, a file of the user's own
-    // too (whatever its name says), and so do other files.
+    // What a save that was killed staged beside its diary (its own folder, and the copy in it) is
+    // cleared by the next save, as the killed process's record proves it: only the very folder it
+    // made, this user's and private to the user, and in it only the very file it made there, this
+    // user's, a regular file with one name. Anything else under such a name stays as it is, an
+    // entry of the user's own too (whatever its name says), and so do other files; a folder that
+    // still holds anything stays with it.
     void leftoversRemoved()
     {
         QFETCH(QString, left);
         QFETCH(bool, removed);
-        if (left == QLatin1String("another user's") && ::geteuid() != 0) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("CI must run the suite as root: only root can make another user's file");
-            qInfo("not checked: making another user's file takes root");
+        if ((left == QLatin1String("another user's") || left == QLatin1String("their file in it")) &&
+            !hnxtest::secondUserAvailable())
             return;
-        }
         ScriptedPrompt prompt;
         const OwnTemporaryFolder temporary;
         const QString folder = freshFolder(QStringLiteral("leftovers"));
@@ -737,20 +749,29 @@ private slots:
         const QString diary = folder + QStringLiteral("/Bau.mf2");
         QVERIFY(writeFile(diary, "D0"));
         QVERIFY(writeFile(diary + QStringLiteral(".backup"), "mine"));
+        // The entry beside the diary, and the file in it (where it is a folder).
         QString leftover = diary + QStringLiteral(".mfsave-Ab12Cd");
+        QString copy;
         QByteArray content("half");
+        const auto ownFolder = [&](const QString &path) {
+            return QDir().mkdir(path) && ::chmod(QFile::encodeName(path).constData(), 0700) == 0 &&
+                   writeFile(path + QStringLiteral("/Bau.mf2.mfsave-Zz99YyXx88Ww"), content);
+        };
         if (left == QLatin1String("mine") || left == QLatin1String("open")) {
             QVERIFY(writeFile(leftover, content));
             QCOMPARE(::chmod(QFile::encodeName(leftover).constData(), 0600), 0);
+        } else if (left == QLatin1String("mine, folder")) {
+            QVERIFY(ownFolder(leftover));
         } else if (left == QLatin1String("killed, many after")) {
             // Each staging notes more than this; the record keeps only what is unsettled.
             const int settled = 5000;
             const qint64 noteBytes = 60;
             qputenv("HNX_HELPER_SETTLED_AFTER", QByteArray::number(settled));
-            leftover = killedStagedCopy(diary);
+            copy = killedStagedCopy(diary);
             qunsetenv("HNX_HELPER_SETTLED_AFTER");
-            QVERIFY(!leftover.isEmpty());
-            content = readFile(leftover);
+            QVERIFY(!copy.isEmpty());
+            leftover = QFileInfo(copy).absolutePath();
+            content = readFile(copy);
             const QString record = HNXTempFolder::base() + QLatin1Char('/') + HNXTempFolder::programPrefix() +
                                    QString::fromLatin1(HNXSafeFile::stagedTag(QFileInfo(leftover).fileName())) +
                                    QLatin1Char('/') + QLatin1String(HNXStagingRecord::FileName);
@@ -758,33 +779,43 @@ private slots:
             QVERIFY2(QFileInfo(record).size() < settled * noteBytes,
                      qPrintable(QString::number(QFileInfo(record).size())));
         } else {
-            leftover = killedStagedCopy(diary);
-            QVERIFY(!leftover.isEmpty());
-            content = readFile(leftover);
+            copy = killedStagedCopy(diary);
+            QVERIFY(!copy.isEmpty());
+            leftover = QFileInfo(copy).absolutePath();
+            QCOMPARE(QFileInfo(leftover).absolutePath(), folder);
+            content = readFile(copy);
         }
         if (left == QLatin1String("mine, its letters")) {
-            // The killed process's copy gone, and a file of the user's under its letters.
-            QVERIFY(QFile::remove(leftover));
+            // The killed process's folder gone, and a folder of the user's under its letters.
+            QVERIFY(QDir(leftover).removeRecursively());
             leftover.chop(6);
             leftover += QStringLiteral("Zz99Yy");
-            QVERIFY(writeFile(leftover, content));
+            QVERIFY(ownFolder(leftover));
         } else if (left == QLatin1String("swapped")) {
-            QVERIFY(writeFile(elsewhere + QStringLiteral("/Ersatz"), content));
+            QVERIFY(ownFolder(elsewhere + QStringLiteral("/Ersatz")));
+            QVERIFY(QDir(leftover).removeRecursively());
             QCOMPARE(::rename(QFile::encodeName(elsewhere + QStringLiteral("/Ersatz")).constData(),
                               QFile::encodeName(leftover).constData()),
                      0);
         } else if (left == QLatin1String("made anew")) {
-            // Made the moment the copy went, it may well get the copy's inode number.
-            QVERIFY(QFile::remove(leftover));
-            QVERIFY(writeFile(leftover, content));
+            // Made the moment the folder went, it may well get the folder's inode number.
+            QVERIFY(QDir(leftover).removeRecursively());
+            QVERIFY(QDir().mkdir(leftover));
+            QCOMPARE(::chmod(QFile::encodeName(leftover).constData(), 0700), 0);
             if (HNXStagingRecord::birth(AT_FDCWD, QFile::encodeName(leftover)) == 0) {
-                qInfo("not checked: the file system does not tell when a file was made");
+                qInfo("not checked: the file system does not tell when a folder was made");
                 return;
             }
         } else if (left == QLatin1String("second name")) {
-            QCOMPARE(::link(QFile::encodeName(leftover).constData(),
+            QCOMPARE(::link(QFile::encodeName(copy).constData(),
                             QFile::encodeName(elsewhere + QStringLiteral("/Angebot.odt")).constData()),
                      0);
+        } else if (left == QLatin1String("group")) {
+            QCOMPARE(::chmod(QFile::encodeName(leftover).constData(), 0750), 0);
+        } else if (left == QLatin1String("their file in it")) {
+            const QString theirs = leftover + QStringLiteral("/Seins.pdf");
+            QVERIFY(writeFile(theirs, "seins"));
+            QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
         }
         QProcess writer;
         if (left == QLatin1String("open")) {
@@ -796,6 +827,7 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(leftover).constData(), 65534, 65534), 0);
         struct stat before;
         QCOMPARE(::lstat(QFile::encodeName(leftover).constData(), &before), 0);
+        const QStringList inside = QDir(leftover).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY(writeFile(path(QStringLiteral("w.workingcopy")), "W1"));
         QVERIFY(HNXDiaryWriter::save(path(QStringLiteral("w.workingcopy")), diary, 0, true));
         writer.kill();
@@ -806,10 +838,21 @@ private slots:
             struct stat after;
             QCOMPARE(::lstat(QFile::encodeName(leftover).constData(), &after), 0);
             QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
-            QCOMPARE(readFile(leftover), content);
+            if (S_ISDIR(before.st_mode)) {
+                QStringList now = QDir(leftover).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+                // Only the copy the record proves goes from a folder that stays for what else it holds.
+                QStringList kept = inside;
+                if (left == QLatin1String("their file in it"))
+                    kept.removeAll(QFileInfo(copy).fileName());
+                QCOMPARE(now, kept);
+            } else {
+                QCOMPARE(readFile(leftover), content);
+            }
+            if (left == QLatin1String("second name"))
+                QCOMPARE(readFile(copy), content);
         }
         expected.sort();
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), expected);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), expected);
         QCOMPARE(prompt.messages().size(), 0);
     }
 
@@ -838,12 +881,12 @@ private slots:
             QVERIFY(writeFile(diary, "alt" + QByteArray::number(round)));
             QVERIFY(writeFile(diary + QStringLiteral("-journal"), "J" + QByteArray::number(round)));
             QVERIFY(writeFile(diary + QStringLiteral("-wal"), "W" + QByteArray::number(round)));
-            const QString staged = HNXDiaryReplace::stagingFile(HNXDiaryFolder::place(diary));
-            QVERIFY(writeFile(staged, "neu"));
+            HNXStagedFile staged = HNXDiaryReplace::stagingFile(HNXDiaryFolder::place(diary));
+            QVERIFY(writeFile(staged.path(), "neu"));
             HNXDiaryReplace::Request request;
             request.target = diary;
             request.judge = HNXDiaryReplace::Judge::None;
-            const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
+            const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(std::move(staged), request);
             QVERIFY(result.ok());
             QVERIFY(result.pair.endsWith(QStringLiteral(".mf2-kept")));
             QCOMPARE(readFile(result.pair), "alt" + QByteArray::number(round));
@@ -1619,12 +1662,12 @@ private slots:
     }
 
     // A run is killed half way through writing an output (a PDF, an exported picture): its copy,
-    // named after the output, lies beside it. The next write into that folder of a run with the
-    // same temporary folder removes it, and every other copy a killed write left there, as their
-    // processes' records prove them; but nothing the program did not make there or that is no
-    // longer the copy made: a file of the user's of such a name (one someone has open too), a
-    // copy with a second name, a link, a running instance's copy, another user's file, a diary
-    // save's former diary.
+    // in a folder of its own named after the output, lies beside it. The next write into that
+    // folder of a run with the same temporary folder removes it, and every other copy a killed
+    // write left there, as their processes' records prove them; but nothing the program did not
+    // make there or that is no longer the copy made: a file of the user's of such a name (one
+    // someone has open too), a copy with a second name, a link, a running instance's copy,
+    // another user's folder, a diary save's former diary.
     void copyOfAKilledOutput()
     {
         QFETCH(QString, planted);
@@ -1641,12 +1684,13 @@ private slots:
         QFile openCopy;
         std::unique_ptr<SecondInstance> holder;
         const QByteArray content("Kopie eines anderen Schreibvorgangs");
+        // The folder of its own a killed output left beside its target (its name in folder).
         const auto killedOutput = [&](const QString &target) {
             if (runKilledOutput(target, temp) != 9)
                 return QString();
             const QStringList copies = QDir(folder).entryList(
                 {QFileInfo(target).fileName().left(200) + QStringLiteral("*.mfsave-*"), QStringLiteral(".mfsave-*")},
-                QDir::Files | QDir::Hidden);
+                QDir::Dirs | QDir::Hidden);
             return copies.size() == 1 ? copies.first() : QString();
         };
         if (planted == QLatin1String("killed") || planted == QLatin1String("linked") ||
@@ -1676,24 +1720,34 @@ private slots:
             }
         }
         const QString plantedPath = folder + QLatin1Char('/') + plantedName;
+        // The file planted, or the copy in the folder a killed output left.
+        QString plantedFile = plantedPath;
+        if (!plantedName.isEmpty() && QFileInfo(plantedPath).isDir() && !QFileInfo(plantedPath).isSymLink()) {
+            const QStringList inside = QDir(plantedPath).entryList(QDir::Files | QDir::Hidden);
+            QCOMPARE(inside.size(), 1);
+            plantedFile = plantedPath + QLatin1Char('/') + inside.first();
+        }
         if (planted == QLatin1String("open")) {
             openCopy.setFileName(plantedPath);
             QVERIFY(openCopy.open(QIODevice::ReadOnly));
         }
         if (planted == QLatin1String("linked"))
-            QCOMPARE(::link(QFile::encodeName(plantedPath).constData(),
+            QCOMPARE(::link(QFile::encodeName(plantedFile).constData(),
                             QFile::encodeName(elsewhere + QStringLiteral("/zweiter-Name")).constData()),
                      0);
         if (planted == QLatin1String("theirs"))
             QCOMPARE(::chown(QFile::encodeName(plantedPath).constData(), 65534, 65534), 0);
-        const QByteArray plantedBefore = plantedName.isEmpty() ? QByteArray() : readFile(plantedPath);
+        const QByteArray plantedBefore = plantedName.isEmpty() ? QByteArray() : readFile(plantedFile);
         const QStringList before =
             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
         QCOMPARE(runKilledOutput(folder + QStringLiteral("/Bericht.pdf"), temp), 9);
-        const QStringList left = QDir(folder).entryList({QStringLiteral("Bericht.pdf.mfsave-*")}, QDir::Files);
+        const QStringList left = QDir(folder).entryList({QStringLiteral("Bericht.pdf.mfsave-*")}, QDir::Dirs);
         QCOMPARE(left.size(), 1);
-        QCOMPARE(QFileInfo(folder + QLatin1Char('/') + left.first()).size(), qint64(1 << 20));
+        const QStringList leftInside = QDir(folder + QLatin1Char('/') + left.first()).entryList(QDir::Files);
+        QCOMPARE(leftInside.size(), 1);
+        QCOMPARE(QFileInfo(folder + QLatin1Char('/') + left.first() + QLatin1Char('/') + leftInside.first()).size(),
+                 qint64(1 << 20));
 
         QString why;
         QVERIFY2(HNXOutputFile(folder + QStringLiteral("/Neu.pdf")).write(QByteArray("neu"), false, &why),
@@ -1708,7 +1762,7 @@ private slots:
         expected.removeAll(QStringLiteral("Bau.udf"));
         QCOMPARE(now, expected);
         if (!goes && !plantedName.isEmpty()) {
-            QCOMPARE(readFile(plantedPath), plantedBefore);
+            QCOMPARE(readFile(plantedFile), plantedBefore);
             QCOMPARE(QFileInfo(plantedPath).isSymLink(), planted == QLatin1String("link"));
         }
         QCOMPARE(readFile(elsewhere + QStringLiteral("/Ziel.pdf")),
@@ -1751,11 +1805,17 @@ private slots:
                 return ::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(path).constData()) == 0;
             return writeFile(path, "seine Datei") && ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
         };
+        // The copy lies in the program's own folder beside the output.
+        QString own;
         const HNXOutputFile::Fill fill = [&](int fd, QString *) {
-            const QStringList copies = QDir(folder).entryList({QStringLiteral("Bericht.pdf.mfsave-*")}, QDir::Files);
-            if (::write(fd, "neu", 3) != 3 || copies.size() != 1)
+            const QStringList folders = QDir(folder).entryList({QStringLiteral("Bericht.pdf.mfsave-*")}, QDir::Dirs);
+            if (::write(fd, "neu", 3) != 3 || folders.size() != 1)
                 return false;
-            taken = name == QLatin1String("target") ? target : folder + QLatin1Char('/') + copies.first();
+            own = folder + QLatin1Char('/') + folders.first();
+            const QStringList copies = QDir(own).entryList(QDir::Files);
+            if (copies.size() != 1)
+                return false;
+            taken = name == QLatin1String("target") ? target : own + QLatin1Char('/') + copies.first();
             return swap(taken);
         };
         QString why;
@@ -1772,8 +1832,12 @@ private slots:
             QCOMPARE(readFile(target), QByteArray("alt"));
         }
         QStringList expected{QStringLiteral("Bericht.pdf")};
-        if (name == QLatin1String("copy"))
-            expected << QFileInfo(taken).fileName();
+        // The program's folder stays for what was put in it (and only for that).
+        if (name == QLatin1String("copy")) {
+            expected << QFileInfo(own).fileName();
+            QCOMPARE(QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList{QFileInfo(taken).fileName()});
+        }
         expected.sort();
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  expected);
@@ -1885,6 +1949,44 @@ private slots:
             QCOMPARE(readFile(plantedPath + QStringLiteral("/Bericht.pdf")), QByteArray("PDF"));
     }
 
+    void killedTheMomentANameIsGiven_data()
+    {
+        QTest::addColumn<int>("at"); // the entry of the staging named when the program is killed
+        QTest::newRow("the program's own folder beside the place") << 1;
+        QTest::newRow("the file in that folder") << 2;
+    }
+
+    // The program is killed the moment an entry it stages beside a diary has its name, before it
+    // notes anything more of it: its record named the entry before, so what it left is proved its
+    // own, and the next start removes it, and nothing else.
+    void killedTheMomentANameIsGiven()
+    {
+        QFETCH(int, at);
+        const QString temp = freshFolder(QStringLiteral("namekill-tmp"));
+        const OwnTemporaryFolder inForce(temp);
+        const QString folder = freshFolder(QStringLiteral("namekill"));
+        QVERIFY(writeFile(folder + QStringLiteral("/Bau.mf2"), "D0"));
+        QProcess helper;
+        helper.start(helperPath(),
+                     {QStringLiteral("namekill"), folder + QStringLiteral("/Bau.mf2"), QString::number(at)});
+        QVERIFY(helper.waitForFinished(int(hnxtest::hangGuard())));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+        const QString named = QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
+        struct stat left;
+        QVERIFY2(::lstat(QFile::encodeName(named).constData(), &left) == 0, qPrintable(named));
+        QCOMPARE(S_ISDIR(left.st_mode), at == 1);
+        const auto entries = [&folder] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        QCOMPARE(entries().size(), 2);
+
+        // What the start does.
+        HNXTempFolder::removeLeftovers();
+        QVERIFY(HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard())));
+        QCOMPARE(entries(), QStringList{QStringLiteral("Bau.mf2")});
+        QCOMPARE(readFile(folder + QStringLiteral("/Bau.mf2")), QByteArray("D0"));
+    }
+
     void filesOfAKilledLayoutRun_data()
     {
         QTest::addColumn<QString>("left"); // what lies in the album's folder under a staged file's name
@@ -1895,10 +1997,11 @@ private slots:
     }
 
     // The program is killed while a layout of the user's own writes into the album's folder: the
-    // file the run staged there stays. The next start's background task removes it, as the killed
-    // process's record names it and it is still the very file made. Nothing else under such a name
-    // goes, then or at a save of a diary in that folder or a later run's write into it: not a file
-    // of the user's named like a staged file, nor another file put under the staged name since.
+    // file the run staged there (in a folder of the program's own) stays. The next start's
+    // background task removes it and its folder, as the killed process's record names them and
+    // they are still the very entries made. Nothing else under such a name goes, then or at a save
+    // of a diary in that folder or a later run's write into it: not a file of the user's named
+    // like a staged file, nor another file put under the staged name since (nor the folder then).
     void filesOfAKilledLayoutRun()
     {
         QFETCH(QString, left);
@@ -1971,8 +2074,9 @@ private slots:
             return;
 
         QStringList expected{"Bau.mf2", "Seite.html"};
+        // What stays beside the album's files: the planted file, or the folder it lies in.
         if (!goes)
-            expected << QFileInfo(planted).fileName();
+            expected << planted.mid(album.size() + 1).section(QLatin1Char('/'), 0, 0);
         expected.sort();
         QCOMPARE(QDir(album).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  expected);

@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(sql(predecessor, "SELECT value FROM meta WHERE key = 'exportedTo'"), target);
         // Nothing else was left in the folder once the successor is closed.
         QVERIFY(w->closeDocument(false));
-        QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("Folge*")}, QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("Folge*")}, QDir::Files | QDir::Dirs | QDir::Hidden),
                  QStringList({QStringLiteral("Folge.mf2")}));
     }
 

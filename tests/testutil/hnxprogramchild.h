@@ -22,7 +22,9 @@ struct ChildRun {
     QString output;
     bool finished = false;
 };
-// Starts this test program again with the given environment plus a private home folder, the
-// offscreen platform and the findings file's path in findingsVariable, and waits for it.
+// Starts this test program again with the given environment plus a private home folder (with its
+// cache folder, or the one ChildCacheVariable names in the environment), the offscreen platform
+// and the findings file's path in findingsVariable, and waits for it.
+constexpr char ChildCacheVariable[] = "HNX_CHILD_CACHE_HOME";
 ChildRun runChild(const char *findingsVariable, QProcessEnvironment environment, int timeout = 90000);
 } // namespace hnxtest

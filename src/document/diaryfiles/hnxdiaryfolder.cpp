@@ -3,12 +3,14 @@
 #include "hnxlockfile.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxstagedfile.h"
 #include "hnxstagingrecord.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -68,11 +70,22 @@ bool invalidName()
     return false;
 }
 
-mode_t currentUmask()
+// Whether the folder held by fd holds nothing (read through a descriptor of its own).
+bool emptyFolder(int fd)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
+    const int own = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = own >= 0 ? ::fdopendir(own) : nullptr;
+    if (!dir) {
+        if (own >= 0)
+            ::close(own);
+        return false;
+    }
+    bool empty = true;
+    while (const struct dirent *entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            empty = false;
+    ::closedir(dir);
+    return empty;
 }
 } // namespace
 
@@ -471,16 +484,23 @@ HNXDiaryFolder::Look HNXDiaryFolder::lookAt(int fd)
     return found;
 }
 
-int HNXDiaryFolder::open(const QString &name, int flags, mode_t mode) const
+bool HNXDiaryFolder::reaches(const QString &name) const
 {
     if (!isOpen()) {
         errno = m_error ? m_error : EBADF;
-        return -1;
+        return false;
     }
     if (!validName(name)) {
         errno = EINVAL;
-        return -1;
+        return false;
     }
+    return true;
+}
+
+int HNXDiaryFolder::open(const QString &name, int flags, mode_t mode) const
+{
+    if (!reaches(name))
+        return -1;
     // The walk beneath the folder refuses a link, the last name's too: no second flag for it here.
     return HNXRegularFile::openBeneath(descriptor(), QFile::encodeName(name), flags | O_NONBLOCK, int(mode));
 }
@@ -587,6 +607,38 @@ void HNXDiaryFolder::setRenameWatcher(
     renameWatcher() = std::move(watcher);
 }
 
+namespace
+{
+std::function<void(const HNXDiaryFolder &, const QString &)> &namingWatcher()
+{
+    static std::function<void(const HNXDiaryFolder &, const QString &)> watcher;
+    return watcher;
+}
+
+void watchNaming(const HNXDiaryFolder &folder, const QString &name)
+{
+    if (namingWatcher())
+        namingWatcher()(folder, name);
+}
+} // namespace
+
+void HNXDiaryFolder::setNamingWatcher(std::function<void(const HNXDiaryFolder &, const QString &)> watcher)
+{
+    namingWatcher() = std::move(watcher);
+}
+
+void HNXDiaryFolder::watchStaging(const HNXDiaryFolder &folder, const QString &name)
+{
+    if (stagingWatcher())
+        stagingWatcher()(folder, name);
+}
+
+void HNXDiaryFolder::watchRename(const HNXDiaryFolder &folder, const QString &from, const QString &to)
+{
+    if (renameWatcher())
+        renameWatcher()(folder, from, to);
+}
+
 QString HNXDiaryFolder::descriptorPath(int fd)
 {
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
@@ -597,28 +649,6 @@ QString HNXDiaryFolder::kindUnlessRegular(const QString &path)
     Look found;
     found.exists = ::stat(QFile::encodeName(path).constData(), &found.st) == 0;
     return found.exists && !found.regular() ? found.kind() : QString();
-}
-
-int HNXDiaryFolder::createStaging(const QString &target, QString *name) const
-{
-    const Look former = look(target);
-    return createStaging(target, name, former.plain() ? (former.st.st_mode & 07777) : (0666 & ~currentUmask()));
-}
-
-int HNXDiaryFolder::createStaging(const QString &target, QString *name, mode_t mode) const
-{
-    const int fd = createRecorded(HNXSafeFile::stagingPrefix(target), name, mode);
-    // The mode exactly, whatever the umask took from it.
-    if (fd >= 0 && ::fchmod(fd, mode) != 0) {
-        const int code = errno;
-        ::close(fd);
-        remove(*name);
-        errno = code;
-        return -1;
-    }
-    if (fd >= 0 && stagingWatcher())
-        stagingWatcher()(*this, *name);
-    return fd;
 }
 
 int HNXDiaryFolder::createRecorded(const QString &prefix, QString *name, mode_t mode) const
@@ -647,6 +677,7 @@ int HNXDiaryFolder::createRecorded(const QString &prefix, QString *name, mode_t 
                 HNXStagingRecord::intend(m_handle->device, m_handle->inode, folderPath, encoded, unnamed);
             const QByteArray self = QFile::encodeName(descriptorPath(unnamed));
             if (::linkat(AT_FDCWD, self.constData(), descriptor(), encoded.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                watchNaming(*this, candidate);
                 *name = candidate;
                 return unnamed;
             }
@@ -661,6 +692,7 @@ int HNXDiaryFolder::createRecorded(const QString &prefix, QString *name, mode_t 
         const quint64 entry = HNXStagingRecord::intend(m_handle->device, m_handle->inode, folderPath, encoded);
         const int fd = createExclusive(candidate, mode);
         if (fd >= 0) {
+            watchNaming(*this, candidate);
             HNXStagingRecord::made(entry, fd);
             *name = candidate;
             return fd;
@@ -675,6 +707,56 @@ int HNXDiaryFolder::createRecorded(const QString &prefix, QString *name, mode_t 
         ::close(unnamed);
     errno = EEXIST;
     return -1;
+}
+
+HNXDiaryFolder HNXDiaryFolder::makePrivate(const QString &prefix, QString *name) const
+{
+    if (!isOpen()) {
+        errno = m_error ? m_error : EBADF;
+        return HNXDiaryFolder(-1, QString());
+    }
+    const QByteArray tag = HNXStagingRecord::tag();
+    const QByteArray folderPath = QFile::encodeName(m_path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate =
+            prefix + (tag.isEmpty() ? randomLetters() : QString::fromLatin1(tag)) + randomLetters();
+        const QByteArray encoded = QFile::encodeName(candidate);
+        if (!validName(candidate) || encoded.size() > NAME_MAX) {
+            errno = validName(candidate) ? ENAMETOOLONG : EINVAL;
+            return HNXDiaryFolder(-1, filePath(candidate));
+        }
+        // A folder has no way to be made without a name: its name is noted first, and the folder
+        // made under it once known by what it is (an empty folder of this user's, private to it).
+        const quint64 entry = HNXStagingRecord::intend(m_handle->device, m_handle->inode, folderPath, encoded);
+        if (::mkdirat(descriptor(), encoded.constData(), S_IRWXU) != 0) {
+            const int code = errno;
+            HNXStagingRecord::abandoned(entry);
+            errno = code;
+            if (code == EEXIST)
+                continue;
+            return HNXDiaryFolder(-1, filePath(candidate));
+        }
+        watchNaming(*this, candidate);
+        const int fd = ::openat(descriptor(), encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st;
+        // In a folder others may write, another may have taken the name since: only this user's
+        // own folder is used (this user's folders others cannot make), and only while it is empty.
+        const bool own = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+                         emptyFolder(fd) && ::fchmod(fd, S_IRWXU) == 0;
+        if (!own) {
+            const int code = fd < 0 ? errno : EEXIST;
+            if (fd >= 0)
+                ::close(fd);
+            HNXStagingRecord::abandoned(entry);
+            errno = code;
+            return HNXDiaryFolder(-1, filePath(candidate));
+        }
+        HNXStagingRecord::made(entry, fd);
+        *name = candidate;
+        return HNXDiaryFolder(fd, filePath(candidate));
+    }
+    errno = EEXIST;
+    return HNXDiaryFolder(-1, QString());
 }
 
 QStringList HNXDiaryFolder::names() const
@@ -716,6 +798,13 @@ bool HNXDiaryFolder::rename(const QString &from, const QString &to, bool replace
 bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &target, const QString &to,
                                 bool replace) const
 {
+    if (isOpen() && target.isOpen() && validName(from) && validName(to))
+        watchRename(*this, from, to);
+    return move(from, target, to, replace);
+}
+
+bool HNXDiaryFolder::move(const QString &from, const HNXDiaryFolder &target, const QString &to, bool replace) const
+{
     if (!isOpen() || !target.isOpen()) {
         errno = EBADF;
         return false;
@@ -724,8 +813,6 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
         return invalidName();
     const QByteArray a = QFile::encodeName(from);
     const QByteArray b = QFile::encodeName(to);
-    if (renameWatcher())
-        renameWatcher()(*this, from, to);
     const bool renamed = [&] {
         if (replace)
             return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
@@ -748,21 +835,6 @@ bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &targe
     if (renamed)
         settled(a);
     return renamed;
-}
-
-// Both names still hold a file afterwards: nothing is noted settled in the record.
-bool HNXDiaryFolder::exchangeInto(const QString &from, const HNXDiaryFolder &target, const QString &to) const
-{
-    if (!isOpen() || !target.isOpen()) {
-        errno = EBADF;
-        return false;
-    }
-    if (!validName(from) || !validName(to))
-        return invalidName();
-    if (renameWatcher())
-        renameWatcher()(*this, from, to);
-    return ::renameat2(descriptor(), QFile::encodeName(from).constData(), target.descriptor(),
-                       QFile::encodeName(to).constData(), RENAME_EXCHANGE) == 0;
 }
 
 void HNXDiaryFolder::settled(const QByteArray &name) const
@@ -793,19 +865,18 @@ bool HNXDiaryFolder::secondName(const QString &existing, const QString &name) co
     const int in = openPlain(existing);
     if (in < 0)
         return false;
-    QString temporary;
-    const int out = createRecorded(name + QStringLiteral(".part-"), &temporary, 0600);
+    int out = -1;
+    HNXStagedFile copy = HNXStagedFile::make(*this, name, 0600, &out);
     bool copied = out >= 0 && HNXSafeFile::copyBetween(in, out, true) && ::fsync(out) == 0;
     if (out >= 0)
         copied = ::close(out) == 0 && copied;
     ::close(in);
-    if (copied && rename(temporary, name, false))
-        return true;
-    const int code = errno;
-    if (!temporary.isEmpty())
-        remove(temporary);
-    errno = code;
-    return false;
+    if (!copied)
+        return false;
+    const HNXStagedFile::Placed placed = copy.place(Look());
+    if (!placed.ok())
+        errno = placed.status == HNXStagedFile::Placed::Changed ? EEXIST : placed.error;
+    return placed.ok();
 }
 
 bool HNXDiaryFolder::remove(const QString &name) const
@@ -846,25 +917,61 @@ void holdForLater(const HNXDiaryFolder &folder, const QString &name)
 }
 } // namespace
 
-bool HNXDiaryFolder::replaceLater(const QString &from, const QString &to) const
-{
-    holdForLater(*this, to);
-    return rename(from, to, true);
-}
-
-bool HNXDiaryFolder::removeLater(const QString &name) const
-{
-    holdForLater(*this, name);
-    return remove(name);
-}
-
 bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
 {
-    if (!look(name).sameFile(seen)) {
+    const Look now = look(name);
+    if (!now.sameFile(seen) || now.st.st_uid != seen.st.st_uid) {
         errno = ESTALE;
         return false;
     }
-    return remove(name);
+    if (!writableByOthers())
+        return remove(name);
+    // Where another user may put his entry under the name between the look and the removal, the
+    // entry is first taken into a folder of the program's own, in one step, and looked at there:
+    // only the file seen is removed, anything else goes back under its name. Held from here on, the
+    // file cannot go and another take its number; noted in the record before it moves, so that a
+    // kill in between leaves nothing the next start cannot prove the program's.
+    const int held = hold(name);
+    const Look heldLook = held >= 0 ? lookAt(held) : Look();
+    if (!heldLook.sameFile(seen) || heldLook.st.st_uid != seen.st.st_uid) {
+        if (held >= 0)
+            ::close(held);
+        errno = ESTALE;
+        return false;
+    }
+    QString custodyName;
+    const HNXDiaryFolder custody = makePrivate(HNXSafeFile::stagingPrefix(name), &custodyName);
+    bool removed = false;
+    int code = errno;
+    if (custody.isOpen()) {
+        custody.noteReplaced(name, held);
+        if (move(name, custody, name, false)) {
+            if (custody.look(name).sameFile(heldLook)) {
+                removed = custody.remove(name);
+                code = errno;
+            } else {
+                custody.move(name, *this, name, false);
+                code = ESTALE;
+            }
+        } else {
+            code = errno;
+        }
+        removeFolderIfSame(custodyName, custody.self());
+    } else if (look(name).sameFile(heldLook)) {
+        // No room even for that folder (a full disk): the last look is all there is.
+        removed = remove(name);
+        code = errno;
+    }
+    ::close(held);
+    errno = code;
+    return removed;
+}
+
+bool HNXDiaryFolder::removeLaterIfSame(const QString &name, const Look &seen) const
+{
+    if (look(name).sameFile(seen))
+        holdForLater(*this, name);
+    return removeIfSame(name, seen);
 }
 
 bool HNXDiaryFolder::removeLeftover(const QString &name) const
@@ -894,7 +1001,48 @@ bool HNXDiaryFolder::removeFolder(const QString &name) const
     }
     if (!validName(name))
         return invalidName();
-    return ::unlinkat(descriptor(), QFile::encodeName(name).constData(), AT_REMOVEDIR) == 0;
+    const QByteArray encoded = QFile::encodeName(name);
+    if (::unlinkat(descriptor(), encoded.constData(), AT_REMOVEDIR) != 0)
+        return false;
+    settled(encoded);
+    return true;
+}
+
+bool HNXDiaryFolder::removeFolderIfSame(const QString &name, const Look &seen) const
+{
+    const Look now = look(name);
+    if (!now.folder() || !now.sameFile(seen)) {
+        errno = ESTALE;
+        return false;
+    }
+    return removeFolder(name);
+}
+
+bool HNXDiaryFolder::exchange(const QString &name, const HNXDiaryFolder &other, const QString &otherName) const
+{
+    if (!isOpen() || !other.isOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    if (!validName(name) || !validName(otherName))
+        return invalidName();
+    return ::renameat2(descriptor(), QFile::encodeName(name).constData(), other.descriptor(),
+                       QFile::encodeName(otherName).constData(), RENAME_EXCHANGE) == 0;
+}
+
+int HNXDiaryFolder::hold(const QString &name) const
+{
+    if (!reaches(name))
+        return -1;
+    // (A plain name of the folder: O_PATH takes no flag but these.)
+    return ::openat(descriptor(), QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+void HNXDiaryFolder::noteReplaced(const QString &name, int fd) const
+{
+    if (isOpen())
+        HNXStagingRecord::expect(m_handle->device, m_handle->inode, QFile::encodeName(m_path), QFile::encodeName(name),
+                                 fd);
 }
 
 bool HNXDiaryFolder::sync() const
@@ -981,25 +1129,29 @@ QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Asi
     // removed once the others are moved, the log's index goes with a log.
     QStringList moved;
     QStringList spent;
+    QHash<QString, Look> spentLooks; // what was judged spent, as seen
     for (const char *ending : SideEndings) {
         const QString side = name + QLatin1String(ending);
         const Look found = look(side);
         if (!found.exists)
             continue;
         // The log's index belongs to the log: where the file stays, it goes without being kept.
-        if (how == Aside::Copy && QLatin1String(ending) == QLatin1String("-shm") && found.plain()) {
+        // Only the user's own files are removed; anything else goes aside.
+        if (how == Aside::Copy && QLatin1String(ending) == QLatin1String("-shm") && found.own()) {
             spent << side;
+            spentLooks.insert(side, found);
             continue;
         }
-        if (QLatin1String(ending) == QLatin1String("-journal") && found.plain()) {
+        if (QLatin1String(ending) == QLatin1String("-journal") && found.own()) {
             const int fd = openPlain(side);
             char first = 1;
-            const bool isSpent =
-                fd >= 0 && (lookAt(fd).st.st_size == 0 || (::pread(fd, &first, 1, 0) == 1 && first == 0));
+            const bool isSpent = fd >= 0 && lookAt(fd).sameFile(found) &&
+                                 (lookAt(fd).st.st_size == 0 || (::pread(fd, &first, 1, 0) == 1 && first == 0));
             if (fd >= 0)
                 ::close(fd);
             if (isSpent) {
                 spent << side;
+                spentLooks.insert(side, found);
                 continue;
             }
         }
@@ -1015,7 +1167,7 @@ QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Asi
         moved << side;
     }
     for (const QString &side : qAsConst(spent))
-        remove(side);
+        removeIfSame(side, spentLooks.value(side));
     into.sync();
     if (&into != this)
         sync();

@@ -119,13 +119,18 @@ public:
     int createExclusive(const QString &name, mode_t mode = 0600, int flags = O_RDWR) const;
     // Creates a new file under prefix followed by six free characters; its name comes back.
     int createFresh(const QString &prefix, QString *name, mode_t mode = 0600) const;
-    // A new file for what is to take target's place, beside it (HNXSafeFile::stagingPrefix),
-    // with the permissions the plain file under target has, or a new file gets, or mode. It is
-    // noted in the process's record of what it stages (HNXStagingRecord) before it has its name,
-    // so that a kill leaves nothing that is not proved the program's; a rename or removal of it
-    // through the door notes it settled.
-    int createStaging(const QString &target, QString *name) const;
-    int createStaging(const QString &target, QString *name, mode_t mode) const;
+    // A folder of the program's own in this one (mode 0700, this user's), under prefix followed by
+    // the letters of the process's record (HNXStagingRecord::tag) and six of its own, reached by
+    // its descriptor: no other user can name an entry in it. It is noted in the process's record
+    // before it has its name and, once made, as the very folder made; its removal through the door
+    // notes it settled. Files made in it (createRecorded) are noted the same way.
+    HNXDiaryFolder makePrivate(const QString &prefix, QString *name) const;
+    // Exchanges what lies under name here and under otherName in other, in one step; both must
+    // exist. False with errno (EINVAL where the file system cannot).
+    bool exchange(const QString &name, const HNXDiaryFolder &other, const QString &otherName) const;
+    // Opens what lies under name, whatever it is, without following it or needing any right to
+    // it: held, the file cannot go and another take its number. -1 with errno.
+    int hold(const QString &name) const;
     // The names in the folder, read through its descriptor.
     QStringList names() const;
     // Where the link under name points; empty when name is no link.
@@ -135,10 +140,6 @@ public:
     // overwritten (EEXIST).
     bool rename(const QString &from, const QString &to, bool replace) const;
     bool renameInto(const QString &from, const HNXDiaryFolder &target, const QString &to, bool replace) const;
-    // Swaps the entries from (here) and to (in target): each name then holds what the other held,
-    // so that the swap can be checked and undone by swapping again. False with errno (EINVAL or
-    // ENOSYS where the file system cannot swap).
-    bool exchangeInto(const QString &from, const HNXDiaryFolder &target, const QString &to) const;
     // A second name of the file under existing (a link is linked as a link, never followed).
     bool link(const QString &existing, const QString &name) const;
     // The same, or a complete copy under name where the file system has no second names.
@@ -146,17 +147,18 @@ public:
     bool remove(const QString &name) const;
     // Removes the name at path through the door of its folder (a link goes as a link).
     static bool removeAt(const QString &path);
-    // Renames from over to (replacing it); the blocks of a plain file replaced there, or of one
-    // removed by removeLater, are freed only by HNXSafeFile::releaseHeldFiles.
-    bool replaceLater(const QString &from, const QString &to) const;
-    bool removeLater(const QString &name) const;
-    // Removes name only while it is still the file seen.
+    // Removes name only while it is still the file seen (in a folder others may write: taken
+    // into a folder of the program's own first and removed there only when it is that file).
     bool removeIfSame(const QString &name, const Look &seen) const;
+    // The same; the blocks of the file removed are freed only by HNXSafeFile::releaseHeldFiles.
+    bool removeLaterIfSame(const QString &name, const Look &seen) const;
     // Removes a leftover of the program's own under name: only a regular file of this user with
     // one name that nobody has open (a writer still at work keeps it); anything else stays.
     bool removeLeftover(const QString &name) const;
     // Removes the empty folder under name.
     bool removeFolder(const QString &name) const;
+    // The same, only while name still holds the folder seen.
+    bool removeFolderIfSame(const QString &name, const Look &seen) const;
     // Whether fd is the only open descriptor of its file, in this process or any other (a write
     // lease is granted only then); false when that cannot be told.
     static bool openedOnlyHere(int fd);
@@ -206,13 +208,18 @@ public:
     // Labels of kept files (translated into the user's language for the file name).
     static QString keptLabel(const QString &label);
 
-    // Tests: watcher is called with the folder and the name of each staging file just made
-    // (createStaging), before anything is written to it; an empty one ends the watch.
+    // Tests: watcher is called with the folder of each staged file just made (HNXStagedFile) and
+    // its name there (the program's own folder beside the place, "/", the file's name in it),
+    // before anything is written to it; an empty one ends the watch.
     static void setStagingWatcher(std::function<void(const HNXDiaryFolder &, const QString &)> watcher);
     // Tests: watcher is called with the folder and the names before each rename within a folder
-    // or out of it (from, to), so that a process can be ended at any step of a save; an empty one
-    // ends the watch.
+    // or out of it (from, to), and before a staged file takes its place (folder: the place's,
+    // from: its name as the staging watcher has it), so that a process can be ended, or another
+    // user act, at any step of a save; an empty one ends the watch.
     static void setRenameWatcher(std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> watcher);
+    // Tests: watcher is called with the folder and the name the moment a staged file or the
+    // program's own folder beside a place has its name, before anything else is noted of it.
+    static void setNamingWatcher(std::function<void(const HNXDiaryFolder &, const QString &)> watcher);
     // A name by which SQLite (or any reader) opens the very file fd holds, whatever has taken
     // the file's own name since.
     static QString descriptorPath(int fd);
@@ -221,11 +228,20 @@ public:
     static QString kindUnlessRegular(const QString &path);
 
 private:
+    friend class HNXStagedFile;
     explicit HNXDiaryFolder(int fd, const QString &path);
     void walk(const QString &folder, bool make, mode_t mode);
     // A new file under prefix followed by the record's tag and six free characters, noted in the
     // record before it has its name.
     int createRecorded(const QString &prefix, QString *name, mode_t mode) const;
+    // Whether the folder is open and name one of its names; false with errno otherwise.
+    bool reaches(const QString &name) const;
+    // renameInto without the test's watch.
+    bool move(const QString &from, const HNXDiaryFolder &target, const QString &to, bool replace) const;
+    // Notes in the record that the file fd may come to lie under name (a placement's exchange).
+    void noteReplaced(const QString &name, int fd) const;
+    static void watchStaging(const HNXDiaryFolder &folder, const QString &name);
+    static void watchRename(const HNXDiaryFolder &folder, const QString &from, const QString &to);
     // Notes a name of the folder gone (renamed or removed) in the record.
     void settled(const QByteArray &name) const;
     struct Handle;

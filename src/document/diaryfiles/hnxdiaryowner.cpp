@@ -13,6 +13,7 @@
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
 #include "hnxshell.h"
+#include "hnxstagedfile.h"
 #include "hnxstagedleftovers.h"
 #include "hnxsystemerror.h"
 #include "hnxworkingcopy.h"
@@ -131,13 +132,19 @@ bool replaceFromDescriptor(int in, const QString &path, QString *error, HNXConte
 {
     QString name;
     const HNXDiaryFolder folder = HNXDiaryFolder::of(path, &name);
-    const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, name, error, nullptr, hash, hashAsCopied);
-    if (staged.isEmpty())
+    HNXStagedFile staged = HNXSafeFile::copyFromDescriptor(in, folder, name, error, nullptr, hash, hashAsCopied);
+    if (!staged.isValid())
         return false;
-    if ((accept && !accept(folder.filePath(staged))) || !folder.rename(staged, name, true)) {
+    if (accept && !accept(staged.path())) {
         if (error && error->isEmpty())
             *error = HNXSystemError::text(errno);
-        folder.remove(staged);
+        return false;
+    }
+    // Whatever lies under the name now is what is replaced (the folder is the program's own).
+    const HNXStagedFile::Placed placed = staged.place(folder.look(name));
+    if (!placed.ok()) {
+        if (error && error->isEmpty())
+            *error = HNXSystemError::text(placed.status == HNXStagedFile::Placed::Changed ? ESTALE : placed.error);
         return false;
     }
     return true;
@@ -882,14 +889,19 @@ void HNXDiaryOwner::holdDiaryFile(int fd)
     heldLocks().insert({st.st_dev, st.st_ino});
 }
 
-bool HNXDiaryOwner::lockIncoming(const QString &staged)
+bool HNXDiaryOwner::lockIncoming(const HNXStagedFile &staged)
 {
     dropIncoming();
-    bool held = false;
-    m_incomingFd = lockDiary(staged, &held);
-    if (m_incomingFd < 0)
-        qCDebug(lcDocument) << "no lock on the file that is to become the diary:" << staged;
-    return m_incomingFd >= 0;
+    // The very file staged, opened through the program's own folder it lies in.
+    const int fd = staged.open(O_RDONLY);
+    if (fd >= 0 && lockDiaryByte(fd)) {
+        m_incomingFd = fd;
+        return true;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    qCDebug(lcDocument) << "no lock on the file that is to become the diary:" << staged.path();
+    return false;
 }
 
 void HNXDiaryOwner::incomingInPlace()
@@ -908,9 +920,9 @@ void HNXDiaryOwner::dropIncoming()
     m_incomingFd = -1;
 }
 
-std::function<bool(const QString &)> HNXDiaryOwner::incomingLocker()
+std::function<bool(const HNXStagedFile &)> HNXDiaryOwner::incomingLocker()
 {
-    return [this](const QString &staged) { return lockIncoming(staged); };
+    return [this](const HNXStagedFile &staged) { return lockIncoming(staged); };
 }
 
 void HNXDiaryOwner::unlockDiaryFile()

@@ -29,6 +29,8 @@
 //
 // Every replace of the open diary (save, save as) goes through here. Its texts belong to the
 // document's.
+class HNXStagedFile;
+
 class HNXDiaryOwner
 {
     Q_DECLARE_TR_FUNCTIONS(HNXDocument)
@@ -164,11 +166,11 @@ public:
     // Drops the working copy this run made (an open that was refused).
     void discardWorkingCopy();
 
-    // The diary's lock on a file that is to take the diary's place (staged beside it), taken
-    // before the rename so that the diary is never without it (HNXDiaryReplace::Request's
-    // beforeRename); once it is the diary, incomingInPlace makes it the lock held, and
-    // dropIncoming lets it go when it did not become the diary.
-    std::function<bool(const QString &)> incomingLocker();
+    // The diary's lock on a file that is to take the diary's place (staged for it), taken on the
+    // very file staged before it takes the name, so that the diary is never without it
+    // (HNXDiaryReplace::Request's beforeRename); once it is the diary, incomingInPlace makes it the
+    // lock held, and dropIncoming lets it go when it did not become the diary.
+    std::function<bool(const HNXStagedFile &)> incomingLocker();
     void incomingInPlace();
     void dropIncoming();
 
@@ -215,7 +217,7 @@ private:
     bool clearPrivateSideFiles(QStringList *notices) const;
     void letGo(bool removeLockFile);
     void holdDiaryFile(int fd);
-    bool lockIncoming(const QString &staged);
+    bool lockIncoming(const HNXStagedFile &staged);
     void unlockDiaryFile();
     void setWorkingCopy(const QString &path);
     bool writeLines(const QByteArray &lines);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cerrno>
 #include <cstring>
@@ -61,6 +62,14 @@ public:
 
     QStringList spent;       // spent journals (names) to remove once the new file is in place
     QStringList loneIndexes; // a log's index without its log: removed with them
+    QHash<QString, HNXDiaryFolder::Look> seen; // each of them as it was judged
+
+    // Removes the spent journals and lone indexes, each only while it is what was judged.
+    void removeSpent() const
+    {
+        for (const QString &each : spent + loneIndexes)
+            m_folder.removeIfSame(each, seen.value(each));
+    }
 
     // A working copy an earlier run left beside diary, and what SQLite left beside it.
     void planWorkingCopy(const QString &diary, const QString &ownWorkingCopy)
@@ -176,13 +185,17 @@ private:
             if (m_folder.look(file + QLatin1String(ending)).exists)
                 sides << file + QLatin1String(ending);
         const QString journal = file + QStringLiteral("-journal");
-        if (sides.contains(journal) && HNXDiaryGate::isSpentJournal(m_folder.filePath(journal))) {
+        const HNXDiaryFolder::Look journalLook = m_folder.look(journal);
+        // Only a file of the user's own is removed; anything else goes aside with the rest.
+        if (sides.contains(journal) && journalLook.own() && HNXDiaryGate::isSpentJournal(m_folder.filePath(journal))) {
             sides.removeAll(journal);
             spent << journal;
+            seen.insert(journal, journalLook);
         }
         const QString index = file + QStringLiteral("-shm");
-        if (sides == QStringList{index}) {
+        if (sides == QStringList{index} && m_folder.look(index).own()) {
             loneIndexes << index;
+            seen.insert(index, m_folder.look(index));
             sides.clear();
         }
         return sides;
@@ -286,11 +299,7 @@ QString HNXDiaryReplace::inUseText()
 
 QString HNXDiaryReplace::changedText(const QString &path, const HNXDiaryFolder::Look &now)
 {
-    const QString words = HNXDiaryFolder::refusalText(path, now, QString(), true);
-    if (!words.isEmpty())
-        return words;
-    return tr("Unter dem Namen\n%1\nliegt inzwischen eine andere Datei. Merkfolio hat sie nicht ersetzt.")
-        .arg(QDir::toNativeSeparators(path));
+    return HNXStagedFile::changedText(path, now);
 }
 
 QString HNXDiaryReplace::realFile(const QString &target)
@@ -385,28 +394,30 @@ HNXDiaryFolder::Place HNXDiaryReplace::judgeTarget(const Request &request, Resul
         const QString lockName = HNXLockFile::pathFor(place.name);
         if (seen.plain() && lockName != place.name &&
             !HNXDiaryOwner::heldByThisProcess(place.folder.filePath(lockName))) {
+            // Whose file it is is said as well, as every route says it.
             const HNXDiaryOwner::Hold probe(place.path());
             if (!probe.isTaken())
-                return refuse(Result::InUse, probe.inUseText().isEmpty() ? inUseReason() : probe.inUseText());
+                return refuse(Result::InUse, (probe.inUseText().isEmpty() ? inUseReason() : probe.inUseText()) +
+                                                 QStringLiteral("\n\n") + refusal);
             if (heldByRunningInstance(place.path(), request.ownWorkingCopy))
-                return refuse(Result::InUse, inUseReason());
+                return refuse(Result::InUse, inUseReason() + QStringLiteral("\n\n") + refusal);
         }
         return refuse(Result::NotKeptAside, refusal);
     }
     return place;
 }
 
-QString HNXDiaryReplace::stagingFile(const HNXDiaryFolder::Place &place, QString *error)
+HNXStagedFile HNXDiaryReplace::stagingFile(const HNXDiaryFolder::Place &place, QString *error)
 {
-    QString name;
-    const int fd = place.isValid() ? place.folder.createStaging(place.name, &name) : -1;
+    int fd = -1;
+    HNXStagedFile staged = place.isValid() ? HNXStagedFile::make(place.folder, place.name, &fd) : HNXStagedFile();
     if (fd < 0) {
         if (error)
             *error = HNXSystemError::text(place.isValid() ? errno : EBADF);
-        return QString();
+        return HNXStagedFile();
     }
     ::close(fd);
-    return place.folder.filePath(name);
+    return staged;
 }
 
 bool HNXDiaryReplace::heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy)
@@ -463,89 +474,77 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     // What writes into the folder left when they were cut off goes first (the target's own copies
     // are this replace's to settle: it holds the target).
     HNXStagedLeftovers::removeInIfChanged(folder);
-    const QString staged = HNXSafeFile::copyFromDescriptor(in, folder, judged.place.name, nullptr, noRoom,
+    HNXStagedFile staged = HNXSafeFile::copyFromDescriptor(in, folder, judged.place.name, nullptr, noRoom,
                                                            request.hashContent ? &hash : nullptr);
     ::close(in);
-    if (staged.isEmpty())
+    if (!staged.isValid())
         return fail(HNXSafeFile::lastErrorNumber() ? HNXSafeFile::lastErrorNumber() : EIO);
     const QByteArray written = request.hashContent ? hash.result() : QByteArray();
     if (request.keepTime) {
-        const int out = folder.openPlain(staged, O_WRONLY);
+        const int out = staged.open(O_WRONLY);
         const struct timespec times[2] = {info.st.st_atim, info.st.st_mtim};
         const bool timed = out >= 0 && ::futimens(out, times) == 0;
         const int code = errno;
         if (out >= 0)
             ::close(out);
-        if (!timed) {
-            folder.remove(staged);
+        if (!timed)
             return fail(code);
-        }
     }
     const QStringList kept = result.oddFiles;
-    Result replaced = replace(folder.filePath(staged), judged);
+    Result replaced = replace(std::move(staged), judged);
     replaced.oddFiles = kept + replaced.oddFiles;
     if (replaced.ok())
         replaced.contentHash = written;
     return replaced;
 }
 
-HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Request &request)
+HNXDiaryReplace::Result HNXDiaryReplace::replace(HNXStagedFile staged, const Request &request)
 {
     Result result;
-    const QString stagedName = QFileInfo(staged).fileName();
     const HNXDiaryFolder::Place place = request.place.isValid() ? request.place : judgeTarget(request, &result);
-    auto removeStaged = [&] {
-        if (place.isValid())
-            place.folder.remove(stagedName);
-        else
-            HNXDiaryFolder::of(staged).remove(stagedName);
-    };
-    if (!place.isValid()) {
-        removeStaged();
+    if (!place.isValid())
         return result;
-    }
     const HNXDiaryFolder &folder = place.folder;
     const QString &name = place.name;
     const QString real = place.path();
     auto refuse = [&](Result::Status status, const QString &reason) {
-        removeStaged();
+        staged.discard();
         result.status = status;
         result.reason = reason;
         return result;
     };
     auto failed = [&](int code, const QString &text) {
-        removeStaged();
+        staged.discard();
         Result failure;
         failure.errorNumber = code;
         failure.errorText = text.isEmpty() ? HNXSystemError::text(code) : text;
         return failure;
     };
-    // The staged file lies beside the target, where the door of its folder reaches it, and is
-    // the file this user wrote there: held open from here on, judged by that descriptor, and
-    // renamed only while its name still holds it. Anything else that took its name (in a folder
-    // others may write, a link or a file of theirs) is neither read, followed nor put in place.
-    if (QFileInfo(staged).absolutePath() != folder.path())
+    // The staged file lies in the program's own folder beside the target, staged for its name.
+    if (!staged.isValid() || staged.target() != name || !staged.folder().self().sameFile(folder.self()))
         return failed(EXDEV, QString());
     // Held by a descriptor that needs no right to read (a file that keeps the mode 000 of the one
     // it replaces is still judged by what it is).
-    // (A plain name of the folder: O_PATH takes no flag but these.)
-    const int stagedFd =
-        stagedName.contains(QLatin1Char('/'))
-            ? -1
-            : ::openat(folder.descriptor(), QFile::encodeName(stagedName).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int stagedFd = staged.hold();
     const std::unique_ptr<const int, void (*)(const int *)> stagedHeld(stagedFd >= 0 ? &stagedFd : nullptr,
                                                                        [](const int *fd) { ::close(*fd); });
-    const HNXDiaryFolder::Look stagedLook = stagedFd >= 0 ? HNXDiaryFolder::lookAt(stagedFd) : HNXDiaryFolder::Look();
     const auto stagedTaken = [&] {
+        HNXDiaryFolder::Look found;
+        staged.intact(&found);
         Result failure;
         failure.errorNumber = ESTALE;
-        failure.errorText = stagedTakenText(folder.filePath(stagedName), folder.look(stagedName), real);
+        failure.errorText = stagedTakenText(staged.path(), found, real);
         return failure;
     };
-    if (!stagedLook.own())
+    if (stagedFd < 0)
         return stagedTaken();
-    // What lies under the name is still what was judged; what lies there now is named.
-    if (!place.unchanged())
+    // What lies under the name is still what was judged, and is held from here on (no other file
+    // can come to have its number); what lies there now is named.
+    const int targetFd = place.seen.exists ? folder.hold(name) : -1;
+    const std::unique_ptr<const int, void (*)(const int *)> targetHeld(targetFd >= 0 ? &targetFd : nullptr,
+                                                                       [](const int *fd) { ::close(*fd); });
+    const HNXDiaryFolder::Look former = targetFd >= 0 ? HNXDiaryFolder::lookAt(targetFd) : HNXDiaryFolder::Look();
+    if (!place.unchanged() || (place.seen.exists && !former.sameFile(place.seen)))
         return failed(ESTALE, changedText(real, folder.look(name)));
     if (request.judge == Judge::WholeDiary) {
         QString reason;
@@ -607,18 +606,30 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     // aside), and so is what lies under the backup names.
     const QString previousName = HNXSafeFile::keptPreviousPath(name);
     QString previous;
+    HNXDiaryFolder::Look previousLook;
     int reach = 0;
-    if (backups > 0 && folder.look(name).regular()) {
-        const HNXDiaryWriter::FormerDiary former = HNXDiaryWriter::settleFormerDiary(folder, name, backups);
-        result.backupFailures << former.notices;
-        if (former.free) {
+    if (backups > 0 && former.regular()) {
+        const HNXDiaryWriter::FormerDiary settled = HNXDiaryWriter::settleFormerDiary(folder, name, backups);
+        result.backupFailures << settled.notices;
+        if (settled.free) {
             const HNXDiaryWriter::BackupNames names =
                 HNXDiaryWriter::clearBackupNames(folder, name, backups, request.rotate);
             result.backupFailures << names.notices;
             reach = names.reach;
         }
-        if (reach > 0 && folder.secondName(name, previousName)) {
+        // The second name is of what lay under the name at that moment, and another may take it
+        // from there: only while it holds the file held is it the former diary. Anything else that
+        // came there is no backup of the user's: it is not moved, and the user is told.
+        const bool linked = reach > 0 && folder.secondName(name, previousName);
+        previousLook = linked ? folder.look(previousName) : HNXDiaryFolder::Look();
+        if (linked && previousLook.sameFile(former) && previousLook.st.st_uid == former.st.st_uid) {
             previous = folder.filePath(previousName);
+        } else if (linked) {
+            const QString failure = changedText(folder.filePath(previousName), previousLook) + QLatin1Char(' ') +
+                                    HNXDiaryWriter::noBackupText(request.target);
+            if (request.backupRequired)
+                return failedAfterKeep(ESTALE, failure);
+            result.backupFailures << failure;
         } else {
             const QString failure = reach > 0 ? HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0))
                                               : HNXDiaryWriter::noBackupText(request.target);
@@ -627,34 +638,42 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
             result.backupFailures << failure;
         }
     }
-    if (request.beforeRename && !request.beforeRename(staged)) {
+    const auto dropPrevious = [&] {
         if (!previous.isEmpty())
-            folder.remove(previousName);
+            folder.removeIfSame(previousName, previousLook);
+    };
+    if (request.beforeRename && !request.beforeRename(staged)) {
+        dropPrevious();
         return failedAfterKeep(ENOLCK, QString());
     }
-    if (!folder.look(stagedName).sameFile(stagedLook)) {
-        if (!previous.isEmpty())
-            folder.remove(previousName);
+    if (!staged.intact()) {
+        dropPrevious();
         undoAll();
         Result failure = stagedTaken();
         failure.oddFiles = result.oddFiles + result.backupFailures;
         return failure;
     }
-    // The replaced file's blocks are freed in the background, as a save does.
-    if (!folder.replaceLater(stagedName, name)) {
-        const int code = errno;
+    // The new file takes the name only where it still holds the file held; the replaced file's
+    // blocks are freed in the background, as a save does.
+    const HNXStagedFile::Placed placed = staged.place(former, true);
+    if (!placed.ok()) {
+        const int code = placed.status == HNXStagedFile::Placed::Changed ? ESTALE : placed.error;
         qCDebug(lcDocument) << "replacing" << real << "failed:" << HNXSystemError::text(code);
-        if (!previous.isEmpty())
-            folder.remove(previousName);
-        return failedAfterKeep(code, QString());
+        dropPrevious();
+        if (placed.stagedGone) {
+            undoAll();
+            Result failure = stagedTaken();
+            failure.oddFiles = result.oddFiles + result.backupFailures;
+            return failure;
+        }
+        return failedAfterKeep(code, placed.status == HNXStagedFile::Placed::Changed ? changedText(real, placed.found)
+                                                                                     : QString());
     }
-    folder.sync();
-    for (const QString &each : qAsConst(keep.spent) + keep.loneIndexes)
-        folder.remove(each);
-    for (const QString &each : qAsConst(besideLink.spent) + besideLink.loneIndexes)
-        named.folder.remove(each);
+    keep.removeSpent();
+    besideLink.removeSpent();
     if (!previous.isEmpty())
-        result.backupFailures += HNXDiaryWriter::placeBackup(folder, name, previousName, reach, request.rotate);
+        result.backupFailures +=
+            HNXDiaryWriter::placeBackup(folder, name, previousName, previousLook, reach, request.rotate);
     result.status = Result::Replaced;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hnxdiaryfolder.h"
+#include "hnxstagedfile.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -64,7 +65,7 @@ public:
         bool hashContent = false;
         // Run on the staged file just before it takes the target's name (the owner locks it as
         // the diary there); false stops the replace.
-        std::function<bool(const QString &staged)> beforeRename;
+        std::function<bool(const HNXStagedFile &staged)> beforeRename;
         // The caller is the owner that holds the target's lock (a save, save as, the open's
         // recovered state); believed only while this process does hold that lock file.
         bool callerHolds = false;
@@ -100,17 +101,17 @@ public:
     // The target judged once as request.kind says: the place to act on, or an invalid place with
     // the refusal (the user's words) in result; a name kept aside is named in result.oddFiles.
     static HNXDiaryFolder::Place judgeTarget(const Request &request, Result *result);
-    // A fresh empty file beside place, made through its folder's descriptor, for a writer
-    // (SQLite) to fill before replace; its path, empty on failure (error).
-    static QString stagingFile(const HNXDiaryFolder::Place &place, QString *error = nullptr);
+    // A fresh empty file staged for place (HNXStagedFile), for a writer to fill before replace;
+    // invalid on failure (error).
+    static HNXStagedFile stagingFile(const HNXDiaryFolder::Place &place, QString *error = nullptr);
     // A complete, synced copy of source beside the target (with the source's time when asked),
     // then replace. A target another instance holds is refused before the copy is made, and held
     // from then on until the replace is done. noRoom: the copy failed for want of room.
     static Result replaceWithCopyOf(const QString &source, const Request &request, bool *noRoom = nullptr);
-    // staged (beside the target, from stagingFile or a copy) takes target's place; it is gone
+    // staged (staged for the target, from stagingFile or a copy) takes target's place; it is gone
     // afterwards either way. Blocks of replaced files are freed by
     // HNXSafeFile::releaseHeldFiles, which the caller runs once done.
-    static Result replace(const QString &staged, const Request &request);
+    static Result replace(HNXStagedFile staged, const Request &request);
 
     // Whether a running instance of an earlier program version holds the diary by a working copy
     // beside it (ownWorkingCopy, the caller's, aside). The lock by which this version holds a
@@ -127,7 +128,7 @@ public:
     // That what lay under the name of the new file (staged) while it was written was found there
     // instead of it, and that nothing was put in target's place.
     static QString stagedTakenText(const QString &staged, const HNXDiaryFolder::Look &found, const QString &target);
-    // That the name at path no longer holds what was judged there, and what it holds now (now),
-    // which was not replaced.
+    // That the name at path no longer holds what was judged there, and what it holds now (now,
+    // named with its owner), which was not replaced.
     static QString changedText(const QString &path, const HNXDiaryFolder::Look &now);
 };

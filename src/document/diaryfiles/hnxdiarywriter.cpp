@@ -10,6 +10,7 @@
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxstagedfile.h"
 #include "hnxstagedleftovers.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -102,6 +104,44 @@ bool droppingMakesRoom(const HNXDiaryFolder &folder, const QString &name, const 
     return fits;
 }
 
+// Renames from to the free name to only while from holds the file the program saw there
+// (expected), held from the look to the check, so that no other file can come to have its
+// number. What another user put under the name meanwhile is not renamed or, where the rename took
+// it all the same, goes back under its own name; changed then says what lay there and whose it is.
+bool renameSeen(const HNXDiaryFolder &folder, const QString &from, const QString &to,
+                const HNXDiaryFolder::Look &expected, QString *changed)
+{
+    const int held = folder.hold(from);
+    if (held < 0)
+        return false;
+    const HNXDiaryFolder::Look heldLook = HNXDiaryFolder::lookAt(held);
+    bool renamed = false;
+    int code = 0;
+    if (!heldLook.sameFile(expected) || (heldLook.st.st_mode & S_IFMT) != (expected.st.st_mode & S_IFMT) ||
+        heldLook.st.st_uid != expected.st.st_uid) {
+        if (changed)
+            *changed = HNXStagedFile::changedText(folder.filePath(from), heldLook);
+        code = ESTALE;
+    } else if (!folder.rename(from, to, false)) {
+        code = errno;
+        // Another's entry took the free name meanwhile: it is named.
+        if (code == EEXIST && changed)
+            *changed = HNXStagedFile::changedText(folder.filePath(to), folder.look(to));
+    } else {
+        const HNXDiaryFolder::Look now = folder.look(to);
+        renamed = now.sameFile(heldLook);
+        if (!renamed) {
+            folder.rename(to, from, false);
+            if (changed)
+                *changed = HNXStagedFile::changedText(folder.filePath(from), now);
+            code = ESTALE;
+        }
+    }
+    ::close(held);
+    errno = code;
+    return renamed;
+}
+
 } // namespace
 
 QString HNXDiaryWriter::backupPath(const QString &diaryPath, int number)
@@ -139,6 +179,12 @@ QString HNXDiaryWriter::notSavedText(const QString &path, const QString &what, c
            (staying.isEmpty() ? QString() : QLatin1Char(' ') + staying);
 }
 
+QString HNXDiaryWriter::keptOpenText()
+{
+    return DocumentText::tr("Ihre Änderungen sind nicht gespeichert, sie sind weiterhin im geöffneten Merkfolio: Sie "
+                            "können es unter einem anderen Namen speichern.");
+}
+
 QString HNXDiaryWriter::noBackupText(const QString &diaryPath)
 {
     return DocumentText::tr("Vom vorigen Stand der Datei\n%1\nwurde keine Backup-Datei angelegt. Die vorhandenen "
@@ -174,17 +220,24 @@ HNXDiaryWriter::BackupNames HNXDiaryWriter::clearBackupNames(const HNXDiaryFolde
 }
 
 QStringList HNXDiaryWriter::placeBackup(const HNXDiaryFolder &folder, const QString &diaryName,
-                                        const QString &previousName, int names, bool rotate)
+                                        const QString &previousName, const HNXDiaryFolder::Look &previous, int names,
+                                        bool rotate)
 {
     QStringList failures;
     auto backupName = [&diaryName](int k) { return backupPath(diaryName, k); };
+    // What the program sees under the names it moves from, looked at once: each is renamed only
+    // while its name still holds that file (the former diary: the file the caller judged).
+    QHash<QString, HNXDiaryFolder::Look> seen;
+    for (int k = 0; k < names; ++k)
+        seen.insert(backupName(k), folder.look(backupName(k)));
+    seen.insert(previousName, previous);
     // Each backup moves up only as far as the first free name: the backups below it move one
     // number up, those above it stay, and none is dropped while a name is free. A rotation that
     // was cut off left such a free name where it had moved a backup up (the moves go from the
     // first free name down), so carrying it on is the same rotation.
     int free = -1;
     for (int k = 0; rotate && k < names && free < 0; ++k)
-        if (!folder.look(backupName(k)).exists)
+        if (!seen.value(backupName(k)).exists)
             free = k;
     // What lay under the names was kept aside before (clearBackupNames); the rotation moves
     // regular files by renames only and never onto a name that is taken.
@@ -198,50 +251,81 @@ QStringList HNXDiaryWriter::placeBackup(const HNXDiaryFolder &folder, const QStr
         failures << HNXDiaryFolder::oddFileText(folder.filePath(aside), leftAside,
                                                 folder.keepAside(aside, QStringLiteral("unerwartete-Datei")));
     QString failed;
-    const bool setAside = free < 0 && folder.look(backupName(oldest)).exists;
-    const bool asideFailed = setAside && !folder.rename(backupName(oldest), aside, false);
-    if (asideFailed)
-        failed = backupName(oldest);
+    QString changed; // what another user put under a name meanwhile, and whose it is
+    const auto move = [&](const QString &from, const QString &to, const QString &named) {
+        if (renameSeen(folder, from, to, seen.value(from), &changed))
+            return true;
+        failed = named;
+        return false;
+    };
+    const bool setAside = free < 0 && seen.value(backupName(oldest)).exists;
+    const bool asideFailed = setAside && !move(backupName(oldest), aside, backupName(oldest));
+    if (setAside && !asideFailed)
+        seen.insert(aside, seen.value(backupName(oldest)));
     QList<QPair<QString, QString>> moved; // from, to; in the order done
     for (int k = oldest; k >= 1 && failed.isEmpty(); --k) {
-        if (!folder.look(backupName(k - 1)).exists)
+        if (!seen.value(backupName(k - 1)).exists)
             continue;
-        if (folder.rename(backupName(k - 1), backupName(k), false))
+        if (move(backupName(k - 1), backupName(k), backupName(k - 1))) {
             moved << qMakePair(backupName(k - 1), backupName(k));
-        else
-            failed = backupName(k - 1);
+            seen.insert(backupName(k), seen.value(backupName(k - 1)));
+        }
     }
-    if (failed.isEmpty() && !folder.rename(previousName, backupName(0), false))
-        failed = backupName(0);
+    if (failed.isEmpty())
+        move(previousName, backupName(0), backupName(0));
     if (failed.isEmpty()) {
-        if (setAside && !folder.removeLater(aside)) {
+        // Dropped only while the name holds it; its blocks are freed in the background.
+        if (setAside && !folder.removeLaterIfSame(aside, seen.value(aside))) {
             failures << DocumentText::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
                             .arg(native(folder.filePath(aside)));
-        } else if (setAside && rotate) {
-            // Where something that is no backup of the user's ends the chain early, the state
-            // the oldest reachable backup held is what made room: the user is told which.
-            const HNXDiaryFolder::Look next = folder.look(backupName(names));
-            if (next.exists && !ownBackup(next))
-                failures << DocumentText::tr("Der Stand, den die Backup-Datei\n%1\nenthielt, wurde gelöscht: Er "
-                                             "konnte nicht auf die nächste Nummer aufrücken, weil unter\n%2\netwas "
-                                             "anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.")
-                                .arg(native(folder.filePath(backupName(oldest))),
-                                     native(folder.filePath(backupName(names))));
+        } else if (setAside) {
+            if (rotate) {
+                // Where something that is no backup of the user's ends the chain early, the state
+                // the oldest reachable backup held is what made room: the user is told which.
+                const HNXDiaryFolder::Look next = folder.look(backupName(names));
+                if (next.exists && !ownBackup(next))
+                    failures << DocumentText::tr(
+                                    "Der Stand, den die Backup-Datei\n%1\nenthielt, wurde gelöscht: Er "
+                                    "konnte nicht auf die nächste Nummer aufrücken, weil unter\n%2\netwas "
+                                    "anderes liegt. Die Backup-Datei enthält jetzt den nächstneueren Stand.")
+                                    .arg(native(folder.filePath(backupName(oldest))),
+                                         native(folder.filePath(backupName(names))));
+            }
         }
         folder.sync();
         return failures;
     }
-    // Every backup back under its former name, the last moved first, so that each finds it free.
+    // Every backup back under its former name, the last moved first, so that each finds it free;
+    // one whose name another has taken meanwhile stays where it is, and the user is told where.
+    QList<QPair<QString, QString>> stuck; // its own name, where it is
     for (int i = moved.size() - 1; i >= 0; --i)
-        folder.rename(moved.at(i).second, moved.at(i).first, false);
-    if (setAside && !asideFailed)
-        folder.rename(aside, backupName(oldest), false);
+        if (!renameSeen(folder, moved.at(i).second, moved.at(i).first, seen.value(moved.at(i).second), nullptr))
+            stuck << qMakePair(moved.at(i).first, moved.at(i).second);
+    if (setAside && !asideFailed && !renameSeen(folder, aside, backupName(oldest), seen.value(aside), nullptr))
+        stuck << qMakePair(backupName(oldest), aside);
     folder.sync();
-    // The former diary is the save's state before this one: kept aside, never dropped.
-    const QString kept =
-        folder.keepAside(previousName, QStringLiteral("vorheriger-Stand"), HNXDiaryFolder::Aside::Move, diaryName);
-    QString text = renameFailureText(folder.filePath(failed)) + QStringLiteral("\n\n") +
-                   DocumentText::tr("Die Backup-Dateien blieben, wie sie waren.");
+    // The former diary is the save's state before this one: kept aside, never dropped; only the
+    // very file, never what another user put under its name.
+    QString kept;
+    if (folder.look(previousName).sameFile(previous)) {
+        kept =
+            folder.keepAside(previousName, QStringLiteral("vorheriger-Stand"), HNXDiaryFolder::Aside::Move, diaryName);
+        const QString keptName = QFileInfo(kept).fileName();
+        if (!kept.isEmpty() && !folder.look(keptName).sameFile(previous)) {
+            folder.rename(keptName, previousName, false);
+            kept.clear();
+        }
+    }
+    QString text = renameFailureText(folder.filePath(failed)) + QStringLiteral("\n\n");
+    if (!changed.isEmpty())
+        text += changed + QStringLiteral("\n\n");
+    if (stuck.isEmpty())
+        text += DocumentText::tr("Die Backup-Dateien blieben, wie sie waren.");
+    for (const auto &each : qAsConst(stuck))
+        text += DocumentText::tr("Die Backup-Datei\n%1\nliegt jetzt unter\n%2\nweil ihr Name inzwischen belegt ist.")
+                    .arg(native(folder.filePath(each.first)), native(folder.filePath(each.second))) +
+                QLatin1Char(' ');
+    text = text.trimmed();
     if (!kept.isEmpty())
         text += QLatin1Char(' ') + DocumentText::tr("Der vorige Stand der Datei wurde aufbewahrt als\n%1\n\n%2")
                                        .arg(native(kept), HNXDiaryFolder::openKeptText());
@@ -261,7 +345,7 @@ HNXDiaryWriter::FormerDiary HNXDiaryWriter::settleFormerDiary(const HNXDiaryFold
         return former;
     if (previous.sameFile(current)) {
         // Cut off before the new diary took its place: the second name is the diary itself.
-        former.free = folder.remove(previousName);
+        former.free = folder.removeIfSame(previousName, previous);
         return former;
     }
     QString what;
@@ -292,7 +376,7 @@ HNXDiaryWriter::FormerDiary HNXDiaryWriter::settleFormerDiary(const HNXDiaryFold
     const BackupNames names = clearBackupNames(folder, diaryName, numberOfBackups, true);
     former.notices << names.notices;
     if (names.reach > 0) {
-        const QStringList placed = placeBackup(folder, diaryName, previousName, names.reach, true);
+        const QStringList placed = placeBackup(folder, diaryName, previousName, judged, names.reach, true);
         if (folder.look(backupPath(diaryName, 0)).sameFile(judged))
             former.notices << DocumentText::tr("Ein Speichern der Datei\n%1\nwurde unterbrochen, bevor es die "
                                                "Backup-Dateien an ihren Platz gebracht hatte. Merkfolio hat das "
@@ -336,7 +420,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
 
 bool HNXDiaryWriter::save(const QString &workingCopy, const HNXDiaryFolder::Place &place, int numberOfBackups,
                           bool rotate, const std::function<void()> &beforeMessage, QByteArray *writtenHash,
-                          const std::function<bool(const QString &)> &beforeRename)
+                          const std::function<bool(const HNXStagedFile &)> &beforeRename)
 {
     const QString diary = place.path();
     // The count drives the rotation below; whoever called, it stays within what the dialog offers.
@@ -377,7 +461,8 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const HNXDiaryFolder::Plac
             ownChain = ownChain && (!found.exists || ownBackup(found));
         }
         const QString dropped = backupPath(diaryName, oldest);
-        if (ownChain && droppingMakesRoom(folder, dropped, workingCopy) && folder.remove(dropped)) {
+        const HNXDiaryFolder::Look droppedLook = folder.look(dropped);
+        if (ownChain && droppingMakesRoom(folder, dropped, workingCopy) && folder.removeIfSame(dropped, droppedLook)) {
             droppedForRoom = folder.filePath(dropped);
             result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
         }
@@ -391,7 +476,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const HNXDiaryFolder::Plac
         if (!result.reason.isEmpty())
             text += QStringLiteral("\n\n") + result.reason;
         else if (result.errorNumber == ESTALE && !result.errorText.isEmpty())
-            text += QStringLiteral("\n\n") + result.errorText;
+            text += QStringLiteral("\n\n") + result.errorText + QStringLiteral("\n\n") + keptOpenText();
         if (!droppedForRoom.isEmpty())
             text += QStringLiteral("\n\n") +
                     DocumentText::tr("Um Platz zu schaffen, wurde die älteste Backup-Datei\n%1\ngelöscht; das "
@@ -422,7 +507,7 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target)
 }
 
 bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Place &place, QByteArray *writtenHash,
-                            const std::function<bool(const QString &)> &beforeRename)
+                            const std::function<bool(const HNXStagedFile &)> &beforeRename)
 {
     const QString target = place.path();
     // Half-written copies of a killed save to the target go; what lay beside the target (a
@@ -455,7 +540,7 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const HNXDiaryFolder::Pl
         else if (!result.reason.isEmpty())
             text += QStringLiteral("\n\n") + result.reason;
         else if (result.errorNumber == ESTALE && !result.errorText.isEmpty())
-            text += QStringLiteral("\n\n") + result.errorText;
+            text += QStringLiteral("\n\n") + result.errorText + QStringLiteral("\n\n") + keptOpenText();
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"), text);
         return false;
     }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class HNXStagedFile;
+
 // Writes the working copy of an open diary back to a diary file. The diary file is replaced in
 // one step by a complete, flushed copy, so an interrupted or failed save always leaves either
 // the old or the new diary; backups are taken from the old file and moved only once the new one
@@ -31,7 +33,7 @@ public:
     // file just before it takes the diary's name (HNXDiaryReplace::Request).
     static bool save(const QString &workingCopy, const HNXDiaryFolder::Place &diary, int numberOfBackups, bool rotate,
                      const std::function<void()> &beforeMessage = {}, QByteArray *writtenHash = nullptr,
-                     const std::function<bool(const QString &)> &beforeRename = {});
+                     const std::function<bool(const HNXStagedFile &)> &beforeRename = {});
     static bool save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
                      const std::function<void()> &beforeMessage = {});
 
@@ -57,11 +59,13 @@ public:
     // beforeRename as for save: run on the new file before it takes the diary's name.
     static bool saveAs(const QString &workingCopy, const HNXDiaryFolder::Place &target,
                        QByteArray *writtenHash = nullptr,
-                       const std::function<bool(const QString &)> &beforeRename = {});
+                       const std::function<bool(const HNXStagedFile &)> &beforeRename = {});
     static bool saveAs(const QString &workingCopy, const QString &target);
 
     // "Renaming the backup file ... failed", the text a backup that could not take its place is told with.
     static QString renameFailureText(const QString &backup);
+    // That the changes were not saved and are still in the open diary.
+    static QString keptOpenText();
     // That no backup was made of the diary's former state, and that the earlier ones stayed.
     static QString noBackupText(const QString &diaryPath);
     // What lay under a name of the save's own (a backup name, the in-flight name) and is no diary
@@ -80,13 +84,15 @@ public:
     };
     static BackupNames clearBackupNames(const HNXDiaryFolder &folder, const QString &diaryName, int numberOfBackups,
                                         bool rotate);
-    // Makes previousName (the former diary under a second name in folder) backup 0, first moving the backups in
-    // the first names names up when rotating (clearBackupNames said how many): where one of those
-    // names is free, the backups below the first free one move up one number each and the others
-    // stay; only where none is free is the oldest dropped, and only once the newest is in place.
-    // The rotation of a save that was cut off is carried on the same way. When a backup cannot
-    // take its place, every backup is put back and previous is kept aside. What the user is to be
-    // told comes back.
+    // Makes previousName (the former diary under a second name in folder, previous as the caller
+    // judged it) backup 0, first moving the backups in the first names names up when rotating
+    // (clearBackupNames said how many): where one of those names is free, the backups below the
+    // first free one move up one number each and the others stay; only where none is free is the
+    // oldest dropped, and only once the newest is in place. The rotation of a save that was cut
+    // off is carried on the same way. Each is renamed only while its name holds the file seen
+    // there; what another user put there meanwhile stays his, under its name. When a backup
+    // cannot take its place, every backup is put back and previous is kept aside. What the user
+    // is to be told comes back.
     static QStringList placeBackup(const HNXDiaryFolder &folder, const QString &diaryName, const QString &previousName,
-                                   int names, bool rotate);
+                                   const HNXDiaryFolder::Look &previous, int names, bool rotate);
 };

@@ -4,6 +4,7 @@
 #include "hnxdiaryreplace.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxstagedfile.h"
 #include "hnxstagedleftovers.h"
 #include "hnxsystemerror.h"
 
@@ -15,16 +16,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace
-{
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-} // namespace
 
 HNXOutputFile::HNXOutputFile(const QString &path) : m_place(HNXDiaryFolder::place(path))
 {
@@ -113,11 +104,10 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
 
     // What writes into the folder left when they were killed goes first.
     HNXStagedLeftovers::removeInIfChanged(folder);
-    // Named after the target where the name leaves room, so that the user knows a leftover of a
-    // cut-off run for what it is.
-    const mode_t mode = seen.exists ? (seen.st.st_mode & 07777) : newFileMode();
-    QString staged;
-    const int fd = folder.createStaging(m_place.name, &staged, mode);
+    // Staged in a folder of the program's own beside the name, where no other user can reach it,
+    // with the permissions of the file it replaces, or those a new file gets.
+    int fd = -1;
+    HNXStagedFile staged = HNXStagedFile::make(folder, m_place.name, &fd);
     if (fd < 0)
         return refuse(HNXSystemError::text(errno), errno);
     QString error;
@@ -127,36 +117,25 @@ bool HNXOutputFile::write(const Fill &fill, bool replace, QString *why) const
         code = errno ? errno : EIO;
     if (!code && ::fsync(fd) != 0)
         code = errno;
-    const HNXDiaryFolder::Look written = HNXDiaryFolder::lookAt(fd);
     if (::close(fd) != 0 && !code)
         code = errno;
-    // In a folder others may write, another user may give the copy's name to a link or a file of
-    // his: only the file written is renamed or removed.
-    const auto dropCopy = [&] { folder.removeIfSame(staged, written); };
-    if (!code) {
-        const HNXDiaryFolder::Look copy = folder.look(staged);
-        if (!copy.sameFile(written))
-            return refuse(HNXDiaryReplace::stagedTakenText(folder.filePath(staged), copy, path()), ESTALE);
-        // Only what was judged is replaced; whatever came under the name meanwhile stays (the
-        // rename that must not overwrite refuses).
-        const HNXDiaryFolder::Look now = folder.look(m_place.name);
-        const bool same = seen.exists ? now.sameFile(seen) && now.own() : !now.exists && !now.error;
-        if (!same || !folder.rename(staged, m_place.name, seen.exists)) {
-            code = same ? errno : EEXIST;
-            if (code == EEXIST) {
-                const QString words = HNXDiaryReplace::changedText(path(), folder.look(m_place.name));
-                dropCopy();
-                return refuse(words, EEXIST);
-            }
-        }
-    }
-    if (code) {
-        dropCopy();
+    if (code)
         return refuse(error.isEmpty() ? HNXSystemError::text(code) : error, code);
-    }
-    folder.sync();
+    // Only what was judged is replaced; whatever came under the name meanwhile stays as it is.
+    const HNXStagedFile::Placed placed = staged.place(seen);
+    if (placed.status == HNXStagedFile::Placed::Changed)
+        return refuse(HNXStagedFile::changedText(path(), placed.found) + QLatin1Char(' ') + notWrittenText(), EEXIST);
+    if (placed.stagedGone)
+        return refuse(HNXDiaryReplace::stagedTakenText(staged.path(), placed.found, path()), ESTALE);
+    if (!placed.ok())
+        return refuse(HNXSystemError::text(placed.error), placed.error);
     HNXStagedLeftovers::noteWritten(folder);
     return true;
+}
+
+QString HNXOutputFile::notWrittenText()
+{
+    return tr("Die Datei wurde nicht geschrieben.");
 }
 
 bool HNXOutputFile::write(const QByteArray &content, bool replace, QString *why) const

@@ -12,11 +12,12 @@
 // well or into its own: a PDF printout, an exported picture or dictation, an attachment copied
 // beside the diary and its counter, a settings file, a company list, the word lists. The name
 // is judged once through its folder's door (HNXDiaryFolder); the content goes into a fresh file
-// beside it under a name nobody can predict (made exclusively, never through a link), is flushed
-// and renamed into place:
+// in a folder of the program's own beside it, where no other user can reach it (HNXStagedFile),
+// is flushed and put in place:
 // - nothing under the name: the file is made there by a rename that never overwrites;
 // - a plain file of this user: replaced only when the caller allows it (after asking as its
-//   command does), and only while it is still the file judged;
+//   command does), and only while it is still the file judged (what another user put there
+//   meanwhile stays, and the refusal names him);
 // - a plain file of this user that some program holds locked (as the program holds an open
 //   diary and its lock file) is in use and stays as it is;
 // - anything else (a link, even one to nothing, a pipe, a folder, a second name of another file,
@@ -56,6 +57,8 @@ public:
 
     // The words for a file some program holds locked (or whose locks cannot be looked at).
     static QString heldText(const QString &path);
+    // That the file was not written (after what was in the way).
+    static QString notWrittenText();
 
 private:
     void judgeHeld();

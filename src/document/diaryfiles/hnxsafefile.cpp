@@ -2,6 +2,7 @@
 
 #include "hnxcontenthash.h"
 #include "hnxdiaryfolder.h"
+#include "hnxstagedfile.h"
 #include "hnxsystemerror.h"
 
 #include <QByteArray>
@@ -197,17 +198,19 @@ QString HNXSafeFile::directoryOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-QString HNXSafeFile::copyFromDescriptor(int in, const HNXDiaryFolder &folder, const QString &target, QString *error,
-                                        bool *noRoom, HNXContentHash *hash, bool hashAsCopied)
+HNXStagedFile HNXSafeFile::copyFromDescriptor(int in, const HNXDiaryFolder &folder, const QString &target,
+                                              QString *error, bool *noRoom, HNXContentHash *hash, bool hashAsCopied)
 {
     lastErrorCode = 0;
     if (noRoom)
         *noRoom = false;
-    QString name;
-    const int out = folder.createStaging(target, &name);
+    int out = -1;
+    HNXStagedFile staged = HNXStagedFile::make(folder, target, &out);
     if (out < 0) {
         setError(error, errno);
-        return QString();
+        if (noRoom)
+            *noRoom = HNXSystemError::noRoom(lastErrorCode);
+        return HNXStagedFile();
     }
     bool ok = copyData(in, out, true, error, hash, hashAsCopied);
     if (ok && syncToDisk(out) != 0)
@@ -215,12 +218,12 @@ QString HNXSafeFile::copyFromDescriptor(int in, const HNXDiaryFolder &folder, co
     if (::close(out) != 0 && ok)
         ok = setError(error, errno);
     if (!ok) {
-        folder.remove(name);
+        staged.discard();
         if (noRoom)
             *noRoom = HNXSystemError::noRoom(lastErrorCode);
-        return QString();
+        return HNXStagedFile();
     }
-    return name;
+    return staged;
 }
 
 bool HNXSafeFile::copyBetween(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash,

@@ -7,6 +7,7 @@
 
 class HNXContentHash;
 class HNXDiaryFolder;
+class HNXStagedFile;
 
 // File operations that never leave a half-written file under a name the user relies on.
 class HNXSafeFile
@@ -16,15 +17,14 @@ public:
     // is copied, without waiting for it (see copyFromDescriptor).
     static constexpr off_t WriteBehindChunk = off_t(32) << 20;
 
-    // A complete, synced copy of what in holds (read from where it stands, left open) beside
-    // target in folder, under a fresh name made through the folder's descriptor
-    // (HNXDiaryFolder::createStaging); returns that name, or an empty string on failure (nothing
-    // is left behind then); noRoom tells whether the file system was full. With hash, the bytes
-    // copied are fed into it; hashAsCopied: the hash is of the very bytes copied (they pass
-    // through the program), for a source that may change meanwhile.
-    static QString copyFromDescriptor(int in, const HNXDiaryFolder &folder, const QString &target,
-                                      QString *error = nullptr, bool *noRoom = nullptr, HNXContentHash *hash = nullptr,
-                                      bool hashAsCopied = false);
+    // A complete, synced copy of what in holds (read from where it stands, left open), staged for
+    // target in folder (HNXStagedFile); invalid on failure (nothing is left behind then); noRoom
+    // tells whether the file system was full. With hash, the bytes copied are fed into it;
+    // hashAsCopied: the hash is of the very bytes copied (they pass through the program), for a
+    // source that may change meanwhile.
+    static HNXStagedFile copyFromDescriptor(int in, const HNXDiaryFolder &folder, const QString &target,
+                                            QString *error = nullptr, bool *noRoom = nullptr,
+                                            HNXContentHash *hash = nullptr, bool hashAsCopied = false);
 
     // Copies everything from in (from where it stands) to out; with writeBehind the copy is handed
     // to the disk in pieces as it goes (the caller syncs). With hash, the bytes copied are fed into
@@ -32,10 +32,11 @@ public:
     static bool copyBetween(int in, int out, bool writeBehind, QString *error = nullptr, HNXContentHash *hash = nullptr,
                             bool hashAsCopied = false);
 
-    // The files writes to target stage beside it are named with this prefix, followed by the
-    // letters of the process's record (HNXStagingRecord::tag) and six characters of their own.
+    // The program's folders that writes to target stage their files in beside it are named with
+    // this prefix, followed by the letters of the process's record (HNXStagingRecord::tag) and six
+    // characters of their own.
     static QString temporaryPrefix(const QString &target);
-    // The prefix a fresh file beside targetName (a plain name) is made under: temporaryPrefix where
+    // The prefix a fresh folder beside targetName (a plain name) is made under: temporaryPrefix where
     // the name with its twelve characters fits the file system, else ".mfsave-" alone, so that a
     // name near the limit can still be written.
     static QString stagingPrefix(const QString &targetName);
@@ -50,7 +51,8 @@ public:
 
     // Keeps a file's descriptor open until releaseHeldFiles: freeing a large file can cost a good
     // part of a second (and, on a file system mounted with discard, the next journal commit as
-    // much), which an operation under way should not wait for (HNXDiaryFolder::replaceLater).
+    // much), which an operation under way should not wait for (HNXStagedFile::place,
+    // HNXDiaryFolder::removeLaterIfSame).
     static void holdUntilRelease(int fd);
     // Frees the files removed or replaced "later", in the background.
     static void releaseHeldFiles();

@@ -11,6 +11,9 @@
 #include <map>
 #include <utility>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 [[maybe_unused]] const bool installed = [] {
@@ -24,15 +27,42 @@ bool isFolder(const HNXDiaryFolder &door, dev_t device, ino_t inode)
     return self.folder() && self.st.st_dev == device && self.st.st_ino == inode;
 }
 
-// Removes the file under its name in door while it is the very file made (its device, inode and
-// time of birth), this user's, regular and with one name.
-void removeMade(const HNXDiaryFolder &door, const HNXStagingRecord::File &file)
+bool isMade(const HNXDiaryFolder &door, const HNXStagingRecord::File &file, const HNXDiaryFolder::Look &now)
+{
+    return file.made && now.st.st_dev == file.device && now.st.st_ino == file.inode &&
+           (file.birth == 0 || HNXStagingRecord::birth(door.descriptor(), file.name) == file.birth);
+}
+
+// Removes what lies under the file's name in door while it is the very entry made (its device,
+// inode and time of birth) and this user's: a regular file with one name (a file a placement
+// replaced may have more), or a folder of the program's own, private to the user, once what the
+// record proves in it is gone and it holds nothing more. A folder noted by its name alone (the
+// process was killed the moment it was made) goes only while it holds nothing.
+void removeMade(const HNXDiaryFolder &door, const HNXStagingRecord::File &file,
+                const std::vector<HNXStagingRecord::Folder> &all)
 {
     const QString name = QFile::decodeName(file.name);
     const HNXDiaryFolder::Look now = door.look(name);
-    if (now.own() && now.st.st_dev == file.device && now.st.st_ino == file.inode &&
-        (file.birth == 0 || HNXStagingRecord::birth(door.descriptor(), file.name) == file.birth))
-        door.removeIfSame(name, now);
+    if (!now.exists || now.st.st_uid != ::geteuid())
+        return;
+    if (now.regular()) {
+        if ((now.st.st_nlink == 1 || file.replaced) && isMade(door, file, now))
+            door.removeIfSame(name, now);
+        return;
+    }
+    if (!now.folder() || (now.st.st_mode & 07777) != S_IRWXU || (file.made && !isMade(door, file, now)))
+        return;
+    const HNXDiaryFolder inner = door.subfolder(name);
+    if (!inner.self().sameFile(now))
+        return;
+    for (const HNXStagingRecord::Folder &recorded : all) {
+        if (recorded.device != now.st.st_dev || recorded.inode != now.st.st_ino)
+            continue;
+        for (const HNXStagingRecord::File &each : recorded.files)
+            if (!inner.look(QFile::decodeName(each.name)).folder())
+                removeMade(inner, each, all);
+    }
+    door.removeFolderIfSame(name, now);
 }
 
 // Per folder (device, inode), the change time it had when this run last looked or wrote there:
@@ -70,12 +100,13 @@ void HNXStagedLeftovers::removeIn(const HNXDiaryFolder &folder)
     if (byTag.isEmpty())
         return;
     for (auto it = byTag.cbegin(); it != byTag.cend(); ++it) {
-        for (const HNXStagingRecord::Folder &recorded : HNXTempFolder::stagedByGone(it.key())) {
+        const std::vector<HNXStagingRecord::Folder> all = HNXTempFolder::stagedByGone(it.key());
+        for (const HNXStagingRecord::Folder &recorded : all) {
             if (!isFolder(folder, recorded.device, recorded.inode))
                 continue;
             for (const HNXStagingRecord::File &file : recorded.files)
                 if (it.value().contains(file.name))
-                    removeMade(folder, file);
+                    removeMade(folder, file, all);
         }
     }
 }
@@ -93,11 +124,12 @@ void HNXStagedLeftovers::noteWritten(const HNXDiaryFolder &folder)
     noteFolder(folder);
 }
 
-void HNXStagedLeftovers::removeRecorded(const HNXStagingRecord::Folder &folder)
+void HNXStagedLeftovers::removeRecorded(const HNXStagingRecord::Folder &folder,
+                                        const std::vector<HNXStagingRecord::Folder> &all)
 {
     const HNXDiaryFolder door(QFile::decodeName(folder.path));
     if (!isFolder(door, folder.device, folder.inode))
         return;
     for (const HNXStagingRecord::File &file : folder.files)
-        removeMade(door, file);
+        removeMade(door, file, all);
 }

@@ -3,6 +3,7 @@
 
 #include "cmftexts.h"
 #include "hnxprompt.h"
+#include "hnxtempfolder.h"
 #include "pdfreadertimer.h"
 
 #include <QDate>
@@ -93,7 +94,8 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
         const QString path = viewerPdfPath();
         if (path.isEmpty()) {
             HNXPrompt::critical(nullptr, tr("Dateifehler"),
-                                tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden."));
+                                tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden.") +
+                                    QStringLiteral("\n\n") + HNXTempFolder::process().errorString());
             return;
         }
         const QString userFolder = pdfFolder; // the temporary folder is not the user's PDF folder
