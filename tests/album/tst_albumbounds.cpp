@@ -1154,15 +1154,18 @@ private slots:
         QCOMPARE(tree({album}, QString()), QStringList{page});
     }
 
-    // A copy the program cannot write whole for a run (the disk full) ends the run with the
-    // reason, whether the layout does not look at what the copy gave or catches its error and goes
-    // on: the file it was to replace stays as it was, and the run leaves none of its files.
+    // A copy or a write the program cannot make whole for a run (the disk full) ends the run with
+    // the reason, whether the layout does not look at what the copy gave or catches the error and
+    // goes on: the file it was to replace stays as it was, and the run leaves none of its files.
     void ownLayoutCopyCutShortEndsTheRun_data()
     {
         QTest::addColumn<QString>("copy");
         const QString copy = QStringLiteral("io.api.copyFile(t.folder + '/gross.bin', t.folder + '/Ziel.jpg');\n");
         QTest::newRow("not looked at") << copy;
         QTest::newRow("its error caught") << QStringLiteral("try {\n    %1} catch (e) {\n}\n").arg(copy);
+        QTest::newRow("a write's error caught")
+            << QStringLiteral("var w = 'w';\nwhile (w.length < (8 << 20))\n    w += w;\n"
+                              "try {\n    writeText(t.folder + '/Ziel.jpg', w);\n} catch (e) {\n}\n");
     }
 
     void ownLayoutCopyCutShortEndsTheRun()
