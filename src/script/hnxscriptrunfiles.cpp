@@ -285,8 +285,6 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
     made->folder = folder;
     made->name = name;
     made->file = std::move(file);
-    made->stagingFolder = made->file.stagingFolder();
-    made->staging = made->file.stagedName();
     made->judged = found;
     noteWritten(made.get(), *fd);
     // Appending to the user's file, or writing into it without emptying it first, starts from
@@ -317,13 +315,7 @@ int HNXScriptRunFiles::openStaged(Staged *staged, int flags)
         errno = ESTALE;
         return -1;
     }
-    HNXDiaryFolder::Look seen;
-    const int fd = staged->stagingFolder.openPlain(staged->staging, flags, &seen, true);
-    if (fd >= 0 && !seen.sameFile(staged->made)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return staged->file.open(flags);
 }
 
 int HNXScriptRunFiles::addHandle(const Handle &handle)
@@ -567,13 +559,13 @@ QString HNXScriptRunFiles::notStagedText(const Staged &staged) const
     return notWrittenText(staged.folder.filePath(staged.name),
                           tr("Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen\n"
                              "%1\nbereit.")
-                              .arg(native(staged.stagingFolder.filePath(staged.staging))));
+                              .arg(native(staged.file.path())));
 }
 
 bool HNXScriptRunFiles::takeName(Staged *staged, QString *why)
 {
     const HNXDiaryFolder &folder = staged->folder;
-    const HNXDiaryFolder &from = staged->stagingFolder;
+    const HNXDiaryFolder &from = staged->file.stagingFolder();
     const auto failed = [&](int code) {
         const HNXDiaryFolder::Look now = folder.look(staged->name);
         *why = now.exists && !now.sameFile(staged->judged)
@@ -599,7 +591,7 @@ bool HNXScriptRunFiles::takeName(Staged *staged, QString *why)
     if (staged->file.swapWithName()) {
         staged->taken = Taken::Exchanged;
         const HNXDiaryFolder::Look ours = folder.look(staged->name);
-        const HNXDiaryFolder::Look theirs = from.look(staged->staging);
+        const HNXDiaryFolder::Look theirs = from.look(staged->file.stagedName());
         if (unchanged(staged->made, ours, false) && unchanged(staged->judged, theirs, false) && theirs.own()) {
             staged->replaced = theirs;
             return true;
@@ -628,11 +620,9 @@ void HNXScriptRunFiles::putBack(const QList<Staged *> &taken)
         // Only the file the program placed goes back; one someone put there since stays his.
         if (!unchanged(staged->made, staged->folder.look(staged->name), false))
             continue;
-        if (staged->taken == Taken::Exchanged &&
-            staged->file.swapWithName())
+        if (staged->taken == Taken::Exchanged && staged->file.swapWithName())
             staged->taken = Taken::No;
-        else if (staged->taken == Taken::Renamed &&
-                 staged->file.giveNameBack())
+        else if (staged->taken == Taken::Renamed && staged->file.giveNameBack())
             staged->taken = Taken::No;
     }
 }
@@ -649,7 +639,7 @@ bool HNXScriptRunFiles::place(QString *why)
     for (const auto &staged : m_staged) {
         if (staged->taken != Taken::No)
             continue;
-        const HNXDiaryFolder::Look own = staged->stagingFolder.look(staged->staging);
+        const HNXDiaryFolder::Look own = staged->file.stagingFolder().look(staged->file.stagedName());
         if (!unchanged(staged->made, own, true) || !own.own()) {
             *why = notStagedText(*staged);
             return false;
@@ -684,8 +674,7 @@ bool HNXScriptRunFiles::place(QString *why)
             if (each->taken == Taken::No)
                 stayed << path;
             else if (each->taken == Taken::Exchanged)
-                took << tr("%1 (was dort lag, liegt jetzt unter %2)")
-                            .arg(path, native(each->stagingFolder.filePath(each->staging)));
+                took << tr("%1 (was dort lag, liegt jetzt unter %2)").arg(path, native(each->file.path()));
             else
                 took << path;
         }
@@ -702,7 +691,7 @@ bool HNXScriptRunFiles::place(QString *why)
     // What the files replaced goes once all have their names.
     for (Staged *staged : qAsConst(taken)) {
         if (staged->taken == Taken::Exchanged)
-            staged->stagingFolder.removeIfSame(staged->staging, staged->replaced);
+            staged->file.stagingFolder().removeIfSame(staged->file.stagedName(), staged->replaced);
         // And the program's folder it lay in, now empty.
         staged->file.discard();
     }

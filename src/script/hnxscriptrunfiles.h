@@ -119,8 +119,6 @@ private:
         HNXDiaryFolder folder;         // where it takes its name
         QString name;                  // the name it takes
         HNXStagedFile file;            // the file until then, in a folder of the program's own
-        HNXDiaryFolder stagingFolder;  // that folder
-        QString staging;               // its name there
         HNXDiaryFolder::Look judged;   // what lay under the name when the run first opened it
         HNXDiaryFolder::Look made;     // the staged file as the program last wrote it
         HNXDiaryFolder::Look replaced; // what it was swapped with, once it took its name
