@@ -741,8 +741,10 @@ HNXDiaryFolder HNXDiaryFolder::makePrivate(const QString &prefix, QString *name)
         struct stat st;
         // In a folder others may write, another may have taken the name since: only this user's
         // own folder is used (this user's folders others cannot make), and only while it is empty.
+        // The set-group-ID bit a group's folder passes on stays: what is staged here gets that
+        // group, as a file made beside the place would, and keeps it when it takes the name.
         const bool own = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-                         emptyFolder(fd) && ::fchmod(fd, S_IRWXU) == 0;
+                         emptyFolder(fd) && ::fchmod(fd, S_IRWXU | (st.st_mode & S_ISGID)) == 0;
         if (!own) {
             const int code = fd < 0 ? errno : EEXIST;
             if (fd >= 0)
