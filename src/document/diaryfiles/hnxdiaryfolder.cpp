@@ -922,7 +922,7 @@ void holdForLater(const HNXDiaryFolder &folder, const QString &name)
 bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
 {
     const Look now = look(name);
-    if (!now.sameFile(seen) || now.st.st_uid != seen.st.st_uid) {
+    if (!now.sameEntry(seen)) {
         errno = ESTALE;
         return false;
     }
@@ -935,7 +935,7 @@ bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
     // kill in between leaves nothing the next start cannot prove the program's.
     const int held = hold(name);
     const Look heldLook = held >= 0 ? lookAt(held) : Look();
-    if (!heldLook.sameFile(seen) || heldLook.st.st_uid != seen.st.st_uid) {
+    if (!heldLook.sameEntry(seen)) {
         if (held >= 0)
             ::close(held);
         errno = ESTALE;

@@ -55,6 +55,13 @@ public:
         {
             return exists && other.exists && st.st_dev == other.st.st_dev && st.st_ino == other.st.st_ino;
         }
+        // The same file, of the same kind and owner: a file another user made in its place after
+        // the look may have got its number, never its owner.
+        bool sameEntry(const Look &other) const
+        {
+            return sameFile(other) && (st.st_mode & S_IFMT) == (other.st.st_mode & S_IFMT) &&
+                   st.st_uid == other.st.st_uid;
+        }
         // What it is, for the user: "eine Verknüpfung", "eine Pipe", ...
         QString kind() const;
     };
