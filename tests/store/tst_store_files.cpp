@@ -44,7 +44,9 @@
 #include <QTime>
 #include <QTranslator>
 #include <QtEndian>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -717,6 +719,7 @@ private slots:
         QTest::addColumn<bool>("removed");
         QTest::newRow("a killed save's copy") << "killed" << true;
         QTest::newRow("a killed save's copy, thousands staged and settled after it") << "killed, many after" << true;
+        QTest::newRow("a killed save's copy in a folder that passes its group on") << "killed, group folder" << true;
         QTest::newRow("this user's own file of such a name") << "mine" << false;
         QTest::newRow("this user's own folder of such a name") << "mine, folder" << false;
         QTest::newRow("this user's own folder under a killed save's letters") << "mine, its letters" << false;
@@ -749,6 +752,9 @@ private slots:
         const QString diary = folder + QStringLiteral("/Bau.mf2");
         QVERIFY(writeFile(diary, "D0"));
         QVERIFY(writeFile(diary + QStringLiteral(".backup"), "mine"));
+        // The killed save's folder then has the set-group-ID bit too.
+        if (left == QLatin1String("killed, group folder"))
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 02755), 0);
         // The entry beside the diary, and the file in it (where it is a folder).
         QString leftover = diary + QStringLiteral(".mfsave-Ab12Cd");
         QString copy;
@@ -827,6 +833,8 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(leftover).constData(), 65534, 65534), 0);
         struct stat before;
         QCOMPARE(::lstat(QFile::encodeName(leftover).constData(), &before), 0);
+        if (left == QLatin1String("killed, group folder"))
+            QVERIFY(before.st_mode & S_ISGID);
         const QStringList inside = QDir(leftover).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY(writeFile(path(QStringLiteral("w.workingcopy")), "W1"));
         QVERIFY(HNXDiaryWriter::save(path(QStringLiteral("w.workingcopy")), diary, 0, true));
@@ -1079,6 +1087,64 @@ private slots:
         QCOMPARE(readFile(target), QByteArray("W1"));
         QCOMPARE(readFile(wc), QByteArray("W1"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Neu.mf2"});
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void groupFolderPassesOnItsGroup_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("save over the diary") << "save";
+        QTest::newRow("save as a new diary") << "save as";
+        QTest::newRow("an output") << "output";
+    }
+
+    // A folder that passes its group on to what is made in it (the set-group-ID bit: a project
+    // folder its group's members share): a saved diary and an output get that group, as a file
+    // made there directly does, whatever the user's own group, so that the group's members keep
+    // their access to it.
+    void groupFolderPassesOnItsGroup()
+    {
+        QFETCH(QString, route);
+        // A group other than the user's own: any for root, else one the user is a member of.
+        gid_t group = 65534;
+        if (::geteuid() != 0) {
+            std::vector<gid_t> groups(size_t(qMax(0, ::getgroups(0, nullptr))));
+            groups.resize(size_t(qMax(0, ::getgroups(int(groups.size()), groups.data()))));
+            const auto other =
+                std::find_if(groups.begin(), groups.end(), [](gid_t each) { return each != ::getegid(); });
+            if (other == groups.end()) {
+                qInfo("not checked: the user is a member of no group but his own");
+                return;
+            }
+            group = *other;
+        }
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("group"));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(-1), group), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 02770), 0);
+        const QString wc = path(QStringLiteral("group.workingcopy"));
+        QVERIFY(writeFile(wc, "W1"));
+        const bool output = route == QLatin1String("output");
+        const QString target = folder + (output ? QStringLiteral("/Bericht.pdf") : QStringLiteral("/Bau.mf2"));
+        QStringList expected{QFileInfo(target).fileName()};
+        if (route == QLatin1String("save")) {
+            QVERIFY(writeFile(target, "D0"));
+            QVERIFY(HNXDiaryWriter::save(wc, target, 1, true));
+            expected << QFileInfo(HNXDiaryWriter::backupPath(target, 0)).fileName();
+        } else if (route == QLatin1String("save as")) {
+            QVERIFY(HNXDiaryWriter::saveAs(wc, target));
+        } else {
+            QString why;
+            QVERIFY2(HNXOutputFile(target).write(QByteArray("W1"), false, &why), qPrintable(why));
+        }
+        QCOMPARE(readFile(target), QByteArray("W1"));
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+        for (const QString &name : expected) {
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &st), 0);
+            QCOMPARE(st.st_gid, group);
+        }
         QCOMPARE(prompt.messages().size(), 0);
     }
 

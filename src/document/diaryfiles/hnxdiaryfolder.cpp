@@ -741,8 +741,10 @@ HNXDiaryFolder HNXDiaryFolder::makePrivate(const QString &prefix, QString *name)
         struct stat st;
         // In a folder others may write, another may have taken the name since: only this user's
         // own folder is used (this user's folders others cannot make), and only while it is empty.
+        // The set-group-ID bit a group's folder passes on stays: what is staged here gets that
+        // group, as a file made beside the place would, and keeps it when it takes the name.
         const bool own = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-                         emptyFolder(fd) && ::fchmod(fd, S_IRWXU) == 0;
+                         emptyFolder(fd) && ::fchmod(fd, S_IRWXU | (st.st_mode & S_ISGID)) == 0;
         if (!own) {
             const int code = fd < 0 ? errno : EEXIST;
             if (fd >= 0)
@@ -920,7 +922,7 @@ void holdForLater(const HNXDiaryFolder &folder, const QString &name)
 bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
 {
     const Look now = look(name);
-    if (!now.sameFile(seen) || now.st.st_uid != seen.st.st_uid) {
+    if (!now.sameEntry(seen)) {
         errno = ESTALE;
         return false;
     }
@@ -933,7 +935,7 @@ bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
     // kill in between leaves nothing the next start cannot prove the program's.
     const int held = hold(name);
     const Look heldLook = held >= 0 ? lookAt(held) : Look();
-    if (!heldLook.sameFile(seen) || heldLook.st.st_uid != seen.st.st_uid) {
+    if (!heldLook.sameEntry(seen)) {
         if (held >= 0)
             ::close(held);
         errno = ESTALE;

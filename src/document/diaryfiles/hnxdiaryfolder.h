@@ -55,6 +55,13 @@ public:
         {
             return exists && other.exists && st.st_dev == other.st.st_dev && st.st_ino == other.st.st_ino;
         }
+        // The same file, of the same kind and owner: a file another user made in its place after
+        // the look may have got its number, never its owner.
+        bool sameEntry(const Look &other) const
+        {
+            return sameFile(other) && (st.st_mode & S_IFMT) == (other.st.st_mode & S_IFMT) &&
+                   st.st_uid == other.st.st_uid;
+        }
         // What it is, for the user: "eine Verknüpfung", "eine Pipe", ...
         QString kind() const;
     };
@@ -119,11 +126,13 @@ public:
     int createExclusive(const QString &name, mode_t mode = 0600, int flags = O_RDWR) const;
     // Creates a new file under prefix followed by six free characters; its name comes back.
     int createFresh(const QString &prefix, QString *name, mode_t mode = 0600) const;
-    // A folder of the program's own in this one (mode 0700, this user's), under prefix followed by
-    // the letters of the process's record (HNXStagingRecord::tag) and six of its own, reached by
-    // its descriptor: no other user can name an entry in it. It is noted in the process's record
-    // before it has its name and, once made, as the very folder made; its removal through the door
-    // notes it settled. Files made in it (createRecorded) are noted the same way.
+    // A folder of the program's own in this one (mode 0700, this user's; with the set-group-ID bit
+    // where this folder passes it on, so that files made in it get this folder's group), under
+    // prefix followed by the letters of the process's record (HNXStagingRecord::tag) and six of
+    // its own, reached by its descriptor: no other user can name an entry in it. It is noted in
+    // the process's record before it has its name and, once made, as the very folder made; its
+    // removal through the door notes it settled. Files made in it (createRecorded) are noted the
+    // same way.
     HNXDiaryFolder makePrivate(const QString &prefix, QString *name) const;
     // Exchanges what lies under name here and under otherName in other, in one step; both must
     // exist. False with errno (EINVAL where the file system cannot).

@@ -622,7 +622,7 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(HNXStagedFile staged, const Req
         // came there is no backup of the user's: it is not moved, and the user is told.
         const bool linked = reach > 0 && folder.secondName(name, previousName);
         previousLook = linked ? folder.look(previousName) : HNXDiaryFolder::Look();
-        if (linked && previousLook.sameFile(former) && previousLook.st.st_uid == former.st.st_uid) {
+        if (linked && previousLook.sameEntry(former)) {
             previous = folder.filePath(previousName);
         } else if (linked) {
             const QString failure = changedText(folder.filePath(previousName), previousLook) + QLatin1Char(' ') +
@@ -646,15 +646,9 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(HNXStagedFile staged, const Req
         dropPrevious();
         return failedAfterKeep(ENOLCK, QString());
     }
-    if (!staged.intact()) {
-        dropPrevious();
-        undoAll();
-        Result failure = stagedTaken();
-        failure.oddFiles = result.oddFiles + result.backupFailures;
-        return failure;
-    }
-    // The new file takes the name only where it still holds the file held; the replaced file's
-    // blocks are freed in the background, as a save does.
+    // The new file takes the name only where it still holds the file held, and only while the
+    // staged name still holds the file written; the replaced file's blocks are freed in the
+    // background, as a save does.
     const HNXStagedFile::Placed placed = staged.place(former, true);
     if (!placed.ok()) {
         const int code = placed.status == HNXStagedFile::Placed::Changed ? ESTALE : placed.error;

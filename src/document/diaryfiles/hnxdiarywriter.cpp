@@ -117,8 +117,7 @@ bool renameSeen(const HNXDiaryFolder &folder, const QString &from, const QString
     const HNXDiaryFolder::Look heldLook = HNXDiaryFolder::lookAt(held);
     bool renamed = false;
     int code = 0;
-    if (!heldLook.sameFile(expected) || (heldLook.st.st_mode & S_IFMT) != (expected.st.st_mode & S_IFMT) ||
-        heldLook.st.st_uid != expected.st.st_uid) {
+    if (!heldLook.sameEntry(expected)) {
         if (changed)
             *changed = HNXStagedFile::changedText(folder.filePath(from), heldLook);
         code = ESTALE;

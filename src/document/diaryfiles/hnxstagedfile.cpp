@@ -210,11 +210,7 @@ HNXStagedFile::Placed HNXStagedFile::place(const HNXDiaryFolder::Look &expected,
     // What lies under the name is held from here on: no other file can come to have its number.
     const int held = x.folder.hold(x.target);
     const HNXDiaryFolder::Look heldLook = held >= 0 ? HNXDiaryFolder::lookAt(held) : HNXDiaryFolder::Look();
-    // The same file: its number, kind and owner (a file another user made in its place after the
-    // look may have got its number, never the owner).
-    const bool same = heldLook.sameFile(expected) && (heldLook.st.st_mode & S_IFMT) == (expected.st.st_mode & S_IFMT) &&
-                      heldLook.st.st_uid == expected.st.st_uid;
-    if (!same) {
+    if (!heldLook.sameEntry(expected)) {
         result.error = held < 0 ? errno : 0;
         if (held >= 0)
             ::close(held);

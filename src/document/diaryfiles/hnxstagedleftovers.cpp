@@ -50,7 +50,8 @@ void removeMade(const HNXDiaryFolder &door, const HNXStagingRecord::File &file,
             door.removeIfSame(name, now);
         return;
     }
-    if (!now.folder() || (now.st.st_mode & 07777) != S_IRWXU || (file.made && !isMade(door, file, now)))
+    // (Private to the user; in a group's folder it has the set-group-ID bit that folder passed on.)
+    if (!now.folder() || (now.st.st_mode & 07777 & ~S_ISGID) != S_IRWXU || (file.made && !isMade(door, file, now)))
         return;
     const HNXDiaryFolder inner = door.subfolder(name);
     if (!inner.self().sameFile(now))
