@@ -582,7 +582,7 @@ private slots:
         // The daily report's photos and its page heading and page count at the largest bodies
         // and margins; its column sections where the sides leave them narrow.
         const int report = 1, defects = 2;
-        for (int points : {24, 28, 36})
+        for (int points : {24, 28, 36, 48})
             QTest::addRow("daily report, %d pt, 70 mm", points)
                 << report << points << 70 << -1 << false << false << false;
         QTest::addRow("daily report, 30 pt, default margins") << report << 30 << -1 << -1 << false << false << false;
@@ -909,7 +909,7 @@ private slots:
         QTest::addColumn<int>("margin");
         QTest::addColumn<QString>("shapes");
         QTest::addColumn<int>("marks");
-        for (int points : {24, 36})
+        for (int points : {24, 36, 48})
             for (const char *shapes : {"WLP", "TLW", "PWL"})
                 QTest::addRow("%d pt, 70 mm, %s", points, shapes) << points << 70 << QString::fromLatin1(shapes) << 18;
         QTest::newRow("12 pt, 40 mm, WLP") << 12 << 40 << "WLP" << 18;

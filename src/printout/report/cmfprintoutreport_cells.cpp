@@ -55,8 +55,10 @@ int CMfPrintoutReport::fontLineHeight(QPainter *painter, const QFont &font)
 
 QStringList CMfPrintoutReport::layoutLines(QPainter *painter, int width, const QString &paragraph)
 {
-    // At blanks, and only a word wider than the column between its characters, with a hyphen.
-    QStringList lines = wrapWords(painter, width, paragraph, true, true);
+    // At blanks, and only a word wider than the column between its characters, with a hyphen. A
+    // column that the gaps of a large font leave no room (wide margins) is measured as one pixel
+    // wide, so that the fit goes on to a smaller size.
+    QStringList lines = wrapWords(painter, qMax(1, width), paragraph, true, true);
     for (QString &line : lines) {
         line = line.trimmed();
         if (line.isEmpty())
