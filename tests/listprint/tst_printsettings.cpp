@@ -585,6 +585,10 @@ private slots:
         for (int points : {24, 28, 36, 48})
             QTest::addRow("daily report, %d pt, 70 mm", points)
                 << report << points << 70 << -1 << false << false << false;
+        // The largest body the font dialog offers, between the widest margins.
+        for (int margin : {70})
+            QTest::addRow("daily report, 72 pt, %d mm", margin)
+                << report << 72 << margin << -1 << false << false << false;
         QTest::addRow("daily report, 30 pt, default margins") << report << 30 << -1 << -1 << false << false << false;
         for (int points : {12, 14, 16})
             QTest::addRow("daily report, %d pt, 55 mm sides", points)

@@ -178,6 +178,10 @@ public:
     void noteSectionSetSmaller(const QString &title);
     // A section's heading as the run's box names it: without the colon it ends in.
     static QString sectionName(const QString &heading);
+    // The space between a section's columns: that of the body font's present size, or, given
+    // entryGap, the report's own (entryGap, entryHalfGap). A section set smaller gets the smaller
+    // space: the space of a large size would leave the columns of a small one no room.
+    void setSectionGap(QPainter *painter, int entryGap = -1, int entryHalfGap = 0);
     int printFittedSection(QPainter *painter, const QString &title, const QString &subtitle,
                            const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
                            const QList<QList<TextCell>> &col3, double ratio1, double ratio2, double ratio3);

@@ -581,6 +581,20 @@ CellColumn CMfPrintoutReport::workforceLines(const QList<const CellColumn *> &co
     return lines;
 }
 
+void CMfPrintoutReport::setSectionGap(QPainter *painter, int entryGap, int entryHalfGap)
+{
+    if (entryGap >= 0) {
+        gap = entryGap;
+        halfGap = entryHalfGap;
+        return;
+    }
+    painter->save();
+    painter->setFont(bodyFont);
+    gap = lineRect(painter, MeasureText).width();
+    painter->restore();
+    halfGap = gap >> 1;
+}
+
 int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QList<TextCell> &heading,
                                           const QVector<CellColumn *> &columns, const std::function<bool()> &fits,
                                           const std::function<int()> &print,
@@ -605,11 +619,7 @@ int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QList<TextCel
                     if (cell.ownFont)
                         cell.font.setPointSize(smallerPoints(cell.font.pointSize(), entrySize - size));
         }
-        painter->save();
-        painter->setFont(bodyFont);
-        gap = size == entrySize ? entryGap : lineRect(painter, MeasureText).width();
-        painter->restore();
-        halfGap = size == entrySize ? entryHalfGap : gap >> 1;
+        setSectionGap(painter, size == entrySize ? entryGap : -1, entryHalfGap);
     };
     // The items' cells one under the other in the whole content width: where the columns side
     // by side are too narrow for their words, the section keeps its size this way.
@@ -643,8 +653,7 @@ int CMfPrintoutReport::printInFittingFont(QPainter *painter, const QList<TextCel
     }
     const int result = stack ? printTextSection(painter, heading, stacked) : print();
     bodyFont.setPointSize(entrySize);
-    gap = entryGap;
-    halfGap = entryHalfGap;
+    setSectionGap(painter, entryGap, entryHalfGap);
     if (result != 0 && size != entrySize)
         noteSectionSetSmaller(heading.first().text);
     return result;
@@ -663,6 +672,7 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
         heading << cell;
     }
     const int entrySize = bodyFont.pointSize();
+    const int entryGap = gap, entryHalfGap = halfGap;
     int size = entrySize;
     bool reduced = false;
     int result = 0;
@@ -681,6 +691,7 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
             --size;
             if (size >= 6) {
                 bodyFont.setPointSize(size);
+                setSectionGap(painter);
                 continue;
             }
             // Even at the smallest font the words are too wide: rather than leave the section
@@ -688,6 +699,7 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
             // its column broken where the column ends.
             size = 6;
             bodyFont.setPointSize(size);
+            setSectionGap(painter);
             anyColumnWidth = true;
             continue;
         }
@@ -704,6 +716,7 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
     }
     anyColumnWidth = false;
     bodyFont.setPointSize(entrySize);
+    setSectionGap(painter, entryGap, entryHalfGap);
     return result;
 }
 
