@@ -585,8 +585,8 @@ private slots:
         for (int points : {24, 28, 36, 48})
             QTest::addRow("daily report, %d pt, 70 mm", points)
                 << report << points << 70 << -1 << false << false << false;
-        // The largest body the font dialog offers, between the widest margins.
-        for (int margin : {70})
+        // The largest body the font dialog offers, between the widest margins and with none.
+        for (int margin : {70, 0})
             QTest::addRow("daily report, 72 pt, %d mm", margin)
                 << report << 72 << margin << -1 << false << false << false;
         QTest::addRow("daily report, 30 pt, default margins") << report << 30 << -1 << -1 << false << false << false;

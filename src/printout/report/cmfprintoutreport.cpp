@@ -220,19 +220,25 @@ QVector<CMfPrintoutReport::TitleBlockText> CMfPrintoutReport::placeTitleBlock(QP
             *bottom = r.bottom() + 1;
         }
     };
+    // Texts side by side stand on one line as high as the tallest of them, whose top is y: a date
+    // and page text of a large body font taller than the number (whose size the title font
+    // bounds) would otherwise reach above the block into the page's header.
+    const auto standOn = [&](QRect &r, int x, int height) { r.moveTo(x, y + height - r.height()); };
     if (wN + wD + wP + 2 * gap <= bodyWidth) {
         const int xP = leftMargin + bodyWidth - wP;
         const int xD = leftMargin + wN + gap + ((bodyWidth - 2 * gap - wN - wD - wP) >> 1);
-        rN.moveTo(leftMargin, y);
-        rD.moveTo(xD, y + rN.height() - rD.height());
-        rP.moveTo(xP, y + rN.height() - rD.height());
+        const int height = qMax(rN.height(), qMax(rD.height(), rP.height()));
+        standOn(rN, leftMargin, height);
+        standOn(rD, xD, height);
+        standOn(rP, xP, height);
         placed << TitleBlockText{number, true, rN} << TitleBlockText{date, false, rD}
                << TitleBlockText{page, false, rP};
         *bottom = (rN | rD | rP).bottom() + 1;
     } else if (wN + gap + wP <= bodyWidth) {
         // Too wide for one line: the page text stays beside the number, the date goes below.
-        rN.moveTo(leftMargin, y);
-        rP.moveTo(leftMargin + bodyWidth - wP, y + rN.height() - rP.height());
+        const int height = qMax(rN.height(), rP.height());
+        standOn(rN, leftMargin, height);
+        standOn(rP, leftMargin + bodyWidth - wP, height);
         placed << TitleBlockText{number, true, rN} << TitleBlockText{page, false, rP};
         *bottom = (rN | rP).bottom() + 1;
         stack(date, false);
