@@ -3822,6 +3822,26 @@ now lies under
 %2
 because its name has been taken meanwhile.</translation>
     </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Time recording</translation>
+    </message>
+    <message>
+        <source>Tagesbericht %1 vom %2: %3 Mannstunden, Zeilen: %4</source>
+        <translation>Daily report %1 of %2: %3 man-hours, rows: %4</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen wurden Zeiterfassungen gelöscht, die zu keiner Baustellenbesetzung ihres Tagesberichts gehören:
+
+%1
+
+Die Datei selbst bleibt unverändert, bis Sie speichern.</source>
+        <translation>On opening, time records were deleted that belong to no site staffing of their daily report:
+
+%1
+
+The file itself stays unchanged until you save.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -11082,6 +11102,14 @@ is not suitable either: %4</translation>
     <message>
         <source>Uhrzeit auswählen</source>
         <translation>Choose time</translation>
+    </message>
+    <message>
+        <source>Die Eingabe wurde nicht übernommen: Eine Uhrzeit hat Stunden von 0 bis 23 und Minuten von 0 bis 59, zum Beispiel 7:30 oder 16.45.</source>
+        <translation>The input was not accepted: a time has hours from 0 to 23 and minutes from 0 to 59, for example 7:30 or 16.45.</translation>
+    </message>
+    <message>
+        <source>Im Feld steht jetzt %1.</source>
+        <translation>The field now holds %1.</translation>
     </message>
 </context>
 <context>

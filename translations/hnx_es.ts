@@ -3819,6 +3819,26 @@ se encuentra ahora en
 %2
 porque su nombre ha sido ocupado entretanto.</translation>
     </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Registro de horas</translation>
+    </message>
+    <message>
+        <source>Tagesbericht %1 vom %2: %3 Mannstunden, Zeilen: %4</source>
+        <translation>Informe diario %1 del %2: %3 horas-hombre, filas: %4</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen wurden Zeiterfassungen gelöscht, die zu keiner Baustellenbesetzung ihres Tagesberichts gehören:
+
+%1
+
+Die Datei selbst bleibt unverändert, bis Sie speichern.</source>
+        <translation>Al abrir se eliminaron registros de horas que no pertenecen a ningún personal de obra de su informe diario:
+
+%1
+
+El archivo en sí no cambia hasta que lo guarde.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -11072,6 +11092,14 @@ tampoco: %4</translation>
     <message>
         <source>Uhrzeit auswählen</source>
         <translation>Seleccionar hora</translation>
+    </message>
+    <message>
+        <source>Die Eingabe wurde nicht übernommen: Eine Uhrzeit hat Stunden von 0 bis 23 und Minuten von 0 bis 59, zum Beispiel 7:30 oder 16.45.</source>
+        <translation>La entrada no se aceptó: una hora tiene horas de 0 a 23 y minutos de 0 a 59, por ejemplo 7:30 o 16.45.</translation>
+    </message>
+    <message>
+        <source>Im Feld steht jetzt %1.</source>
+        <translation>El campo contiene ahora %1.</translation>
     </message>
 </context>
 <context>

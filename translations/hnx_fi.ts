@@ -3824,6 +3824,26 @@ on nyt nimellä
 %2
 koska sen nimi on sillä välin varattu.</translation>
     </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Työajan kirjaus</translation>
+    </message>
+    <message>
+        <source>Tagesbericht %1 vom %2: %3 Mannstunden, Zeilen: %4</source>
+        <translation>Päiväraportti %1, %2: %3 miestyötuntia, rivejä: %4</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen wurden Zeiterfassungen gelöscht, die zu keiner Baustellenbesetzung ihres Tagesberichts gehören:
+
+%1
+
+Die Datei selbst bleibt unverändert, bis Sie speichern.</source>
+        <translation>Avattaessa poistettiin työajan kirjauksia, jotka eivät kuulu minkään päiväraporttinsa työmaan miehitykseen:
+
+%1
+
+Itse tiedosto pysyy muuttumattomana, kunnes tallennat.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -11081,6 +11101,14 @@ ei sovellu: %4</translation>
     <message>
         <source>Uhrzeit auswählen</source>
         <translation>Valitse kellonaika</translation>
+    </message>
+    <message>
+        <source>Die Eingabe wurde nicht übernommen: Eine Uhrzeit hat Stunden von 0 bis 23 und Minuten von 0 bis 59, zum Beispiel 7:30 oder 16.45.</source>
+        <translation>Syötettä ei hyväksytty: kellonajassa on tunnit väliltä 0–23 ja minuutit väliltä 0–59, esimerkiksi 7:30 tai 16.45.</translation>
+    </message>
+    <message>
+        <source>Im Feld steht jetzt %1.</source>
+        <translation>Kentässä on nyt %1.</translation>
     </message>
 </context>
 <context>

@@ -3824,6 +3824,26 @@ weil ihr Name inzwischen belegt ist.</source>
 %2
 επειδή το όνομά του καταλήφθηκε στο μεταξύ.</translation>
     </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Καταγραφή χρόνου</translation>
+    </message>
+    <message>
+        <source>Tagesbericht %1 vom %2: %3 Mannstunden, Zeilen: %4</source>
+        <translation>Ημερήσια αναφορά %1 της %2: %3 ανθρωποώρες, γραμμές: %4</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen wurden Zeiterfassungen gelöscht, die zu keiner Baustellenbesetzung ihres Tagesberichts gehören:
+
+%1
+
+Die Datei selbst bleibt unverändert, bis Sie speichern.</source>
+        <translation>Κατά το άνοιγμα διαγράφηκαν καταγραφές χρόνου που δεν ανήκουν σε κανένα προσωπικό εργοταξίου της ημερήσιας αναφοράς τους:
+
+%1
+
+Το ίδιο το αρχείο μένει αμετάβλητο μέχρι να το αποθηκεύσετε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -11084,6 +11104,14 @@ auch nicht: %4</source>
     <message>
         <source>Uhrzeit auswählen</source>
         <translation>Επιλογή ώρας</translation>
+    </message>
+    <message>
+        <source>Die Eingabe wurde nicht übernommen: Eine Uhrzeit hat Stunden von 0 bis 23 und Minuten von 0 bis 59, zum Beispiel 7:30 oder 16.45.</source>
+        <translation>Η καταχώριση δεν έγινε δεκτή: μια ώρα έχει ώρες από 0 έως 23 και λεπτά από 0 έως 59, για παράδειγμα 7:30 ή 16.45.</translation>
+    </message>
+    <message>
+        <source>Im Feld steht jetzt %1.</source>
+        <translation>Το πεδίο περιέχει τώρα %1.</translation>
     </message>
 </context>
 <context>

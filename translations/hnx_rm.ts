@@ -3824,6 +3824,26 @@ se află acum sub numele
 %2
 deoarece numele ei a fost ocupat între timp.</translation>
     </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Pontaj</translation>
+    </message>
+    <message>
+        <source>Tagesbericht %1 vom %2: %3 Mannstunden, Zeilen: %4</source>
+        <translation>Raportul zilnic %1 din %2: %3 ore-om, rânduri: %4</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen wurden Zeiterfassungen gelöscht, die zu keiner Baustellenbesetzung ihres Tagesberichts gehören:
+
+%1
+
+Die Datei selbst bleibt unverändert, bis Sie speichern.</source>
+        <translation>La deschidere au fost șterse înregistrări de pontaj care nu aparțin niciunui personal pe șantier din raportul lor zilnic:
+
+%1
+
+Fișierul însuși rămâne neschimbat până când îl salvați.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -11085,6 +11105,14 @@ nu este potrivit: %4</translation>
     <message>
         <source>Uhrzeit auswählen</source>
         <translation>Selectare oră</translation>
+    </message>
+    <message>
+        <source>Die Eingabe wurde nicht übernommen: Eine Uhrzeit hat Stunden von 0 bis 23 und Minuten von 0 bis 59, zum Beispiel 7:30 oder 16.45.</source>
+        <translation>Intrarea nu a fost acceptată: o oră are ore de la 0 la 23 și minute de la 0 la 59, de exemplu 7:30 sau 16.45.</translation>
+    </message>
+    <message>
+        <source>Im Feld steht jetzt %1.</source>
+        <translation>Câmpul conține acum %1.</translation>
     </message>
 </context>
 <context>

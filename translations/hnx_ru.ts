@@ -3823,6 +3823,26 @@ weil ihr Name inzwischen belegt ist.</source>
 %2
 потому что её имя тем временем занято.</translation>
     </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Учёт рабочего времени</translation>
+    </message>
+    <message>
+        <source>Tagesbericht %1 vom %2: %3 Mannstunden, Zeilen: %4</source>
+        <translation>Ежедневный отчёт %1 от %2: %3 чел.-ч, строк: %4</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen wurden Zeiterfassungen gelöscht, die zu keiner Baustellenbesetzung ihres Tagesberichts gehören:
+
+%1
+
+Die Datei selbst bleibt unverändert, bis Sie speichern.</source>
+        <translation>При открытии были удалены записи учёта рабочего времени, не относящиеся ни к одной записи персонала на объекте своего ежедневного отчёта:
+
+%1
+
+Сам файл остаётся без изменений, пока вы его не сохраните.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -11084,6 +11104,14 @@ auch nicht: %4</source>
     <message>
         <source>Uhrzeit auswählen</source>
         <translation>Выбрать время</translation>
+    </message>
+    <message>
+        <source>Die Eingabe wurde nicht übernommen: Eine Uhrzeit hat Stunden von 0 bis 23 und Minuten von 0 bis 59, zum Beispiel 7:30 oder 16.45.</source>
+        <translation>Ввод не принят: время состоит из часов от 0 до 23 и минут от 0 до 59, например 7:30 или 16.45.</translation>
+    </message>
+    <message>
+        <source>Im Feld steht jetzt %1.</source>
+        <translation>Сейчас в поле: %1.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 -- One statement per line group, each ending with ";" at the end of a line.
 -- Every section a printout shows has content, and the figures agree as the program keeps them:
 -- a workforce row's persons, man-hours and person kinds are the sums and kinds of its time
--- records (the repair at every open deletes time records that disagree).
+-- records, as the time recording writes them.
 
 -- A new diary starts with default persons and a first report; the sample brings its own.
 DELETE FROM company;

@@ -15,12 +15,20 @@
 namespace
 {
 
+// A time row's person type with what orders it in its dialog.
+struct TypedRow {
+    int pos = 0;
+    int id = 0;
+    QString type;
+};
+
 // Time rows that belong together: to be re-attached to one workforce row or deleted.
 struct TimeRowGroup {
     int entryId = 0;
     int personCount = 0;
     double hours = 0.0;
     QStringList personTypes;
+    QList<TypedRow> typed;
     QList<int> ids;
 };
 
@@ -29,7 +37,7 @@ struct WorkforceCandidate {
     int entryId = 0;
     int personCount = 0;
     double manHours = 0.0;
-    QStringList personTypes;
+    QString personTypeText;
 };
 
 bool sameHours(double a, double b)
@@ -54,6 +62,28 @@ QStringList splitTypes(const QString &text)
     return text.split(QStringLiteral(", "), Qt::SkipEmptyParts);
 }
 
+// The workforce row's persons text as the time-recording dialog writes it: the distinct
+// non-empty person types of the rows in their order, joined by ", ".
+QString joinedTypes(QList<TypedRow> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TypedRow &a, const TypedRow &b) { return a.pos != b.pos ? a.pos < b.pos : a.id < b.id; });
+    QStringList types;
+    for (const TypedRow &row : qAsConst(rows))
+        if (!row.type.isEmpty() && !types.contains(row.type))
+            types << row.type;
+    return types.join(QStringLiteral(", "));
+}
+
+// Compared by the dialog's own join first, so that a person type with a comma of its own
+// ("Lahtinen, Aho") agrees with the text made from it; then as a set of the parts between
+// ", ", as texts of earlier versions were compared.
+bool typesAgree(const QString &workforceTypes, const TimeRowGroup &group)
+{
+    return workforceTypes == joinedTypes(group.typed) ||
+           sameTypes(splitTypes(workforceTypes.trimmed()), group.personTypes);
+}
+
 } // namespace
 
 HNXDataRepair::HNXDataRepair(const QSqlDatabase &db) : m_db(db) {}
@@ -67,13 +97,17 @@ bool HNXDataRepair::fail(const QSqlQuery &query)
 bool HNXDataRepair::repairTimeRecording()
 {
     m_errorText.clear();
+    m_removed.clear();
     {
         QSqlQuery done(m_db);
         done.prepare(QStringLiteral("SELECT value FROM meta WHERE key = 'timeRecordingRepair'"));
         if (done.exec() && done.next() && done.value(0).toString() == QLatin1String("done"))
             return true;
     }
-    return inTransaction([this] { return timeRecordingSteps(); });
+    if (inTransaction([this] { return timeRecordingSteps(); }))
+        return true;
+    m_removed.clear();
+    return false;
 }
 
 bool HNXDataRepair::inTransaction(const std::function<bool()> &steps)
@@ -125,6 +159,7 @@ bool HNXDataRepair::timeRecordingSteps()
             if (!type.isEmpty())
                 group.personTypes << type;
             const int id = query.value(QStringLiteral("id")).toInt();
+            group.typed << TypedRow{query.value(QStringLiteral("pos")).toInt(), id, type};
             group.ids << id;
             detach << id;
         }
@@ -136,7 +171,8 @@ bool HNXDataRepair::timeRecordingSteps()
     const QString columns =
         QStringLiteral("SELECT entry_time_recording.id AS id, entry_time_recording.person_count AS personCount, "
                        "entry_time_recording.person_type AS personType, entry_time_recording.hours AS manHours, "
-                       "entry_time_recording.entry_id AS entryId, entry_time_recording.workforce_id AS workforceId ");
+                       "entry_time_recording.entry_id AS entryId, entry_time_recording.workforce_id AS workforceId, "
+                       "entry_time_recording.pos AS pos ");
     const QString order = QStringLiteral(
         " ORDER BY entry_time_recording.entry_id, entry_time_recording.workforce_id, entry_time_recording.id;");
     // Time rows without a workforce row of the same report.
@@ -166,7 +202,8 @@ bool HNXDataRepair::timeRecordingSteps()
                 "SELECT entry_workforce.id, entry_workforce.person_count, entry_workforce.person_type, "
                 "entry_workforce.man_hours, entry_time_recording.id, entry_time_recording.person_count, "
                 "entry_time_recording.person_type, entry_time_recording.entry_id, entry_time_recording.hours, "
-                "entry_time_recording.entry_id = entry_workforce.entry_id FROM entry_workforce INNER JOIN "
+                "entry_time_recording.entry_id = entry_workforce.entry_id, entry_time_recording.pos FROM "
+                "entry_workforce INNER JOIN "
                 "entry_time_recording ON entry_time_recording.workforce_id = entry_workforce.id WHERE "
                 "entry_workforce.person_count > '0' ORDER BY entry_workforce.id, entry_time_recording.id;")))
             return fail(rows);
@@ -174,14 +211,16 @@ bool HNXDataRepair::timeRecordingSteps()
         while (more) {
             const qint64 workforceId = rows.value(0).toLongLong();
             const int personCount = rows.value(1).toInt();
-            const QStringList personTypes = splitTypes(rows.value(2).toString().trimmed());
+            const QString personTypes = rows.value(2).toString();
             const double manHours = rows.value(3).toDouble();
             bool ownReport = false;
             TimeRowGroup group;
             do {
                 group.ids << rows.value(4).toInt();
                 group.personCount += rows.value(5).toInt();
-                const QString type = rows.value(6).toString().trimmed();
+                const QString stored = rows.value(6).toString();
+                group.typed << TypedRow{rows.value(10).toInt(), group.ids.last(), stored};
+                const QString type = stored.trimmed();
                 if (!type.isEmpty())
                     group.personTypes << type;
                 group.entryId = rows.value(7).toInt();
@@ -192,13 +231,25 @@ bool HNXDataRepair::timeRecordingSteps()
             // Rows of other reports only: not this workforce row's set, they are orphans.
             if (!ownReport)
                 continue;
-            const bool agrees = group.personCount == personCount && sameHours(group.hours, manHours) &&
-                                sameTypes(group.personTypes, personTypes);
+            const bool agrees =
+                group.personCount == personCount && sameHours(group.hours, manHours) && typesAgree(personTypes, group);
             if (!agrees) {
                 groups << group;
                 detach << group.ids;
             }
         }
+    }
+
+    // Where each row to be detached belongs now, when its workforce row is one of its own report:
+    // a row that fits no other workforce row goes back there instead of being deleted.
+    QHash<int, qint64> homes;
+    if (!detach.isEmpty()) {
+        QSqlQuery home(m_db);
+        if (!home.exec(QStringLiteral("SELECT t.id, w.id FROM entry_time_recording t JOIN entry_workforce w ON w.id = "
+                                      "t.workforce_id AND w.entry_id = t.entry_id WHERE t.workforce_id <> -1;")))
+            return fail(home);
+        while (home.next())
+            homes.insert(home.value(0).toInt(), home.value(1).toLongLong());
     }
 
     QSqlQuery update(m_db);
@@ -226,7 +277,7 @@ bool HNXDataRepair::timeRecordingSteps()
                 candidate.entryId = free.value(QStringLiteral("entryId")).toInt();
                 candidate.personCount = free.value(QStringLiteral("personCount")).toInt();
                 candidate.manHours = free.value(QStringLiteral("manHours")).toDouble();
-                candidate.personTypes = splitTypes(free.value(QStringLiteral("personType")).toString());
+                candidate.personTypeText = free.value(QStringLiteral("personType")).toString();
                 candidates[candidate.entryId] << candidate;
             }
         }
@@ -244,7 +295,7 @@ bool HNXDataRepair::timeRecordingSteps()
         for (int i = 0; i < places.size(); ++i) {
             const WorkforceCandidate &c = places.at(i);
             if (c.personCount == group.personCount && sameHours(c.manHours, group.hours) &&
-                sameTypes(c.personTypes, group.personTypes)) {
+                typesAgree(c.personTypeText, group)) {
                 if (fit >= 0) {
                     ambiguous = true;
                     break;
@@ -263,6 +314,30 @@ bool HNXDataRepair::timeRecordingSteps()
         places.removeAt(fit);
     }
 
+    QSqlQuery back(m_db);
+    back.prepare(QStringLiteral("UPDATE entry_time_recording SET workforce_id = :workforce WHERE id = :id AND "
+                                "workforce_id = -1;"));
+    for (int id : qAsConst(detach)) {
+        const auto home = homes.constFind(id);
+        if (home == homes.constEnd())
+            continue;
+        back.bindValue(QStringLiteral(":workforce"), *home);
+        back.bindValue(QStringLiteral(":id"), id);
+        if (!back.exec())
+            return fail(back);
+    }
+
+    // What goes is told by report; rows of reports that no longer exist were nowhere to be seen.
+    QSqlQuery removed(m_db);
+    if (!removed.exec(QStringLiteral(
+            "SELECT e.id, e.number, e.user_id, e.inspection_date, COUNT(*), TOTAL(t.hours) FROM entry_time_recording "
+            "t JOIN entry e ON e.id = t.entry_id WHERE t.workforce_id = -1 GROUP BY e.id ORDER BY "
+            "e.inspection_date, e.id;")))
+        return fail(removed);
+    while (removed.next())
+        m_removed << RemovedTimeRows{removed.value(0).toInt(),    removed.value(1).toString(),
+                                     removed.value(2).toString(), removed.value(3).toDate(),
+                                     removed.value(4).toInt(),    removed.value(5).toDouble()};
     QSqlQuery remove(m_db);
     if (!remove.exec(QStringLiteral("DELETE FROM entry_time_recording WHERE workforce_id = '-1'")))
         return fail(remove);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -14,11 +16,25 @@ class QVariant;
 class HNXDataRepair
 {
 public:
+    // Time rows the time-recording repair took out of one report, for telling the user.
+    struct RemovedTimeRows {
+        int entryId = 0;
+        QString number; // as stored, with its draft marker
+        QString userId;
+        QDate date;
+        int rows = 0;
+        double hours = 0.0;
+    };
+
     explicit HNXDataRepair(const QSqlDatabase &db);
 
     // Brings working-time rows back in line with their workforce rows; runs once per diary
-    // (meta key timeRecordingRepair). False after an SQL error (errorText()).
+    // (meta key timeRecordingRepair). A time row whose workforce row is in its own report stays
+    // with it unless it fits another one exactly; only rows without one are deleted, and what
+    // that took from existing reports is in removedTimeRows(). False after an SQL error
+    // (errorText()).
     bool repairTimeRecording();
+    QList<RemovedTimeRows> removedTimeRows() const { return m_removed; }
 
     // Photo positions 1, 2, 3 … per report and category; the company of linked defect photos;
     // with convertDefectPhotoComments the comments of defect photos become defect rows (only
@@ -44,4 +60,5 @@ private:
 
     QSqlDatabase m_db;
     QString m_errorText;
+    QList<RemovedTimeRows> m_removed;
 };

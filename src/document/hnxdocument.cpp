@@ -176,6 +176,10 @@ bool HNXDocument::create()
             m_fileVersion = kFileVersion;
             m_modelMeta->appendRow(
                 {{QStringLiteral("key"), QStringLiteral("fileversion")}, {QStringLiteral("value"), kFileVersion}});
+            // The time-recording repair is for rows of earlier versions: a diary made here has none,
+            // and its own rows must never be judged by it.
+            m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("timeRecordingRepair")},
+                                    {QStringLiteral("value"), QStringLiteral("done")}});
             m_modelHnx->appendRow({{QStringLiteral("id"), 1},
                                    {QStringLiteral("name"), tr("Neues Merkfolio")},
                                    {QStringLiteral("logo_image_id"), QVariant()},

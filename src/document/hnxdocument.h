@@ -76,6 +76,8 @@ public:
     // The document connection on the working copy again after a failed save.
     void reopenDatabase();
     bool backupSettings();
+    // The one-time repair of working-time rows; what it deleted from reports is told at the end
+    // of the open.
     bool repairTimeRecording();
     static QHash<QString, QString> parseTableColumns(const QString &createStatement);
     QHash<QString, QHash<QString, QString>> readTableSchemas();
@@ -444,6 +446,8 @@ private:
     bool sampleProject = false;
     bool m_damaged = false;
     bool m_readOnly = false;
+    // What the time-recording repair of this open took out, told once the open is done.
+    QString m_timeRecordingNotice;
     QString m_lockFilePath;
     // Private folder for the working copy of a new diary and every temporary file, so that no
     // name in the shared temp folder can be guessed or taken over.

@@ -11,6 +11,7 @@
 #include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
+#include "hnxentrynumber.h"
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
 #include "hnxlogging.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -572,6 +574,13 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         setWaitCursor();
     }
 
+    if (!m_timeRecordingNotice.isEmpty()) {
+        restoreCursor();
+        HNXPrompt::warning(hnxMessageParent(), tr("Zeiterfassung"), m_timeRecordingNotice);
+        m_timeRecordingNotice.clear();
+        setWaitCursor();
+    }
+
     m_owner = std::move(owner);
     emit documentOpened(this);
     restoreCursor();
@@ -633,9 +642,22 @@ void HNXDocument::freezeLockedEntriesOfOldFiles()
 
 bool HNXDocument::repairTimeRecording()
 {
+    m_timeRecordingNotice.clear();
     HNXDataRepair repair(database());
-    if (repair.repairTimeRecording())
+    if (repair.repairTimeRecording()) {
+        QStringList lines;
+        for (const HNXDataRepair::RemovedTimeRows &removed : repair.removedTimeRows())
+            lines << tr("Tagesbericht %1 vom %2: %3 Mannstunden, Zeilen: %4")
+                         .arg(HNXEntryNumber::withUserId(removed.number, removed.userId),
+                              QLocale().toString(removed.date, QLocale::ShortFormat),
+                              QLocale().toString(removed.hours, 'f', 2), QString::number(removed.rows));
+        if (!lines.isEmpty())
+            m_timeRecordingNotice =
+                tr("Beim Öffnen wurden Zeiterfassungen gelöscht, die zu keiner Baustellenbesetzung ihres "
+                   "Tagesberichts gehören:\n\n%1\n\nDie Datei selbst bleibt unverändert, bis Sie speichern.")
+                    .arg(lines.join(QLatin1Char('\n')));
         return true;
+    }
     restoreCursor();
     HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), repair.errorText());
     return false;

@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QToolButton>
+#include <QApplication>
 
 HNXTimeEdit::HNXTimeEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -18,6 +19,9 @@ HNXTimeEdit::HNXTimeEdit(QWidget *parent)
     timePickerWidget->setWindowTitle(tr("Uhrzeit auswählen"));
     timePickerWidget->hide();
     connect(timePickerWidget, &HNXTimePickerWidget::okClicked, this, &HNXTimeEdit::slot_timePickerWidgetOK);
+    // Queued: the field holds the refused text until the signal has been delivered.
+    connect(this, &QLineEdit::inputRejected, this, &HNXTimeEdit::showRefusal, Qt::QueuedConnection);
+    connect(this, &QLineEdit::textChanged, this, &HNXTimeEdit::clearRefusal);
 }
 
 HNXTimeEdit::~HNXTimeEdit() = default;
@@ -58,6 +62,37 @@ void HNXTimeEdit::slot_timePickerWidgetOK(QTime time)
     if (time.isValid())
         setTime(time);
     timePickerWidget->hide();
+}
+
+void HNXTimeEdit::showRefusal()
+{
+    // Marked in the field itself: a passing tool tip would close with the key's own release.
+    if (!m_refused) {
+        m_plainPalette = palette();
+        m_plainToolTip = toolTip();
+        QPalette marked = m_plainPalette;
+        marked.setColor(QPalette::Text, QColor(Qt::red));
+        setPalette(marked);
+        m_refused = true;
+    }
+    QString tip = tr("Die Eingabe wurde nicht übernommen: Eine Uhrzeit hat Stunden von 0 bis 23 und Minuten von 0 "
+                     "bis 59, zum Beispiel 7:30 oder 16.45.");
+    int hour = 0;
+    int minute = 0;
+    if (!text().isEmpty() && CMfTimeValidator::parse(text(), &hour, &minute))
+        tip += QLatin1Char('\n') +
+               tr("Im Feld steht jetzt %1.").arg(QTime(hour, minute).toString(QStringLiteral("hh:mm")));
+    setToolTip(tip);
+    QApplication::beep();
+}
+
+void HNXTimeEdit::clearRefusal()
+{
+    if (!m_refused)
+        return;
+    m_refused = false;
+    setPalette(m_plainPalette);
+    setToolTip(m_plainToolTip);
 }
 
 void HNXTimeEdit::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QTime>
 
 class HNXTimePickerWidget;
@@ -34,7 +35,14 @@ protected:
 
 private:
     QTime read(QTime fallback);
+    // From a keystroke the field refused until its text next changes, the text is red and the
+    // tool tip says why and which time the field holds: a time typed is never taken as another unseen.
+    void showRefusal();
+    void clearRefusal();
 
     HNXTimePickerWidget *timePickerWidget;
     QToolButton *tb_timePicker;
+    bool m_refused = false;
+    QPalette m_plainPalette;
+    QString m_plainToolTip;
 };

@@ -254,7 +254,9 @@ private slots:
         QCOMPARE(m_doc.property("state_valid").toBool(), true);
         QCOMPARE(m_doc.property("filepath_working_copy").toString(), m_doc.filepathWorkingCopy());
 
-        QCOMPARE(doctest::query(m_doc, "SELECT key, value FROM meta"), QString("fileversion|0.3"));
+        // Made here, the diary holds no time rows of an earlier version: the repair for them is done.
+        QCOMPARE(doctest::query(m_doc, "SELECT key, value FROM meta ORDER BY rowid"),
+                 QString("fileversion|0.3\ntimeRecordingRepair|done"));
         QCOMPARE(doctest::query(m_doc, "SELECT id, name, quote(logo_image_id), logo_align, logo2_image_id, "
                                        "logo2_align, headline_left, headline_center, headline_right, footer_left, "
                                        "footer_center, entrycounter, email_subject, email_body, "

@@ -180,6 +180,11 @@ private slots:
         QTest::newRow("other script digits") << QString::fromUtf8("\u0661\u0662:\u0663\u0660") << ok;
         QTest::newRow("other script digits too big") << QString::fromUtf8("\u0662\u0664") << bad;
         QTest::newRow("many digits") << "99999999999999999999" << bad;
+        QTest::newRow("point") << "16.45" << ok;
+        QTest::newRow("hour point") << "7." << ok;
+        QTest::newRow("point first") << ".30" << bad;
+        QTest::newRow("second separator") << "7.30:" << bad;
+        QTest::newRow("point and minutes too big") << "16.60" << bad;
     }
     void validatorTable()
     {
@@ -212,6 +217,69 @@ private slots:
         edit.show();
         QTest::keyClicks(&edit, keys);
         QCOMPARE(edit.text(), shown);
+    }
+
+    // A time typed key by key as the tables show it ("16.45" in Finnish) or with a colon reads as
+    // that time in every language the program offers.
+    void typedTimeReadsAsShown_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QTime>("time");
+        for (const char *locale : {"de_DE", "fi", "en_GB", "en_US", "es_ES", "ru", "el", "ro"}) {
+            const QTime quarterToFive(16, 45);
+            const QString shown = QLocale(QString::fromLatin1(locale)).toString(quarterToFive, QLocale::ShortFormat);
+            QList<QPair<QString, QTime>> typed = {
+                {"16.45", quarterToFive}, {"16:45", quarterToFive}, {"7.05", QTime(7, 5)}, {"07:05", QTime(7, 5)}};
+            // As the table shows it, where that is a 24-hour form.
+            if (!shown.contains(' '))
+                typed.append({shown, quarterToFive});
+            for (const auto &t : typed)
+                QTest::addRow("%s %s", locale, qPrintable(t.first)) << locale << t.first << t.second;
+        }
+    }
+    void typedTimeReadsAsShown()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, keys);
+        QFETCH(QTime, time);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        HNXTimeEdit edit;
+        edit.show();
+        QTest::keyClicks(&edit, keys);
+        const QString text = edit.text();
+        const QTime read = edit.time();
+        QLocale::setDefault(before);
+        QCOMPARE(text, keys);
+        QCOMPARE(read, time);
+    }
+
+    // A key the field refuses marks the field and says which time it now holds, until the text
+    // changes again.
+    void refusedKeyIsShown_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("730") << "730" << "07:00";
+        QTest::newRow("16,45") << "16,45" << "16:00";
+        QTest::newRow("2:75") << "2:75" << "02:07";
+    }
+    void refusedKeyIsShown()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, holds);
+        HNXTimeEdit edit;
+        edit.show();
+        const QColor plain = edit.palette().color(QPalette::Text);
+        QTest::keyClicks(&edit, keys);
+        QCoreApplication::processEvents();
+        QVERIFY2(edit.toolTip().endsWith(QString::fromUtf8("Im Feld steht jetzt %1.").arg(holds)),
+                 qPrintable(edit.toolTip()));
+        QCOMPARE(edit.palette().color(QPalette::Text), QColor(Qt::red));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.palette().color(QPalette::Text), plain);
+        QCOMPARE(edit.toolTip(), QString());
     }
 
     void readingNormalisesTheText_data()

@@ -20,7 +20,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -114,6 +117,41 @@ void withBigView(HNXTableView &source, const std::function<void(HNXTableViewDial
 void clickCell(HNXTableView *view, const QModelIndex &index)
 {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+}
+
+// Every table of a diary file but meta, row for row in a fixed order, each value quoted as
+// SQLite quotes it: read by the sqlite3 program, not by the code under test.
+QString tablesOf(const QString &file)
+{
+    QString out;
+    const QStringList tables = hnxtest::sqlite3(file, "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                      "name NOT LIKE 'sqlite_%' AND name <> 'meta' ORDER BY name;")
+                                   .split('\n', Qt::SkipEmptyParts);
+    for (const QString &table : tables) {
+        const QStringList columns =
+            hnxtest::sqlite3(file, QString("SELECT name FROM pragma_table_info('%1');").arg(table))
+                .split('\n', Qt::SkipEmptyParts);
+        QStringList quoted;
+        QStringList order;
+        for (int i = 0; i < columns.size(); ++i) {
+            quoted << QString("quote(%1)").arg(columns.at(i));
+            order << QString::number(i + 1);
+        }
+        out += QString("== %1 %2\n").arg(table, hnxtest::sqlite3(file, QString("SELECT COUNT(*) FROM %1;").arg(table)));
+        out += hnxtest::sqlite3(file, QString("SELECT %1 FROM %2 ORDER BY %3;")
+                                          .arg(quoted.join(" || char(31) || "), table, order.join(',')));
+    }
+    return out;
+}
+
+// Texts as users type them: separators of every kind, quotes, line breaks, tabs, emoji, other
+// scripts; long ones run to thousands of characters.
+QString oddText(int index)
+{
+    const QString text = QString::fromUtf8("Komma, Semikolon; \"Anführung\" 'Apostroph' \\ | %1\nZeile 2\r\nZeile "
+                                           "3\tTab 🏗️👷‍♀️ Ελληνικά Русский 中文 العربية עברית, Lahtinen, Aho")
+                             .arg(index);
+    return index % 3 == 0 ? text.repeated(40) : text;
 }
 } // namespace
 
@@ -352,6 +390,189 @@ private slots:
         QVERIFY(prompt.saw(QString::fromUtf8("Die Pausen sind länger als die Arbeitszeit.")));
         QCOMPARE(doctest::query(m_doc, "SELECT breaks, hours FROM entry_time_recording WHERE id = 500"),
                  QString("15|1.25"));
+    }
+
+    // A diary made here, with texts of every kind in every text column, workforce rows whose
+    // persons text the time recording wrote from person types with commas, and one report
+    // finished: saved, opened and saved again without an edit, every table is as it was, row for
+    // row, and so are the hours of every report.
+    void reopenedDiaryStaysAsWritten()
+    {
+        ScriptedPrompt prompt;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromUtf8("Työmaa.mf2"));
+        HNXAllEntryTableModel *reports = m_doc.modelEntryAll();
+        QVERIFY(m_doc.appendEntry() >= 0);
+        QVERIFY(reports->submitAllLogged());
+        QCOMPARE(reports->rowCount(), 2);
+        QVERIFY(m_doc.appendCompany2() >= 0);
+        QVERIFY(m_doc.modelCompany2()->submitAllLogged());
+        const int firm = m_doc.modelCompany2()->value(0, "id", Qt::EditRole).toInt();
+        const int list = m_doc.appendAddressList();
+        QVERIFY(list >= 0);
+        QVERIFY(m_doc.modelAddressList()->submitAllLogged());
+        const int listId = m_doc.modelAddressList()->value(list, "id", Qt::EditRole).toInt();
+        QVERIFY(m_doc.appendAddressListItem(listId) >= 0);
+        QVERIFY(m_doc.modelAddressListItem(listId)->submitAllLogged());
+        const int photo = m_doc.createImage(picture(Qt::darkGreen));
+        QVERIFY(photo > 0);
+
+        using Append = int (HNXDocument::*)(int);
+        using Model = HNXSqlTableModel *(HNXDocument::*)(int);
+        const QList<QPair<Append, Model>> sections = {
+            {&HNXDocument::appendEntryAttendee, &HNXDocument::modelEntryAttendee},
+            {&HNXDocument::appendEntryDelay, &HNXDocument::modelEntryDelay},
+            {&HNXDocument::appendEntryObstruction, &HNXDocument::modelEntryObstruction},
+            {&HNXDocument::appendEntryAcceptance, &HNXDocument::modelEntryAcceptance},
+            {&HNXDocument::appendEntryDfcy, &HNXDocument::modelEntryDfcy},
+            {&HNXDocument::appendEntryDirective, &HNXDocument::modelEntryDirective},
+            {&HNXDocument::appendEntryAuxiliaryservice, &HNXDocument::modelEntryAuxiliaryservice},
+            {&HNXDocument::appendEntryConstructionmeasure, &HNXDocument::modelEntryConstructionmeasure},
+            {&HNXDocument::appendEntryConstructionmaterial, &HNXDocument::modelEntryConstructionmaterial},
+            {&HNXDocument::appendEntryScheduleddelivery, &HNXDocument::modelEntryScheduleddelivery},
+            {&HNXDocument::appendEntryTelephoneNotice, &HNXDocument::modelEntryTelephoneNotice},
+            {&HNXDocument::appendEntryConcern, &HNXDocument::modelEntryConcern},
+            {&HNXDocument::appendEntryEquipment, &HNXDocument::modelEntryEquipment},
+        };
+        // Per workforce row its time rows: persons, person type, from, to, breaks, hours.
+        struct Crew {
+            QList<std::tuple<int, QString, QString, QString, int, double>> rows;
+        };
+        const QList<Crew> crews = {
+            {{{3, QString::fromUtf8("Lahtinen, Aho, Mäki"), "07:00", "16:00", 30, 25.5},
+              {2, "Nieminen, Salo", "07:00", "15:00", 0, 16.0}}},
+            {{{1, QString::fromUtf8("Virtanen; \"Vili\""), "06:30", "14:45", 45, 7.5},
+              {1, oddText(1), "16:00", "22:30", 0, 6.5},
+              {1, QString::fromUtf8("Virtanen; \"Vili\""), "16:45", "17:30", 0, 0.75}}},
+        };
+        for (int row = 0; row < 2; ++row) {
+            const int entryId = reports->value(row, "id", Qt::EditRole).toInt();
+            for (const auto &section : sections) {
+                QVERIFY((m_doc.*section.first)(entryId) >= 0);
+                QVERIFY((m_doc.*section.second)(entryId)->submitAllLogged());
+            }
+            for (auto appendPhoto : {&HNXDocument::appendEntryPhoto1, &HNXDocument::appendEntryPhoto2,
+                                     &HNXDocument::appendEntryPhoto3, &HNXDocument::appendEntryPhoto4,
+                                     &HNXDocument::appendEntryPhoto5})
+                QVERIFY((m_doc.*appendPhoto)(entryId, QDate(2024, 5, 2), "Foto", photo) >= 0);
+            for (auto photos : {&HNXDocument::modelEntryPhoto1, &HNXDocument::modelEntryPhoto2,
+                                &HNXDocument::modelEntryPhoto3, &HNXDocument::modelEntryPhoto4,
+                                &HNXDocument::modelEntryPhoto5})
+                QVERIFY((m_doc.*photos)(entryId)->submitAllLogged());
+            HNXSqlTableModel *workforce = m_doc.modelEntryWorkforce(entryId);
+            HNXSqlTableModel *times = m_doc.modelEntryTimeRecording(entryId);
+            for (const Crew &crew : crews) {
+                const int wfRow = m_doc.appendEntryWorkforce(entryId);
+                QVERIFY(wfRow >= 0);
+                workforce->setValue(wfRow, "company_id", firm);
+                QVERIFY(workforce->submitAllLogged());
+                const int workforceId = workforce->value(wfRow, "id", Qt::EditRole).toInt();
+                for (const auto &r : crew.rows) {
+                    const int t = m_doc.appendEntryTimeRecording(entryId, workforceId);
+                    QVERIFY(t >= 0);
+                    times->setValue(t, "person_count", std::get<0>(r));
+                    times->setValue(t, "person_type", std::get<1>(r));
+                    times->setValue(t, "time_from", QTime::fromString(std::get<2>(r), "hh:mm"));
+                    times->setValue(t, "time_to", QTime::fromString(std::get<3>(r), "hh:mm"));
+                    times->setValue(t, "breaks", std::get<4>(r) ? QVariant(std::get<4>(r)) : QVariant());
+                    times->setValue(t, "hours", std::get<5>(r));
+                }
+                QVERIFY(times->submitAllLogged());
+                confirmTimeRecordingSoon();
+                QVERIFY(HNXTimeRecordingWidget::recordWorkforceHours(nullptr, &m_doc, entryId, workforceId));
+                QVERIFY(workforce->submitAllLogged());
+            }
+        }
+        QCOMPARE(doctest::query(m_doc, "SELECT COUNT(*) FROM entry_workforce WHERE person_type LIKE '%, %, %'"),
+                 QString("4"));
+        QVERIFY(m_doc.lockEntry(0, true));
+
+        // Every text column of every table the user writes into: the numbers, the old free-text
+        // defects (an earlier version's field) and what the time recording wrote aside.
+        const QSet<QString> skipped = {"entry.number", "entry.deficiencies", "entry.persistent_document_ct",
+                                       "entry.user_id", "entry_workforce.person_type",
+                                       "entry_time_recording.person_type"};
+        int filled = 0;
+        for (const QString &table :
+             doctest::query(m_doc, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                   "AND name NOT IN ('meta', 'id_generator', 'external_entry_number', 'image', "
+                                   "'audio') ORDER BY name")
+                 .split('\n')) {
+            for (const QString &column :
+                 doctest::query(m_doc, QString("SELECT name FROM pragma_table_info('%1') WHERE type LIKE 'TEXT%' OR "
+                                               "type LIKE 'VARCHAR%'")
+                                           .arg(table))
+                     .split('\n', Qt::SkipEmptyParts)) {
+                if (skipped.contains(table + '.' + column))
+                    continue;
+                QSqlQuery update(HNXDocument::database());
+                QVERIFY(update.prepare(QString("UPDATE %1 SET %2 = ?").arg(table, column)));
+                update.addBindValue(oddText(filled++));
+                QVERIFY2(update.exec(), qPrintable(update.lastError().text()));
+                QVERIFY2(update.numRowsAffected() > 0, qPrintable(table + '.' + column));
+            }
+        }
+        QVERIFY(filled > 60);
+
+        QCOMPARE(m_doc.save(path), 0);
+        const QString written = tablesOf(path);
+        const QString hours = "SELECT entry_id, COUNT(*), TOTAL(hours) FROM entry_time_recording GROUP BY entry_id;";
+        const QString hoursWritten = hnxtest::sqlite3(path, hours);
+        QCOMPARE(hoursWritten.count('\n'), 2);
+        QVERIFY(m_doc.close());
+        bool reportFailure = true;
+        QVERIFY(m_doc.open(path, &reportFailure));
+        QCOMPARE(m_doc.save(QString()), 0);
+        QVERIFY(m_doc.close());
+        QVERIFY(m_doc.open(path, &reportFailure));
+        QCOMPARE(hnxtest::sqlite3(path, hours), hoursWritten);
+        QCOMPARE(tablesOf(path), written);
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT value FROM meta WHERE key = 'timeRecordingRepair';"),
+                 QString("done\n"));
+        QVERIFY(prompt.messages().isEmpty());
+    }
+
+    // A time cell of the working-time recording reads a time typed key by key as the tables show
+    // it ("16.45" in Finnish) or with a colon, in Finnish and German, and the hours follow it.
+    void timeCellReadsTheShownForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("keys");
+        for (const char *locale : {"fi", "de_DE"})
+            for (const char *keys : {"16.45", "16:45"})
+                QTest::addRow("%s %s", locale, keys) << locale << keys;
+    }
+    void timeCellReadsTheShownForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, keys);
+        prepare(false, {"1, 'Maurer', '08:00:00', '09:00:00', NULL, 1.0"});
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QString shown;
+        HNXTimeRecordingWidget dialog;
+        setUp(dialog);
+        execWith(dialog, [&] {
+            HNXTableView *view = dialog.tableView();
+            const QModelIndex index = m_times->modelIndex(0, "time_to");
+            view->setCurrentIndex(index);
+            view->edit(index);
+            QWidget *editor = view->indexWidget(index);
+            if (!editor)
+                editor = QApplication::focusWidget();
+            if (editor && editor != view) {
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, keys);
+                if (auto *line = qobject_cast<QLineEdit *>(editor))
+                    shown = line->text();
+                QTest::keyClick(editor, Qt::Key_Return);
+                QCoreApplication::processEvents();
+            }
+            button(dialog, "pushButtonOk")->click();
+        });
+        QLocale::setDefault(before);
+        QCOMPARE(shown, keys);
+        QCOMPARE(cells(m_times, 0), QString("1 08:00 16:45 - 8.75"));
     }
 
     void okSumsAndWritesBack()

@@ -2289,6 +2289,52 @@ private slots:
         QCOMPARE(query(diary, "SELECT deficiencies FROM entry WHERE id = 1;"), QString());
     }
 
+    // An earlier version's diary whose working times were never put right, and whose rows
+    // really disagree with their workforce rows: a time row whose workforce row is in its own
+    // report stays with it, a persons text the time recording joined from types with commas
+    // agrees with its rows, and what goes (rows of a workforce row that is gone) is named with its
+    // report and hours in one box once the diary is open.
+    void earlierTimeRecordingLosesNoHourUnsaid()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(
+            freshFolder(QStringLiteral("times")),
+            QStringLiteral(
+                REPORT_COLUMNS "VALUES (1, 1, '001', '2024-05-02', '', '', '', '', '', '', '', '', '', '', 0, 1, 1), "
+                               "(2, 0, '002 (Entwurf)', '2024-05-03', '', '', '', '', '', '', '', '', '', '', 0, 1, 1);"
+                               "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                               "person_type, man_hours, pos) VALUES (10, 1, NULL, '', 2, 'Maurer', 16, 1), "
+                               "(11, 1, NULL, '', 2, 'Lahtinen, Aho, Nieminen', 16, 2), "
+                               "(20, 2, NULL, '', 1, 'Polier', 8, 1);"
+                               "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+                               "person_type, time_from, time_to, breaks, hours, pos) VALUES "
+                               // Three persons for a row of two.
+                               "(100, 1, 10, 2, 'Maurer', '07:00:00', '11:00:00', NULL, 8, 1), "
+                               "(101, 1, 10, 1, 'Helfer', '07:00:00', '15:00:00', NULL, 8, 2), "
+                               "(110, 1, 11, 1, 'Lahtinen, Aho', '07:00:00', '15:00:00', NULL, 8, 1), "
+                               "(111, 1, 11, 1, 'Nieminen', '07:00:00', '15:00:00', NULL, 8, 2), "
+                               "(200, 2, 20, 1, 'Polier', '07:00:00', '15:00:00', NULL, 8, 1), "
+                               // Of a workforce row that is gone.
+                               "(201, 2, 99, 1, 'Maurer', '07:00:00', '14:30:00', NULL, 7.5, 2), "
+                               "(202, 2, 99, 1, 'Maurer', '07:00:00', '11:00:00', NULL, 4, 3);"
+                               "INSERT OR REPLACE INTO id_generator VALUES ('entry', 2), ('entry_workforce', 20), "
+                               "('entry_time_recording', 202);"));
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY(prompt.sawTexts({QString::fromUtf8(
+            "Beim Öffnen wurden Zeiterfassungen gelöscht, die zu keiner Baustellenbesetzung ihres Tagesberichts "
+            "gehören:\n\nTagesbericht 002 (Entwurf) vom 03.05.24: 11,50 Mannstunden, Zeilen: 2\n\nDie Datei selbst "
+            "bleibt unverändert, bis Sie speichern.")}));
+        QCOMPARE(prompt.title(0), QStringLiteral("Zeiterfassung"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(query(diary, "SELECT id, workforce_id FROM entry_time_recording ORDER BY id;"),
+                 QStringLiteral("100|10\n101|10\n110|11\n111|11\n200|20"));
+        QCOMPARE(query(diary, "SELECT value FROM meta WHERE key = 'timeRecordingRepair';"), QStringLiteral("done"));
+        m_document->close();
+        // Done once: the next open says nothing.
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY(prompt.messages().size() == 1);
+    }
+
     // Opening counts its work in SQLite: a diary of 500 reports with old free-text defects,
     // defect rows before them, working times and defect photos takes as many steps per report to
     // open and repair as one of 50.

@@ -321,15 +321,17 @@ private slots:
                    "(1, 1, 77, 1, 'Maurer', 8, 1);"
             << ""
             << "";
-        QTest::newRow("rows adding up to more persons than their row are deleted")
+        // Rows whose workforce row is in their own report, fitting no other, stay with it: the
+        // hours the user recorded are never deleted for a sum that does not add up.
+        QTest::newRow("rows adding up to more persons than their row stay with it")
             << wf + "(5, 1, 3, '', 2, 'Maurer', 16, 1);" + tr +
                    "(1, 1, 5, 2, 'Maurer', 8, 1), (2, 1, 5, 1, 'Maurer', 8, 2);"
-            << ""
-            << "";
-        QTest::newRow("rows of a workforce row without persons are deleted")
+            << "1|1|5\n2|1|5"
+            << "5";
+        QTest::newRow("rows of a workforce row without persons stay with it")
             << wf + "(5, 1, 3, '', 0, 'Maurer', 0, 1);" + tr + "(1, 1, 5, 1, 'Maurer', 8, 1);"
-            << ""
-            << "";
+            << "1|1|5"
+            << "5";
         QTest::newRow("agreeing rows stay, types in any order, hours within a thousandth")
             << wf + "(5, 1, 3, '', 3, 'Maurer, Helfer', 24, 1);" + tr +
                    "(1, 1, 5, 1, 'Helfer', 8.0004, 1), (2, 1, 5, 2, 'Maurer', 16, 2);"
@@ -409,7 +411,9 @@ private slots:
 
     // Every kind of disagreement the repair mends, alone and all in one diary, and a generated
     // diary of many reports: the time rows afterwards, column by column. The expected rows are
-    // those the repair gave when it still asked for each workforce row's time rows on its own.
+    // those the repair gave when it still asked for each workforce row's time rows on its own,
+    // except that rows whose workforce row is in their own report now stay with it where they fit
+    // no other instead of being deleted.
     void timeRecordingRepairResult_data()
     {
         QTest::addColumn<QString>("data");
@@ -457,22 +461,26 @@ private slots:
              wf + "(110, 16, 3, '', 2, 'Maurer', 16, 1), (111, 17, 3, '', 2, 'Maurer', 16, 1);" + tr +
                  "(1100, 16, 110, 1, 'Maurer', 8, 1), (1101, 17, 110, 1, 'Maurer', 8, 1), "
                  "(1102, 16, 110, 1, 'Maurer', 8, 2), (1103, 17, 110, 1, 'Maurer', 8, 2);"},
+            {"a persons text joined from types with commas takes the rows it was made from",
+             wf + "(130, 20, 3, '', 3, 'Maurer', 24, 1), (131, 20, 4, '', 2, 'Lahtinen, Aho, Nieminen', 16, 2);" + tr +
+                 "(1300, 20, 130, 1, 'Lahtinen, Aho', 8, 1), (1301, 20, 130, 1, 'Nieminen', 8, 2);"},
         };
         const QStringList expected = {
             "100|1|10|2|Maurer|16.0\n101|1|10|1| Helfer |8.0005",
             "200|2|21|2|Maurer|16.0\n201|2|21|1|Maurer|8.0",
-            "",
+            "300|3|30|1|Polier|8.01",
             "400|4|41|1|Maurer|8.0\n401|4|41|1|Polier|8.0",
             "600|6|61|1|Maurer|8.0",
-            "701|8|71|1|Helfer|8.0",
+            "700|7|70|1|Maurer|8.0\n701|8|71|1|Helfer|8.0",
             "",
             "900|10|90|1|Maurer|8.0",
             "950|11|95|2||16.0\n951|11|95|0||0.0",
             "960|12|96|1|Maurer|",
-            "",
+            "970|13|97|1|Maurer|8.0",
             "980|14|98|1|Maurer|8.0",
-            "",
-            "1101|17|111|1|Maurer|8.0\n1103|17|111|1|Maurer|8.0",
+            "990|15|99|1|Maurer|8.0\n991|15|99|1|Helfer|8.0",
+            "1100|16|110|1|Maurer|8.0\n1101|17|111|1|Maurer|8.0\n1102|16|110|1|Maurer|8.0\n1103|17|111|1|Maurer|8.0",
+            "1300|20|131|1|Lahtinen, Aho|8.0\n1301|20|131|1|Nieminen|8.0",
         };
         QString all;
         QStringList allExpected;
@@ -484,7 +492,7 @@ private slots:
         }
         QTest::newRow("every kind in one diary") << all << allExpected.join(QLatin1Char('\n'));
         QTest::newRow("generated diary") << generatedTimeRecording()
-                                         << QStringLiteral("md5:65065fea4b9332c28ab69dd60ffa3322");
+                                         << QStringLiteral("md5:fdf8a8b2ec0a889ef04b9338f4cb4ff9");
     }
 
     void timeRecordingRepairResult()
