@@ -231,11 +231,11 @@ private slots:
             const QString shown = QLocale(QString::fromLatin1(locale)).toString(quarterToFive, QLocale::ShortFormat);
             QList<QPair<QString, QTime>> typed = {
                 {"16.45", quarterToFive}, {"16:45", quarterToFive}, {"7.05", QTime(7, 5)}, {"07:05", QTime(7, 5)}};
-            // As the table shows it, where that is a 24-hour form.
-            if (!shown.contains(' '))
-                typed.append({shown, quarterToFive});
             for (const auto &t : typed)
                 QTest::addRow("%s %s", locale, qPrintable(t.first)) << locale << t.first << t.second;
+            // As the table shows it, where that is a 24-hour form.
+            if (!shown.contains(' '))
+                QTest::addRow("%s as shown", locale) << locale << shown << quarterToFive;
         }
     }
     void typedTimeReadsAsShown()
