@@ -286,6 +286,10 @@ public:
     int saveImageToFile(int id, const QString &path, QString *why = nullptr);
     QByteArray imageData(int id) const;
     QByteArray thumbnailData(int id) const;
+    // The thumbnail's bytes for a reader that turns a picture only by its own EXIF data (a
+    // script's page, a browser): a thumbnail that shows its picture turned only through the
+    // picture's orientation comes turned upright.
+    QByteArray uprightThumbnailData(int id) const;
     QList<int> imageIds() const;
     bool getImageMetadata(int id, QVariantMap &metadata) const;
     QPixmap imagePixmap(int id) const;

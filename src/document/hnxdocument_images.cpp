@@ -139,6 +139,8 @@ HNXPictureReader::Options takenOptions()
     HNXPictureReader::Options options;
     const int size = configuredImageSize();
     options.fitInto = QSize(size, size);
+    // Turned below by the EXIF data the program reads itself, and stored without them.
+    options.autoTransform = false;
     return options;
 }
 
@@ -320,8 +322,21 @@ QPixmap HNXDocument::imagePixmap(int id) const
 
 QPixmap HNXDocument::thumbnailPixmap(int id) const
 {
-    const QImage image = HNXPictureReader::readData(thumbnailData(id)).image;
+    const QImage image = HNXPictureReader::readStoredThumbnail(thumbnailData(id), imageData(id));
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QByteArray HNXDocument::uprightThumbnailData(int id) const
+{
+    const QByteArray bytes = thumbnailData(id);
+    if (bytes.isEmpty() || HNXPictureReader::orientation(bytes) != QImageIOHandler::TransformationNone)
+        return bytes;
+    const QByteArray picture = imageData(id);
+    if (HNXPictureReader::orientation(picture) == QImageIOHandler::TransformationNone)
+        return bytes;
+    const QImage upright = HNXPictureReader::readStoredThumbnail(bytes, picture);
+    const QByteArray encoded = upright.isNull() ? QByteArray() : encodeJpeg(upright);
+    return encoded.isEmpty() ? bytes : encoded;
 }
 
 QString HNXDocument::writeTempFile(int id, bool thumbnail)
@@ -332,7 +347,7 @@ QString HNXDocument::writeTempFile(int id, bool thumbnail)
         return *known;
     if (tempFolder.isEmpty())
         return QString();
-    const QByteArray bytes = thumbnail ? thumbnailData(id) : imageData(id);
+    const QByteArray bytes = thumbnail ? uprightThumbnailData(id) : imageData(id);
     if (bytes.isNull())
         return QString();
     const QString path = tempFolder + QLatin1Char('/') + imageTempFileName(id, thumbnail);

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QTransform>
 #include <QVector>
 #include <QtEndian>
 
@@ -709,6 +710,11 @@ private:
 
 HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options);
 
+bool turnsByQuarter(QImageIOHandler::Transformations transformation)
+{
+    return transformation & QImageIOHandler::TransformationRotate90;
+}
+
 HNXPictureReader::Result decode(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options)
 {
     if (options.deadline.isForever())
@@ -763,7 +769,11 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
         result.status = HNXPictureReader::NotAPhoto;
         return result;
     }
-    result.size = reader.size();
+    // The decoder scales the stored pixels and turns them afterwards: the size it is asked for
+    // is the stored one's, the size handed out the turned one's.
+    const bool quarterTurn = options.autoTransform && turnsByQuarter(reader.transformation());
+    const QSize stored = reader.size();
+    result.size = quarterTurn ? stored.transposed() : stored;
     if (!result.size.isValid() || !reader.canRead())
         return result;
     if (!withinLimit(result.size)) {
@@ -793,7 +803,7 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
     const QSize fit = options.judgeOnly && format == "jpeg" && !options.fitInto.isValid() ? QSize(64, 64)
                                                                                           : options.fitInto;
     if (fit.isValid() && (result.size.width() > fit.width() || result.size.height() > fit.height())) {
-        reader.setScaledSize(result.size.scaled(fit, Qt::KeepAspectRatio));
+        reader.setScaledSize(stored.scaled(quarterTurn ? fit.transposed() : fit, Qt::KeepAspectRatio));
         // Below Qt's "high quality" mark the JPEG decoder scales in the DCT (by 1/2, 1/4, 1/8)
         // instead of decoding every pixel first; callers scale the rest smoothly.
         reader.setQuality(49);
@@ -859,7 +869,61 @@ QSize HNXPictureReader::headerSize(const QByteArray &bytes)
     if (!photoFormat(reader.format()))
         return QSize();
     const QSize size = reader.size();
-    return withinLimit(size) && reader.canRead() ? size : QSize();
+    if (!withinLimit(size) || !reader.canRead())
+        return QSize();
+    return turnsByQuarter(reader.transformation()) ? size.transposed() : size;
+}
+
+QImageIOHandler::Transformations HNXPictureReader::orientation(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImageIOHandler::TransformationNone;
+    QImageReader reader(&buffer);
+    return photoFormat(reader.format()) ? reader.transformation() : QImageIOHandler::TransformationNone;
+}
+
+QImage HNXPictureReader::turned(const QImage &image, QImageIOHandler::Transformations transformation)
+{
+    // As the decoder turns a picture by its EXIF orientation: mirrored first, then a quarter turn.
+    if (transformation == QImageIOHandler::TransformationRotate270)
+        return image.transformed(QTransform().rotate(270));
+    QImage result = image.mirrored(transformation & QImageIOHandler::TransformationMirror,
+                                   transformation & QImageIOHandler::TransformationFlip);
+    if (turnsByQuarter(transformation))
+        result = result.transformed(QTransform().rotate(90));
+    return result;
+}
+
+QImage HNXPictureReader::readStoredThumbnail(const QByteArray &thumbnail, const QByteArray &picture)
+{
+    Options options;
+    options.countBlocks = false;
+    options.autoTransform = false;
+    const Result read = readData(thumbnail, options);
+    if (read.image.isNull())
+        return read.image;
+    const QImageIOHandler::Transformations own = orientation(thumbnail);
+    if (own != QImageIOHandler::TransformationNone)
+        return turned(read.image, own);
+    // A thumbnail without an orientation of its own that has the shape of its picture's stored
+    // pixels was made from them (the mobile app does that): it is turned as the picture is. One
+    // that has the shape of the turned picture was made upright.
+    const QImageIOHandler::Transformations pictures = orientation(picture);
+    if (pictures == QImageIOHandler::TransformationNone)
+        return read.image;
+    QBuffer buffer;
+    buffer.setData(picture);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return read.image;
+    const QSize stored = QImageReader(&buffer).size();
+    const auto landscape = [](const QSize &size) { return size.width() > size.height(); };
+    const auto portrait = [](const QSize &size) { return size.width() < size.height(); };
+    const bool madeUpright =
+        turnsByQuarter(pictures) &&
+        (landscape(stored) ? portrait(read.image.size()) : portrait(stored) && landscape(read.image.size()));
+    return madeUpright ? read.image : turned(read.image, pictures);
 }
 
 int HNXPictureReader::decodes()

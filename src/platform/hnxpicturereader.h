@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QSize>
 #include <QString>
 
@@ -46,7 +47,9 @@ public:
         // When valid and the picture is larger, it is decoded straight at the size that fits
         // (a JPEG then scales while it decodes instead of decoding every pixel first).
         QSize fitInto;
-        bool autoTransform = false;
+        // Turned upright as the picture's EXIF orientation says (a photo of the mobile app is
+        // stored as the phone took it); the sizes handed out are then the turned picture's.
+        bool autoTransform = true;
         // The decoder stops reading at this time (the picture then counts as TimedOut).
         HNXDeadline deadline;
         // Only whether the picture can be taken is wanted, not its pixels. A JPEG is then judged
@@ -70,9 +73,17 @@ public:
     // holds either way.
     static QImage readStored(const QByteArray &bytes);
 
+    // A stored thumbnail decoded to be shown, upright as its picture: by its own EXIF orientation,
+    // or, where it has none, by its picture's when it was made from the picture's stored pixels.
+    static QImage readStoredThumbnail(const QByteArray &thumbnail, const QByteArray &picture);
+    // How a picture's EXIF orientation turns it upright; none where it has no such data.
+    static QImageIOHandler::Transformations orientation(const QByteArray &bytes);
+    // The image turned as the decoder turns a picture of that orientation.
+    static QImage turned(const QImage &image, QImageIOHandler::Transformations transformation);
+
     // The header names a size within the limit, of a photo format; nothing is decoded.
     static bool headerWithinLimit(const QByteArray &bytes);
-    // That size, invalid where headerWithinLimit is false.
+    // That size, of the picture turned upright; invalid where headerWithinLimit is false.
     static QSize headerSize(const QByteArray &bytes);
 
     // What the walk over a JPEG's segments and scans finds before the decoder sees the file

@@ -231,7 +231,7 @@ QByteArray HNXScriptRunFiles::namedPicture(const QString &path) const
     if (!inPictures(path, &name) || !m_named.contains(name))
         return QByteArray();
     const Picture picture = m_named.value(name);
-    return picture.thumbnail ? m_document->thumbnailData(picture.id) : m_document->imageData(picture.id);
+    return picture.thumbnail ? m_document->uprightThumbnailData(picture.id) : m_document->imageData(picture.id);
 }
 
 HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder, const QString &name, bool keepContent,

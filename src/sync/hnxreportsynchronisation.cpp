@@ -1144,6 +1144,16 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
                                              : value;
             imageInsert.bindValue(i, value);
         }
+        // The bytes are kept as the phone wrote them; a picture its EXIF data turn by a quarter is
+        // laid out by the size it is shown at.
+        const QByteArray pictureBytes = images.value(1).toByteArray();
+        if (HNXPictureReader::orientation(pictureBytes) & QImageIOHandler::TransformationRotate90) {
+            const QSize upright = HNXPictureReader::headerSize(pictureBytes);
+            if (upright.isValid()) {
+                imageInsert.bindValue(2, upright.width());
+                imageInsert.bindValue(3, upright.height());
+            }
+        }
         // The picture is written while the file's statement stands open at its row: writing the
         // diary is no work on the file.
         bool written = false;

@@ -16,6 +16,7 @@
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
 #include "sqlwork.h"
+#include "turnedpictures.h"
 #include "workbudget.h"
 
 #include <QBuffer>
@@ -47,6 +48,8 @@ private slots:
     void init();
     void cleanup();
     void importsReportWithItsRows();
+    void phonePhotoIsKeptAndShownUpright_data();
+    void phonePhotoIsKeptAndShownUpright();
     void refusesFile_data();
     void refusesFile();
     void replacesMatchingReport();
@@ -270,6 +273,51 @@ void TestReportImport::importsReportWithItsRows()
     QCOMPARE(m_document->modelEntryAll()->rowCount(), 1);
     QVERIFY(sync.summary().contains(QStringLiteral("Bericht 005")));
     sync.clearResults();
+}
+
+void TestReportImport::phonePhotoIsKeptAndShownUpright_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("turned right (6)") << 6;
+    QTest::newRow("turned left (8)") << 8;
+}
+
+// A photo of the app is stored with the bytes the phone wrote, its stored pixels turned upright
+// only by its EXIF orientation, its thumbnail made from the same stored pixels without one: the
+// diary keeps the bytes, knows the photo by the size it is shown at, and shows the picture and
+// its thumbnail upright.
+void TestReportImport::phonePhotoIsKeptAndShownUpright()
+{
+    QFETCH(int, orientation);
+    ScriptedPrompt prompt;
+    const QByteArray picture = turnedpictures::phoneJpeg(orientation);
+    const QString sql =
+        reportRow(7, QStringLiteral("005"), QStringLiteral("2024-05-06"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-06T08:00:00"), 0) +
+        QStringLiteral("INSERT INTO image VALUES (41, x'%1', 'image/jpeg', 40, 30, x'%2', "
+                       "'image/jpeg', 40, 30);"
+                       "INSERT INTO entry_photo VALUES (51, 7, 1, 1, 41, 'Wand', '', 4, "
+                       "'2024-05-06', 0);")
+            .arg(QString::fromLatin1(picture.toHex()), QString::fromLatin1(turnedpictures::phoneJpeg(1).toHex()));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QCOMPARE(sync.results().size(), 1);
+    QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
+    sync.clearResults();
+
+    const int id = doctest::query(*m_document, QStringLiteral("SELECT photo_image_id FROM entry_photo")).toInt();
+    QVERIFY(id > 0);
+    QCOMPARE(m_document->imageData(id), picture);
+    QCOMPARE(doctest::query(*m_document,
+                            QStringLiteral("SELECT image_width, image_height FROM image WHERE id = %1").arg(id)),
+             QStringLiteral("30|40"));
+    const QString expected = turnedpictures::uprightRedCorner(orientation);
+    for (const QImage &shown : {m_document->imagePixmap(id).toImage(), m_document->thumbnailPixmap(id).toImage()}) {
+        QCOMPARE(shown.size(), QSize(30, 40));
+        QCOMPARE(turnedpictures::drawnPhoto(shown).redCorner, expected);
+    }
 }
 
 void TestReportImport::refusesFile_data()

@@ -11,12 +11,14 @@
 #include "printtestutil.h"
 #include "storefixture.h"
 #include "stubshell.h"
+#include "turnedpictures.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QHash>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -883,6 +885,102 @@ private slots:
             QVERIFY2(shown.contains(QStringLiteral("Fototitel: ") + title), qPrintable(title));
         const QStringList faults = printtest::textLayerFaults(pdf);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Photos the mobile app brought in are stored as the phone wrote them, turned upright only
+    // by their EXIF orientation; a thumbnail comes with an orientation of its own, or made from
+    // the same stored pixels without one. The thumbnail under the defect's row and the photo of
+    // the annex stand upright, with the red block where the turn takes it.
+    void phonePhotosStandUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("thumbnailOrientation"); // 1: no turn of its own
+        QTest::addColumn<bool>("annex");
+        QTest::newRow("thumbnail turned right (6)") << 6 << 6 << false;
+        QTest::newRow("thumbnail turned left (8)") << 8 << 8 << false;
+        QTest::newRow("thumbnail of the stored pixels, 6") << 6 << 1 << false;
+        QTest::newRow("thumbnail of the stored pixels, 8") << 8 << 1 << false;
+        QTest::newRow("annex, 6") << 6 << 1 << true;
+        QTest::newRow("annex, 8") << 8 << 1 << true;
+    }
+    void phonePhotosStandUpright()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, thumbnailOrientation);
+        QFETCH(bool, annex);
+        const auto write = [&](const QString &name, int turn) {
+            QFile file(m_dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(turnedpictures::phoneJpeg(turn)) > 0 ? file.fileName()
+                                                                                                      : QString();
+        };
+        const QString picture = write(QStringLiteral("phone.jpg"), orientation);
+        const QString thumbnail = write(QStringLiteral("phone-thumbnail.jpg"), thumbnailOrientation);
+        QVERIFY(!picture.isEmpty() && !thumbnail.isEmpty());
+        openDiary(QStringLiteral("INSERT INTO image VALUES (11, readfile('%1'), 'image/jpeg', 40, 30, "
+                                 "readfile('%2'), 'image/jpeg', 40, 30);\n")
+                      .arg(picture, thumbnail) +
+                  photoSql(1, 1, 11, QStringLiteral("1"), QStringLiteral("2")) +
+                  QStringLiteral("UPDATE entry_progress SET image_cnt = 1 WHERE id = 2;\n"));
+        const QString pdf = pdfPath(QStringLiteral("phone photo"));
+        runDialog(Kind::ListDefects, pdf, [annex](CMfMangelListeDialog &d) {
+            d.imagesInListBox->setChecked(!annex);
+            d.imagesAsAnnexBox->setChecked(annex);
+        });
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(pdfImageCount(pdf), 1);
+        turnedpictures::Drawn drawn;
+        for (int page = 1; page <= printtest::pdfPageCount(pdf) && drawn.box.isEmpty(); ++page)
+            drawn = turnedpictures::drawnPhoto(printtest::pdfPageImage(pdf, page, 100));
+        QVERIFY2(drawn.upright(),
+                 qPrintable(
+                     QStringLiteral("drawn %1 x %2 pixels at 100 dpi").arg(drawn.box.width()).arg(drawn.box.height())));
+        QCOMPARE(drawn.redCorner, turnedpictures::uprightRedCorner(orientation));
+    }
+
+    // A caption beside a panorama of the annex gets no less than its title, date and firm and a
+    // line more. Cut to that, it keeps what the photo shows: the defect's first words stand on
+    // that line before "usw...", after the photo's number where the width holds both, in its
+    // place where it does not.
+    void annexCaptionKeepsTheDefectsName_data()
+    {
+        QTest::addColumn<double>("millimetres"); // the caption's width
+        QTest::addColumn<bool>("numbered");      // the number line stays before the defect
+        QTest::newRow("beside a panorama, 70 mm") << 70.0 << true;
+        QTest::newRow("across the body, 150 mm") << 150.0 << true;
+        QTest::newRow("no room for both, 36 mm") << 36.0 << false;
+        QTest::newRow("number line over two lines, 25 mm") << 25.0 << false;
+    }
+    void annexCaptionKeepsTheDefectsName()
+    {
+        QFETCH(double, millimetres);
+        QFETCH(bool, numbered);
+        openDiary(readableDefectSql() +
+                  QStringLiteral("UPDATE entry_progress SET description = 'Setzungsriss im Außenputz zwischen Achse 3 "
+                                 "und 4, etwa zwei Meter lang und bis drei Millimeter breit, durchgehend bis zum "
+                                 "Mauerwerk' WHERE id = 2;\n"));
+        CMfMangelPrintout list(nullptr, 1);
+        QList<TextCell> cells;
+        QImage picture;
+        QVERIFY(list.readPhoto(1, &picture, &cells, 1));
+        const QString caption = list.captionWithDatedTail(cells);
+        QImage page(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi
+        page.setDotsPerMeterX(5906);
+        page.setDotsPerMeterY(5906);
+        QPainter painter(&page);
+        painter.setFont(QFont(QStringLiteral("Arial"), 8));
+        const int width = int(millimetres * 150 / 25.4);
+        const int lineHeight = list.lineRect(&painter, CMfPrintout::MeasureText).height();
+        const int tail = list.captionTailLines(&painter, width, caption);
+        const QStringList drawn =
+            list.boxedCaption(&painter, QRect(0, 0, width, (tail + 1) * lineHeight), caption, true, nullptr);
+        QCOMPARE(drawn.size(), tail + 1);
+        const QString cut = drawn.first();
+        QVERIFY2(cut.endsWith(QStringLiteral(" usw...")), qPrintable(cut));
+        QVERIFY2(cut.contains(QStringLiteral("Setzungsriss")), qPrintable(cut));
+        QVERIFY2(cut.startsWith(QStringLiteral("Bild 1 von 2 zu Mangel: Setzungsriss")) == numbered, qPrintable(cut));
+        QVERIFY2(drawn.at(1).startsWith(QStringLiteral("Fototitel: Foto 1")), qPrintable(drawn.join('|')));
+        for (const QString &line : drawn)
+            QVERIFY2(painter.fontMetrics().horizontalAdvance(line) <= width, qPrintable(line));
     }
 
     // The annex shows a defect's photos in the order the user gave them, numbered in it, as the

@@ -11,8 +11,10 @@
 #include "hnxtestcase.h"
 #include "hostilepictures.h"
 #include "photofixtures.h"
+#include "turnedpictures.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -305,6 +307,56 @@ private slots:
         QCOMPARE(column(p->photoModel(), "caption"), name);
         const int imageId = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toInt();
         QCOMPARE(stored(imageId, "image"), QString("JPEG 300x224"));
+    }
+
+    // A photo the mobile app brought in is stored as the phone wrote it, turned upright only by
+    // its EXIF orientation, with a thumbnail made from the same stored pixels that has none of
+    // its own: the preview shows it upright, so does the thumbnail in its row's tool tip, and
+    // so does the file it is exported to.
+    void phonePhotoIsShownUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("turned right (6)") << 6;
+        QTest::newRow("turned left (8)") << 8;
+    }
+    void phonePhotoIsShownUpright()
+    {
+        QFETCH(int, orientation);
+        QSqlQuery insert(HNXDocument::database());
+        insert.prepare("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                       "thumbnail_width, thumbnail_height) VALUES (50, :image, 'image/jpeg', 40, 30, :thumbnail, "
+                       "'image/jpeg', 40, 30)");
+        insert.bindValue(":image", turnedpictures::phoneJpeg(orientation));
+        insert.bindValue(":thumbnail", turnedpictures::phoneJpeg(1));
+        QVERIFY(insert.exec());
+        addPhotoRow(60, 1, 1, 50, "handy.jpg");
+        auto p = panel(1);
+        p->resize(800, 600);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        p->tableView()->setCurrentIndex(p->tableView()->model()->index(0, 5));
+        QCOMPARE(p->previewImageId(), 50);
+        auto *view = p->findChild<QGraphicsView *>();
+        QVERIFY(view);
+        const QString expected = turnedpictures::uprightRedCorner(orientation);
+        const turnedpictures::Drawn shown = turnedpictures::drawnPhoto(view->grab().toImage());
+        QVERIFY2(shown.upright(), qPrintable(QString("shown %1 x %2").arg(shown.box.width()).arg(shown.box.height())));
+        QCOMPARE(shown.redCorner, expected);
+
+        const QString tip = p->tableView()->model()->index(0, 5).data(Qt::ToolTipRole).toString();
+        const QString base64 = tip.section(QStringLiteral("base64,"), 1).section(QLatin1Char('"'), 0, 0);
+        const QImage thumbnail = QImage::fromData(QByteArray::fromBase64(base64.toLatin1()), "JPG");
+        QVERIFY2(!thumbnail.isNull(), qPrintable(tip.left(80)));
+        const turnedpictures::Drawn tipped = turnedpictures::drawnPhoto(thumbnail);
+        QVERIFY2(tipped.upright(),
+                 qPrintable(QString("thumbnail %1 x %2").arg(tipped.box.width()).arg(tipped.box.height())));
+        QCOMPARE(tipped.redCorner, expected);
+
+        // Exported, it is written with its pixels upright, so that no reader turns it twice.
+        const QString exported = m_tmp.filePath(QString("handy-%1.jpg").arg(orientation));
+        QCOMPARE(m_doc.saveImageToFile(50, exported), 0);
+        QCOMPARE(identify(exported), QString("JPEG 30x40"));
+        QCOMPARE(turnedpictures::drawnPhoto(QImage(exported)).redCorner, expected);
     }
 
     // A picture that came in from outside unchecked (the mobile app's exchange file) and claims

@@ -13,6 +13,7 @@
 #include "sqlwork.h"
 #include "storefixture.h"
 #include "stubshell.h"
+#include "turnedpictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -836,6 +837,35 @@ private slots:
         for (const char *line : {"Bild 1 von 1 von Behinderungen", "Fototitel: kaputt", "Datum: Montag, 02.03.15"})
             QVERIFY2(obstruction.contains(QString::fromUtf8(line)), line);
         QVERIFY(!obstruction.contains(QStringLiteral("ohne Bild")));
+    }
+
+    // A photo the mobile app brought in is stored as the phone wrote it (its stored pixels and
+    // the size the app gives them, turned upright only by its EXIF orientation): its photo page
+    // draws it upright, a portrait with its red block where the turn takes it.
+    void phonePhotoIsDrawnUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("turned right (6)") << 6;
+        QTest::newRow("turned left (8)") << 8;
+    }
+    void phonePhotoIsDrawnUpright()
+    {
+        QFETCH(int, orientation);
+        QFile file(m_dir.filePath(QStringLiteral("phone.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(turnedpictures::phoneJpeg(orientation)) > 0);
+        file.close();
+        openDiary(imageRowSql(1, file.fileName(), 40, 30) +
+                  "INSERT INTO entry_photo VALUES (1, 1, 1, 1, 1, 'Foto 1', '', NULL, '2015-03-02', NULL);");
+        const QString pdf = pdfPath(QStringLiteral("phone photo %1").arg(orientation));
+        QVERIFY(printPdf({1}, pdf));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(printtest::pdfText(pdf, pages).contains(QStringLiteral("Fototitel: Foto 1")));
+        const turnedpictures::Drawn drawn = turnedpictures::drawnPhoto(printtest::pdfPageImage(pdf, pages, 50));
+        QVERIFY2(drawn.upright(),
+                 qPrintable(
+                     QStringLiteral("drawn %1 x %2 pixels at 50 dpi").arg(drawn.box.width()).arg(drawn.box.height())));
+        QCOMPARE(drawn.redCorner, turnedpictures::uprightRedCorner(orientation));
     }
 
     // Several reports printed in one run, each with photos in several categories: every photo

@@ -6,6 +6,7 @@
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxlongestfit.h"
 #include "hnxpicturereader.h"
 
 #include <QPainter>
@@ -80,13 +81,15 @@ QVector<QImage> CMfTablePrintout::loadThumbnails(int relationId)
     const int boxWidth = int(thumbnailWidthInches * resolution);
     const int boxHeight = int(thumbnailHeightInches * resolution);
     QSqlQuery query(HNXDocument::database());
-    if (query.prepare(QStringLiteral("SELECT entry_photo.id, image.thumbnail FROM entry_photo, image WHERE "
-                                     "image.id=entry_photo.photo_image_id AND entry_photo.relation_id=:id "
-                                     "ORDER BY entry_photo.pos ASC"))) {
+    if (query.prepare(
+            QStringLiteral("SELECT entry_photo.id, image.thumbnail, image.image FROM entry_photo, image WHERE "
+                           "image.id=entry_photo.photo_image_id AND entry_photo.relation_id=:id "
+                           "ORDER BY entry_photo.pos ASC"))) {
         query.bindValue(QStringLiteral(":id"), relationId);
         if (query.exec()) {
             while (query.next()) {
-                const QImage image = HNXPictureReader::readData(query.value(1).toByteArray()).image;
+                const QImage image =
+                    HNXPictureReader::readStoredThumbnail(query.value(1).toByteArray(), query.value(2).toByteArray());
                 if (!image.isNull()) {
                     images << image.scaled(boxWidth, boxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
                 } else {
@@ -677,10 +680,43 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
 
 namespace
 {
-// line with " usw..." appended, shortened at its end until it fits the width.
-QString withMoreMark(QPainter *painter, const QString &line, int width, const QString &ellipsis)
+// The first words of text before the mark, as many as fit the width after head; 0 when none does.
+int wordsBeforeMark(QPainter *painter, const QString &head, const QStringList &words, int width,
+                    const QString &ellipsis, QString *line)
 {
-    QString text = line + QLatin1Char(' ') + ellipsis;
+    const auto marked = [&](int count) {
+        QStringList parts;
+        if (!head.isEmpty())
+            parts << head;
+        return (parts + words.mid(0, count) + QStringList{ellipsis}).join(QLatin1Char(' '));
+    };
+    const int most = HNXLongestFit::halving(0, int(words.size()) + 1, [&](int count) {
+        return painter->fontMetrics().horizontalAdvance(marked(count)) <= width;
+    });
+    if (most > 0)
+        *line = marked(most);
+    return most;
+}
+
+// line with " usw..." appended, shortened at its end until it fits the width. The first words of
+// what is left out after it (following) run on before the mark as far as the width holds them:
+// a caption cut after its number line ("Bild 2 von 7 zu Mangel:") still names what the photo
+// shows. Where not even the first of them fits after a number line, the words of the defect
+// (subject, empty for any other line) take its place: the number tells less than the name.
+QString withMoreMark(QPainter *painter, const QString &line, const QString &following, const QString &subject,
+                     int width, const QString &ellipsis)
+{
+    const auto words = [](const QString &text) {
+        return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    // After a number line the run of words must reach the defect.
+    const QStringList runOn = words(following);
+    const int least = subject.isEmpty() ? 1 : int(runOn.size() - words(subject).size()) + 1;
+    QString text;
+    if (wordsBeforeMark(painter, line, runOn, width, ellipsis, &text) >= least ||
+        wordsBeforeMark(painter, QString(), words(subject), width, ellipsis, &text) > 0)
+        return text;
+    text = line + QLatin1Char(' ') + ellipsis;
     if (painter->fontMetrics().horizontalAdvance(text) <= width)
         return text;
     QString head = line.left(qMax(0, line.size() - ellipsis.size() - 1));
@@ -773,7 +809,16 @@ QStringList CMfTablePrintout::boxedCaption(QPainter *painter, const QRect &box, 
                 if (!kept.contains(i) || i == kept.at(mark))
                     *leftOut << lines.at(i);
         }
-        drawn[mark] = withMoreMark(painter, drawn.at(mark), box.width(), tr("usw..."));
+        const int resumes = mark + 1 < kept.size() ? kept.at(mark + 1) : int(lines.size());
+        const auto leftOutFrom = [&](int first) {
+            return lines.mid(first, resumes - first).join(QLatin1Char(' ')).remove(Marker);
+        };
+        // A split caption's first paragraph is its number line; what follows it is the defect.
+        const int numberLines =
+            split ? int(captionLines(painter, box.width(), text.section(QLatin1Char('\n'), 0, 0)).size()) : 0;
+        drawn[mark] =
+            withMoreMark(painter, drawn.at(mark), leftOutFrom(kept.at(mark) + 1),
+                         kept.at(mark) < numberLines ? leftOutFrom(numberLines) : QString(), box.width(), tr("usw..."));
     }
     return drawn;
 }
