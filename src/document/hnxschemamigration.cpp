@@ -250,6 +250,13 @@ bool HNXSchemaMigration::addLookupIndexes(const QSqlDatabase &db, QString *error
     // names it prints, to tell them apart from their namesakes. The schema makes none; they are added
     // to the working copy at the open and are no change of format (earlier versions keep them up
     // to date), so nothing is flagged.
+    // One transaction for all of them: the open writes the file once for them.
+    HNXSqlTransaction transaction(db);
+    if (!transaction.isActive()) {
+        if (error)
+            *error = transaction.error().text();
+        return false;
+    }
     QSqlQuery query(db);
     for (const char *statement :
          {"CREATE INDEX IF NOT EXISTS hnx_entry_date ON entry (inspection_date)",
@@ -261,6 +268,12 @@ bool HNXSchemaMigration::addLookupIndexes(const QSqlDatabase &db, QString *error
                 *error = query.lastError().text();
             return false;
         }
+    query = QSqlQuery();
+    if (!transaction.commit()) {
+        if (error)
+            *error = transaction.error().text();
+        return false;
+    }
     return true;
 }
 
