@@ -657,8 +657,8 @@ bool CMfPrintoutReport::photoLeftSmall(QPainter *painter, int layout, const Phot
 {
     QVector<PhotoSlot> places = captionSlots({photo});
     painter->save();
-    const int titleHeight = photoSectionTitleHeight(painter, title);
-    placeReadably(painter, layout, places, photo.category, titleHeight);
+    const int sectionTitle = photoSectionTitleHeight(painter, title);
+    placeReadably(painter, layout, places, photo.category, sectionTitle);
     painter->restore();
     const QSize drawn = places.first().size;
     if (!photoBelowLeastSide(drawn))
@@ -668,7 +668,7 @@ bool CMfPrintoutReport::photoLeftSmall(QPainter *painter, int layout, const Phot
     if (stored.isEmpty())
         return false;
     const QSize full =
-        stored.scaled(qMax(1, bodyWidth), qMax(1, bodyHeight - titleHeight - this->titleHeight), Qt::KeepAspectRatio);
+        stored.scaled(qMax(1, bodyWidth), qMax(1, bodyHeight - sectionTitle - titleHeight), Qt::KeepAspectRatio);
     return qMin(full.width(), full.height()) > qMin(drawn.width(), drawn.height());
 }
 
