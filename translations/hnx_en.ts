@@ -657,6 +657,10 @@ cannot be created.</translation>
         <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
         <translation>These details did not fit on the pages and were not printed:</translation>
     </message>
+    <message>
+        <source>Diese Bilder fanden auf den Seiten nicht den Platz für 15 mm auf ihrer kürzeren Seite und wurden kleiner gedruckt:</source>
+        <translation>These photos did not find the room for 15 mm on their shorter side on the pages and were printed smaller:</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>

@@ -656,6 +656,10 @@ no se puede crear.</translation>
         <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
         <translation>Estos datos no cabían en las páginas y no se han impreso:</translation>
     </message>
+    <message>
+        <source>Diese Bilder fanden auf den Seiten nicht den Platz für 15 mm auf ihrer kürzeren Seite und wurden kleiner gedruckt:</source>
+        <translation>Estas fotos no encontraron en las páginas espacio para 15 mm en su lado más corto y se han impreso más pequeñas:</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>

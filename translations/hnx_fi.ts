@@ -657,6 +657,10 @@ ei voi luoda.</translation>
         <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
         <translation>Nämä tiedot eivät mahtuneet sivuille, eikä niitä tulostettu:</translation>
     </message>
+    <message>
+        <source>Diese Bilder fanden auf den Seiten nicht den Platz für 15 mm auf ihrer kürzeren Seite und wurden kleiner gedruckt:</source>
+        <translation>Näille kuville ei löytynyt sivuilta tilaa 15 mm:n lyhyemmälle sivulle, ja ne tulostettiin pienempinä:</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>

@@ -657,6 +657,10 @@ kann nicht angelegt werden.</source>
         <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
         <translation>Αυτά τα στοιχεία δεν χώρεσαν στις σελίδες και δεν εκτυπώθηκαν:</translation>
     </message>
+    <message>
+        <source>Diese Bilder fanden auf den Seiten nicht den Platz für 15 mm auf ihrer kürzeren Seite und wurden kleiner gedruckt:</source>
+        <translation>Αυτές οι φωτογραφίες δεν βρήκαν στις σελίδες χώρο για 15 mm στη μικρότερη πλευρά τους και τυπώθηκαν μικρότερες:</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>

@@ -657,6 +657,10 @@ nu poate fi creat.</translation>
         <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
         <translation>Aceste date nu au încăput în pagini și nu au fost tipărite:</translation>
     </message>
+    <message>
+        <source>Diese Bilder fanden auf den Seiten nicht den Platz für 15 mm auf ihrer kürzeren Seite und wurden kleiner gedruckt:</source>
+        <translation>Aceste fotografii nu au găsit în pagini loc pentru 15 mm pe latura lor mai scurtă și au fost tipărite mai mici:</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>

@@ -657,6 +657,10 @@ kann nicht angelegt werden.</source>
         <source>Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:</source>
         <translation>Эти сведения не поместились на страницах и не были напечатаны:</translation>
     </message>
+    <message>
+        <source>Diese Bilder fanden auf den Seiten nicht den Platz für 15 mm auf ihrer kürzeren Seite und wurden kleiner gedruckt:</source>
+        <translation>Для этих фотографий на страницах не нашлось места для 15 мм по короткой стороне, и они напечатаны меньше:</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>

@@ -384,28 +384,60 @@ QString formatPersonRow(HNXSqlTableModel *model, int row, const QString &separat
     return composeRow(personLayout(), model, row, separator);
 }
 
-QHash<int, QStringList> firmDistinctions(const QHash<int, QMap<QString, QString>> &firms)
+QHash<int, FirmDistinction> firmDistinctions(const QList<QPair<int, QMap<QString, QString>>> &firms)
 {
     const QString name = QStringLiteral("company"), trade = QStringLiteral("type"), town = QStringLiteral("city");
-    const auto value = [](const QMap<QString, QString> &fields, const QString &column) {
-        return fields.value(column).simplified();
-    };
-    QHash<QString, QList<int>> byName;
-    for (auto it = firms.cbegin(); it != firms.cend(); ++it)
-        byName[value(it.value(), name)] << it.key();
-    QHash<int, QStringList> columns;
-    for (const QList<int> &ids : qAsConst(byName)) {
-        if (ids.size() < 2)
+    // After trade and town, what tells firms apart that share both, in this order.
+    static const QStringList further{
+        QStringLiteral("street"),    QStringLiteral("plz"),    QStringLiteral("lastname"), QStringLiteral("firstname"),
+        QStringLiteral("telephone"), QStringLiteral("mobile"), QStringLiteral("telefax"),  QStringLiteral("email")};
+    const auto value = [&](int at, const QString &column) { return firms.at(at).second.value(column).simplified(); };
+    QHash<QString, QList<int>> byName; // name -> places in firms
+    for (int at = 0; at < firms.size(); ++at)
+        byName[value(at, name)] << at;
+    QHash<int, FirmDistinction> distinctions;
+    for (const QList<int> &group : qAsConst(byName)) {
+        if (group.size() < 2)
             continue;
-        for (int id : ids) {
-            const QString own = value(firms.value(id), trade);
-            const bool tradeShared = std::any_of(ids.cbegin(), ids.cend(), [&](int other) {
-                return other != id && value(firms.value(other), trade) == own;
-            });
-            columns.insert(id, tradeShared ? QStringList{trade, town} : QStringList{trade});
+        QHash<QString, int> alike; // every field -> firms numbered so far
+        for (int at : group) {
+            FirmDistinction &distinction = distinctions[firms.at(at).first];
+            distinction.columns << trade;
+            const auto same = [&](int other, const QString &column) {
+                return value(other, column) == value(at, column);
+            };
+            QList<int> rest;
+            for (int other : group)
+                if (other != at && same(other, trade))
+                    rest << other;
+            if (!rest.isEmpty())
+                distinction.columns << town;
+            const auto keepAlike = [&](const QString &column) {
+                QList<int> kept;
+                for (int other : qAsConst(rest))
+                    if (same(other, column))
+                        kept << other;
+                rest = kept;
+            };
+            keepAlike(town);
+            for (const QString &column : further) {
+                if (rest.isEmpty())
+                    break;
+                if (std::any_of(rest.cbegin(), rest.cend(), [&](int other) { return !same(other, column); })) {
+                    distinction.columns << column;
+                    keepAlike(column);
+                }
+            }
+            if (rest.isEmpty())
+                continue;
+            // Alike in every field: numbered in the order of the set.
+            QStringList fields{value(at, trade), value(at, town)};
+            for (const QString &column : further)
+                fields << value(at, column);
+            distinction.number = ++alike[fields.join(QChar(0x1f))];
         }
     }
-    return columns;
+    return distinctions;
 }
 
 namespace
@@ -438,7 +470,8 @@ QStringList personDistinctionValues(const QMap<QString, QString> &values, const 
                           {personFormatColumn1(), personFormatColumn2(), personFormatColumn3(), personFormatColumn4()});
 }
 
-QString withDistinction(const QString &text, const QStringList &words)
+QString withDistinction(const QString &text, const QStringList &words, int number)
 {
-    return joinParenthesized(words.join(QStringLiteral(", ")), text, false);
+    const QString told = joinParenthesized(words.join(QStringLiteral(", ")), text, false);
+    return number > 0 ? told + QStringLiteral(" (%1)").arg(number) : told;
 }

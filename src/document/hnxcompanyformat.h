@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -76,14 +77,21 @@ QString formatPersonValues(const QString &company, const QString &lastname, cons
                            const QString &separator);
 
 // Firms of one name are told apart by their trade, and where another of that name has the same
-// trade too, also by their town, in the lists' dialog and on paper alike. For each firm of a set
-// (an id and its fields keyed by column name), the columns that tell it apart from the others of
-// the set: none where no other bears its name.
-QHash<int, QStringList> firmDistinctions(const QHash<int, QMap<QString, QString>> &firms);
+// trade too, also by their town, then by what else differs (the street first); firms alike in
+// every field by a number, in the lists' dialog and on paper alike. For each firm of a set (an id
+// and its fields keyed by column name, in the order the numbers follow), the columns that tell it
+// apart from the others of the set, none where no other bears its name, and its number among the
+// firms alike in every field (0 where none is).
+struct FirmDistinction {
+    QStringList columns;
+    int number = 0;
+};
+QHash<int, FirmDistinction> firmDistinctions(const QList<QPair<int, QMap<QString, QString>>> &firms);
 // The values of those columns that are not empty; the company (or person) form leaves out the
 // columns its format shows already.
 QStringList distinctionValues(const QMap<QString, QString> &values, const QStringList &columns);
 QStringList companyDistinctionValues(const QMap<QString, QString> &values, const QStringList &columns);
 QStringList personDistinctionValues(const QMap<QString, QString> &values, const QStringList &columns);
-// "Bauunternehmung Hartmann GmbH (Rohbau, Freiburg)": the words after the text in brackets.
-QString withDistinction(const QString &text, const QStringList &words);
+// "Bauunternehmung Hartmann GmbH (Rohbau, Freiburg)": the words after the text in brackets, and
+// a firm's number after them: "Bauunternehmung Hartmann GmbH (Rohbau, Freiburg) (2)".
+QString withDistinction(const QString &text, const QStringList &words, int number = 0);

@@ -246,19 +246,34 @@ bool HNXSchemaMigration::addLookupIndexes(const QSqlDatabase &db, QString *error
 {
     // Reports are looked up by their day, a report's staffing by its report and the times of a
     // staffing row by their row: without an index each lookup walks the whole table, so a list of
-    // a few days would cost as much as the diary is large. The schema makes none; they are added
+    // a few days would cost as much as the diary is large; a printed list looks up the firms of the
+    // names it prints, to tell them apart from their namesakes. The schema makes none; they are added
     // to the working copy at the open and are no change of format (earlier versions keep them up
     // to date), so nothing is flagged.
+    // One transaction for all of them: the open writes the file once for them.
+    HNXSqlTransaction transaction(db);
+    if (!transaction.isActive()) {
+        if (error)
+            *error = transaction.error().text();
+        return false;
+    }
     QSqlQuery query(db);
     for (const char *statement :
          {"CREATE INDEX IF NOT EXISTS hnx_entry_date ON entry (inspection_date)",
           "CREATE INDEX IF NOT EXISTS hnx_entry_workforce_entry ON entry_workforce (entry_id)",
-          "CREATE INDEX IF NOT EXISTS hnx_entry_time_recording_workforce ON entry_time_recording (workforce_id)"})
+          "CREATE INDEX IF NOT EXISTS hnx_entry_time_recording_workforce ON entry_time_recording (workforce_id)",
+          "CREATE INDEX IF NOT EXISTS hnx_company_name ON company (company)"})
         if (!query.exec(QLatin1String(statement))) {
             if (error)
                 *error = query.lastError().text();
             return false;
         }
+    query = QSqlQuery();
+    if (!transaction.commit()) {
+        if (error)
+            *error = transaction.error().text();
+        return false;
+    }
     return true;
 }
 

@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 
+#include <cmath>
 #include <cstdio>
 
 const QString CMfPrintout::MeasureText = QStringLiteral("Xy");
@@ -487,6 +488,7 @@ void CMfPrintout::finishOutput()
     const QString notice = runNoticeText();
     setSmallerNotes.clear();
     notPlacedNotes.clear();
+    smallPhotoNotes.clear();
     const auto tellRunNotice = [&notice] {
         if (!notice.isEmpty())
             HNXPrompt::warning(nullptr, tr("Warnung"), notice);
@@ -1286,6 +1288,24 @@ void CMfPrintout::noteNotPlaced(const QString &where, const QString &what)
         notPlacedNotes << line;
 }
 
+void CMfPrintout::noteSmallPhoto(const QString &where, const QString &what)
+{
+    const QString line = where.isEmpty() ? what : where + QStringLiteral(" \u2013 ") + what;
+    if (!smallPhotoNotes.contains(line))
+        smallPhotoNotes << line;
+}
+
+int CMfPrintout::leastPhotoSide() const
+{
+    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
+    return int(std::ceil(resolution * LeastPhotoSideMillimetres / 25.4));
+}
+
+bool CMfPrintout::photoBelowLeastSide(const QSize &drawn) const
+{
+    return qMin(drawn.width(), drawn.height()) < leastPhotoSide();
+}
+
 double CMfPrintout::roomAgainstDefaults() const
 {
     const CMfConfig *config = CMfConfig::instance();
@@ -1335,6 +1355,13 @@ QString CMfPrintout::runNoticeText() const
     if (!notPlacedNotes.isEmpty()) {
         QStringList lines{tr("Diese Angaben fanden auf den Seiten keinen Platz und wurden nicht gedruckt:")};
         for (const QString &note : notPlacedNotes)
+            lines << QStringLiteral("\u2022 ") + note;
+        parts << lines.join(QLatin1Char('\n'));
+    }
+    if (!smallPhotoNotes.isEmpty()) {
+        QStringList lines{tr("Diese Bilder fanden auf den Seiten nicht den Platz für 15 mm auf ihrer kürzeren Seite "
+                             "und wurden kleiner gedruckt:")};
+        for (const QString &note : smallPhotoNotes)
             lines << QStringLiteral("\u2022 ") + note;
         parts << lines.join(QLatin1Char('\n'));
     }

@@ -106,6 +106,8 @@ public:
     // The smallest size any text of a printout is set down to where it does not fit (a text the
     // user set smaller keeps its size).
     static constexpr int SmallestPoints = 6;
+    // A photo is drawn at least this long on its shorter side wherever the page can give it that.
+    static constexpr double LeastPhotoSideMillimetres = 15.0;
     // points less by, but no smaller than SmallestPoints (or points, where that is smaller): the
     // size of a text meant to be smaller than the one of points.
     static int smallerPoints(int points, int by) { return qMax(qMin(points, int(SmallestPoints)), points - by); }
@@ -177,6 +179,12 @@ public:
     // (a report); empty for the whole.
     void noteSetSmaller(const QString &where, const QString &what);
     void noteNotPlaced(const QString &where, const QString &what);
+    // A photo drawn less than LeastPhotoSideMillimetres on its shorter side, as the page could not
+    // give it more (what: the photo by its caption).
+    void noteSmallPhoto(const QString &where, const QString &what);
+    // That length in device pixels of the run, and whether a photo of that size is drawn smaller.
+    int leastPhotoSide() const;
+    bool photoBelowLeastSide(const QSize &drawn) const;
     // The text of that box; empty while the run changed nothing.
     QString runNoticeText() const;
     // The body's room for text at the print settings against its room at the default margins and
@@ -306,4 +314,5 @@ private:
     // and what could not be placed.
     QList<QPair<QString, QStringList>> setSmallerNotes;
     QStringList notPlacedNotes;
+    QStringList smallPhotoNotes;
 };

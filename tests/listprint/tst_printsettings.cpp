@@ -308,8 +308,9 @@ QStringList wordsOverOthers(const QString &pdf)
 // A diary for the narrow columns and the photo pages: a firm whose name and a staffing row whose
 // comment are long single words, a break of 45 minutes, and photos of one defect (and progress
 // photos of the report) in the order of shapes: L landscape, P portrait, T a tall portrait (a
-// phone's panorama held upright, 1:8), W a panorama (5:1), X a tall portrait whose size the diary
-// records as a panorama's. Each photo's title is "Treppenhaus<n> ..." with n its place.
+// phone's panorama held upright, 1:8), S a slender portrait (1:7), W a panorama (5:1), X a tall
+// portrait whose size the diary records as a panorama's. Each photo's title is "Treppenhaus<n> ..."
+// with n its place.
 QString narrowSql(const QString &dir, const QString &defectShapes, const QString &progressShapes)
 {
     QString sql =
@@ -326,6 +327,8 @@ QString narrowSql(const QString &dir, const QString &defectShapes, const QString
                                  3000, 600);
     sql += printtest::pictureSql(6, printtest::writeJpeg(dir + QStringLiteral("/x.jpg"), 500, 2500, Qt::darkCyan), 2500,
                                  500);
+    sql += printtest::pictureSql(7, printtest::writeJpeg(dir + QStringLiteral("/s.jpg"), 300, 2100, Qt::darkMagenta),
+                                 300, 2100);
     const auto photos = [&](const QString &shapes, int firstId, int type) {
         for (int i = 0; i < shapes.size(); ++i) {
             const QChar shape = shapes.at(i);
@@ -333,6 +336,7 @@ QString narrowSql(const QString &dir, const QString &defectShapes, const QString
                               : shape == QLatin1Char('P') ? 2
                               : shape == QLatin1Char('W') ? 5
                               : shape == QLatin1Char('X') ? 6
+                              : shape == QLatin1Char('S') ? 7
                                                           : 4;
             sql += QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
                                   "company_id, date, relation_id) VALUES (%1, 1, %2, %3, %4, 'Treppenhaus%2 Nordseite "
@@ -959,6 +963,64 @@ private slots:
             if (shown < 1 + shapes.size() && !box.contains(QStringLiteral(" von Mängel: ")))
                 faults << QStringLiteral("point %1 %2 times on the paper, nowhere in a box").arg(point).arg(shown);
         }
+        if (m_prompt->texts().size() > 1)
+            faults << QStringLiteral("%1 boxes").arg(m_prompt->texts().size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // A photo is drawn at least 15 mm on its shorter side in the daily report, its photo pages and
+    // the defect list's rows and annex: a tall or wide photo gets a page or a line of its own; where
+    // even that cannot give it 15 mm, the run's one box names it by its title. At the defaults every
+    // photo has its 15 mm; a slender portrait (1:7) would be drawn between 12 and 15 mm where it
+    // shares its page's arrangement.
+    void photosAtLeastTheirLeastSide_data()
+    {
+        QTest::addColumn<int>("printout");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("margin"); // all four; -1 the defaults
+        QTest::addColumn<QString>("shapes");
+        const int report = 1, defects = 2;
+        for (const char *shapes : {"T", "S", "LT"})
+            QTest::addRow("daily report, %s, defaults", shapes) << report << 9 << -1 << QString::fromLatin1(shapes);
+        QTest::newRow("daily report, T, 12 pt, 70 mm") << report << 12 << 70 << QStringLiteral("T");
+        QTest::newRow("daily report, W, 12 pt, 70 mm") << report << 12 << 70 << QStringLiteral("W");
+        for (const char *shapes : {"WT", "S"})
+            QTest::addRow("defect list, %s, defaults", shapes) << defects << 9 << -1 << QString::fromLatin1(shapes);
+        QTest::newRow("defect list, WT, 12 pt, 70 mm") << defects << 12 << 70 << QStringLiteral("WT");
+    }
+    void photosAtLeastTheirLeastSide()
+    {
+        QFETCH(int, printout);
+        QFETCH(int, points);
+        QFETCH(int, margin);
+        QFETCH(QString, shapes);
+        Setting chosen;
+        const QString pdf = printNarrow(printout, points, margin, margin, shapes, QString(), &chosen);
+        const QString box = m_prompt->texts().join(QLatin1Char('\n'));
+        const QString heading = QStringLiteral("nicht den Platz für 15 mm");
+        const QStringList named = box.mid(qMax(0, box.indexOf(heading))).split(QLatin1Char('\n')).mid(1);
+        QStringList faults;
+        int small = 0;
+        const QList<printtest::PdfImage> images = printtest::pdfImages(pdf);
+        for (const printtest::PdfImage &image : images) {
+            const QSizeF size = image.millimetres;
+            if (qMin(size.width(), size.height()) >= 14.95)
+                continue;
+            ++small;
+            if (margin < 0)
+                faults << QStringLiteral("a photo of %1 x %2 mm on page %3 at the defaults")
+                              .arg(size.width(), 0, 'f', 1)
+                              .arg(size.height(), 0, 'f', 1)
+                              .arg(image.page);
+        }
+        // A photo drawn smaller named by its title in the box, under its heading.
+        if (small > 0 && named.filter(QStringLiteral("Treppenhaus")).isEmpty())
+            faults << QStringLiteral("%1 photos smaller than 15 mm, the box: %2").arg(small).arg(box);
+        if (small > 0 && shapes.size() == 1 && named.filter(QStringLiteral("Treppenhaus1 ")).isEmpty())
+            faults << QStringLiteral("the photo not named in the box: %1").arg(box);
+        // The daily report draws each photo once, the defect list in its row and in its annex.
+        if (images.size() != shapes.size() * (printout == 1 ? 1 : 2))
+            faults << QStringLiteral("%1 photos drawn").arg(images.size());
         if (m_prompt->texts().size() > 1)
             faults << QStringLiteral("%1 boxes").arg(m_prompt->texts().size());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));

@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -374,34 +375,74 @@ private:
     }
     // The lines those hours print as: under the firm's name of now, or the name it had when it is
     // gone; rows counted apart under the name they had, saying that no firm can claim them. Firms
-    // of one name are told apart by their trade, and by their town where the trade is the same
-    // too, the rows counted apart among themselves.
+    // of one name (those printed and the other firms of the address list) are told apart by their
+    // trade, by their town where the trade is the same too, and then by the first of their other
+    // fields that differs; the rows counted apart among themselves.
     static QStringList expectedTotals(QList<FirmHours> rows)
     {
+        // Trade, town and the fields after them, in the order they tell firms apart.
+        const QString fields = QStringLiteral("type, city, street, plz, lastname, firstname, telephone, mobile, "
+                                              "telefax, email");
+        struct Shown {
+            int firm;
+            bool apart;
+            QString name;
+            QStringList fields;
+        };
+        QList<Shown> shown;
         for (FirmHours &row : rows) {
             QSqlQuery live(HNXDocument::database());
-            live.prepare(QStringLiteral("SELECT company, type, city FROM company WHERE id = ? AND category > 0"));
+            live.prepare(QStringLiteral("SELECT company, %1 FROM company WHERE id = ? AND category > 0").arg(fields));
             live.addBindValue(row.firm);
+            Shown firm{row.firm, row.apart, row.name, {row.trade, row.town}};
             if (!row.apart && live.exec() && live.next()) {
-                row.name = live.value(0).toString();
-                row.trade = live.value(1).toString();
-                row.town = live.value(2).toString();
+                row.name = firm.name = live.value(0).toString();
+                firm.fields.clear();
+                for (int i = 1; i < live.record().count(); ++i)
+                    firm.fields << live.value(i).toString();
+            }
+            shown << firm;
+        }
+        // The firms of the address list that bear a printed name.
+        for (const Shown &firm : QList<Shown>(shown)) {
+            QSqlQuery namesakes(HNXDocument::database());
+            namesakes.prepare(
+                QStringLiteral("SELECT id, company, %1 FROM company WHERE category = 2 AND company = ?").arg(fields));
+            namesakes.addBindValue(firm.name);
+            if (firm.apart || !namesakes.exec())
+                continue;
+            while (namesakes.next()) {
+                const int id = namesakes.value(0).toInt();
+                if (std::any_of(shown.cbegin(), shown.cend(), [&](const Shown &s) { return s.firm == id && !s.apart; }))
+                    continue;
+                Shown other{id, false, namesakes.value(1).toString(), {}};
+                for (int i = 2; i < namesakes.record().count(); ++i)
+                    other.fields << namesakes.value(i).toString();
+                shown << other;
             }
         }
         QStringList lines;
-        for (const FirmHours &row : qAsConst(rows)) {
+        for (int k = 0; k < rows.size(); ++k) {
+            const FirmHours &row = rows.at(k);
+            const Shown &firm = shown.at(k);
+            QList<const Shown *> alike;
+            for (const Shown &other : qAsConst(shown))
+                if (&other != &firm && other.apart == firm.apart && other.name == firm.name)
+                    alike << &other;
             QStringList words;
-            bool named = false, traded = false;
-            for (const FirmHours &other : qAsConst(rows)) {
-                if (&other == &row || other.apart != row.apart || other.name != row.name)
-                    continue;
-                named = true;
-                traded = traded || other.trade == row.trade;
+            for (int f = 0; f < firm.fields.size() && !alike.isEmpty(); ++f) {
+                const QString own = firm.fields.at(f);
+                const bool differs = std::any_of(alike.cbegin(), alike.cend(),
+                                                 [&](const Shown *other) { return other->fields.value(f) != own; });
+                // The trade always; the town where another shares the trade; after it what differs.
+                if ((f == 0 || f == 1 || differs) && !own.isEmpty())
+                    words << own;
+                QList<const Shown *> still;
+                for (const Shown *other : qAsConst(alike))
+                    if (other->fields.value(f) == own)
+                        still << other;
+                alike = still;
             }
-            if (named && !row.trade.isEmpty())
-                words << row.trade;
-            if (traded && !row.town.isEmpty())
-                words << row.town;
             if (row.apart)
                 words << QStringLiteral("nicht eindeutig zuzuordnen");
             const QString label =
@@ -1049,7 +1090,10 @@ private slots:
         QCOMPARE(printtest::pdfPageCount(pdf), 2);
         const QString totals = flat(printtest::pdfText(pdf, 2));
         QVERIFY(totals.contains(QStringLiteral("Gesamtstunden nach Firmen:")));
-        QVERIFY2(totals.contains(QStringLiteral("Bau GmbH am 03.03.15 10,00 Mannstunden")), qPrintable(totals));
+        // Told apart from the other "Bau GmbH" of the diary, as the dialog tells them, though that
+        // one has no hours on the day.
+        QVERIFY2(totals.contains(QStringLiteral("Bau GmbH (Trockenbau) am 03.03.15 10,00 Mannstunden")),
+                 qPrintable(totals));
         QVERIFY(!totals.contains(QStringLiteral("ohne Firmenzuordnung")));
         QCOMPARE(pageLines(pdf), QStringList({QStringLiteral("1/2"), QStringLiteral("2/2")}));
 
@@ -1669,9 +1713,10 @@ private slots:
         const QString pdf = pdfPath(QStringLiteral("empty-name"));
         QVERIFY(printHours(pdf, bits({true, true, false}), false, {}, {}, {}, 1, 2));
         const QString totals = flat(printtest::pdfText(pdf, printtest::pdfPageCount(pdf)));
-        QVERIFY2(totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
-                                                "am 03.03.15 2,00 Mannstunden Bau GmbH am 03.03.15 10,00")),
-                 qPrintable(totals));
+        QVERIFY2(
+            totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                           "am 03.03.15 2,00 Mannstunden Bau GmbH (Trockenbau) am 03.03.15 10,00")),
+            qPrintable(totals));
     }
 
     // A body lower than a table row still ends, with every report and the totals printed.
@@ -1890,7 +1935,7 @@ private slots:
         QTest::addColumn<QString>("beforeLock");
         QTest::addColumn<QString>("afterLock");
         QTest::addColumn<int>("chosen");
-        QTest::addColumn<QString>("name"); // the chosen firm's name at the print
+        QTest::addColumn<QString>("name"); // the chosen firm's name at the print, as the list names it
         const QString hartmann = QStringLiteral("Bauunternehmung Hartmann GmbH");
         const QString maierAsHartmann =
             QStringLiteral("UPDATE company SET company = 'Bauunternehmung Hartmann GmbH' WHERE id = 31");
@@ -1901,10 +1946,11 @@ private slots:
             int chosen;
             QString chosenName;
         } cases[] = {
-            {"another live firm of its name", QString(), maierAsHartmann, 31, hartmann},
+            // Named as the dialog names it beside the other live firm of its name.
+            {"another live firm of its name", QString(), maierAsHartmann, 31, hartmann + " (Erdarbeiten)"},
             {"another firm's copies under its name", QString(), hartmannRenamed + QLatin1Char(';') + maierAsHartmann,
              31, hartmann},
-            {"one name before the lock", maierAsHartmann, QString(), 30, hartmann},
+            {"one name before the lock", maierAsHartmann, QString(), 30, hartmann + " (Rohbau)"},
             {"renamed after the lock", QString(), hartmannRenamed, 30, QStringLiteral("Hartmann Bau AG")},
         };
         const struct {
@@ -1962,11 +2008,12 @@ private slots:
         // Two firms of one name stay two entries of the dialog.
         CMfMangelListeDialog dialog(nullptr, 10, kind, m_document.get());
         dialog.show();
+        const QString bare = name.section(QStringLiteral(" ("), 0, 0);
         int entries = 0;
         for (int i = 0; i < dialog.companyList->count(); ++i)
-            entries += dialog.companyList->item(i)->text().startsWith(name) ? 1 : 0;
+            entries += dialog.companyList->item(i)->text().startsWith(bare) ? 1 : 0;
         QVERIFY(query.exec(
-                    QStringLiteral("SELECT count(*) FROM company WHERE category = 2 AND company = '%1'").arg(name)) &&
+                    QStringLiteral("SELECT count(*) FROM company WHERE category = 2 AND company = '%1'").arg(bare)) &&
                 query.next());
         QCOMPARE(entries, query.value(0).toInt());
     }
@@ -2061,26 +2108,36 @@ private slots:
     }
 
     // Two live firms of one name are told apart on paper as the print dialog tells them, by
-    // their trade and, where that is the same too, by their town, on every line that carries
-    // their figures: the hours of each day and the totals, the machines' uses and their sums by
-    // firm, the defects.
+    // their trade and, where that is the same too, by their town, then by their street (or what
+    // else differs), and where nothing differs by their number, on every line that carries their
+    // figures: the hours of each day and the totals, the machines' uses and their sums by firm, the
+    // defects. A list printed for one of them ticked names it so too.
     void firmsOfOneNameToldApart_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("trade");      // of the second firm
-        QTest::addColumn<QString>("town");       // of the second firm
+        QTest::addColumn<QString>("alike");      // makes the second firm's name the builder's
         QTest::addColumn<QStringList>("labels"); // the builder's and the second firm's
+        QTest::addColumn<int>("ticked");         // the firm the list is printed for; 0 for all
         const QString name = QStringLiteral("Bauunternehmung Hartmann GmbH");
+        const QString renamed = QStringLiteral("UPDATE company SET company = 'Bauunternehmung Hartmann GmbH', "
+                                               "type = '%1', city = '%2' WHERE id = 31");
         const struct {
             const char *name;
-            const char *trade, *town;
+            QString alike;
             QStringList labels;
         } cases[] = {
-            {"trades apart", "Abbruch", "Offenburg", {name + " (Rohbau)", name + " (Abbruch)"}},
+            {"trades apart", renamed.arg("Abbruch", "Offenburg"), {name + " (Rohbau)", name + " (Abbruch)"}},
             {"one trade, towns apart",
-             "Rohbau",
-             "Offenburg",
+             renamed.arg("Rohbau", "Offenburg"),
              {name + " (Rohbau, Freiburg)", name + " (Rohbau, Offenburg)"}},
+            {"one trade and town, streets apart",
+             renamed.arg("Rohbau", "Freiburg"),
+             {name + " (Rohbau, Freiburg, Hauptstr. 12)", name + " (Rohbau, Freiburg, Kiesgrubenweg 3)"}},
+            {"alike in every field",
+             QStringLiteral("UPDATE company SET (type, firstname, lastname, company, street, plz, city, telephone, "
+                            "telefax, mobile, email) = (SELECT type, firstname, lastname, company, street, plz, city, "
+                            "telephone, telefax, mobile, email FROM company WHERE id = 30) WHERE id = 31"),
+             {name + " (Rohbau, Freiburg) (1)", name + " (Rohbau, Freiburg) (2)"}},
         };
         const struct {
             const char *name;
@@ -2090,61 +2147,70 @@ private slots:
                      {"defects", CMfMangelListeDialog::ListDefects}};
         for (const auto &c : cases)
             for (const auto &k : kinds)
-                QTest::addRow("%s: %s", k.name, c.name)
-                    << k.kind << QString::fromUtf8(c.trade) << QString::fromUtf8(c.town) << c.labels;
+                for (int ticked : {0, 30, 31})
+                    QTest::addRow("%s: %s, %s", k.name, c.name,
+                                  ticked == 0    ? "all firms"
+                                  : ticked == 30 ? "the builder ticked"
+                                                 : "the other ticked")
+                        << k.kind << c.alike << c.labels << ticked;
     }
     void firmsOfOneNameToldApart()
     {
         QFETCH(int, kind);
-        QFETCH(QString, trade);
-        QFETCH(QString, town);
+        QFETCH(QString, alike);
         QFETCH(QStringList, labels);
+        QFETCH(int, ticked);
         openDiary(QString::fromUtf8(TwoFirmsSql));
         QSqlQuery query(HNXDocument::database());
-        query.prepare(QStringLiteral("UPDATE company SET company = 'Bauunternehmung Hartmann GmbH', type = ?, "
-                                     "city = ? WHERE id = 31"));
-        query.addBindValue(trade);
-        query.addBindValue(town);
-        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY2(query.exec(alike), qPrintable(query.lastError().text()));
         QVERIFY(lockReports({10, 11}));
         const QString pdf = pdfPath(QStringLiteral("one-name"));
-        printForFirm(kind, 0, pdf);
+        printForFirm(kind, ticked, pdf);
         const QString layout = flat(printtest::pdfText(pdf)), reading = readingText(pdf);
         const QList<int> firms{30, 31};
-        switch (kind) {
-        case CMfMangelListeDialog::ListTimeRecording: {
-            QStringList totals;
-            const QStringList lines = printtest::pdfText(pdf).split(QLatin1Char('\n'));
-            for (int i = 0; i < 2; ++i) {
-                const FirmWork work = workOf(firms.at(i));
+        QStringList totals;
+        for (int i = 0; i < 2; ++i) {
+            if (ticked != 0 && firms.at(i) != ticked)
+                continue;
+            const FirmWork work = workOf(firms.at(i));
+            switch (kind) {
+            case CMfMangelListeDialog::ListTimeRecording: {
                 totals << totalsLine(labels.at(i), QDate(2015, 4, 1), QDate(2015, 4, 3), work.hours);
                 // Each day's row of the firm: its name as told apart beside its hours.
+                const QStringList lines = printtest::pdfText(pdf).split(QLatin1Char('\n'));
                 for (const QString &hours : work.dayHours)
                     QCOMPARE(
                         firmBeside(lines, QStringLiteral("1 ") + work.crew, hours + QStringLiteral(" Mannstunden")),
                         labels.at(i));
+                break;
             }
-            totals.sort();
-            QCOMPARE(printedTotals(pdf).filter(QStringLiteral("Hartmann")), totals);
-            break;
-        }
-        case CMfMangelListeDialog::ListEquipment:
-            for (int i = 0; i < 2; ++i) {
-                const FirmWork work = workOf(firms.at(i));
+            case CMfMangelListeDialog::ListEquipment: {
                 const QString uses = work.machine + QLatin1Char(' ') + labels.at(i) + QLatin1Char(' ');
                 QVERIFY2(reading.count(uses) == 1, qPrintable(uses + QStringLiteral(": ") + reading));
+                // A label wrapped in its cell is whole in the reading order, the machines after it.
                 const QString summary = labels.at(i) + QLatin1Char(' ') + work.machineDays +
                                         QStringLiteral(" Einsatzzeiten: ") + work.machineTime;
-                QVERIFY2(layout.contains(summary), qPrintable(summary + QStringLiteral(" missing: ") + layout));
+                const QString wrapped = labels.at(i) + QLatin1Char(' ') + work.machine + QLatin1Char(' ') +
+                                        work.machineDays + QStringLiteral(" Einsatzzeiten: ") + work.machineTime;
+                QVERIFY2(layout.contains(summary) || reading.contains(wrapped),
+                         qPrintable(summary + QStringLiteral(" missing: ") + reading));
+                break;
             }
-            break;
-        default:
-            for (int i = 0; i < 2; ++i)
-                for (const QString &defect : workOf(firms.at(i)).defects) {
+            default:
+                for (const QString &defect : work.defects) {
                     const QString row = defect + QLatin1Char(' ') + labels.at(i) + QStringLiteral(" Erfasst am:");
                     QVERIFY2(reading.contains(row), qPrintable(row + QStringLiteral(" missing: ") + reading));
                 }
-            break;
+                break;
+            }
+        }
+        if (kind == CMfMangelListeDialog::ListTimeRecording) {
+            // The totals of the firms printed, each once under its label, and no other firm's.
+            const QString heading = QStringLiteral("Gesamtstunden nach Firmen:");
+            const QString printed = reading.mid(reading.indexOf(heading) + heading.size());
+            for (const QString &line : qAsConst(totals))
+                QVERIFY2(printed.count(line) == 1, qPrintable(line + QStringLiteral(" not once in: ") + printed));
+            QCOMPARE(printed.count(QStringLiteral("Bauunternehmung Hartmann GmbH")), totals.size());
         }
         // The dialog names them alike.
         CMfMangelListeDialog dialog(nullptr, 10, kind, m_document.get());
@@ -2169,6 +2235,8 @@ private slots:
         QTest::addColumn<QString>("empty");  // the list's box when nothing is left to print
         QTest::addColumn<QStringList>("printed");
         const QString apart = QStringLiteral("Bauunternehmung Hartmann GmbH (nicht eindeutig zuzuordnen)");
+        // The firm with the open day, numbered as the dialog numbers the two firms alike.
+        const QString first = QStringLiteral("Bauunternehmung Hartmann GmbH (Rohbau, Freiburg) (1)");
         const struct {
             const char *name;
             int kind;
@@ -2179,13 +2247,13 @@ private slots:
              CMfMangelListeDialog::ListTimeRecording,
              "25,00 Mannstunden",
              "Die Auswahl enthält keine Baubesetzung!",
-             {totalsLine(QStringLiteral("Bauunternehmung Hartmann GmbH"), QDate(2015, 4, 3), QDate(2015, 4, 3), 7.25)},
+             {totalsLine(first, QDate(2015, 4, 3), QDate(2015, 4, 3), 7.25)},
              {}},
             {"equipment",
              CMfMangelListeDialog::ListEquipment,
              "2 Geräteeinsätze",
              "Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!",
-             {QStringLiteral("Turmdrehkran Bauunternehmung Hartmann GmbH 03.04.15 Einsatzzeit: 1:00 Stunden")},
+             {QStringLiteral("Turmdrehkran ") + first + QStringLiteral(" 03.04.15 Einsatzzeit: 1:00 Stunden")},
              {QStringLiteral("Turmdrehkran ") + apart + QStringLiteral(" 01.04.15 Einsatzzeit: 2:00 Stunden"),
               QStringLiteral("Raupenbagger ") + apart + QStringLiteral(" 02.04.15 Einsatzzeit: 1:30 Stunden"),
               apart + QStringLiteral(" Turmdrehkran"), apart + QStringLiteral(" Raupenbagger")}},
@@ -2193,7 +2261,7 @@ private slots:
              CMfMangelListeDialog::ListDefects,
              "2 Mängel",
              "Die Auswahl enthält keine Mängel!",
-             {QStringLiteral("Fuge offen Bauunternehmung Hartmann GmbH Erfasst am: 03.04.15")},
+             {QStringLiteral("Fuge offen ") + first + QStringLiteral(" Erfasst am: 03.04.15")},
              {QStringLiteral("Riss in der Decke ") + apart + QStringLiteral(" Erfasst am: 01.04.15"),
               QStringLiteral("Böschung rutscht ") + apart + QStringLiteral(" Erfasst am: 02.04.15")}},
         };

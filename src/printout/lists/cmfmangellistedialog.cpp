@@ -32,6 +32,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 const char *const Group = "MangelPrintDialog/";
@@ -353,25 +355,36 @@ void CMfMangelListeDialog::read_data()
 {
     companyList->clear();
     QSqlQuery query(HNXDocument::database());
-    // Each firm by its name and trade; firms of one name and trade also by their town.
+    // Each firm by its name and trade; firms of one name and trade also by their town, then by
+    // what else differs, and firms alike in every field by their number, as the lists print them.
+    const QStringList columns{QStringLiteral("type"),    QStringLiteral("firstname"), QStringLiteral("lastname"),
+                              QStringLiteral("company"), QStringLiteral("street"),    QStringLiteral("plz"),
+                              QStringLiteral("city"),    QStringLiteral("telephone"), QStringLiteral("telefax"),
+                              QStringLiteral("mobile"),  QStringLiteral("email")};
     QList<int> ids;
     QHash<int, QMap<QString, QString>> firms;
-    if (query.exec(QStringLiteral("SELECT id,type,company,city FROM company WHERE category=2"))) {
+    if (query.exec(QStringLiteral("SELECT id,%1 FROM company WHERE category=2").arg(columns.join(QLatin1Char(','))))) {
         while (query.next()) {
             const int id = query.value(0).toInt();
             ids << id;
-            firms.insert(id, {{QStringLiteral("type"), query.value(1).toString()},
-                              {QStringLiteral("company"), query.value(2).toString()},
-                              {QStringLiteral("city"), query.value(3).toString()}});
+            QMap<QString, QString> &fields = firms[id];
+            for (int i = 0; i < columns.size(); ++i)
+                fields.insert(columns.at(i), query.value(1 + i).toString().trimmed());
         }
     }
     showSqlError(query.lastError(), QStringLiteral("CMfMangelListeDialog"), QStringLiteral("read_data"), 1133);
-    const QHash<int, QStringList> distinctions = firmDistinctions(firms);
+    // Numbered in the order of their ids, as the printouts number them.
+    QList<int> byId = ids;
+    std::sort(byId.begin(), byId.end());
+    QList<QPair<int, QMap<QString, QString>>> numbered;
+    for (int id : qAsConst(byId))
+        numbered << qMakePair(id, firms.value(id));
+    const QHash<int, FirmDistinction> distinctions = firmDistinctions(numbered);
     for (int id : qAsConst(ids)) {
         const QMap<QString, QString> &fields = firms[id];
-        const QStringList columns = distinctions.value(id, {QStringLiteral("type")});
-        const QString text =
-            withDistinction(fields.value(QStringLiteral("company")).simplified(), distinctionValues(fields, columns));
+        const FirmDistinction distinction = distinctions.value(id, {{QStringLiteral("type")}, 0});
+        const QString text = withDistinction(fields.value(QStringLiteral("company")).simplified(),
+                                             distinctionValues(fields, distinction.columns), distinction.number);
         if (text.isEmpty())
             continue;
         auto *item = new QListWidgetItem(text, companyList);

@@ -33,6 +33,22 @@ const double AcrossPhotoMillimetres = 20.0;
 // side stays this long.
 const double NarrowedPhotoMillimetres = 40.0;
 
+// A photo of the annex as the run's box names it: its number line and its title.
+QString photoNamed(const QString &caption)
+{
+    const QStringList lines = QString(caption).remove(Marker).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString named = lines.value(0).trimmed();
+    const QString label = CMfTexts::text(CMfTexts::TextPhotoTitle).trimmed();
+    const auto isTitle = [&](const QString &line) { return !label.isEmpty() && line.trimmed().startsWith(label); };
+    // A number line that ends in a colon is about the line after it (the defect).
+    if (named.endsWith(QLatin1Char(':')) && lines.size() > 1 && !isTitle(lines.at(1)))
+        named += QLatin1Char(' ') + CMfPrintout::elidedValue(lines.at(1));
+    for (int i = 1; i < lines.size(); ++i)
+        if (isTitle(lines.at(i)))
+            return named + QStringLiteral(", ") + lines.at(i).trimmed();
+    return named;
+}
+
 bool isLandscape(const PhotoInfo &photo)
 {
     return photo.width >= photo.height;
@@ -80,18 +96,41 @@ QVector<QImage> CMfTablePrintout::loadThumbnails(int relationId)
     const int resolution = printer ? printer->resolution() : 150;
     const int boxWidth = int(thumbnailWidthInches * resolution);
     const int boxHeight = int(thumbnailHeightInches * resolution);
+    const int least = leastPhotoSide();
+    QList<QPair<int, QString>> smallOnes; // by their place and title
+    int count = 0;
+    QString defect;
     QSqlQuery query(HNXDocument::database());
     if (query.prepare(
-            QStringLiteral("SELECT entry_photo.id, image.thumbnail, image.image FROM entry_photo, image WHERE "
-                           "image.id=entry_photo.photo_image_id AND entry_photo.relation_id=:id "
-                           "ORDER BY entry_photo.pos ASC"))) {
+            QStringLiteral("SELECT entry_photo.id, image.thumbnail, entry_photo.caption, (SELECT description "
+                           "FROM entry_progress WHERE entry_progress.id=entry_photo.relation_id), image.image "
+                           "FROM "
+                           "entry_photo, image WHERE image.id=entry_photo.photo_image_id AND "
+                           "entry_photo.relation_id=:id ORDER BY entry_photo.pos ASC"))) {
         query.bindValue(QStringLiteral(":id"), relationId);
         if (query.exec()) {
             while (query.next()) {
+                ++count;
+                defect = query.value(3).toString().trimmed();
                 const QImage image =
-                    HNXPictureReader::readStoredThumbnail(query.value(1).toByteArray(), query.value(2).toByteArray());
+                    HNXPictureReader::readStoredThumbnail(query.value(1).toByteArray(), query.value(4).toByteArray());
                 if (!image.isNull()) {
-                    images << image.scaled(boxWidth, boxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    // A tall or wide photo is drawn longer than the box, up to a line of its own
+                    // and the body's height, to be seen at its least size on its shorter side.
+                    QSize size = image.size().scaled(boxWidth, boxHeight, Qt::KeepAspectRatio);
+                    if (qMin(size.width(), size.height()) < least) {
+                        size = image.size().scaled(least, least, Qt::KeepAspectRatioByExpanding);
+                        if (size.width() > bodyWidth || size.height() > bodyHeight)
+                            size = size.scaled(qMax(1, bodyWidth), qMax(1, bodyHeight), Qt::KeepAspectRatio);
+                    }
+                    if (photoBelowLeastSide(size)) {
+                        const QString caption = query.value(2).toString().trimmed();
+                        smallOnes << qMakePair(count, caption.isEmpty()
+                                                          ? QString()
+                                                          : QStringLiteral(", ") +
+                                                                CMfTexts::text(CMfTexts::TextPhotoTitle) + caption);
+                    }
+                    images << image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 } else {
                     unreadablePhotos.insert(query.value(0).toInt());
                     images << placeholderImage(boxWidth / 2, boxHeight / 2);
@@ -99,6 +138,9 @@ QVector<QImage> CMfTablePrintout::loadThumbnails(int relationId)
             }
         }
     }
+    for (const auto &photo : qAsConst(smallOnes))
+        noteSmallPhoto(title, CMfTexts::text(CMfTexts::TextPhotoOfDefect).arg(photo.first).arg(count) +
+                                  QLatin1Char(' ') + elidedValue(defect) + photo.second);
     showSqlError(query.lastError(), QStringLiteral("CMfPrintoutReport"), QStringLiteral("getDfcyImage"), -1);
     if (!query.lastError().isValid()) {
         cachedThumbnailsId = relationId;
@@ -614,6 +656,12 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             const QRect &photo = slot.imageRect;
             if (qMax(photo.width(), photo.height()) < leastSide || photo.top() < top || photo.bottom() > bottom)
                 return false;
+            // Its shorter side at least its least size, where the whole photo area could give it that.
+            if (photoBelowLeastSide(photo.size())) {
+                const QSize full = slot.original.size().scaled(qMax(1, W), qMax(1, H), Qt::KeepAspectRatio);
+                if (qMin(full.width(), full.height()) > qMin(photo.width(), photo.height()))
+                    return false;
+            }
             taken << photo;
             if (slot.caption.isEmpty())
                 continue;
@@ -655,8 +703,13 @@ bool CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
     }
 
     clipToPage(painter);
-    for (const PhotoSlot &slot : qAsConst(places))
+    for (const PhotoSlot &slot : qAsConst(places)) {
         painter->drawImage(slot.imageRect.topLeft(), slot.image);
+        if (photoBelowLeastSide(slot.imageRect.size()))
+            noteSmallPhoto(title, CMfTexts::text(section == 1 ? CMfTexts::TextPhotosWithDefect
+                                                              : CMfTexts::TextPhotosWithoutDefect) +
+                                      QStringLiteral(", ") + photoNamed(slot.caption));
+    }
     painter->setClipping(false);
     for (const PhotoSlot &slot : qAsConst(places)) {
         if (slot.split)

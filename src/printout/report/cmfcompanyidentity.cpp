@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
 #include <climits>
 
 namespace
@@ -45,6 +46,32 @@ QStringList readFields(const QSqlQuery &query, int first)
     for (int i = 0; i < fieldCount(); ++i)
         fields << query.value(first + i).toString();
     return fields;
+}
+
+// The rows of table company of those names (id, category and the fields) that meet the
+// condition, in readings of bounded size; false on a database error.
+bool readNamed(const QSqlDatabase &db, const QStringList &names, const QString &condition,
+               const std::function<void(const QSqlQuery &)> &onRow)
+{
+    QStringList select{QStringLiteral("id"), QStringLiteral("category")};
+    select << fieldNames();
+    for (int at = 0; at < names.size(); at += NamesPerReading) {
+        const QStringList part = names.mid(at, NamesPerReading);
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        QStringList marks;
+        for (int i = 0; i < part.size(); ++i)
+            marks << QStringLiteral("?");
+        query.prepare(QStringLiteral("SELECT %1 FROM company WHERE %2 AND company IN (%3)")
+                          .arg(select.join(QStringLiteral(", ")), condition, marks.join(QLatin1Char(','))));
+        for (const QString &name : part)
+            query.addBindValue(name);
+        if (!query.exec())
+            return false;
+        while (query.next())
+            onRow(query);
+    }
+    return true;
 }
 } // namespace
 
@@ -119,6 +146,12 @@ void CMfCompanyIdentity::settle(int rowId, int firm, int rank, const QStringList
 
 bool CMfCompanyIdentity::resolve(const QSqlDatabase &db)
 {
+    const bool settled = settleUnrecorded(db);
+    return readNamesakes(db) && settled;
+}
+
+bool CMfCompanyIdentity::settleUnrecorded(const QSqlDatabase &db)
+{
     QList<Row> unrecorded;
     for (const Row &row : qAsConst(m_rows)) {
         if (row.category >= 0)
@@ -141,31 +174,12 @@ bool CMfCompanyIdentity::resolve(const QSqlDatabase &db)
             names << row.fields.at(companyField());
     QHash<QString, QList<int>> liveRows; // likeness -> live ids
     QHash<int, QStringList> liveFields;
-    bool ok = true;
-    QStringList select{QStringLiteral("id"), QStringLiteral("category")};
-    select << fieldNames();
-    for (int at = 0; at < names.size(); at += NamesPerReading) {
-        const QStringList part = names.mid(at, NamesPerReading);
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        QStringList marks;
-        for (int i = 0; i < part.size(); ++i)
-            marks << QStringLiteral("?");
-        query.prepare(QStringLiteral("SELECT %1 FROM company WHERE category > 0 AND company IN (%2)")
-                          .arg(select.join(QStringLiteral(", ")), marks.join(QLatin1Char(','))));
-        for (const QString &name : part)
-            query.addBindValue(name);
-        if (!query.exec()) {
-            ok = false;
-            break;
-        }
-        while (query.next()) {
-            const QStringList fields = readFields(query, 2);
-            const int id = query.value(0).toInt();
-            liveRows[HNXCompanyCopyOrigin::likeness(query.value(1).toInt(), fields)] << id;
-            liveFields.insert(id, fields);
-        }
-    }
+    const bool ok = readNamed(db, names, QStringLiteral("category > 0"), [&](const QSqlQuery &query) {
+        const QStringList fields = readFields(query, 2);
+        const int id = query.value(0).toInt();
+        liveRows[HNXCompanyCopyOrigin::likeness(query.value(1).toInt(), fields)] << id;
+        liveFields.insert(id, fields);
+    });
     QHash<QString, int> apart; // likeness -> lowest id of the copies standing apart
     for (const Row &row : qAsConst(unrecorded)) {
         const QString key = HNXCompanyCopyOrigin::likeness(-row.category, row.fields);
@@ -187,6 +201,28 @@ bool CMfCompanyIdentity::resolve(const QSqlDatabase &db)
         }
     }
     return ok;
+}
+
+bool CMfCompanyIdentity::readNamesakes(const QSqlDatabase &db)
+{
+    m_distinctionsMade = false;
+    m_namesakes.clear();
+    // The names as stored and as shown, each bound once.
+    QStringList names;
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it) {
+        if (m_apart.contains(it.key()))
+            continue;
+        const QString stored = it->value(companyField());
+        for (const QString &name : {stored, stored.trimmed()})
+            if (!name.isEmpty() && !names.contains(name))
+                names << name;
+    }
+    // The firms the lists' dialog offers.
+    return readNamed(db, names, QStringLiteral("category = 2"), [&](const QSqlQuery &query) {
+        const int id = query.value(0).toInt();
+        if (!m_fields.contains(id))
+            m_namesakes.insert(id, readFields(query, 2));
+    });
 }
 
 int CMfCompanyIdentity::firmOf(int companyId) const
@@ -223,15 +259,30 @@ CMfCompanyIdentity::Shown CMfCompanyIdentity::shownOf(int firmId) const
         return shown;
     if (!m_distinctionsMade) {
         // The firms and the copies no firm can claim are told apart each among their own: the
-        // latter say what they are.
-        QHash<int, QMap<QString, QString>> firms, apart;
+        // latter say what they are. The firms as they are now are numbered first, in the order of
+        // the address list's ids as the dialog numbers them, then the firms that are gone.
+        QList<QPair<int, QMap<QString, QString>>> firms, apart;
+        QList<QPair<bool, int>> order;
         for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
-            (m_apart.contains(it.key()) ? apart : firms).insert(it.key(), fieldsOf(it.key()));
+            order << qMakePair(m_fieldsFrom.value(it.key()) != AsItIs, it.key());
+        for (auto it = m_namesakes.cbegin(); it != m_namesakes.cend(); ++it)
+            order << qMakePair(false, it.key());
+        std::sort(order.begin(), order.end());
+        for (const auto &firm : qAsConst(order)) {
+            const int id = firm.second;
+            QMap<QString, QString> fields;
+            const QStringList values = m_fields.contains(id) ? m_fields.value(id) : m_namesakes.value(id);
+            for (int i = 0; i < fieldCount(); ++i)
+                fields.insert(fieldNames().at(i), values.value(i).trimmed());
+            (m_apart.contains(id) ? apart : firms) << qMakePair(id, fields);
+        }
         m_distinctions = firmDistinctions(firms);
         m_distinctions.insert(firmDistinctions(apart));
         m_distinctionsMade = true;
     }
-    shown.distinction = m_distinctions.value(firmId);
+    const FirmDistinction distinction = m_distinctions.value(firmId);
+    shown.distinction = distinction.columns;
+    shown.number = distinction.number;
     shown.apart = m_apart.contains(firmId);
     return shown;
 }
@@ -250,19 +301,19 @@ QString CMfCompanyIdentity::labelOf(int firmId) const
 {
     const Shown firm = shownOf(firmId);
     return withDistinction(firm.fields.value(QStringLiteral("company")),
-                           withApart(distinctionValues(firm.fields, firm.distinction), firm.apart));
+                           withApart(distinctionValues(firm.fields, firm.distinction), firm.apart), firm.number);
 }
 
 QString CMfCompanyIdentity::companyText(const Shown &firm, bool lineBreak)
 {
     return withDistinction(formatCompanyFields(firm.fields, lineBreak),
-                           withApart(companyDistinctionValues(firm.fields, firm.distinction), firm.apart));
+                           withApart(companyDistinctionValues(firm.fields, firm.distinction), firm.apart), firm.number);
 }
 
 QString CMfCompanyIdentity::personText(const Shown &firm, bool lineBreak)
 {
     return withDistinction(formatPersonFields(firm.fields, lineBreak),
-                           withApart(personDistinctionValues(firm.fields, firm.distinction), firm.apart));
+                           withApart(personDistinctionValues(firm.fields, firm.distinction), firm.apart), firm.number);
 }
 
 QString CMfCompanyIdentity::unassignedNote(const QString &amount, bool underNoFirm)

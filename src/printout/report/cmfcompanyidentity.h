@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxcompanyformat.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
@@ -23,8 +25,10 @@ class QSqlQuery;
 // - a copy made before the record counts with the one live row of its list that it equals in
 //   every field; otherwise it stands apart, together with the copies equal to it.
 // A firm is shown as it is now: by the fields of its live row, or of the newest copy of a firm
-// that is gone; firms of one name are told apart as the lists' dialog tells them. Only the rows
-// the printed reports name are looked at, so the work follows the reports, not the address lists.
+// that is gone; firms of one name are told apart as the lists' dialog tells them, among them the
+// firms of the address list that bear a name of theirs, printed or not. Only the rows the printed
+// reports name, and the firms of their names, are looked at, so the work follows the reports, not
+// the address lists.
 class CMfCompanyIdentity
 {
     Q_DECLARE_TR_FUNCTIONS(CMfCompanyIdentity)
@@ -37,6 +41,7 @@ public:
         QMap<QString, QString> fields;
         QStringList distinction;
         bool apart = false;
+        int number = 0; // among the firms alike in every field; 0 for none
         bool isEmpty() const { return fields.isEmpty(); }
     };
 
@@ -52,8 +57,8 @@ public:
     // row already added is not read again.
     void addRow(const QSqlQuery &query, int first);
     // Settles whose the added rows are; the copies made before the record take one reading of
-    // the live rows that carry one of their names. False on a database error (such copies then
-    // stand apart).
+    // the live rows that carry one of their names, and the firms of the address list that bear a
+    // name of the settled firms another. False on a database error (such copies then stand apart).
     bool resolve(const QSqlDatabase &db);
     // The firm the row stands for: a live row's id, else the id of the copies' group; 0 for 0.
     int firmOf(int companyId) const;
@@ -105,6 +110,9 @@ private:
     };
     // Row rowId stands for firm, which is shown by the fields of the highest rank met.
     void settle(int rowId, int firm, int rank, const QStringList &fields);
+    // The copies made before the record (resolve), and the firms of the settled firms' names.
+    bool settleUnrecorded(const QSqlDatabase &db);
+    bool readNamesakes(const QSqlDatabase &db);
 
     QList<Row> m_rows;
     QHash<int, int> m_added;          // row id -> index in m_rows
@@ -112,7 +120,10 @@ private:
     QHash<int, QStringList> m_fields; // firm id -> the fields it is shown by
     QHash<int, int> m_fieldsFrom;     // firm id -> rank of the fields it is shown by
     QSet<int> m_apart;                // firm ids of copies no firm can claim
-    // Firm id -> the columns that tell it apart, made when first asked after the last settle.
-    mutable QHash<int, QStringList> m_distinctions;
+    // The firms of the address list that bear a name of the settled firms: they are told apart
+    // from, as the dialog does, also where the printed reports do not name them.
+    QHash<int, QStringList> m_namesakes;
+    // Firm id -> what tells it apart, made when first asked after the last settle.
+    mutable QHash<int, FirmDistinction> m_distinctions;
     mutable bool m_distinctionsMade = false;
 };

@@ -421,6 +421,9 @@ private:
     QList<QPair<int, QList<PhotoIdent>>> planReadablePhotoPages(QPainter *painter, const QList<PhotoIdent> &photos,
                                                                 const QString &title);
     bool photoPageReadable(QPainter *painter, int layout, const QList<PhotoIdent> &photos, const QString &title);
+    // Whether a photo alone in that arrangement is drawn smaller than its least size on its
+    // shorter side where a page of its own would draw it larger.
+    bool photoLeftSmall(QPainter *painter, int layout, const PhotoIdent &photo, const QString &title);
     // The photos of a page with their captions' fields, without their pictures.
     QVector<PhotoSlot> captionSlots(const QList<PhotoIdent> &photos);
     // The pages after a page of one photo across the body that its caption goes on over.

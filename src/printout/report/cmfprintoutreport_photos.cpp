@@ -46,8 +46,6 @@ bool decodeInto(const QByteArray &bytes, QImage &picture)
 
 // A photo is drawn at least this long on its longer side, where the page has the room.
 const double ReadablePhotoMillimetres = 30.0;
-// And at least this long on its shorter side, where the body's width allows it.
-const double LeastShorterSideMillimetres = 15.0;
 // A photo alone on its page, its caption under it across the body, is drawn at least this long
 // on its shorter side, where the page has the room.
 const double AcrossPhotoMillimetres = 20.0;
@@ -543,6 +541,15 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
         clipToPage(painter);
         if (!slot.scaled.isNull()) {
             painter->drawImage(slot.photo, slot.scaled);
+            // Smaller than one sees well only where the page has no more room for it: said by
+            // its number and title.
+            if (photoBelowLeastSide(slot.size)) {
+                const QString caption = slot.fields.value(category == 2 ? 2 : 1).text;
+                noteSmallPhoto(get_report_number(),
+                               sectionName(photoCategoryTitle(category)) + QStringLiteral(", ") +
+                                   slot.fields.value(0).text +
+                                   (caption.isEmpty() ? QString() : QStringLiteral(", ") + caption));
+            }
         } else {
             // The photo keeps its place: a frame says that its picture could not be read.
             painter->save();
@@ -585,7 +592,8 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
 
 bool CMfPrintoutReport::photoAloneAcross(int layout, int photos) const
 {
-    return photos == 1 && (layout == OneLandscape || layout == OnePortrait) && photosPerPageAtMost() < 4;
+    return photos == 1 &&
+           (layout == PhotoAlone || ((layout == OneLandscape || layout == OnePortrait) && photosPerPageAtMost() < 4));
 }
 
 QList<QPair<int, QList<PhotoIdent>>>
@@ -609,14 +617,26 @@ CMfPrintoutReport::planReadablePhotoPages(QPainter *painter, const QList<PhotoId
             for (int more = captionPagesAfter(painter, layout, onPage.first(), pageTitle); more > 0; --more)
                 pages << qMakePair(int(CaptionGoesOn), onPage);
     };
+    // A photo alone that its page's arrangement leaves smaller than the page could draw it (a
+    // tall or a wide one) gets the page to itself.
+    const auto alone = [&](const PhotoIdent &photo) {
+        const int layout = photo.isLandscape() ? OneLandscape : OnePortrait;
+        add(photoAloneAcross(layout, 1) || !photoLeftSmall(painter, layout, photo, pages.isEmpty() ? title : QString())
+                ? layout
+                : PhotoAlone,
+            QList<PhotoIdent>{photo});
+    };
     for (const auto &page : planPhotoPages(photos, photosPerPageAtMost())) {
-        if (page.second.size() < 2 ||
-            photoPageReadable(painter, page.first, page.second, pages.isEmpty() ? title : QString())) {
+        if (page.second.size() < 2) {
+            alone(page.second.first());
+            continue;
+        }
+        if (photoPageReadable(painter, page.first, page.second, pages.isEmpty() ? title : QString())) {
             add(page.first, page.second);
             continue;
         }
         for (const PhotoIdent &photo : page.second)
-            add(photo.isLandscape() ? OneLandscape : OnePortrait, QList<PhotoIdent>{photo});
+            alone(photo);
     }
     plannedPhotoPages.insert(known, pages);
     return pages;
@@ -631,6 +651,25 @@ bool CMfPrintoutReport::photoPageReadable(QPainter *painter, int layout, const Q
         placeReadably(painter, layout, places, photos.last().category, photoSectionTitleHeight(painter, title));
     painter->restore();
     return readable;
+}
+
+bool CMfPrintoutReport::photoLeftSmall(QPainter *painter, int layout, const PhotoIdent &photo, const QString &title)
+{
+    QVector<PhotoSlot> places = captionSlots({photo});
+    painter->save();
+    const int sectionTitle = photoSectionTitleHeight(painter, title);
+    placeReadably(painter, layout, places, photo.category, sectionTitle);
+    painter->restore();
+    const QSize drawn = places.first().size;
+    if (!photoBelowLeastSide(drawn))
+        return false;
+    // Smaller than the least size, unless the whole room under the section's title is no larger.
+    const QSize stored(photo.imageWidth, photo.imageHeight);
+    if (stored.isEmpty())
+        return false;
+    const QSize full =
+        stored.scaled(qMax(1, bodyWidth), qMax(1, bodyHeight - sectionTitle - titleHeight), Qt::KeepAspectRatio);
+    return qMin(full.width(), full.height()) > qMin(drawn.width(), drawn.height());
 }
 
 QVector<CMfPrintoutReport::PhotoSlot> CMfPrintoutReport::captionSlots(const QList<PhotoIdent> &photos)
@@ -707,7 +746,7 @@ bool CMfPrintoutReport::placeReadably(QPainter *painter, int layout, QVector<Pho
     const int top = bodyTop + titleHeight + sectionTitleHeight;
     const int leastSide =
         qMin(int(resolution * ReadablePhotoMillimetres / 25.4), qMin(bodyWidth, bodyBottom - top) / 3);
-    const int leastShorter = int(resolution * LeastShorterSideMillimetres / 25.4);
+    const int leastShorter = leastPhotoSide();
     const bool across = photoAloneAcross(layout, places.size());
     // The photo of a size one can see, inside the photo area.
     const auto photoReadable = [&](const PhotoSlot &slot) {

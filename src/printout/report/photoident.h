@@ -25,6 +25,9 @@ enum PhotoPageLayout {
     ThreePortrait = 13,
     TwoPortraitLandscape = 14,
     FourPortrait = 15,
+    // One photo that its page's arrangement leaves smaller than it can be: at the top of a page of
+    // its own, as large as its caption under it across the body leaves it.
+    PhotoAlone = 16,
     // No photo: the caption of the photo page before it goes on.
     CaptionGoesOn = 20,
 };
