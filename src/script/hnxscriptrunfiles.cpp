@@ -216,6 +216,7 @@ void HNXScriptRunFiles::drop(Staged *staged, const QString &why)
         }
     }
     staged->file.discard();
+    releaseStage(staged->stage);
 }
 
 bool HNXScriptRunFiles::inPictures(const QString &path, QString *name) const
@@ -308,6 +309,7 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
         ::close(*fd);
         *fd = -1;
         made->file.discard();
+        releaseStage(room);
         if (m_exceeded == Bound::None && !m_stopped && m_failure.isEmpty())
             m_failure = notWrittenText(path, HNXSystemError::text(code));
         return nullptr;
@@ -324,6 +326,7 @@ const HNXScriptRunFiles::Stage *HNXScriptRunFiles::stageFor(const HNXDiaryFolder
     if (stage)
         return stage.get();
     auto made = std::make_unique<Stage>();
+    made->key = key(folder, QString());
     made->place = folder;
     made->folder = folder.makePrivate(HNXSafeFile::stagingPrefix(name), &made->name);
     if (!made->folder.isOpen()) {
@@ -333,6 +336,21 @@ const HNXScriptRunFiles::Stage *HNXScriptRunFiles::stageFor(const HNXDiaryFolder
     made->self = made->folder.self();
     stage = std::move(made);
     return stage.get();
+}
+
+void HNXScriptRunFiles::releaseStage(const Stage *stage)
+{
+    if (!stage)
+        return;
+    for (const auto &staged : m_staged)
+        if (staged->stage == stage && !staged->dropped)
+            return;
+    for (const auto &staged : m_staged)
+        if (staged->stage == stage)
+            staged->stage = nullptr;
+    stage->place.removeFolderIfSame(stage->name, stage->self);
+    const QString key = stage->key;
+    m_stages.erase(key);
 }
 
 void HNXScriptRunFiles::removeStages()
@@ -713,7 +731,7 @@ QByteArray HNXScriptRunFiles::plan() const
 {
     HNXPlacementPlan plan;
     for (const auto &staged : m_staged) {
-        if (staged->taken != Taken::No)
+        if (staged->taken != Taken::No || !staged->stage)
             continue;
         HNXPlacementPlan::Entry e;
         const HNXDiaryFolder::Look place = staged->folder.self();

@@ -119,6 +119,7 @@ private:
     };
     // The folder of the program's own beside a place where the run stages every file for it.
     struct Stage {
+        QString key; // in m_stages
         HNXDiaryFolder place;
         HNXDiaryFolder folder;
         QString name; // in the place's folder
@@ -158,6 +159,9 @@ private:
     const Stage *stageFor(const HNXDiaryFolder &folder, const QString &name);
     // Removes the run's folders that hold nothing more.
     void removeStages();
+    // Removes the run's folder beside a place at once where it holds no file of the run that is
+    // not gone (the only one was not written whole).
+    void releaseStage(const Stage *stage);
     // The plan of placing every file not yet placed, as a kill would leave it to be mended.
     QByteArray plan() const;
     // Counts a new file with `bytes`; false at a bound.
