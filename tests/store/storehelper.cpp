@@ -454,8 +454,8 @@ int placeKilled(const QString &folder, int killAt)
     const bool exchange = !qEnvironmentVariableIsSet("HNX_HELPER_NO_EXCHANGE");
     if (!exchange)
         HNXDiaryFolder::setExchangeWatcher([](const HNXDiaryFolder &, const QString &) { return EINVAL; });
-    HNXDiaryFolder::setRenameWatcher([watchAt = exchange ? killAt : 2 * killAt - 1, watched = 0](
-                                         const HNXDiaryFolder &, const QString &, const QString &to) mutable {
+    HNXDiaryFolder::setRenameWatcher([watchAt = exchange ? killAt : 2 * killAt - 1,
+                                      watched = 0](const HNXDiaryFolder &, const QString &, const QString &to) mutable {
         if (to.endsWith(QLatin1String(".txt")) && to.size() == 5 && ++watched == watchAt)
             ::raise(SIGKILL);
     });

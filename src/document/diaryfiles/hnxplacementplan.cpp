@@ -39,12 +39,14 @@ QByteArray HNXPlacementPlan::encode() const
         out << e.folder << quint64(e.folderDevice) << quint64(e.folderInode) << e.name << e.stage
             << quint64(e.stageDevice) << quint64(e.stageInode) << e.staged << e.kept << quint64(e.device)
             << quint64(e.inode) << e.replaces << quint64(e.formerDevice) << quint64(e.formerInode);
-    return bytes;
+    // The folders' paths repeat for every file: a plan of thousands of files stays small.
+    return qCompress(bytes);
 }
 
 bool HNXPlacementPlan::decode(const QByteArray &bytes, HNXPlacementPlan *plan)
 {
-    QDataStream in(bytes);
+    const QByteArray plain = qUncompress(bytes);
+    QDataStream in(plain);
     in.setVersion(QDataStream::Qt_5_15);
     quint32 marker = 0;
     quint32 count = 0;
