@@ -1066,8 +1066,8 @@ Please choose a font size smaller than 6 points.</translation>
         <translation>Building material</translation>
     </message>
     <message>
-        <source>Beispiel "Beton":</source>
-        <translation>Example "concrete":</translation>
+        <source>Beispiel &quot;Beton&quot;:</source>
+        <translation>Example &quot;concrete&quot;:</translation>
     </message>
     <message>
         <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
@@ -1523,7 +1523,7 @@ For this you can register your preferred recording program and start it directly
     </message>
     <message>
         <source>Anklicken um die Velquist App Seite im Play Store zu öffnen</source>
-        <translation>Click to open the Velquist app's page in the Play Store</translation>
+        <translation>Click to open the Velquist app&apos;s page in the Play Store</translation>
     </message>
     <message>
         <source>Aufnahme hinzufügen</source>
@@ -1559,9 +1559,9 @@ is not an executable program.</translation>
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
         <translation>No recording program is registered.
-To register your preferred recording program, click 'Choose program'.</translation>
+To register your preferred recording program, click &apos;Choose program&apos;.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2607,10 +2607,10 @@ open: it is an open diary, its lock file or its working copy. Merkfolio does not
     <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>The file
 %1
-cannot be saved under this name: files ending in ".udf" are the lock files with which Merkfolio marks an open diary. Please choose another name.</translation>
+cannot be saved under this name: files ending in &quot;.udf&quot; are the lock files with which Merkfolio marks an open diary. Please choose another name.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -2639,10 +2639,10 @@ cannot be saved under this name: files ending in ".udf" are the lock files with 
     <message>
         <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
 
-Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>The database of the new document is damaged: part of its data can no longer be read.
 
-You can keep changes in a new file with 'Save as'.</translation>
+You can keep changes in a new file with &apos;Save as&apos;.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -2659,10 +2659,10 @@ is damaged: part of its data can no longer be read.
     <message>
         <source>
 
-Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>
 
-The damaged file and its backups are not overwritten. You can keep changes in a new file with 'Save as'.</translation>
+The damaged file and its backups are not overwritten. You can keep changes in a new file with &apos;Save as&apos;.</translation>
     </message>
     <message>
         <source>Neben der Datei liegen keine Sicherungskopien.</source>
@@ -3021,10 +3021,10 @@ is damaged or not a Merkfolio file.</translation>
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>You have no write permission for the file %1.
 If you want to save the file, you can only do so under another name or in another folder.
-For this choose 'Save as' in the 'File' menu.</translation>
+For this choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
@@ -3160,11 +3160,11 @@ This can reduce the file size considerably.
     </message>
     <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um Ihre Änderungen in einer neuen Datei zu sichern.
 </source>
         <translation>The file %1 is damaged. Neither it nor its backups are overwritten.
-Choose 'Save as' in the 'File' menu
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
 to keep your changes in a new file.
 </translation>
     </message>
@@ -3174,11 +3174,11 @@ to keep your changes in a new file.
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>You cannot save the file %1 because you have no write permission for it.
-Choose 'Save as' in the 'File' menu
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
 to save the file under another name or in another folder.
 </translation>
     </message>
@@ -3235,20 +3235,20 @@ for saving the settings could not be created!</translation>
         <translation>The settings could not be saved in %1.</translation>
     </message>
     <message>
-        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
-        <translation>The field "%1" of the table "%2" must not be empty.</translation>
+        <source>Das Feld &quot;%1&quot; der Tabelle &quot;%2&quot; darf nicht leer sein.</source>
+        <translation>The field &quot;%1&quot; of the table &quot;%2&quot; must not be empty.</translation>
     </message>
     <message>
-        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
-        <translation>The value in the field "%1" of the table "%2" is not allowed.</translation>
+        <source>Der Wert im Feld &quot;%1&quot; der Tabelle &quot;%2&quot; ist nicht zulässig.</source>
+        <translation>The value in the field &quot;%1&quot; of the table &quot;%2&quot; is not allowed.</translation>
     </message>
     <message>
-        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
-        <translation>The disk is full: the changes of the table "%1" could not be written.</translation>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>The disk is full: the changes of the table &quot;%1&quot; could not be written.</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
-        <translation>The changes of the table "%1" could not be written.</translation>
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>The changes of the table &quot;%1&quot; could not be written.</translation>
     </message>
     <message>
         <source>%1
@@ -3263,10 +3263,10 @@ The changes are not lost but not saved yet. The document was not saved.
 Message of the database: %2</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden, weil die Datei beschädigt ist.
 
 Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
-        <translation>The changes of the table "%1" could not be written because the file is damaged.
+        <translation>The changes of the table &quot;%1&quot; could not be written because the file is damaged.
 
 The changes are not lost but not saved yet.</translation>
     </message>
@@ -3513,12 +3513,12 @@ cannot be saved: its name ends in “udf” like the lock files by which the pro
 %1
 wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
 
-Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem anderen Namen zu sichern.</source>
         <translation>The file
 %1
 was not saved: it was replaced or moved since it was opened. %2
 
-What its name holds now is not overwritten. Your changes are not lost: choose 'Save as' in the 'File' menu to keep them under another name.</translation>
+What its name holds now is not overwritten. Your changes are not lost: choose &apos;Save as&apos; in the &apos;File&apos; menu to keep them under another name.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
@@ -3761,24 +3761,24 @@ will not be opened.</translation>
 %1
 liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Under the name of the lock file
 %1
 there is a file belonging to the user %2. Merkfolio neither changes nor removes it, and without a lock file of its own the file %3 is open read-only.
 If you want to save the file, you can only do so under another name or in another folder.
-For this choose 'Save as' in the 'File' menu.</translation>
+For this choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
 %2
 liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>You cannot save the file %1 under its name: under the name of its lock file
 %2
 there is a file belonging to the user %3, which Merkfolio neither changes nor removes.
-Choose 'Save as' in the 'File' menu
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
 to save the file under another name or in another folder.
 </translation>
     </message>
@@ -3835,14 +3835,14 @@ Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu 
 Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
 
-Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
+Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
 </source>
         <translation>You must authorise the Velquist software once for your Dropbox.
 Your internet browser now opens and asks you to authorise the software.
 Dropbox will then create a subfolder for exchanging the Velquist files
 with a mobile device (smartphone, tablet PC, notebook).
 
-Click 'Authorisation finished' when you have finished the authorisation.
+Click &apos;Authorisation finished&apos; when you have finished the authorisation.
 </translation>
     </message>
     <message>
@@ -4445,8 +4445,8 @@ You can add a new dictation.</translation>
         <translation>Persons present:</translation>
     </message>
     <message>
-        <source>Anwesende "Am Bau Beteiligte"</source>
-        <translation>Present "persons involved"</translation>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
+        <translation>Present &quot;persons involved&quot;</translation>
     </message>
     <message>
         <source>Baustellenbesetzung:</source>
@@ -5825,8 +5825,8 @@ It is best to enter yourself as the only NON-BCC recipient.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
-        <translation>The program "%1" for opening the e-mail program was not found. Please install it (package xdg-utils); otherwise no e-mail can be sent!</translation>
+        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>The program &quot;%1&quot; for opening the e-mail program was not found. Please install it (package xdg-utils); otherwise no e-mail can be sent!</translation>
     </message>
     <message>
         <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
@@ -5953,7 +5953,7 @@ The file size was reduced from %1 to %2.</translation>
     </message>
     <message>
         <source>Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich.</source>
-        <translation>The sample project's database cannot be cleaned up.</translation>
+        <translation>The sample project&apos;s database cannot be cleaned up.</translation>
     </message>
     <message>
         <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
@@ -6139,29 +6139,29 @@ You can create a successor file by exporting the master data.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'freshcheck.exe' im Ordner
+da die Datei &apos;freshcheck.exe&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>The check for updates cannot be made
-because the file 'freshcheck.exe' is missing in the folder
+because the file &apos;freshcheck.exe&apos; is missing in the folder
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'config.txt' im Ordner
+da die Datei &apos;config.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>The check for updates cannot be made
-because the file 'config.txt' is missing in the folder
+because the file &apos;config.txt&apos; is missing in the folder
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'versions.txt' im Ordner
+da die Datei &apos;versions.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>The check for updates cannot be made
-because the file 'versions.txt' is missing in the folder
+because the file &apos;versions.txt&apos; is missing in the folder
 %1.</translation>
     </message>
     <message>
@@ -6291,28 +6291,28 @@ Dropbox synchronisation is switched off for this new file.</translation>
     <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
-Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
         <translation>No Dropbox folder was found on your system!
 To synchronise files through Dropbox, you must register on the Dropbox website and install the Dropbox software.
-If you have already done so and set up a Dropbox folder in the Dropbox software, click "Choose Dropbox folder" and choose that folder.</translation>
+If you have already done so and set up a Dropbox folder in the Dropbox software, click &quot;Choose Dropbox folder&quot; and choose that folder.</translation>
     </message>
     <message>
         <source>Fehler beim Zugriff auf Dropbox-Ordner
 %1.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Error accessing the Dropbox folder
 %1.
-If this is not the Dropbox folder you use, click "Choose Dropbox folder".</translation>
+If this is not the Dropbox folder you use, click &quot;Choose Dropbox folder&quot;.</translation>
     </message>
     <message>
         <source>Der Dropbox-Ordner
 %1
 existiert nicht.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>The Dropbox folder
 %1
 does not exist.
-If this is not the Dropbox folder you use, click "Choose Dropbox folder".</translation>
+If this is not the Dropbox folder you use, click &quot;Choose Dropbox folder&quot;.</translation>
     </message>
     <message>
         <source>Dropbox Fehler</source>
@@ -6355,9 +6355,9 @@ Choosing a Dropbox subfolder means that no synchronisation takes place.</transla
         <translation>The file %1 could not be synchronised.</translation>
     </message>
     <message>
-        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
+        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
 Die Synchronisation konnte nicht durchgeführt werden.</source>
-        <translation>The subfolder '%1' does not exist in your Dropbox folder %2.
+        <translation>The subfolder &apos;%1&apos; does not exist in your Dropbox folder %2.
 The synchronisation could not be carried out.</translation>
     </message>
     <message>
@@ -6524,11 +6524,11 @@ In both cases a new Merkfolio with the existing contents is created on this comp
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 Der Vorgang wird abgebrochen.</source>
         <translation>Error in the Dropbox folder:
-The subfolder '%1' does not exist in the Dropbox folder
+The subfolder &apos;%1&apos; does not exist in the Dropbox folder
  %2.
 The operation is cancelled.</translation>
     </message>
@@ -6702,11 +6702,11 @@ Open the Merkfolio file and switch on Dropbox synchronisation to import the exch
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 </source>
         <translation>Error in the Dropbox folder:
-The subfolder '%1' does not exist in the Dropbox folder
+The subfolder &apos;%1&apos; does not exist in the Dropbox folder
  %2.
 </translation>
     </message>
@@ -6990,9 +6990,9 @@ Afterwards the document is available for editing on the mobile device.
     </message>
     <message>
         <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
-Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
+Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
         <translation>Synchronisation through Dropbox is not set up in this installation.
-The Dropbox subfolder '%1' can therefore not be created.</translation>
+The Dropbox subfolder &apos;%1&apos; can therefore not be created.</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -7044,12 +7044,12 @@ Continue?</translation>
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 
 Synchronisation trotzdem ausschalten?</source>
         <translation>Error in the Dropbox folder:
-The subfolder '%1' does not exist in the Dropbox folder
+The subfolder &apos;%1&apos; does not exist in the Dropbox folder
  %2.
 
 Switch off synchronisation anyway?</translation>
@@ -7513,12 +7513,12 @@ was replaced or moved since it was opened. %2</translation>
         <translation>The document was changed.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>This file is open read-only: under the name of its lock file there is a file belonging to the user %1, which Merkfolio neither changes nor removes. You can save your changes under another name or in another folder with 'Save as' in the 'File' menu.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>This file is open read-only: under the name of its lock file there is a file belonging to the user %1, which Merkfolio neither changes nor removes. You can save your changes under another name or in another folder with &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>This file is open read-only: you have no write permission for it. You can save your changes under another name or in another folder with 'Save as' in the 'File' menu.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>This file is open read-only: you have no write permission for it. You can save your changes under another name or in another folder with &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
         <source>%0 [schreibgeschützt] - Merkfolio</source>
@@ -8582,28 +8582,28 @@ Do you want to replace the file?</translation>
 <context>
     <name>HNXPictureReader</name>
     <message>
-        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
-        <translation>The picture "%1" is too large at %2 × %3 pixels; pictures of up to %4 megapixels can be added.</translation>
+        <source>Das Bild &quot;%1&quot; ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>The picture &quot;%1&quot; is too large at %2 × %3 pixels; pictures of up to %4 megapixels can be added.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
-        <translation>The picture "%1" is incomplete: the file ends before the picture does.</translation>
+        <source>Das Bild &quot;%1&quot; ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>The picture &quot;%1&quot; is incomplete: the file ends before the picture does.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>The file "%1" cannot be read as a picture.</translation>
+        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
+        <translation>The file &quot;%1&quot; cannot be read as a picture.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
-        <translation>The file "%1" is not a photo: pictures in the formats JPEG, PNG, BMP, GIF and TIFF can be added.</translation>
+        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>The file &quot;%1&quot; is not a photo: pictures in the formats JPEG, PNG, BMP, GIF and TIFF can be added.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
-        <translation>The picture "%1" is stored in more than %2 passes; pictures stored in so elaborate a way cannot be added.</translation>
+        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>The picture &quot;%1&quot; is stored in more than %2 passes; pictures stored in so elaborate a way cannot be added.</translation>
     </message>
     <message>
-        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
-        <translation>Checking the picture "%1" takes too long; it is not taken over.</translation>
+        <source>Das Prüfen des Bildes &quot;%1&quot; dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Checking the picture &quot;%1&quot; takes too long; it is not taken over.</translation>
     </message>
 </context>
 <context>
@@ -8618,17 +8618,17 @@ Do you want to replace the file?</translation>
     </message>
     <message>
         <source>%1: die Datei des Laufs ist entfernt</source>
-        <translation>%1: the run's file has been removed</translation>
+        <translation>%1: the run&apos;s file has been removed</translation>
     </message>
     <message>
         <source>%1: die Datei des Laufs; die frühere Datei liegt unter
 %2</source>
-        <translation>%1: the run's file; the earlier file lies under
+        <translation>%1: the run&apos;s file; the earlier file lies under
 %2</translation>
     </message>
     <message>
         <source>%1: die Datei des Laufs; die frühere Datei ist nicht mehr da</source>
-        <translation>%1: the run's file; the earlier file is no longer there</translation>
+        <translation>%1: the run&apos;s file; the earlier file is no longer there</translation>
     </message>
     <message>
         <source>%1: die frühere Datei liegt unter
@@ -8836,17 +8836,17 @@ Please check your write permissions for the settings.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld %1 des personenbezogenen Formats.
- Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Choose field %1 of the person-related format.
- Choose '- empty -' to leave this field out.</translation>
+ Choose &apos;- empty -&apos; to leave this field out.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld 4 des personenbezogenen Formats.
 Dieses Feld wird in Klammern ausgegeben.
-Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Choose field 4 of the person-related format.
 This field is printed in brackets.
-Choose '- empty -' to leave this field out.</translation>
+Choose &apos;- empty -&apos; to leave this field out.</translation>
     </message>
     <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
@@ -9048,36 +9048,36 @@ Choose '- empty -' to leave this field out.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
-        <translation>The query "%1" of the report template may only read (SELECT).</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>The query &quot;%1&quot; of the report template may only read (SELECT).</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
 %2</source>
-        <translation>The query "%1" of the report template is faulty:
+        <translation>The query &quot;%1&quot; of the report template is faulty:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
-        <translation>The query "%1" of the report template names the unknown parameter :%2.</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>The query &quot;%1&quot; of the report template names the unknown parameter :%2.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
 %2</source>
-        <translation>The query "%1" of the report template failed:
+        <translation>The query &quot;%1&quot; of the report template failed:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
-        <translation>The query "%1" of the report template was stopped: the queries of a report template may take at most %2 seconds together.</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>The query &quot;%1&quot; of the report template was stopped: the queries of a report template may take at most %2 seconds together.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
-        <translation>The queries of the report template return more than %1 rows (at query "%2"); a report cannot hold that many.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
+        <translation>The queries of the report template return more than %1 rows (at query &quot;%2&quot;); a report cannot hold that many.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
-        <translation>The queries of the report template return more than %1 MB of data (at query "%2"); a report cannot hold that much.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
+        <translation>The queries of the report template return more than %1 MB of data (at query &quot;%2&quot;); a report cannot hold that much.</translation>
     </message>
 </context>
 <context>
@@ -9113,11 +9113,11 @@ Choose '- empty -' to leave this field out.</translation>
         <translation>Database error</translation>
     </message>
     <message>
-        <source>Die Tabelle '%1' der Datei
+        <source>Die Tabelle &apos;%1&apos; der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
-        <translation>The table '%1' of the file
+        <translation>The table &apos;%1&apos; of the file
 %2
  could not be imported.
 %3</translation>
@@ -9299,12 +9299,12 @@ Please first update the master data in the app and then repeat the synchronisati
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle 'hnx' ist nicht belegt.
+.Die Stammdatentabelle &apos;hnx&apos; ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Error in the import file 
 %1
-.The master data table 'hnx' is empty.
+.The master data table &apos;hnx&apos; is empty.
 
  Please contact support.</translation>
     </message>
@@ -9323,11 +9323,11 @@ Delete the whole company list of the Merkfolio?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Die Tabelle 'hnx' der Datei
+        <source>Die Tabelle &apos;hnx&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>The table 'hnx' of the file
+        <translation>The table &apos;hnx&apos; of the file
 %1
  could not be imported.
 %2</translation>
@@ -9355,21 +9355,21 @@ The company list could not be deleted.
  Please contact support.</translation>
     </message>
     <message>
-        <source>Die Tabelle 'company' der Datei
+        <source>Die Tabelle &apos;company&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>The table 'company' of the file
+        <translation>The table &apos;company&apos; of the file
 %1
  could not be imported.
 %2</translation>
     </message>
     <message>
-        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Updating the table 'id_generator' failed. (Import file %1)
+        <translation>Updating the table &apos;id_generator&apos; failed. (Import file %1)
 The company list was not imported.
 
 %2</translation>
@@ -9642,11 +9642,11 @@ The file cannot be imported. Please check the date and time of the mobile device
     </message>
     <message>
         <source>
-Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl &quot;Import von Bauberichten&quot; importieren.
 
 </source>
         <translation>
-They are no longer imported by themselves. You can import them with the command "Import of reports".
+They are no longer imported by themselves. You can import them with the command &quot;Import of reports&quot;.
 
 </translation>
     </message>
@@ -9698,40 +9698,40 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <translation>Unknown element &lt;%1&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Zahl "%1" im Attribut %2.</source>
-        <translation>Invalid number "%1" in the attribute %2.</translation>
+        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
+        <translation>Invalid number &quot;%1&quot; in the attribute %2.</translation>
     </message>
     <message>
-        <source>Ungültiger Wert "%1" im Attribut %2.</source>
-        <translation>Invalid value "%1" in the attribute %2.</translation>
+        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
+        <translation>Invalid value &quot;%1&quot; in the attribute %2.</translation>
     </message>
     <message>
         <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
         <translation>Element &lt;%1&gt; needs a name of letters, digits and _.</translation>
     </message>
     <message>
-        <source>Unbekanntes Papierformat "%1".</source>
-        <translation>Unknown paper size "%1".</translation>
+        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
+        <translation>Unknown paper size &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Unbekannte Ausrichtung "%1".</source>
-        <translation>Unknown orientation "%1".</translation>
+        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
+        <translation>Unknown orientation &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
-        <translation>The query "%1" exists twice.</translation>
+        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
+        <translation>The query &quot;%1&quot; exists twice.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
-        <translation>The query "%1" is not declared (before).</translation>
+        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
+        <translation>The query &quot;%1&quot; is not declared (before).</translation>
     </message>
     <message>
         <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
         <translation>Element &lt;detail&gt; needs a &lt;band&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Farbe "%1".</source>
-        <translation>Invalid colour "%1".</translation>
+        <source>Ungültige Farbe &quot;%1&quot;.</source>
+        <translation>Invalid colour &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
@@ -9863,7 +9863,7 @@ Without one of the two, a layout could reach all your files and your other progr
     </message>
     <message>
         <source>Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.</source>
-        <translation>The files it created in the album's folder were removed.</translation>
+        <translation>The files it created in the album&apos;s folder were removed.</translation>
     </message>
 </context>
 <context>
@@ -10240,8 +10240,8 @@ bereit.</source>
         <translation>Search text</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
-        <translation>Please enter the text to search for here and click "Search".</translation>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Please enter the text to search for here and click &quot;Search&quot;.</translation>
     </message>
     <message>
         <source>Groß-/Kleinschreibung beachten</source>
@@ -10301,7 +10301,7 @@ You can open it from its folder with another program.</translation>
     <message>
         <source>Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter
 %1</source>
-        <translation>The file's folder could not be opened either. The file is at
+        <translation>The file&apos;s folder could not be opened either. The file is at
 %1</translation>
     </message>
     <message>
@@ -10315,10 +10315,10 @@ You can open it from its folder with another program.</translation>
     <message>
         <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
 %1
-Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+Mit &quot;Fotoalbum behalten&quot; kopieren Sie es in einen Ordner Ihrer Wahl.</source>
         <translation>The photo album is in a temporary folder that is deleted when Merkfolio is closed:
 %1
-With "Keep photo album" you copy it to a folder of your choice.</translation>
+With &quot;Keep photo album&quot; you copy it to a folder of your choice.</translation>
     </message>
     <message>
         <source>Fotoalbum behalten</source>
@@ -10337,11 +10337,11 @@ With "Keep photo album" you copy it to a folder of your choice.</translation>
     <message>
         <source>Im Ordner
 %1
-gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel &quot;%2&quot;.
 Möchten Sie sie ersetzen?</source>
         <translation>The folder
 %1
-already holds files with the names of the photo album's files, for example "%2".
+already holds files with the names of the photo album&apos;s files, for example &quot;%2&quot;.
 Do you want to replace them?</translation>
     </message>
     <message>
@@ -10652,11 +10652,11 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
-5. Wählen Sie 'Synchronisation'.
-6. Drücken Sie die Schaltfläche 'Dropbox'.
+5. Wählen Sie &apos;Synchronisation&apos;.
+6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
 7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
 8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
@@ -10664,9 +10664,9 @@ Synchronisation bestehender Merkfolios:
 11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
-2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 
 WARNUNG
 Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
@@ -10683,11 +10683,11 @@ Requirements:
 
 Synchronising existing Merkfolios:
 1. Open the Merkfolio you want to edit on the mobile device with the Velquist software.
-2. In the 'Synchronisation' menu, choose 'Automatic'.
-3. Choose 'Switch on Dropbox synchronisation for the open Merkfolio'.
+2. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+3. Choose &apos;Switch on Dropbox synchronisation for the open Merkfolio&apos;.
 4. Start the Velquist app on your mobile device.
-5. Choose 'Synchronisation'.
-6. Press the 'Dropbox' button.
+5. Choose &apos;Synchronisation&apos;.
+6. Press the &apos;Dropbox&apos; button.
 7. Choose the file in the file list and download it.
 8. The file is now available for editing on the mobile device.
 9. After editing, upload the file again from the mobile device.
@@ -10695,9 +10695,9 @@ Synchronising existing Merkfolios:
 11. Repeat steps 1-9 for as many Merkfolios as you like.
 
 Synchronising Merkfolios created on the mobile device:
-1. Create a Merkfolio on the mobile device and upload it through 'Synchronisation'.
-2. On the desktop computer, choose 'Automatic' in the 'Synchronisation' menu.
-3. Choose 'First import of a Merkfolio from another device via Dropbox' and follow the instructions.
+1. Create a Merkfolio on the mobile device and upload it through &apos;Synchronisation&apos;.
+2. On the desktop computer, choose &apos;Automatic&apos; in the &apos;Synchronisation&apos; menu.
+3. Choose &apos;First import of a Merkfolio from another device via Dropbox&apos; and follow the instructions.
 
 WARNING
 NEVER edit a Merkfolio on both devices at the same time; otherwise a conflict arises.
@@ -10715,21 +10715,21 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie das Merkfolio mit der Velquist-Software.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Notebook.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
 1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
@@ -10747,21 +10747,21 @@ Requirements:
 
 Synchronising existing Merkfolios:
 1. Open the Merkfolio with the Velquist software.
-2. In the 'Synchronisation' menu, choose 'Automatic'.
-3. Choose 'Switch on Dropbox synchronisation for the open Merkfolio'.
+2. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+3. Choose &apos;Switch on Dropbox synchronisation for the open Merkfolio&apos;.
 4. Start the Velquist software on the notebook.
-5. In the 'Synchronisation' menu, choose 'Automatic'.
-6. Choose 'First import of a Merkfolio from another device via Dropbox' and follow the instructions.
+5. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+6. Choose &apos;First import of a Merkfolio from another device via Dropbox&apos; and follow the instructions.
 7. The file is now available on the notebook and is synchronised automatically with the desktop computer until you switch the synchronisation off; switch it off on both devices.
 8. Repeat steps 1-6 for as many Merkfolios as you like.
 
 Synchronising Merkfolios created on the notebook:
 1. Create a new Merkfolio on the notebook.
-2. In the 'Synchronisation' menu, choose 'Automatic'.
-3. Choose 'Switch on Dropbox synchronisation for the open Merkfolio'.
+2. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+3. Choose &apos;Switch on Dropbox synchronisation for the open Merkfolio&apos;.
 4. Start the Velquist software on the desktop computer.
-5. In the 'Synchronisation' menu, choose 'Automatic'.
-6. Choose 'First import of a Merkfolio from another device via Dropbox' and follow the instructions.
+5. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+6. Choose &apos;First import of a Merkfolio from another device via Dropbox&apos; and follow the instructions.
 7. The file is now available on the desktop computer and is synchronised automatically with the notebook until you switch the synchronisation off; switch it off on both devices.
 8. Repeat steps 1-6 for as many Merkfolios as you like.
 
@@ -11057,8 +11057,8 @@ is not suitable either: %4</translation>
 <context>
     <name>HNXTextEditComboBox</name>
     <message>
-        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Assign a photo to an existing defect:&lt;/b&gt;&lt;br&gt;Choose a defect by clicking the arrow at the top right of this field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Remove the assignment again:&lt;/b&gt;&lt;br&gt;Delete the text in the defect description field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Record a new defect:&lt;/b&gt;&lt;br&gt;Enter a new defect description. The photo is assigned to the new defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Change the defect description:&lt;/b&gt;&lt;br&gt;Change the text of the defect description.&lt;br&gt;The text of the defect description is changed in the defect&lt;br&gt;and in all photos assigned to the defect.</translation>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Assign a photo to an existing defect:&lt;/b&gt;&lt;br&gt;Choose a defect by clicking the arrow at the top right of this field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Remove the assignment again:&lt;/b&gt;&lt;br&gt;Delete the text in the defect description field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Record a new defect:&lt;/b&gt;&lt;br&gt;Enter a new defect description. The photo is assigned to the new defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Change the defect description:&lt;/b&gt;&lt;br&gt;Change the text of the defect description.&lt;br&gt;The text of the defect description is changed in the defect&lt;br&gt;and in all photos assigned to the defect.</translation>
     </message>
     <message>
         <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
@@ -11222,12 +11222,12 @@ is not suitable either: %4</translation>
         <translation>Show tips</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;Welcome!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;How would you like to begin?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Open the sample project&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Start the short course&lt;/a&gt; &lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Welcome!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;How would you like to begin?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Open the sample project&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Start the short course&lt;/a&gt; &lt;br /&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Straight to the program&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Straight to the program&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
@@ -11235,7 +11235,7 @@ is not suitable either: %4</translation>
     </message>
     <message>
         <source>Kritik an fremder Arbeit trifft immer auch das Selbstwertgefühl. Kritisieren Sie die Sache, nie die Person, und lassen Sie Ihrem Gegenüber die Möglichkeit, das Gesicht zu wahren.</source>
-        <translation>Criticism of someone's work always touches their self-esteem too. Criticise the matter, never the person, and let the other side save face.</translation>
+        <translation>Criticism of someone&apos;s work always touches their self-esteem too. Criticise the matter, never the person, and let the other side save face.</translation>
     </message>
     <message>
         <source>Kritisieren Sie unter vier Augen. Wer vor seinen Leuten getadelt wird, verteidigt sich, statt den Mangel zu beheben.</source>
@@ -11251,7 +11251,7 @@ is not suitable either: %4</translation>
     </message>
     <message>
         <source>Lassen Sie den anderen den Fehler selbst benennen und selbst vorschlagen, wie er ihn behebt. Eine eigene Lösung wird verlässlicher umgesetzt als eine angeordnete.</source>
-        <translation>Let the other side name the mistake and suggest how to fix it. A solution of one's own is carried out more reliably than an ordered one.</translation>
+        <translation>Let the other side name the mistake and suggest how to fix it. A solution of one&apos;s own is carried out more reliably than an ordered one.</translation>
     </message>
     <message>
         <source>Autorität entsteht durch Sachkenntnis und Verlässlichkeit, nicht durch Lautstärke. Halten Sie, was Sie zusagen, und sagen Sie nur zu, was Sie halten können.</source>
@@ -11270,8 +11270,8 @@ is not suitable either: %4</translation>
         <translation>Speak slowly and keep eye contact, especially when giving instructions. That way you see whether you were understood.</translation>
     </message>
     <message>
-        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
-        <translation>Discuss without belittling phrases such as "Everybody knows that". Whoever feels belittled no longer looks for the solution but for revenge.</translation>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie &quot;Das weiß doch jeder&quot;. Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <translation>Discuss without belittling phrases such as &quot;Everybody knows that&quot;. Whoever feels belittled no longer looks for the solution but for revenge.</translation>
     </message>
     <message>
         <source>Wiederholen Sie eine berechtigte Forderung ruhig und unverändert, ohne sie jedes Mal neu zu begründen. Lange Rechtfertigungen laden zum Verhandeln ein.</source>
@@ -11314,8 +11314,8 @@ is not suitable either: %4</translation>
         <translation>With difficult companies only firmness on the matter helps: set deadlines in writing, record defects with photos in the construction diary and carry out the steps you announced.</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;No. %1:&lt;/span&gt;&lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;No. %1:&lt;/span&gt;&lt;br /&gt;</translation>
     </message>
 </context>
 <context>

@@ -1065,8 +1065,8 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <source>Beispiel "Beton":</source>
-        <translation>Ejemplo "hormigón":</translation>
+        <source>Beispiel &quot;Beton&quot;:</source>
+        <translation>Ejemplo &quot;hormigón&quot;:</translation>
     </message>
     <message>
         <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
@@ -1558,9 +1558,9 @@ no es un programa ejecutable.</translation>
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
         <translation>No hay ningún programa de grabación registrado.
-Para registrar su programa de grabación preferido, haga clic en 'Seleccionar programa'.</translation>
+Para registrar su programa de grabación preferido, haga clic en &apos;Seleccionar programa&apos;.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2604,10 +2604,10 @@ lo tiene abierto el propio Merkfolio: es un diario abierto, su archivo de bloque
     <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>El archivo
 %1
-no se puede guardar con este nombre: los archivos con la extensión ".udf" son los archivos de bloqueo con los que Merkfolio marca un diario abierto. Elija otro nombre.</translation>
+no se puede guardar con este nombre: los archivos con la extensión &quot;.udf&quot; son los archivos de bloqueo con los que Merkfolio marca un diario abierto. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -2636,10 +2636,10 @@ no se puede guardar con este nombre: los archivos con la extensión ".udf" son l
     <message>
         <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
 
-Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>La base de datos del nuevo documento está dañada: parte de sus datos ya no se puede leer.
 
-Puede guardar los cambios en un archivo nuevo con 'Guardar como'.</translation>
+Puede guardar los cambios en un archivo nuevo con &apos;Guardar como&apos;.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -2656,10 +2656,10 @@ está dañado: parte de sus datos ya no se puede leer.
     <message>
         <source>
 
-Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>
 
-El archivo dañado y sus copias de seguridad no se sobrescriben. Puede guardar los cambios en un archivo nuevo con 'Guardar como'.</translation>
+El archivo dañado y sus copias de seguridad no se sobrescriben. Puede guardar los cambios en un archivo nuevo con &apos;Guardar como&apos;.</translation>
     </message>
     <message>
         <source>Neben der Datei liegen keine Sicherungskopien.</source>
@@ -3018,10 +3018,10 @@ está dañado o no es un archivo de Merkfolio.</translation>
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>No tiene permisos de escritura para el archivo %1.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello elija 'Guardar como' en el menú 'Archivo'.</translation>
+Para ello elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
@@ -3157,11 +3157,11 @@ Este proceso puede reducir considerablemente el tamaño del archivo.
     </message>
     <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um Ihre Änderungen in einer neuen Datei zu sichern.
 </source>
         <translation>El archivo %1 está dañado. No se sobrescribirá, como tampoco sus copias de seguridad.
-Elija 'Guardar como' en el menú 'Archivo'
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
 para guardar sus cambios en un archivo nuevo.
 </translation>
     </message>
@@ -3171,11 +3171,11 @@ para guardar sus cambios en un archivo nuevo.
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija 'Guardar como' en el menú 'Archivo'
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
 para guardar el archivo con otro nombre o en otra carpeta.
 </translation>
     </message>
@@ -3232,20 +3232,20 @@ para guardar la configuración!</translation>
         <translation>No se pudo guardar la configuración en %1.</translation>
     </message>
     <message>
-        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
-        <translation>El campo "%1" de la tabla "%2" no puede estar vacío.</translation>
+        <source>Das Feld &quot;%1&quot; der Tabelle &quot;%2&quot; darf nicht leer sein.</source>
+        <translation>El campo &quot;%1&quot; de la tabla &quot;%2&quot; no puede estar vacío.</translation>
     </message>
     <message>
-        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
-        <translation>El valor del campo "%1" de la tabla "%2" no es válido.</translation>
+        <source>Der Wert im Feld &quot;%1&quot; der Tabelle &quot;%2&quot; ist nicht zulässig.</source>
+        <translation>El valor del campo &quot;%1&quot; de la tabla &quot;%2&quot; no es válido.</translation>
     </message>
     <message>
-        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
-        <translation>El disco está lleno: no se pudieron escribir los cambios de la tabla "%1".</translation>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>El disco está lleno: no se pudieron escribir los cambios de la tabla &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
-        <translation>No se pudieron escribir los cambios de la tabla "%1".</translation>
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>No se pudieron escribir los cambios de la tabla &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1
@@ -3260,10 +3260,10 @@ Los cambios no se han perdido, pero aún no se han guardado. El documento no se 
 Mensaje de la base de datos: %2</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden, weil die Datei beschädigt ist.
 
 Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
-        <translation>No se pudieron escribir los cambios de la tabla "%1" porque el archivo está dañado.
+        <translation>No se pudieron escribir los cambios de la tabla &quot;%1&quot; porque el archivo está dañado.
 
 Los cambios no se han perdido, pero aún no se han guardado.</translation>
     </message>
@@ -3510,12 +3510,12 @@ no se puede guardar: su nombre termina en «udf» como los archivos de bloqueo c
 %1
 wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
 
-Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem anderen Namen zu sichern.</source>
         <translation>El archivo
 %1
 no se ha guardado: se ha sustituido o movido desde que se abrió. %2
 
-Lo que hay ahora bajo su nombre no se sobrescribe. Sus cambios no se han perdido: elija 'Guardar como' en el menú 'Archivo' para guardarlos con otro nombre.</translation>
+Lo que hay ahora bajo su nombre no se sobrescribe. Sus cambios no se han perdido: elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos; para guardarlos con otro nombre.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
@@ -3758,24 +3758,24 @@ no se abrirá.</translation>
 %1
 liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Con el nombre del archivo de bloqueo
 %1
 hay un archivo del usuario %2. Merkfolio no lo modifica ni lo elimina, y sin un archivo de bloqueo propio el archivo %3 está abierto en modo de solo lectura.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello elija 'Guardar como' en el menú 'Archivo'.</translation>
+Para ello elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
 %2
 liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>No puede guardar el archivo %1 con su nombre: con el nombre de su archivo de bloqueo
 %2
 hay un archivo del usuario %3, que Merkfolio no modifica ni elimina.
-Elija 'Guardar como' en el menú 'Archivo'
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
 para guardar el archivo con otro nombre o en otra carpeta.
 </translation>
     </message>
@@ -3832,14 +3832,14 @@ Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu 
 Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
 
-Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
+Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
 </source>
         <translation>Debe autorizar una vez el software Velquist para su Dropbox.
 Ahora se abrirá su navegador de Internet y se le pedirá que autorice el software.
 Dropbox creará entonces una subcarpeta para intercambiar los archivos de Velquist
 con un dispositivo móvil (smartphone, tablet, portátil).
 
-Haga clic en 'Autorización terminada' cuando haya completado la autorización.
+Haga clic en &apos;Autorización terminada&apos; cuando haya completado la autorización.
 </translation>
     </message>
     <message>
@@ -4442,8 +4442,8 @@ Puede añadir un dictado nuevo.</translation>
         <translation>Personas presentes:</translation>
     </message>
     <message>
-        <source>Anwesende "Am Bau Beteiligte"</source>
-        <translation>"Participantes en la obra" presentes</translation>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
+        <translation>&quot;Participantes en la obra&quot; presentes</translation>
     </message>
     <message>
         <source>Baustellenbesetzung:</source>
@@ -5821,8 +5821,8 @@ Se recomienda que usted mismo sea el único destinatario que NO esté en CCO.</t
         <translation>Error</translation>
     </message>
     <message>
-        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
-        <translation>No se encontró el programa "%1" para abrir el programa de correo electrónico. Instálelo (paquete xdg-utils); de lo contrario no es posible enviar correos electrónicos.</translation>
+        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>No se encontró el programa &quot;%1&quot; para abrir el programa de correo electrónico. Instálelo (paquete xdg-utils); de lo contrario no es posible enviar correos electrónicos.</translation>
     </message>
     <message>
         <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
@@ -6135,29 +6135,29 @@ Puede crear un archivo sucesor exportando los datos maestros.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'freshcheck.exe' im Ordner
+da die Datei &apos;freshcheck.exe&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>No se puede buscar actualizaciones
-porque falta el archivo 'freshcheck.exe' en la carpeta
+porque falta el archivo &apos;freshcheck.exe&apos; en la carpeta
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'config.txt' im Ordner
+da die Datei &apos;config.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>No se puede buscar actualizaciones
-porque falta el archivo 'config.txt' en la carpeta
+porque falta el archivo &apos;config.txt&apos; en la carpeta
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'versions.txt' im Ordner
+da die Datei &apos;versions.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>No se puede buscar actualizaciones
-porque falta el archivo 'versions.txt' en la carpeta
+porque falta el archivo &apos;versions.txt&apos; en la carpeta
 %1.</translation>
     </message>
     <message>
@@ -6287,28 +6287,28 @@ Para este nuevo archivo la sincronización con Dropbox está desactivada.</trans
     <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
-Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
         <translation>¡No se encontró ninguna carpeta de Dropbox en su sistema!
 Para sincronizar archivos mediante Dropbox, debe registrarse en el sitio web de Dropbox e instalar el software de Dropbox.
-Si ya lo ha hecho y ha configurado una carpeta de Dropbox en el software de Dropbox, haga clic en "Seleccionar carpeta de Dropbox" y seleccione esa carpeta.</translation>
+Si ya lo ha hecho y ha configurado una carpeta de Dropbox en el software de Dropbox, haga clic en &quot;Seleccionar carpeta de Dropbox&quot; y seleccione esa carpeta.</translation>
     </message>
     <message>
         <source>Fehler beim Zugriff auf Dropbox-Ordner
 %1.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Error al acceder a la carpeta de Dropbox
 %1.
-Si esta no es la carpeta de Dropbox que utiliza, haga clic en "Seleccionar carpeta de Dropbox".</translation>
+Si esta no es la carpeta de Dropbox que utiliza, haga clic en &quot;Seleccionar carpeta de Dropbox&quot;.</translation>
     </message>
     <message>
         <source>Der Dropbox-Ordner
 %1
 existiert nicht.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>La carpeta de Dropbox
 %1
 no existe.
-Si esta no es la carpeta de Dropbox que utiliza, haga clic en "Seleccionar carpeta de Dropbox".</translation>
+Si esta no es la carpeta de Dropbox que utiliza, haga clic en &quot;Seleccionar carpeta de Dropbox&quot;.</translation>
     </message>
     <message>
         <source>Dropbox Fehler</source>
@@ -6351,9 +6351,9 @@ Si selecciona una subcarpeta de Dropbox, no se realizará ninguna sincronizació
         <translation>No se pudo sincronizar el archivo %1.</translation>
     </message>
     <message>
-        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
+        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
 Die Synchronisation konnte nicht durchgeführt werden.</source>
-        <translation>La subcarpeta '%1' no existe en su carpeta de Dropbox %2.
+        <translation>La subcarpeta &apos;%1&apos; no existe en su carpeta de Dropbox %2.
 No se pudo realizar la sincronización.</translation>
     </message>
     <message>
@@ -6520,11 +6520,11 @@ En ambos casos se crea en este ordenador un nuevo Merkfolio con el contenido exi
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 Der Vorgang wird abgebrochen.</source>
         <translation>Error en la carpeta de Dropbox:
-La subcarpeta '%1' no existe en la carpeta de Dropbox
+La subcarpeta &apos;%1&apos; no existe en la carpeta de Dropbox
  %2.
 Se cancela la operación.</translation>
     </message>
@@ -6698,11 +6698,11 @@ Para este archivo de Merkfolio está activada la sincronización manual.
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 </source>
         <translation>Error en la carpeta de Dropbox:
-La subcarpeta '%1' no existe en la carpeta de Dropbox
+La subcarpeta &apos;%1&apos; no existe en la carpeta de Dropbox
  %2.
 </translation>
     </message>
@@ -6985,9 +6985,9 @@ Después el documento estará disponible para su edición en el dispositivo móv
     </message>
     <message>
         <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
-Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
+Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
         <translation>La sincronización mediante Dropbox no está configurada en esta instalación.
-Por ello no se puede crear la subcarpeta de Dropbox '%1'.</translation>
+Por ello no se puede crear la subcarpeta de Dropbox &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -7039,12 +7039,12 @@ Vorgang fortsetzen?</source>
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 
 Synchronisation trotzdem ausschalten?</source>
         <translation>Error en la carpeta de Dropbox:
-La subcarpeta '%1' no existe en la carpeta de Dropbox
+La subcarpeta &apos;%1&apos; no existe en la carpeta de Dropbox
  %2.
 
 ¿Desactivar la sincronización de todos modos?</translation>
@@ -7508,12 +7508,12 @@ se ha sustituido o movido desde que se abrió. %2</translation>
         <translation>El documento ha cambiado.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Este archivo está abierto en modo de solo lectura: con el nombre de su archivo de bloqueo hay un archivo del usuario %1, que Merkfolio no modifica ni elimina. Puede guardar sus cambios con otro nombre o en otra carpeta con 'Guardar como' en el menú 'Archivo'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Este archivo está abierto en modo de solo lectura: con el nombre de su archivo de bloqueo hay un archivo del usuario %1, que Merkfolio no modifica ni elimina. Puede guardar sus cambios con otro nombre o en otra carpeta con &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Este archivo está abierto en modo de solo lectura: no tiene permisos de escritura para él. Puede guardar sus cambios con otro nombre o en otra carpeta con 'Guardar como' en el menú 'Archivo'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Este archivo está abierto en modo de solo lectura: no tiene permisos de escritura para él. Puede guardar sus cambios con otro nombre o en otra carpeta con &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
         <source>%0 [schreibgeschützt] - Merkfolio</source>
@@ -8576,28 +8576,28 @@ en la carpeta de destino.
 <context>
     <name>HNXPictureReader</name>
     <message>
-        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
-        <translation>La imagen "%1" es demasiado grande, con %2 × %3 píxeles; se pueden añadir imágenes de hasta %4 megapíxeles.</translation>
+        <source>Das Bild &quot;%1&quot; ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>La imagen &quot;%1&quot; es demasiado grande, con %2 × %3 píxeles; se pueden añadir imágenes de hasta %4 megapíxeles.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
-        <translation>La imagen "%1" está incompleta: el archivo termina antes que la imagen.</translation>
+        <source>Das Bild &quot;%1&quot; ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>La imagen &quot;%1&quot; está incompleta: el archivo termina antes que la imagen.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>El archivo "%1" no se puede leer como imagen.</translation>
+        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
+        <translation>El archivo &quot;%1&quot; no se puede leer como imagen.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
-        <translation>El archivo "%1" no es una foto: se pueden añadir imágenes en los formatos JPEG, PNG, BMP, GIF y TIFF.</translation>
+        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>El archivo &quot;%1&quot; no es una foto: se pueden añadir imágenes en los formatos JPEG, PNG, BMP, GIF y TIFF.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
-        <translation>La imagen "%1" está guardada en más de %2 pasadas; no se pueden añadir imágenes guardadas de forma tan compleja.</translation>
+        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>La imagen &quot;%1&quot; está guardada en más de %2 pasadas; no se pueden añadir imágenes guardadas de forma tan compleja.</translation>
     </message>
     <message>
-        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
-        <translation>La comprobación de la imagen "%1" tarda demasiado; no se incorpora.</translation>
+        <source>Das Prüfen des Bildes &quot;%1&quot; dauert zu lange; es wird nicht übernommen.</source>
+        <translation>La comprobación de la imagen &quot;%1&quot; tarda demasiado; no se incorpora.</translation>
     </message>
 </context>
 <context>
@@ -8830,17 +8830,17 @@ Compruebe sus permisos de escritura para la configuración.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld %1 des personenbezogenen Formats.
- Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Seleccione el campo %1 del formato referido a personas.
- Seleccione '- vacío -' para no mostrar este campo.</translation>
+ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld 4 des personenbezogenen Formats.
 Dieses Feld wird in Klammern ausgegeben.
-Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Seleccione el campo 4 del formato referido a personas.
 Este campo se muestra entre paréntesis.
-Seleccione '- vacío -' para no mostrar este campo.</translation>
+Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
     </message>
     <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
@@ -9042,36 +9042,36 @@ Seleccione '- vacío -' para no mostrar este campo.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
-        <translation>La consulta "%1" de la plantilla de informe solo puede leer (SELECT).</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>La consulta &quot;%1&quot; de la plantilla de informe solo puede leer (SELECT).</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
 %2</source>
-        <translation>La consulta "%1" de la plantilla de informe es errónea:
+        <translation>La consulta &quot;%1&quot; de la plantilla de informe es errónea:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
-        <translation>La consulta "%1" de la plantilla de informe menciona el parámetro desconocido :%2.</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>La consulta &quot;%1&quot; de la plantilla de informe menciona el parámetro desconocido :%2.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
 %2</source>
-        <translation>Error en la consulta "%1" de la plantilla de informe:
+        <translation>Error en la consulta &quot;%1&quot; de la plantilla de informe:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
-        <translation>La consulta "%1" de la plantilla de informe se ha interrumpido: las consultas de una plantilla de informe pueden durar como máximo %2 segundos en total.</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>La consulta &quot;%1&quot; de la plantilla de informe se ha interrumpido: las consultas de una plantilla de informe pueden durar como máximo %2 segundos en total.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
-        <translation>Las consultas de la plantilla de informe devuelven más de %1 filas (en la consulta "%2"); un informe no puede contener tantas.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Las consultas de la plantilla de informe devuelven más de %1 filas (en la consulta &quot;%2&quot;); un informe no puede contener tantas.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
-        <translation>Las consultas de la plantilla de informe devuelven más de %1 MB de datos (en la consulta "%2"); un informe no puede contener tantos.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Las consultas de la plantilla de informe devuelven más de %1 MB de datos (en la consulta &quot;%2&quot;); un informe no puede contener tantos.</translation>
     </message>
 </context>
 <context>
@@ -9107,11 +9107,11 @@ Seleccione '- vacío -' para no mostrar este campo.</translation>
         <translation>Error de base de datos</translation>
     </message>
     <message>
-        <source>Die Tabelle '%1' der Datei
+        <source>Die Tabelle &apos;%1&apos; der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
-        <translation>No se pudo importar la tabla '%1' del archivo
+        <translation>No se pudo importar la tabla &apos;%1&apos; del archivo
 %2
 %3</translation>
     </message>
@@ -9292,12 +9292,12 @@ Actualice primero los datos maestros en la aplicación y repita después la sinc
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle 'hnx' ist nicht belegt.
+.Die Stammdatentabelle &apos;hnx&apos; ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Error en el archivo de importación 
 %1
-.La tabla de datos maestros 'hnx' está vacía.
+.La tabla de datos maestros &apos;hnx&apos; está vacía.
 
  Póngase en contacto con el soporte técnico.</translation>
     </message>
@@ -9316,11 +9316,11 @@ Soll die gesamte Firmenliste des Merkfolios gelöscht werden?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Die Tabelle 'hnx' der Datei
+        <source>Die Tabelle &apos;hnx&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>No se pudo importar la tabla 'hnx' del archivo
+        <translation>No se pudo importar la tabla &apos;hnx&apos; del archivo
 %1
 %2</translation>
     </message>
@@ -9347,20 +9347,20 @@ No se pudo eliminar la lista de empresas.
  Póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
-        <source>Die Tabelle 'company' der Datei
+        <source>Die Tabelle &apos;company&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>No se pudo importar la tabla 'company' del archivo
+        <translation>No se pudo importar la tabla &apos;company&apos; del archivo
 %1
 %2</translation>
     </message>
     <message>
-        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Error al actualizar la tabla 'id_generator'. (Archivo de importación %1)
+        <translation>Error al actualizar la tabla &apos;id_generator&apos;. (Archivo de importación %1)
 La lista de empresas no se ha importado.
 
 %2</translation>
@@ -9632,11 +9632,11 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
     </message>
     <message>
         <source>
-Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl &quot;Import von Bauberichten&quot; importieren.
 
 </source>
         <translation>
-Ya no se importan por sí solos. Puede importarlos con el comando "Importación de informes".
+Ya no se importan por sí solos. Puede importarlos con el comando &quot;Importación de informes&quot;.
 
 </translation>
     </message>
@@ -9688,40 +9688,40 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <translation>Elemento desconocido &lt;%1&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Zahl "%1" im Attribut %2.</source>
-        <translation>Número no válido "%1" en el atributo %2.</translation>
+        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
+        <translation>Número no válido &quot;%1&quot; en el atributo %2.</translation>
     </message>
     <message>
-        <source>Ungültiger Wert "%1" im Attribut %2.</source>
-        <translation>Valor no válido "%1" en el atributo %2.</translation>
+        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
+        <translation>Valor no válido &quot;%1&quot; en el atributo %2.</translation>
     </message>
     <message>
         <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
         <translation>El elemento &lt;%1&gt; necesita un nombre de letras, cifras y _.</translation>
     </message>
     <message>
-        <source>Unbekanntes Papierformat "%1".</source>
-        <translation>Tamaño de papel desconocido "%1".</translation>
+        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
+        <translation>Tamaño de papel desconocido &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Unbekannte Ausrichtung "%1".</source>
-        <translation>Orientación desconocida "%1".</translation>
+        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
+        <translation>Orientación desconocida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
-        <translation>La consulta "%1" está duplicada.</translation>
+        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
+        <translation>La consulta &quot;%1&quot; está duplicada.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
-        <translation>La consulta "%1" no está declarada (antes).</translation>
+        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
+        <translation>La consulta &quot;%1&quot; no está declarada (antes).</translation>
     </message>
     <message>
         <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
         <translation>El elemento &lt;detail&gt; necesita un &lt;band&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Farbe "%1".</source>
-        <translation>Color no válido "%1".</translation>
+        <source>Ungültige Farbe &quot;%1&quot;.</source>
+        <translation>Color no válido &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
@@ -10230,8 +10230,8 @@ bereit.</source>
         <translation>Texto de búsqueda</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
-        <translation>Introduzca aquí el texto que desea buscar y haga clic en "Buscar".</translation>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Introduzca aquí el texto que desea buscar y haga clic en &quot;Buscar&quot;.</translation>
     </message>
     <message>
         <source>Groß-/Kleinschreibung beachten</source>
@@ -10305,10 +10305,10 @@ Puede abrirlo desde su carpeta con otro programa.</translation>
     <message>
         <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
 %1
-Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+Mit &quot;Fotoalbum behalten&quot; kopieren Sie es in einen Ordner Ihrer Wahl.</source>
         <translation>El álbum de fotos está en una carpeta temporal que se borra al cerrar Merkfolio:
 %1
-Con "Conservar álbum de fotos" lo copia en una carpeta de su elección.</translation>
+Con &quot;Conservar álbum de fotos&quot; lo copia en una carpeta de su elección.</translation>
     </message>
     <message>
         <source>Fotoalbum behalten</source>
@@ -10327,11 +10327,11 @@ Con "Conservar álbum de fotos" lo copia en una carpeta de su elección.</transl
     <message>
         <source>Im Ordner
 %1
-gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel &quot;%2&quot;.
 Möchten Sie sie ersetzen?</source>
         <translation>En la carpeta
 %1
-ya hay archivos con los nombres del álbum de fotos, por ejemplo "%2".
+ya hay archivos con los nombres del álbum de fotos, por ejemplo &quot;%2&quot;.
 ¿Desea reemplazarlos?</translation>
     </message>
     <message>
@@ -10642,11 +10642,11 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
-5. Wählen Sie 'Synchronisation'.
-6. Drücken Sie die Schaltfläche 'Dropbox'.
+5. Wählen Sie &apos;Synchronisation&apos;.
+6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
 7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
 8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
@@ -10654,9 +10654,9 @@ Synchronisation bestehender Merkfolios:
 11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
-2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 
 WARNUNG
 Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
@@ -10673,11 +10673,11 @@ Requisitos:
 
 Sincronización de Merkfolios existentes:
 1. Abra con el software Velquist el Merkfolio que desea editar en el dispositivo móvil.
-2. En el menú 'Sincronización', elija 'Automática'.
-3. Elija 'Activar la sincronización con Dropbox para el Merkfolio abierto'.
+2. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización con Dropbox para el Merkfolio abierto&apos;.
 4. Inicie la aplicación Velquist en su dispositivo móvil.
-5. Elija 'Sincronización'.
-6. Pulse el botón 'Dropbox'.
+5. Elija &apos;Sincronización&apos;.
+6. Pulse el botón &apos;Dropbox&apos;.
 7. Seleccione el archivo en la lista de archivos y descárguelo.
 8. El archivo está ahora disponible para su edición en el dispositivo móvil.
 9. Después de editarlo, vuelva a subir el archivo desde el dispositivo móvil.
@@ -10685,9 +10685,9 @@ Sincronización de Merkfolios existentes:
 11. Repita los pasos 1-9 para todos los Merkfolios que desee.
 
 Sincronización de Merkfolios creados en el dispositivo móvil:
-1. Cree un Merkfolio en el dispositivo móvil y súbalo mediante 'Sincronización'.
-2. En el ordenador de escritorio, elija 'Automática' en el menú 'Sincronización'.
-3. Elija 'Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox' y siga las instrucciones.
+1. Cree un Merkfolio en el dispositivo móvil y súbalo mediante &apos;Sincronización&apos;.
+2. En el ordenador de escritorio, elija &apos;Automática&apos; en el menú &apos;Sincronización&apos;.
+3. Elija &apos;Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox&apos; y siga las instrucciones.
 
 ADVERTENCIA
 NUNCA edite un Merkfolio a la vez en ambos dispositivos; de lo contrario se producirá un conflicto.
@@ -10705,21 +10705,21 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie das Merkfolio mit der Velquist-Software.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Notebook.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
 1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
@@ -10737,21 +10737,21 @@ Requisitos:
 
 Sincronización de Merkfolios existentes:
 1. Abra el Merkfolio con el software Velquist.
-2. En el menú 'Sincronización', elija 'Automática'.
-3. Elija 'Activar la sincronización con Dropbox para el Merkfolio abierto'.
+2. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización con Dropbox para el Merkfolio abierto&apos;.
 4. Inicie el software Velquist en el portátil.
-5. En el menú 'Sincronización', elija 'Automática'.
-6. Elija 'Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox' y siga las instrucciones.
+5. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+6. Elija &apos;Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox&apos; y siga las instrucciones.
 7. El archivo está ahora disponible en el portátil y se sincroniza automáticamente con el ordenador de escritorio hasta que desactive la sincronización; desactívela en ambos dispositivos.
 8. Repita los pasos 1-6 para todos los Merkfolios que desee.
 
 Sincronización de Merkfolios creados en el portátil:
 1. Cree un nuevo Merkfolio en el portátil.
-2. En el menú 'Sincronización', elija 'Automática'.
-3. Elija 'Activar la sincronización con Dropbox para el Merkfolio abierto'.
+2. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización con Dropbox para el Merkfolio abierto&apos;.
 4. Inicie el software Velquist en el ordenador de escritorio.
-5. En el menú 'Sincronización', elija 'Automática'.
-6. Elija 'Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox' y siga las instrucciones.
+5. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+6. Elija &apos;Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox&apos; y siga las instrucciones.
 7. El archivo está ahora disponible en el ordenador de escritorio y se sincroniza automáticamente con el portátil hasta que desactive la sincronización; desactívela en ambos dispositivos.
 8. Repita los pasos 1-6 para todos los Merkfolios que desee.
 
@@ -11047,8 +11047,8 @@ tampoco: %4</translation>
 <context>
     <name>HNXTextEditComboBox</name>
     <message>
-        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Asignar una foto a un defecto existente:&lt;/b&gt;&lt;br&gt;Seleccione un defecto haciendo clic en la flecha de la parte superior derecha de este campo.&lt;br&gt;&lt;br&gt;&lt;b&gt;Anular la asignación:&lt;/b&gt;&lt;br&gt;Borre el texto del campo de descripción del defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Registrar un defecto nuevo:&lt;/b&gt;&lt;br&gt;Introduzca una nueva descripción de defecto. La foto se asigna al nuevo defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Cambiar la descripción del defecto:&lt;/b&gt;&lt;br&gt;Modifique el texto de la descripción del defecto.&lt;br&gt;El texto se cambia en el defecto&lt;br&gt;y en todas las fotos asignadas al defecto.</translation>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Asignar una foto a un defecto existente:&lt;/b&gt;&lt;br&gt;Seleccione un defecto haciendo clic en la flecha de la parte superior derecha de este campo.&lt;br&gt;&lt;br&gt;&lt;b&gt;Anular la asignación:&lt;/b&gt;&lt;br&gt;Borre el texto del campo de descripción del defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Registrar un defecto nuevo:&lt;/b&gt;&lt;br&gt;Introduzca una nueva descripción de defecto. La foto se asigna al nuevo defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Cambiar la descripción del defecto:&lt;/b&gt;&lt;br&gt;Modifique el texto de la descripción del defecto.&lt;br&gt;El texto se cambia en el defecto&lt;br&gt;y en todas las fotos asignadas al defecto.</translation>
     </message>
     <message>
         <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
@@ -11212,12 +11212,12 @@ tampoco: %4</translation>
         <translation>Mostrar consejos</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;¡Bienvenido!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;¿Cómo desea empezar?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Abrir el proyecto de ejemplo&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Iniciar el curso breve&lt;/a&gt; &lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;¡Bienvenido!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;¿Cómo desea empezar?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Abrir el proyecto de ejemplo&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Iniciar el curso breve&lt;/a&gt; &lt;br /&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Ir directamente al programa&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Ir directamente al programa&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
@@ -11260,8 +11260,8 @@ tampoco: %4</translation>
         <translation>Hable despacio y mantenga el contacto visual, sobre todo al dar instrucciones. Así verá si le han entendido.</translation>
     </message>
     <message>
-        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
-        <translation>Discuta sin expresiones despectivas como "Eso lo sabe todo el mundo". Quien se siente menospreciado ya no busca la solución, sino la revancha.</translation>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie &quot;Das weiß doch jeder&quot;. Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <translation>Discuta sin expresiones despectivas como &quot;Eso lo sabe todo el mundo&quot;. Quien se siente menospreciado ya no busca la solución, sino la revancha.</translation>
     </message>
     <message>
         <source>Wiederholen Sie eine berechtigte Forderung ruhig und unverändert, ohne sie jedes Mal neu zu begründen. Lange Rechtfertigungen laden zum Verhandeln ein.</source>
@@ -11304,8 +11304,8 @@ tampoco: %4</translation>
         <translation>Con empresas difíciles solo ayuda la firmeza en el asunto: fije plazos por escrito, registre los defectos con fotos en el diario de obra y ejecute los pasos anunciados.</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;N.º %1:&lt;/span&gt;&lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;N.º %1:&lt;/span&gt;&lt;br /&gt;</translation>
     </message>
 </context>
 <context>

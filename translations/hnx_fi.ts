@@ -1066,8 +1066,8 @@ Valitse pienempi kuin 6 pisteen fonttikoko.</translation>
         <translation>Rakennusmateriaali</translation>
     </message>
     <message>
-        <source>Beispiel "Beton":</source>
-        <translation>Esimerkki "betoni":</translation>
+        <source>Beispiel &quot;Beton&quot;:</source>
+        <translation>Esimerkki &quot;betoni&quot;:</translation>
     </message>
     <message>
         <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
@@ -1559,9 +1559,9 @@ ei ole suoritettava ohjelma.</translation>
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
         <translation>Äänitysohjelmaa ei ole määritetty.
-Määritä haluamasi äänitysohjelma napsauttamalla 'Valitse ohjelma'.</translation>
+Määritä haluamasi äänitysohjelma napsauttamalla &apos;Valitse ohjelma&apos;.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2609,10 +2609,10 @@ auki: se on avoin päiväkirja, sen lukitustiedosto tai sen työkopio. Merkfolio
     <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>Tiedostoa
 %1
-ei voi tallentaa tällä nimellä: ".udf"-päätteiset tiedostot ovat lukitustiedostoja, joilla Merkfolio merkitsee avoimen päiväkirjan. Valitse toinen nimi.</translation>
+ei voi tallentaa tällä nimellä: &quot;.udf&quot;-päätteiset tiedostot ovat lukitustiedostoja, joilla Merkfolio merkitsee avoimen päiväkirjan. Valitse toinen nimi.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -2641,10 +2641,10 @@ ei voi tallentaa tällä nimellä: ".udf"-päätteiset tiedostot ovat lukitustie
     <message>
         <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
 
-Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>Uuden asiakirjan tietokanta on vioittunut: osaa sen tiedoista ei voi enää lukea.
 
-Voit tallentaa muutokset uuteen tiedostoon komennolla 'Tallenna nimellä'.</translation>
+Voit tallentaa muutokset uuteen tiedostoon komennolla &apos;Tallenna nimellä&apos;.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -2661,10 +2661,10 @@ on vioittunut: osaa sen tiedoista ei voi enää lukea.
     <message>
         <source>
 
-Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>
 
-Vioittunutta tiedostoa ja sen varmuuskopioita ei korvata. Voit tallentaa muutokset uuteen tiedostoon komennolla 'Tallenna nimellä'.</translation>
+Vioittunutta tiedostoa ja sen varmuuskopioita ei korvata. Voit tallentaa muutokset uuteen tiedostoon komennolla &apos;Tallenna nimellä&apos;.</translation>
     </message>
     <message>
         <source>Neben der Datei liegen keine Sicherungskopien.</source>
@@ -3023,10 +3023,10 @@ on vioittunut tai se ei ole Merkfolio-tiedosto.</translation>
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Sinulla ei ole kirjoitusoikeutta tiedostoon %1.
 Jos haluat tallentaa tiedoston, voit tehdä sen vain toisella nimellä tai toiseen kansioon.
-Valitse tätä varten 'Tiedosto'-valikosta komento 'Tallenna nimellä'.</translation>
+Valitse tätä varten &apos;Tiedosto&apos;-valikosta komento &apos;Tallenna nimellä&apos;.</translation>
     </message>
     <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
@@ -3162,11 +3162,11 @@ Tämä voi pienentää tiedoston kokoa huomattavasti.
     </message>
     <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um Ihre Änderungen in einer neuen Datei zu sichern.
 </source>
         <translation>Tiedosto %1 on vioittunut. Sitä eikä sen varmuuskopioita korvata.
-Valitse 'Tiedosto'-valikosta komento 'Tallenna nimellä'
+Valitse &apos;Tiedosto&apos;-valikosta komento &apos;Tallenna nimellä&apos;
 tallentaaksesi muutokset uuteen tiedostoon.
 </translation>
     </message>
@@ -3176,11 +3176,11 @@ tallentaaksesi muutokset uuteen tiedostoon.
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Et voi tallentaa tiedostoa %1, koska sinulla ei ole siihen kirjoitusoikeutta.
-Valitse 'Tiedosto'-valikosta komento 'Tallenna nimellä'
+Valitse &apos;Tiedosto&apos;-valikosta komento &apos;Tallenna nimellä&apos;
 tallentaaksesi tiedoston toisella nimellä tai toiseen kansioon.
 </translation>
     </message>
@@ -3237,20 +3237,20 @@ ei voitu luoda!</translation>
         <translation>Asetuksia ei voitu tallentaa kohteeseen %1.</translation>
     </message>
     <message>
-        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
-        <translation>Taulun "%2" kenttä "%1" ei saa olla tyhjä.</translation>
+        <source>Das Feld &quot;%1&quot; der Tabelle &quot;%2&quot; darf nicht leer sein.</source>
+        <translation>Taulun &quot;%2&quot; kenttä &quot;%1&quot; ei saa olla tyhjä.</translation>
     </message>
     <message>
-        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
-        <translation>Taulun "%2" kentän "%1" arvo ei ole sallittu.</translation>
+        <source>Der Wert im Feld &quot;%1&quot; der Tabelle &quot;%2&quot; ist nicht zulässig.</source>
+        <translation>Taulun &quot;%2&quot; kentän &quot;%1&quot; arvo ei ole sallittu.</translation>
     </message>
     <message>
-        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
-        <translation>Levy on täynnä: taulun "%1" muutoksia ei voitu kirjoittaa.</translation>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>Levy on täynnä: taulun &quot;%1&quot; muutoksia ei voitu kirjoittaa.</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
-        <translation>Taulun "%1" muutoksia ei voitu kirjoittaa.</translation>
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>Taulun &quot;%1&quot; muutoksia ei voitu kirjoittaa.</translation>
     </message>
     <message>
         <source>%1
@@ -3265,10 +3265,10 @@ Muutokset eivät ole kadonneet, mutta niitä ei ole vielä tallennettu. Asiakirj
 Tietokannan ilmoitus: %2</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden, weil die Datei beschädigt ist.
 
 Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
-        <translation>Taulun "%1" muutoksia ei voitu kirjoittaa, koska tiedosto on vioittunut.
+        <translation>Taulun &quot;%1&quot; muutoksia ei voitu kirjoittaa, koska tiedosto on vioittunut.
 
 Muutokset eivät ole kadonneet, mutta niitä ei ole vielä tallennettu.</translation>
     </message>
@@ -3515,12 +3515,12 @@ ei voi tallentaa: sen nimi päättyy ”udf”, kuten lukitustiedostot, joilla o
 %1
 wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
 
-Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem anderen Namen zu sichern.</source>
         <translation>Tiedostoa
 %1
 ei tallennettu: se on korvattu tai siirretty sen avaamisen jälkeen. %2
 
-Sitä, mikä sen nimellä nyt on, ei korvata. Muutoksesi eivät ole kadonneet: valitse 'Tiedosto'-valikosta 'Tallenna nimellä' tallentaaksesi ne toisella nimellä.</translation>
+Sitä, mikä sen nimellä nyt on, ei korvata. Muutoksesi eivät ole kadonneet: valitse &apos;Tiedosto&apos;-valikosta &apos;Tallenna nimellä&apos; tallentaaksesi ne toisella nimellä.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
@@ -3763,24 +3763,24 @@ ei avata.</translation>
 %1
 liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Lukitustiedoston nimellä
 %1
 on käyttäjän %2 tiedosto. Merkfolio ei muuta eikä poista sitä, ja ilman omaa lukitustiedostoa tiedosto %3 on avattu vain luku -tilassa.
 Jos haluat tallentaa tiedoston, voit tehdä sen vain toisella nimellä tai toiseen kansioon.
-Valitse tätä varten 'Tiedosto'-valikosta komento 'Tallenna nimellä'.</translation>
+Valitse tätä varten &apos;Tiedosto&apos;-valikosta komento &apos;Tallenna nimellä&apos;.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
 %2
 liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Et voi tallentaa tiedostoa %1 sen omalla nimellään: sen lukitustiedoston nimellä
 %2
 on käyttäjän %3 tiedosto, jota Merkfolio ei muuta eikä poista.
-Valitse 'Tiedosto'-valikosta komento 'Tallenna nimellä'
+Valitse &apos;Tiedosto&apos;-valikosta komento &apos;Tallenna nimellä&apos;
 tallentaaksesi tiedoston toisella nimellä tai toiseen kansioon.
 </translation>
     </message>
@@ -3837,14 +3837,14 @@ Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu 
 Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
 
-Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
+Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
 </source>
         <translation>Sinun on valtuutettava Velquist-ohjelmisto kerran Dropboxiisi.
 Internet-selain avautuu nyt, ja sinua pyydetään valtuuttamaan ohjelmisto.
 Dropbox luo sitten alikansion Velquist-tiedostojen vaihtoa varten
 mobiililaitteen (älypuhelin, tabletti, kannettava) kanssa.
 
-Napsauta 'Valtuutus valmis', kun olet suorittanut valtuutuksen.
+Napsauta &apos;Valtuutus valmis&apos;, kun olet suorittanut valtuutuksen.
 </translation>
     </message>
     <message>
@@ -4446,8 +4446,8 @@ Voit lisätä uuden sanelun.</translation>
         <translation>Läsnä olevat henkilöt:</translation>
     </message>
     <message>
-        <source>Anwesende "Am Bau Beteiligte"</source>
-        <translation>Läsnä olevat "osapuolet"</translation>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
+        <translation>Läsnä olevat &quot;osapuolet&quot;</translation>
     </message>
     <message>
         <source>Baustellenbesetzung:</source>
@@ -5826,8 +5826,8 @@ On suositeltavaa merkitä itsesi ainoaksi vastaanottajaksi, joka EI ole piilokop
         <translation>Virhe</translation>
     </message>
     <message>
-        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
-        <translation>Sähköpostiohjelman avaavaa ohjelmaa "%1" ei löytynyt. Asenna se (paketti xdg-utils), muuten sähköpostin lähettäminen ei ole mahdollista!</translation>
+        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>Sähköpostiohjelman avaavaa ohjelmaa &quot;%1&quot; ei löytynyt. Asenna se (paketti xdg-utils), muuten sähköpostin lähettäminen ei ole mahdollista!</translation>
     </message>
     <message>
         <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
@@ -6140,29 +6140,29 @@ Voit luoda jatkotiedoston viemällä perustiedot.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'freshcheck.exe' im Ordner
+da die Datei &apos;freshcheck.exe&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Päivitysten tarkistusta ei voi suorittaa,
-koska tiedosto 'freshcheck.exe' puuttuu kansiosta
+koska tiedosto &apos;freshcheck.exe&apos; puuttuu kansiosta
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'config.txt' im Ordner
+da die Datei &apos;config.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Päivitysten tarkistusta ei voi suorittaa,
-koska tiedosto 'config.txt' puuttuu kansiosta
+koska tiedosto &apos;config.txt&apos; puuttuu kansiosta
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'versions.txt' im Ordner
+da die Datei &apos;versions.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Päivitysten tarkistusta ei voi suorittaa,
-koska tiedosto 'versions.txt' puuttuu kansiosta
+koska tiedosto &apos;versions.txt&apos; puuttuu kansiosta
 %1.</translation>
     </message>
     <message>
@@ -6291,28 +6291,28 @@ Tälle uudelle tiedostolle Dropbox-synkronointi on pois käytöstä.</translatio
     <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
-Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
         <translation>Järjestelmästäsi ei löytynyt Dropbox-kansiota!
 Jotta voit synkronoida tiedostoja Dropboxin kautta, sinun on rekisteröidyttävä Dropboxin verkkosivulla ja asennettava Dropbox-ohjelmisto.
-Jos olet jo tehnyt tämän ja määrittänyt Dropbox-kansion Dropbox-ohjelmistossa, napsauta "Valitse Dropbox-kansio" ja valitse se kansio.</translation>
+Jos olet jo tehnyt tämän ja määrittänyt Dropbox-kansion Dropbox-ohjelmistossa, napsauta &quot;Valitse Dropbox-kansio&quot; ja valitse se kansio.</translation>
     </message>
     <message>
         <source>Fehler beim Zugriff auf Dropbox-Ordner
 %1.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Virhe käytettäessä Dropbox-kansiota
 %1.
-Jos tämä ei ole käyttämäsi Dropbox-kansio, napsauta "Valitse Dropbox-kansio".</translation>
+Jos tämä ei ole käyttämäsi Dropbox-kansio, napsauta &quot;Valitse Dropbox-kansio&quot;.</translation>
     </message>
     <message>
         <source>Der Dropbox-Ordner
 %1
 existiert nicht.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Dropbox-kansiota
 %1
 ei ole olemassa.
-Jos tämä ei ole käyttämäsi Dropbox-kansio, napsauta "Valitse Dropbox-kansio".</translation>
+Jos tämä ei ole käyttämäsi Dropbox-kansio, napsauta &quot;Valitse Dropbox-kansio&quot;.</translation>
     </message>
     <message>
         <source>Dropbox Fehler</source>
@@ -6355,9 +6355,9 @@ Jos valitset Dropboxin alikansion, synkronointia ei tapahdu.</translation>
         <translation>Tiedoston %1 synkronointia ei voitu suorittaa.</translation>
     </message>
     <message>
-        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
+        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
 Die Synchronisation konnte nicht durchgeführt werden.</source>
-        <translation>Alikansiota '%1' ei ole Dropbox-kansiossasi %2.
+        <translation>Alikansiota &apos;%1&apos; ei ole Dropbox-kansiossasi %2.
 Synkronointia ei voitu suorittaa.</translation>
     </message>
     <message>
@@ -6524,11 +6524,11 @@ Molemmissa tapauksissa tälle tietokoneelle luodaan uusi Merkfolio olemassa olev
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 Der Vorgang wird abgebrochen.</source>
         <translation>Virhe Dropbox-kansiossa:
-Alikansiota '%1' ei ole Dropbox-kansiossa
+Alikansiota &apos;%1&apos; ei ole Dropbox-kansiossa
  %2.
 Toiminto keskeytetään.</translation>
     </message>
@@ -6702,11 +6702,11 @@ Avataanko Merkfolio-tiedosto ja otetaanko Dropbox-synkronointi käyttöön vaiht
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 </source>
         <translation>Virhe Dropbox-kansiossa:
-Alikansiota '%1' ei ole Dropbox-kansiossa
+Alikansiota &apos;%1&apos; ei ole Dropbox-kansiossa
  %2.
 </translation>
     </message>
@@ -6990,9 +6990,9 @@ Sen jälkeen asiakirjaa voi muokata mobiililaitteella.
     </message>
     <message>
         <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
-Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
+Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
         <translation>Synkronointia Dropboxin kautta ei ole määritetty tässä asennuksessa.
-Siksi Dropboxin alikansiota '%1' ei voi luoda.</translation>
+Siksi Dropboxin alikansiota &apos;%1&apos; ei voi luoda.</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -7044,12 +7044,12 @@ Jatketaanko?</translation>
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 
 Synchronisation trotzdem ausschalten?</source>
         <translation>Virhe Dropbox-kansiossa:
-Alikansiota '%1' ei ole Dropbox-kansiossa
+Alikansiota &apos;%1&apos; ei ole Dropbox-kansiossa
  %2.
 
 Poistetaanko synkronointi silti käytöstä?</translation>
@@ -7513,12 +7513,12 @@ on korvattu tai siirretty sen avaamisen jälkeen. %2</translation>
         <translation>Asiakirjaa on muutettu.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Tämä tiedosto on avattu vain luku -tilassa: sen lukitustiedoston nimellä on käyttäjän %1 tiedosto, jota Merkfolio ei muuta eikä poista. Voit tallentaa muutoksesi toisella nimellä tai toiseen kansioon 'Tiedosto'-valikon komennolla 'Tallenna nimellä'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Tämä tiedosto on avattu vain luku -tilassa: sen lukitustiedoston nimellä on käyttäjän %1 tiedosto, jota Merkfolio ei muuta eikä poista. Voit tallentaa muutoksesi toisella nimellä tai toiseen kansioon &apos;Tiedosto&apos;-valikon komennolla &apos;Tallenna nimellä&apos;.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Tämä tiedosto on avattu vain luku -tilassa: sinulla ei ole siihen kirjoitusoikeutta. Voit tallentaa muutoksesi toisella nimellä tai toiseen kansioon 'Tiedosto'-valikon komennolla 'Tallenna nimellä'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Tämä tiedosto on avattu vain luku -tilassa: sinulla ei ole siihen kirjoitusoikeutta. Voit tallentaa muutoksesi toisella nimellä tai toiseen kansioon &apos;Tiedosto&apos;-valikon komennolla &apos;Tallenna nimellä&apos;.</translation>
     </message>
     <message>
         <source>%0 [schreibgeschützt] - Merkfolio</source>
@@ -8581,28 +8581,28 @@ Haluatko korvata tiedoston?</translation>
 <context>
     <name>HNXPictureReader</name>
     <message>
-        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
-        <translation>Kuva "%1" on %2 × %3 pikselin kokoisena liian suuri; enintään %4 megapikselin kuvia voidaan lisätä.</translation>
+        <source>Das Bild &quot;%1&quot; ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>Kuva &quot;%1&quot; on %2 × %3 pikselin kokoisena liian suuri; enintään %4 megapikselin kuvia voidaan lisätä.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
-        <translation>Kuva "%1" on vajaa: tiedosto loppuu ennen kuin kuva on lopussa.</translation>
+        <source>Das Bild &quot;%1&quot; ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>Kuva &quot;%1&quot; on vajaa: tiedosto loppuu ennen kuin kuva on lopussa.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>Tiedostoa "%1" ei voi lukea kuvana.</translation>
+        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
+        <translation>Tiedostoa &quot;%1&quot; ei voi lukea kuvana.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
-        <translation>Tiedosto "%1" ei ole valokuva: lisätä voidaan JPEG-, PNG-, BMP-, GIF- ja TIFF-muotoisia kuvia.</translation>
+        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>Tiedosto &quot;%1&quot; ei ole valokuva: lisätä voidaan JPEG-, PNG-, BMP-, GIF- ja TIFF-muotoisia kuvia.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
-        <translation>Kuva "%1" on tallennettu yli %2 kierroksena; näin monimutkaisesti tallennettuja kuvia ei lisätä.</translation>
+        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>Kuva &quot;%1&quot; on tallennettu yli %2 kierroksena; näin monimutkaisesti tallennettuja kuvia ei lisätä.</translation>
     </message>
     <message>
-        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
-        <translation>Kuvan "%1" tarkistus kestää liian kauan; sitä ei siirretä.</translation>
+        <source>Das Prüfen des Bildes &quot;%1&quot; dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Kuvan &quot;%1&quot; tarkistus kestää liian kauan; sitä ei siirretä.</translation>
     </message>
 </context>
 <context>
@@ -8835,17 +8835,17 @@ Tarkista kirjoitusoikeutesi asetuksiin.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld %1 des personenbezogenen Formats.
- Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Valitse henkilökohtaisen muodon kenttä %1.
- Valitse '- tyhjä -', jos tätä kenttää ei tulosteta.</translation>
+ Valitse &apos;- tyhjä -&apos;, jos tätä kenttää ei tulosteta.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld 4 des personenbezogenen Formats.
 Dieses Feld wird in Klammern ausgegeben.
-Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Valitse henkilökohtaisen muodon kenttä 4.
 Tämä kenttä tulostetaan sulkeissa.
-Valitse '- tyhjä -', jos tätä kenttää ei tulosteta.</translation>
+Valitse &apos;- tyhjä -&apos;, jos tätä kenttää ei tulosteta.</translation>
     </message>
     <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
@@ -9047,36 +9047,36 @@ Valitse '- tyhjä -', jos tätä kenttää ei tulosteta.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
-        <translation>Raporttimallin kysely "%1" saa vain lukea (SELECT).</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>Raporttimallin kysely &quot;%1&quot; saa vain lukea (SELECT).</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
 %2</source>
-        <translation>Raporttimallin kysely "%1" on virheellinen:
+        <translation>Raporttimallin kysely &quot;%1&quot; on virheellinen:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
-        <translation>Raporttimallin kysely "%1" mainitsee tuntemattoman parametrin :%2.</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>Raporttimallin kysely &quot;%1&quot; mainitsee tuntemattoman parametrin :%2.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
 %2</source>
-        <translation>Raporttimallin kysely "%1" epäonnistui:
+        <translation>Raporttimallin kysely &quot;%1&quot; epäonnistui:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
-        <translation>Raporttimallin kysely "%1" keskeytettiin: raporttimallin kyselyt saavat kestää yhteensä enintään %2 sekuntia.</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>Raporttimallin kysely &quot;%1&quot; keskeytettiin: raporttimallin kyselyt saavat kestää yhteensä enintään %2 sekuntia.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
-        <translation>Raporttimallin kyselyt palauttavat yli %1 riviä (kyselyssä "%2"); raporttiin ei mahdu niin monta.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Raporttimallin kyselyt palauttavat yli %1 riviä (kyselyssä &quot;%2&quot;); raporttiin ei mahdu niin monta.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
-        <translation>Raporttimallin kyselyt palauttavat yli %1 Mt dataa (kyselyssä "%2"); raporttiin ei mahdu niin paljon.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Raporttimallin kyselyt palauttavat yli %1 Mt dataa (kyselyssä &quot;%2&quot;); raporttiin ei mahdu niin paljon.</translation>
     </message>
 </context>
 <context>
@@ -9086,13 +9086,13 @@ Valitse '- tyhjä -', jos tätä kenttää ei tulosteta.</translation>
         <translation>Tietokantavirhe</translation>
     </message>
     <message>
-        <source>Die Tabelle '%1' der Datei
+        <source>Die Tabelle &apos;%1&apos; der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
         <translation>Tiedoston
 %2
- taulua '%1' ei voitu tuoda.
+ taulua &apos;%1&apos; ei voitu tuoda.
 %3</translation>
     </message>
     <message>
@@ -9272,12 +9272,12 @@ Päivitä ensin perustiedot sovelluksessa ja toista sitten synkronointi.</transl
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle 'hnx' ist nicht belegt.
+.Die Stammdatentabelle &apos;hnx&apos; ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Virhe tuontitiedostossa 
 %1
-.Perustietotaulu 'hnx' on tyhjä.
+.Perustietotaulu &apos;hnx&apos; on tyhjä.
 
  Ota yhteyttä tukeen.</translation>
     </message>
@@ -9296,13 +9296,13 @@ Poistetaanko Merkfolion koko yritysluettelo?</translation>
         <translation>Peruuta</translation>
     </message>
     <message>
-        <source>Die Tabelle 'hnx' der Datei
+        <source>Die Tabelle &apos;hnx&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
         <translation>Tiedoston
 %1
- taulua 'hnx' ei voitu tuoda.
+ taulua &apos;hnx&apos; ei voitu tuoda.
 %2</translation>
     </message>
     <message>
@@ -9328,21 +9328,21 @@ Yritysluetteloa ei voitu poistaa.
  Ota yhteyttä tukeen.</translation>
     </message>
     <message>
-        <source>Die Tabelle 'company' der Datei
+        <source>Die Tabelle &apos;company&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
         <translation>Tiedoston
 %1
- taulua 'company' ei voitu tuoda.
+ taulua &apos;company&apos; ei voitu tuoda.
 %2</translation>
     </message>
     <message>
-        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Taulun 'id_generator' päivitys epäonnistui. (Tuontitiedosto %1)
+        <translation>Taulun &apos;id_generator&apos; päivitys epäonnistui. (Tuontitiedosto %1)
 Yritysluetteloa ei tuotu.
 
 %2</translation>
@@ -9641,11 +9641,11 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
     </message>
     <message>
         <source>
-Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl &quot;Import von Bauberichten&quot; importieren.
 
 </source>
         <translation>
-Niitä ei enää tuoda itsestään. Voit tuoda ne komennolla "Raporttien tuonti".
+Niitä ei enää tuoda itsestään. Voit tuoda ne komennolla &quot;Raporttien tuonti&quot;.
 
 </translation>
     </message>
@@ -9697,40 +9697,40 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <translation>Tuntematon elementti &lt;%1&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Zahl "%1" im Attribut %2.</source>
-        <translation>Virheellinen luku "%1" määritteessä %2.</translation>
+        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
+        <translation>Virheellinen luku &quot;%1&quot; määritteessä %2.</translation>
     </message>
     <message>
-        <source>Ungültiger Wert "%1" im Attribut %2.</source>
-        <translation>Virheellinen arvo "%1" määritteessä %2.</translation>
+        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
+        <translation>Virheellinen arvo &quot;%1&quot; määritteessä %2.</translation>
     </message>
     <message>
         <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
         <translation>Elementti &lt;%1&gt; tarvitsee nimen, jossa on kirjaimia, numeroita ja _.</translation>
     </message>
     <message>
-        <source>Unbekanntes Papierformat "%1".</source>
-        <translation>Tuntematon paperikoko "%1".</translation>
+        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
+        <translation>Tuntematon paperikoko &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Unbekannte Ausrichtung "%1".</source>
-        <translation>Tuntematon suunta "%1".</translation>
+        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
+        <translation>Tuntematon suunta &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
-        <translation>Kysely "%1" on kahteen kertaan.</translation>
+        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
+        <translation>Kysely &quot;%1&quot; on kahteen kertaan.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
-        <translation>Kyselyä "%1" ei ole esitelty (aiemmin).</translation>
+        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
+        <translation>Kyselyä &quot;%1&quot; ei ole esitelty (aiemmin).</translation>
     </message>
     <message>
         <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
         <translation>Elementti &lt;detail&gt; tarvitsee elementin &lt;band&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Farbe "%1".</source>
-        <translation>Virheellinen väri "%1".</translation>
+        <source>Ungültige Farbe &quot;%1&quot;.</source>
+        <translation>Virheellinen väri &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
@@ -10239,8 +10239,8 @@ bereit.</source>
         <translation>Hakuteksti</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
-        <translation>Kirjoita tähän haettava teksti ja napsauta "Hae".</translation>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Kirjoita tähän haettava teksti ja napsauta &quot;Hae&quot;.</translation>
     </message>
     <message>
         <source>Groß-/Kleinschreibung beachten</source>
@@ -10314,10 +10314,10 @@ Voitte avata sen kansiostaan toisella ohjelmalla.</translation>
     <message>
         <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
 %1
-Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+Mit &quot;Fotoalbum behalten&quot; kopieren Sie es in einen Ordner Ihrer Wahl.</source>
         <translation>Valokuva-albumi on väliaikaisessa kansiossa, joka poistetaan, kun Merkfolio suljetaan:
 %1
-Painikkeella "Säilytä valokuva-albumi" voit kopioida sen valitsemaasi kansioon.</translation>
+Painikkeella &quot;Säilytä valokuva-albumi&quot; voit kopioida sen valitsemaasi kansioon.</translation>
     </message>
     <message>
         <source>Fotoalbum behalten</source>
@@ -10336,11 +10336,11 @@ Painikkeella "Säilytä valokuva-albumi" voit kopioida sen valitsemaasi kansioon
     <message>
         <source>Im Ordner
 %1
-gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel &quot;%2&quot;.
 Möchten Sie sie ersetzen?</source>
         <translation>Kansiossa
 %1
-on jo valokuva-albumin tiedostojen nimisiä tiedostoja, esimerkiksi "%2".
+on jo valokuva-albumin tiedostojen nimisiä tiedostoja, esimerkiksi &quot;%2&quot;.
 Haluatko korvata ne?</translation>
     </message>
     <message>
@@ -10651,11 +10651,11 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
-5. Wählen Sie 'Synchronisation'.
-6. Drücken Sie die Schaltfläche 'Dropbox'.
+5. Wählen Sie &apos;Synchronisation&apos;.
+6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
 7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
 8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
@@ -10663,9 +10663,9 @@ Synchronisation bestehender Merkfolios:
 11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
-2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 
 WARNUNG
 Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
@@ -10682,11 +10682,11 @@ Edellytykset:
 
 Olemassa olevien Merkfolioiden synkronointi:
 1. Avaa Velquist-ohjelmistolla Merkfolio, jota haluat muokata mobiililaitteella.
-2. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
-3. Valitse 'Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle'.
+2. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
+3. Valitse &apos;Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle&apos;.
 4. Käynnistä Velquist-sovellus mobiililaitteessasi.
-5. Valitse 'Synkronointi'.
-6. Paina 'Dropbox'-painiketta.
+5. Valitse &apos;Synkronointi&apos;.
+6. Paina &apos;Dropbox&apos;-painiketta.
 7. Valitse tiedosto tiedostoluettelosta ja lataa se.
 8. Tiedostoa voi nyt muokata mobiililaitteella.
 9. Lataa tiedosto muokkauksen jälkeen takaisin mobiililaitteelta.
@@ -10694,9 +10694,9 @@ Olemassa olevien Merkfolioiden synkronointi:
 11. Toista vaiheet 1-9 haluamallesi määrälle Merkfolioita.
 
 Mobiililaitteella luotujen Merkfolioiden synkronointi:
-1. Luo Merkfolio mobiililaitteella ja lataa se palvelimelle kohdasta 'Synkronointi'.
-2. Valitse pöytätietokoneella 'Synkronointi'-valikosta 'Automaattinen'.
-3. Valitse 'Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta' ja noudata ohjeita.
+1. Luo Merkfolio mobiililaitteella ja lataa se palvelimelle kohdasta &apos;Synkronointi&apos;.
+2. Valitse pöytätietokoneella &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
+3. Valitse &apos;Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta&apos; ja noudata ohjeita.
 
 VAROITUS
 Älä KOSKAAN muokkaa Merkfoliota samanaikaisesti molemmilla laitteilla, muuten syntyy ristiriita.
@@ -10714,21 +10714,21 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie das Merkfolio mit der Velquist-Software.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Notebook.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
 1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
@@ -10746,21 +10746,21 @@ Edellytykset:
 
 Olemassa olevien Merkfolioiden synkronointi:
 1. Avaa Merkfolio Velquist-ohjelmistolla.
-2. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
-3. Valitse 'Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle'.
+2. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
+3. Valitse &apos;Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle&apos;.
 4. Käynnistä Velquist-ohjelmisto kannettavalla tietokoneella.
-5. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
-6. Valitse 'Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta' ja noudata ohjeita.
+5. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
+6. Valitse &apos;Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta&apos; ja noudata ohjeita.
 7. Tiedosto on nyt kannettavalla tietokoneella, ja se synkronoidaan automaattisesti pöytätietokoneen kanssa, kunnes poistat synkronoinnin käytöstä; poista se käytöstä molemmilla laitteilla.
 8. Toista vaiheet 1-6 haluamallesi määrälle Merkfolioita.
 
 Kannettavalla tietokoneella luotujen Merkfolioiden synkronointi:
 1. Luo uusi Merkfolio kannettavalla tietokoneella.
-2. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
-3. Valitse 'Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle'.
+2. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
+3. Valitse &apos;Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle&apos;.
 4. Käynnistä Velquist-ohjelmisto pöytätietokoneella.
-5. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
-6. Valitse 'Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta' ja noudata ohjeita.
+5. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
+6. Valitse &apos;Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta&apos; ja noudata ohjeita.
 7. Tiedosto on nyt pöytätietokoneella, ja se synkronoidaan automaattisesti kannettavan tietokoneen kanssa, kunnes poistat synkronoinnin käytöstä; poista se käytöstä molemmilla laitteilla.
 8. Toista vaiheet 1-6 haluamallesi määrälle Merkfolioita.
 
@@ -11056,8 +11056,8 @@ ei sovellu: %4</translation>
 <context>
     <name>HNXTextEditComboBox</name>
     <message>
-        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Valokuvan kohdistaminen olemassa olevaan virheeseen:&lt;/b&gt;&lt;br&gt;Valitse virhe napsauttamalla tämän kentän oikeassa yläkulmassa olevaa nuolta.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kohdistuksen poistaminen:&lt;/b&gt;&lt;br&gt;Poista teksti Virheen kuvaus -kentästä.&lt;br&gt;&lt;br&gt;&lt;b&gt;Uuden virheen kirjaaminen:&lt;/b&gt;&lt;br&gt;Kirjoita uusi virheen kuvaus. Valokuva kohdistetaan uuteen virheeseen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Virheen kuvauksen muuttaminen:&lt;/b&gt;&lt;br&gt;Muuta virheen kuvauksen tekstiä.&lt;br&gt;Kuvauksen teksti muuttuu virheessä&lt;br&gt;ja kaikissa virheeseen kohdistetuissa valokuvissa.</translation>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Valokuvan kohdistaminen olemassa olevaan virheeseen:&lt;/b&gt;&lt;br&gt;Valitse virhe napsauttamalla tämän kentän oikeassa yläkulmassa olevaa nuolta.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kohdistuksen poistaminen:&lt;/b&gt;&lt;br&gt;Poista teksti Virheen kuvaus -kentästä.&lt;br&gt;&lt;br&gt;&lt;b&gt;Uuden virheen kirjaaminen:&lt;/b&gt;&lt;br&gt;Kirjoita uusi virheen kuvaus. Valokuva kohdistetaan uuteen virheeseen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Virheen kuvauksen muuttaminen:&lt;/b&gt;&lt;br&gt;Muuta virheen kuvauksen tekstiä.&lt;br&gt;Kuvauksen teksti muuttuu virheessä&lt;br&gt;ja kaikissa virheeseen kohdistetuissa valokuvissa.</translation>
     </message>
     <message>
         <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
@@ -11221,12 +11221,12 @@ ei sovellu: %4</translation>
         <translation>Näytä vinkit</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;Tervetuloa!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Miten haluat aloittaa?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Avaa esimerkkiprojekti&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Aloita pikakurssi&lt;/a&gt; &lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Tervetuloa!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Miten haluat aloittaa?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Avaa esimerkkiprojekti&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Aloita pikakurssi&lt;/a&gt; &lt;br /&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Suoraan ohjelmaan&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Suoraan ohjelmaan&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
@@ -11269,8 +11269,8 @@ ei sovellu: %4</translation>
         <translation>Puhu hitaasti ja pidä katsekontakti, erityisesti ohjeita antaessasi. Näin näet, onko sinut ymmärretty.</translation>
     </message>
     <message>
-        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
-        <translation>Keskustele ilman vähätteleviä sanontoja kuten "Sen nyt tietää jokainen". Joka tuntee itsensä vähätellyksi, ei enää etsi ratkaisua vaan kostoa.</translation>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie &quot;Das weiß doch jeder&quot;. Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <translation>Keskustele ilman vähätteleviä sanontoja kuten &quot;Sen nyt tietää jokainen&quot;. Joka tuntee itsensä vähätellyksi, ei enää etsi ratkaisua vaan kostoa.</translation>
     </message>
     <message>
         <source>Wiederholen Sie eine berechtigte Forderung ruhig und unverändert, ohne sie jedes Mal neu zu begründen. Lange Rechtfertigungen laden zum Verhandeln ein.</source>
@@ -11313,8 +11313,8 @@ ei sovellu: %4</translation>
         <translation>Hankalien yritysten kanssa auttaa vain tiukkuus asiassa: aseta määräajat kirjallisesti, kirjaa virheet valokuvineen työmaapäiväkirjaan ja toteuta ilmoittamasi toimet.</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;Nro %1:&lt;/span&gt;&lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Nro %1:&lt;/span&gt;&lt;br /&gt;</translation>
     </message>
 </context>
 <context>

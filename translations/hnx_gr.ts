@@ -1066,7 +1066,7 @@ Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
         <translation>Δομικό υλικό</translation>
     </message>
     <message>
-        <source>Beispiel "Beton":</source>
+        <source>Beispiel &quot;Beton&quot;:</source>
         <translation>Παράδειγμα «σκυρόδεμα»:</translation>
     </message>
     <message>
@@ -1559,9 +1559,9 @@ ist kein ausführbares Programm.</source>
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
         <translation>Δεν έχει οριστεί πρόγραμμα ηχογράφησης.
-Για να ορίσετε το προτιμώμενο πρόγραμμα ηχογράφησης, κάντε κλικ στο 'Επιλογή προγράμματος'.</translation>
+Για να ορίσετε το προτιμώμενο πρόγραμμα ηχογράφησης, κάντε κλικ στο &apos;Επιλογή προγράμματος&apos;.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2259,7 +2259,7 @@ lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder ge
     </message>
     <message>
         <source>Der Vorgang wurde deshalb nicht ausgeführt.</source>
-        <translation>Γι' αυτό η ενέργεια δεν εκτελέστηκε.</translation>
+        <translation>Γι&apos; αυτό η ενέργεια δεν εκτελέστηκε.</translation>
     </message>
     <message>
         <source>Sie wurde beiseitegelegt als
@@ -2325,7 +2325,7 @@ Sie gehört dem Benutzer %3 und zeigt auf %4.</source>
 gehört Ihnen, aber Ihre Zugriffsrechte auf sie erlauben Ihnen nicht, sie zu öffnen. Ob ein anderes Programm sie gerade benutzt, lässt sich so nicht prüfen; Merkfolio ersetzt sie deshalb nicht. Geben Sie sich die Rechte an der Datei zurück, oder wählen Sie einen anderen Namen.</source>
         <translation>Το αρχείο
 %1
-σας ανήκει, αλλά τα δικαιώματα πρόσβασής σας σε αυτό δεν σας επιτρέπουν να το ανοίξετε. Έτσι δεν μπορεί να ελεγχθεί αν κάποιο άλλο πρόγραμμα το χρησιμοποιεί αυτή τη στιγμή· γι' αυτό το Merkfolio δεν το αντικαθιστά. Επαναφέρετε τα δικαιώματά σας στο αρχείο ή επιλέξτε άλλο όνομα.</translation>
+σας ανήκει, αλλά τα δικαιώματα πρόσβασής σας σε αυτό δεν σας επιτρέπουν να το ανοίξετε. Έτσι δεν μπορεί να ελεγχθεί αν κάποιο άλλο πρόγραμμα το χρησιμοποιεί αυτή τη στιγμή· γι&apos; αυτό το Merkfolio δεν το αντικαθιστά. Επαναφέρετε τα δικαιώματά σας στο αρχείο ή επιλέξτε άλλο όνομα.</translation>
     </message>
     <message>
         <source>%1 des Benutzers %2</source>
@@ -2424,7 +2424,7 @@ liegt eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt auf %3.</source>
     </message>
     <message>
         <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
-        <translation>Ό,τι θα αποκαθιστούσε το SQLite από τα δύο μαζί δεν είναι πλήρες Merkfolio: %1 Γι' αυτό άνοιξε μόνο το αρχείο, όπως αποθηκεύτηκε τελευταία. Αλλάζει μόνο όταν αποθηκεύσετε.</translation>
+        <translation>Ό,τι θα αποκαθιστούσε το SQLite από τα δύο μαζί δεν είναι πλήρες Merkfolio: %1 Γι&apos; αυτό άνοιξε μόνο το αρχείο, όπως αποθηκεύτηκε τελευταία. Αλλάζει μόνο όταν αποθηκεύσετε.</translation>
     </message>
     <message>
         <source>Geöffnet wurde die Arbeitskopie mit den ungespeicherten Änderungen der früheren Sitzung. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
@@ -2609,10 +2609,10 @@ hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperr
     <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>Το αρχείο
 %1
-δεν μπορεί να αποθηκευτεί με αυτό το όνομα: τα αρχεία με κατάληξη ".udf" είναι τα αρχεία κλειδώματος με τα οποία το Merkfolio σημειώνει ένα ανοιχτό ημερολόγιο. Επιλέξτε άλλο όνομα.</translation>
+δεν μπορεί να αποθηκευτεί με αυτό το όνομα: τα αρχεία με κατάληξη &quot;.udf&quot; είναι τα αρχεία κλειδώματος με τα οποία το Merkfolio σημειώνει ένα ανοιχτό ημερολόγιο. Επιλέξτε άλλο όνομα.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -2641,10 +2641,10 @@ kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" 
     <message>
         <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
 
-Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>Η βάση δεδομένων του νέου εγγράφου είναι κατεστραμμένη: ένα μέρος των δεδομένων της δεν μπορεί πλέον να διαβαστεί.
 
-Μπορείτε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο με 'Αποθήκευση ως'.</translation>
+Μπορείτε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο με &apos;Αποθήκευση ως&apos;.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -2661,10 +2661,10 @@ ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
     <message>
         <source>
 
-Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>
 
-Το κατεστραμμένο αρχείο και τα αντίγραφα ασφαλείας του δεν αντικαθίστανται. Μπορείτε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο με 'Αποθήκευση ως'.</translation>
+Το κατεστραμμένο αρχείο και τα αντίγραφα ασφαλείας του δεν αντικαθίστανται. Μπορείτε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο με &apos;Αποθήκευση ως&apos;.</translation>
     </message>
     <message>
         <source>Neben der Datei liegen keine Sicherungskopien.</source>
@@ -3023,10 +3023,10 @@ ist beschädigt oder keine Merkfolio-Datei.</source>
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Δεν έχετε δικαιώματα εγγραφής για το αρχείο %1.
 Αν θέλετε να αποθηκεύσετε το αρχείο, μπορείτε μόνο με άλλο όνομα ή σε άλλο φάκελο.
-Για τον σκοπό αυτό επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'.</translation>
+Για τον σκοπό αυτό επιλέξτε στο μενού &apos;Αρχείο&apos; την εντολή &apos;Αποθήκευση ως&apos;.</translation>
     </message>
     <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
@@ -3094,7 +3094,7 @@ Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.<
         <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
 Nummer trotzdem vergeben?</source>
         <translation>Ο αριθμός %1 χρησιμοποιείται ήδη στο προηγούμενο αρχείο %2!
-Να δοθεί ο αριθμός παρ' όλα αυτά;</translation>
+Να δοθεί ο αριθμός παρ&apos; όλα αυτά;</translation>
     </message>
     <message>
         <source>Bauherr</source>
@@ -3162,11 +3162,11 @@ Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führ
     </message>
     <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um Ihre Änderungen in einer neuen Datei zu sichern.
 </source>
         <translation>Το αρχείο %1 είναι κατεστραμμένο. Ούτε αυτό ούτε τα αντίγραφα ασφαλείας του αντικαθίστανται.
-Επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'
+Επιλέξτε στο μενού &apos;Αρχείο&apos; την εντολή &apos;Αποθήκευση ως&apos;
 για να αποθηκεύσετε τις αλλαγές σας σε νέο αρχείο.
 </translation>
     </message>
@@ -3176,11 +3176,11 @@ um Ihre Änderungen in einer neuen Datei zu sichern.
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Δεν μπορείτε να αποθηκεύσετε το αρχείο %1, επειδή δεν έχετε δικαιώματα εγγραφής.
-Επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'
+Επιλέξτε στο μενού &apos;Αρχείο&apos; την εντολή &apos;Αποθήκευση ως&apos;
 για να αποθηκεύσετε το αρχείο με άλλο όνομα ή σε άλλο φάκελο.
 </translation>
     </message>
@@ -3237,20 +3237,20 @@ zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
         <translation>Οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν στο %1.</translation>
     </message>
     <message>
-        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
-        <translation>Το πεδίο "%1" του πίνακα "%2" δεν μπορεί να είναι κενό.</translation>
+        <source>Das Feld &quot;%1&quot; der Tabelle &quot;%2&quot; darf nicht leer sein.</source>
+        <translation>Το πεδίο &quot;%1&quot; του πίνακα &quot;%2&quot; δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
-        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
-        <translation>Η τιμή στο πεδίο "%1" του πίνακα "%2" δεν επιτρέπεται.</translation>
+        <source>Der Wert im Feld &quot;%1&quot; der Tabelle &quot;%2&quot; ist nicht zulässig.</source>
+        <translation>Η τιμή στο πεδίο &quot;%1&quot; του πίνακα &quot;%2&quot; δεν επιτρέπεται.</translation>
     </message>
     <message>
-        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
-        <translation>Ο δίσκος είναι πλήρης: οι αλλαγές του πίνακα "%1" δεν ήταν δυνατό να εγγραφούν.</translation>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>Ο δίσκος είναι πλήρης: οι αλλαγές του πίνακα &quot;%1&quot; δεν ήταν δυνατό να εγγραφούν.</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
-        <translation>Οι αλλαγές του πίνακα "%1" δεν ήταν δυνατό να εγγραφούν.</translation>
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>Οι αλλαγές του πίνακα &quot;%1&quot; δεν ήταν δυνατό να εγγραφούν.</translation>
     </message>
     <message>
         <source>%1
@@ -3265,10 +3265,10 @@ Meldung der Datenbank: %2</source>
 Μήνυμα της βάσης δεδομένων: %2</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden, weil die Datei beschädigt ist.
 
 Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
-        <translation>Οι αλλαγές του πίνακα "%1" δεν ήταν δυνατό να εγγραφούν, επειδή το αρχείο είναι κατεστραμμένο.
+        <translation>Οι αλλαγές του πίνακα &quot;%1&quot; δεν ήταν δυνατό να εγγραφούν, επειδή το αρχείο είναι κατεστραμμένο.
 
 Οι αλλαγές δεν χάθηκαν, αλλά δεν έχουν αποθηκευτεί ακόμη.</translation>
     </message>
@@ -3454,7 +3454,7 @@ lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
     </message>
     <message>
         <source>die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Ob die Datei seither anderswo gespeichert wurde, lässt sich nicht feststellen; darum wurde sie nicht übernommen.</source>
-        <translation>το αντίγραφο εργασίας μιας προηγούμενης περιόδου που δεν τερματίστηκε κανονικά. Αν το αρχείο αποθηκεύτηκε από τότε αλλού δεν μπορεί να διαπιστωθεί· γι' αυτό δεν υιοθετήθηκε.</translation>
+        <translation>το αντίγραφο εργασίας μιας προηγούμενης περιόδου που δεν τερματίστηκε κανονικά. Αν το αρχείο αποθηκεύτηκε από τότε αλλού δεν μπορεί να διαπιστωθεί· γι&apos; αυτό δεν υιοθετήθηκε.</translation>
     </message>
     <message>
         <source>Sie gehört dem Benutzer %1.</source>
@@ -3515,12 +3515,12 @@ kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien
 %1
 wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
 
-Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem anderen Namen zu sichern.</source>
         <translation>Το αρχείο
 %1
 δεν αποθηκεύτηκε: αντικαταστάθηκε ή μετακινήθηκε από τότε που άνοιξε. %2
 
-Ό,τι βρίσκεται τώρα στο όνομά του δεν αντικαθίσταται. Οι αλλαγές σας δεν χάθηκαν: επιλέξτε 'Αποθήκευση ως' στο μενού 'Αρχείο' για να τις φυλάξετε με άλλο όνομα.</translation>
+Ό,τι βρίσκεται τώρα στο όνομά του δεν αντικαθίσταται. Οι αλλαγές σας δεν χάθηκαν: επιλέξτε &apos;Αποθήκευση ως&apos; στο μενού &apos;Αρχείο&apos; για να τις φυλάξετε με άλλο όνομα.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
@@ -3763,24 +3763,24 @@ wird nicht geöffnet.</source>
 %1
 liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Με το όνομα του αρχείου κλειδώματος
 %1
 υπάρχει ένα αρχείο του χρήστη %2. Το Merkfolio δεν το αλλάζει ούτε το αφαιρεί, και χωρίς δικό του αρχείο κλειδώματος το αρχείο %3 είναι ανοιχτό μόνο για ανάγνωση.
 Αν θέλετε να αποθηκεύσετε το αρχείο, μπορείτε μόνο με άλλο όνομα ή σε άλλο φάκελο.
-Για τον σκοπό αυτό επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'.</translation>
+Για τον σκοπό αυτό επιλέξτε στο μενού &apos;Αρχείο&apos; την εντολή &apos;Αποθήκευση ως&apos;.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
 %2
 liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Δεν μπορείτε να αποθηκεύσετε το αρχείο %1 με το όνομά του: με το όνομα του αρχείου κλειδώματός του
 %2
 υπάρχει ένα αρχείο του χρήστη %3, το οποίο το Merkfolio ούτε αλλάζει ούτε αφαιρεί.
-Επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'
+Επιλέξτε στο μενού &apos;Αρχείο&apos; την εντολή &apos;Αποθήκευση ως&apos;
 για να αποθηκεύσετε το αρχείο με άλλο όνομα ή σε άλλο φάκελο.
 </translation>
     </message>
@@ -3790,7 +3790,7 @@ um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern
 ist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als ihrer, und so lange Namen lässt der Datenträger nicht zu. Der Name eines Merkfolios darf hier höchstens %2 Bytes lang sein (ein Buchstabe wie „ä“ zählt zwei), dieser hat %3. Geben Sie der Datei einen kürzeren Namen.</source>
         <translation>Το όνομα του αρχείου
 %1
-είναι πολύ μεγάλο: το Merkfolio δημιουργεί γι' αυτό αρχεία με ονόματα μεγαλύτερα από το δικό του, και ο δίσκος δεν επιτρέπει τόσο μεγάλα ονόματα. Εδώ το όνομα ενός ημερολογίου μπορεί να έχει το πολύ %2 byte (ένα γράμμα όπως το «ä» μετρά για δύο)· αυτό έχει %3. Δώστε στο αρχείο ένα μικρότερο όνομα.</translation>
+είναι πολύ μεγάλο: το Merkfolio δημιουργεί γι&apos; αυτό αρχεία με ονόματα μεγαλύτερα από το δικό του, και ο δίσκος δεν επιτρέπει τόσο μεγάλα ονόματα. Εδώ το όνομα ενός ημερολογίου μπορεί να έχει το πολύ %2 byte (ένα γράμμα όπως το «ä» μετρά για δύο)· αυτό έχει %3. Δώστε στο αρχείο ένα μικρότερο όνομα.</translation>
     </message>
     <message>
         <source>Dateien mit der Endung „.udf“ sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet; unter einem solchen Namen schreibt Merkfolio keine andere Datei. Wählen Sie einen anderen Namen.</source>
@@ -3837,14 +3837,14 @@ Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu 
 Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
 
-Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
+Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
 </source>
         <translation>Πρέπει να εξουσιοδοτήσετε μία φορά το λογισμικό Velquist για το Dropbox σας.
 Το πρόγραμμα περιήγησης ανοίγει τώρα και σας ζητά να εξουσιοδοτήσετε το λογισμικό.
 Στη συνέχεια το Dropbox θα δημιουργήσει υποφάκελο για την ανταλλαγή των αρχείων Velquist
 με φορητή συσκευή (smartphone, tablet, φορητό υπολογιστή).
 
-Κάντε κλικ στο 'Η εξουσιοδότηση ολοκληρώθηκε' όταν ολοκληρώσετε την εξουσιοδότηση.
+Κάντε κλικ στο &apos;Η εξουσιοδότηση ολοκληρώθηκε&apos; όταν ολοκληρώσετε την εξουσιοδότηση.
 </translation>
     </message>
     <message>
@@ -4181,7 +4181,7 @@ Im Zuge der Datenbank-Bereinigung werden Ihre Änderungen gespeichert.
         <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
 Nummer trotzdem vergeben?</source>
         <translation>Ο αριθμός %1 χρησιμοποιείται ήδη στο προηγούμενο αρχείο %2!
-Να δοθεί ο αριθμός παρ' όλα αυτά;</translation>
+Να δοθεί ο αριθμός παρ&apos; όλα αυτά;</translation>
     </message>
     <message>
         <source>Bericht löschen</source>
@@ -4447,7 +4447,7 @@ Sie können ein neues Diktat hinzufügen.</source>
         <translation>Παρόντα πρόσωπα:</translation>
     </message>
     <message>
-        <source>Anwesende "Am Bau Beteiligte"</source>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
         <translation>Παρόντες «συμμετέχοντες στο έργο»</translation>
     </message>
     <message>
@@ -4669,7 +4669,7 @@ Sie können ein neues Diktat hinzufügen.</source>
         <source>Vorhandene Einstellungen werden überschrieben und gehen verloren.
 Möchten Sie dennoch Einstellungen laden?</source>
         <translation>Οι υπάρχουσες ρυθμίσεις θα αντικατασταθούν και θα χαθούν.
-Θέλετε παρ' όλα αυτά να φορτώσετε ρυθμίσεις;</translation>
+Θέλετε παρ&apos; όλα αυτά να φορτώσετε ρυθμίσεις;</translation>
     </message>
     <message>
         <source>Es existieren keine gespeicherten Einstellungen.</source>
@@ -5827,8 +5827,8 @@ Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutrage
         <translation>Σφάλμα</translation>
     </message>
     <message>
-        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
-        <translation>Το πρόγραμμα "%1" για το άνοιγμα του προγράμματος e-mail δεν βρέθηκε. Εγκαταστήστε το (πακέτο xdg-utils), διαφορετικά δεν είναι δυνατή η αποστολή e-mail!</translation>
+        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>Το πρόγραμμα &quot;%1&quot; για το άνοιγμα του προγράμματος e-mail δεν βρέθηκε. Εγκαταστήστε το (πακέτο xdg-utils), διαφορετικά δεν είναι δυνατή η αποστολή e-mail!</translation>
     </message>
     <message>
         <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
@@ -6141,29 +6141,29 @@ Sie können eine Folgedatei anlegen, indem Sie die Stammdaten exportieren.</sour
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'freshcheck.exe' im Ordner
+da die Datei &apos;freshcheck.exe&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Ο έλεγχος για ενημερώσεις δεν μπορεί να γίνει,
-επειδή το αρχείο 'freshcheck.exe' λείπει από τον φάκελο
+επειδή το αρχείο &apos;freshcheck.exe&apos; λείπει από τον φάκελο
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'config.txt' im Ordner
+da die Datei &apos;config.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Ο έλεγχος για ενημερώσεις δεν μπορεί να γίνει,
-επειδή το αρχείο 'config.txt' λείπει από τον φάκελο
+επειδή το αρχείο &apos;config.txt&apos; λείπει από τον φάκελο
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'versions.txt' im Ordner
+da die Datei &apos;versions.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Ο έλεγχος για ενημερώσεις δεν μπορεί να γίνει,
-επειδή το αρχείο 'versions.txt' λείπει από τον φάκελο
+επειδή το αρχείο &apos;versions.txt&apos; λείπει από τον φάκελο
 %1.</translation>
     </message>
     <message>
@@ -6293,28 +6293,28 @@ Für diese neue Datei ist Dropbox Synchronisation ausgeschaltet.</source>
     <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
-Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
         <translation>Δεν βρέθηκε φάκελος Dropbox στο σύστημά σας!
 Για να συγχρονίζετε αρχεία μέσω Dropbox, πρέπει να εγγραφείτε στον ιστότοπο του Dropbox και να εγκαταστήσετε το λογισμικό Dropbox.
-Αν το έχετε ήδη κάνει και έχετε ορίσει φάκελο Dropbox στο λογισμικό Dropbox, κάντε κλικ στο "Επιλογή φακέλου Dropbox" και επιλέξτε αυτόν τον φάκελο.</translation>
+Αν το έχετε ήδη κάνει και έχετε ορίσει φάκελο Dropbox στο λογισμικό Dropbox, κάντε κλικ στο &quot;Επιλογή φακέλου Dropbox&quot; και επιλέξτε αυτόν τον φάκελο.</translation>
     </message>
     <message>
         <source>Fehler beim Zugriff auf Dropbox-Ordner
 %1.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Σφάλμα πρόσβασης στον φάκελο Dropbox
 %1.
-Αν αυτός δεν είναι ο φάκελος Dropbox που χρησιμοποιείτε, κάντε κλικ στο "Επιλογή φακέλου Dropbox".</translation>
+Αν αυτός δεν είναι ο φάκελος Dropbox που χρησιμοποιείτε, κάντε κλικ στο &quot;Επιλογή φακέλου Dropbox&quot;.</translation>
     </message>
     <message>
         <source>Der Dropbox-Ordner
 %1
 existiert nicht.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Ο φάκελος Dropbox
 %1
 δεν υπάρχει.
-Αν αυτός δεν είναι ο φάκελος Dropbox που χρησιμοποιείτε, κάντε κλικ στο "Επιλογή φακέλου Dropbox".</translation>
+Αν αυτός δεν είναι ο φάκελος Dropbox που χρησιμοποιείτε, κάντε κλικ στο &quot;Επιλογή φακέλου Dropbox&quot;.</translation>
     </message>
     <message>
         <source>Dropbox Fehler</source>
@@ -6357,9 +6357,9 @@ Die Auswahl eines Dropbox-Unterordners führt dazu, dass keine Synchronisation s
         <translation>Ο συγχρονισμός του αρχείου %1 δεν ήταν δυνατό να πραγματοποιηθεί.</translation>
     </message>
     <message>
-        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
+        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
 Die Synchronisation konnte nicht durchgeführt werden.</source>
-        <translation>Ο υποφάκελος '%1' δεν υπάρχει στον φάκελο Dropbox %2.
+        <translation>Ο υποφάκελος &apos;%1&apos; δεν υπάρχει στον φάκελο Dropbox %2.
 Ο συγχρονισμός δεν ήταν δυνατό να πραγματοποιηθεί.</translation>
     </message>
     <message>
@@ -6526,11 +6526,11 @@ In beiden Fällen wird auf diesem Computer ein neues Merkfolio mit den vorhanden
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 Der Vorgang wird abgebrochen.</source>
         <translation>Σφάλμα στον φάκελο Dropbox:
-Ο υποφάκελος '%1' δεν υπάρχει στον φάκελο Dropbox
+Ο υποφάκελος &apos;%1&apos; δεν υπάρχει στον φάκελο Dropbox
  %2.
 Η διαδικασία ακυρώνεται.</translation>
     </message>
@@ -6704,11 +6704,11 @@ Soll die Merkfolio-Datei geöffnet und die Dropbox Synchronisation aktiviert wer
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 </source>
         <translation>Σφάλμα στον φάκελο Dropbox:
-Ο υποφάκελος '%1' δεν υπάρχει στον φάκελο Dropbox
+Ο υποφάκελος &apos;%1&apos; δεν υπάρχει στον φάκελο Dropbox
  %2.
 </translation>
     </message>
@@ -6992,9 +6992,9 @@ Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfüg
     </message>
     <message>
         <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
-Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
+Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
         <translation>Ο συγχρονισμός μέσω Dropbox δεν έχει ρυθμιστεί σε αυτή την εγκατάσταση.
-Γι' αυτό ο υποφάκελος Dropbox '%1' δεν μπορεί να δημιουργηθεί.</translation>
+Γι&apos; αυτό ο υποφάκελος Dropbox &apos;%1&apos; δεν μπορεί να δημιουργηθεί.</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -7046,15 +7046,15 @@ Vorgang fortsetzen?</source>
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 
 Synchronisation trotzdem ausschalten?</source>
         <translation>Σφάλμα στον φάκελο Dropbox:
-Ο υποφάκελος '%1' δεν υπάρχει στον φάκελο Dropbox
+Ο υποφάκελος &apos;%1&apos; δεν υπάρχει στον φάκελο Dropbox
  %2.
 
-Να απενεργοποιηθεί ο συγχρονισμός παρ' όλα αυτά;</translation>
+Να απενεργοποιηθεί ο συγχρονισμός παρ&apos; όλα αυτά;</translation>
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
@@ -7066,7 +7066,7 @@ Synchronisation trotzdem ausschalten?</source>
 Το αρχείο %1 δεν υπάρχει στον φάκελο Dropbox
  %2.
 
-Να απενεργοποιηθεί ο συγχρονισμός παρ' όλα αυτά;</translation>
+Να απενεργοποιηθεί ο συγχρονισμός παρ&apos; όλα αυτά;</translation>
     </message>
     <message>
         <source>Es steht noch eine Austauschdatei zum Import an.
@@ -7515,12 +7515,12 @@ wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
         <translation>Το έγγραφο άλλαξε.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Αυτό το αρχείο είναι ανοιχτό μόνο για ανάγνωση: με το όνομα του αρχείου κλειδώματός του υπάρχει ένα αρχείο του χρήστη %1, το οποίο το Merkfolio ούτε αλλάζει ούτε αφαιρεί. Μπορείτε να αποθηκεύσετε τις αλλαγές σας με άλλο όνομα ή σε άλλο φάκελο με την εντολή 'Αποθήκευση ως' στο μενού 'Αρχείο'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Αυτό το αρχείο είναι ανοιχτό μόνο για ανάγνωση: με το όνομα του αρχείου κλειδώματός του υπάρχει ένα αρχείο του χρήστη %1, το οποίο το Merkfolio ούτε αλλάζει ούτε αφαιρεί. Μπορείτε να αποθηκεύσετε τις αλλαγές σας με άλλο όνομα ή σε άλλο φάκελο με την εντολή &apos;Αποθήκευση ως&apos; στο μενού &apos;Αρχείο&apos;.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
-        <translation>Αυτό το αρχείο είναι ανοιχτό μόνο για ανάγνωση: δεν έχετε δικαιώματα εγγραφής για αυτό. Μπορείτε να αποθηκεύσετε τις αλλαγές σας με άλλο όνομα ή σε άλλο φάκελο με την εντολή 'Αποθήκευση ως' στο μενού 'Αρχείο'.</translation>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <translation>Αυτό το αρχείο είναι ανοιχτό μόνο για ανάγνωση: δεν έχετε δικαιώματα εγγραφής για αυτό. Μπορείτε να αποθηκεύσετε τις αλλαγές σας με άλλο όνομα ή σε άλλο φάκελο με την εντολή &apos;Αποθήκευση ως&apos; στο μενού &apos;Αρχείο&apos;.</translation>
     </message>
     <message>
         <source>%0 [schreibgeschützt] - Merkfolio</source>
@@ -8584,28 +8584,28 @@ Möchten Sie die Datei ersetzen?</source>
 <context>
     <name>HNXPictureReader</name>
     <message>
-        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <source>Das Bild &quot;%1&quot; ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
         <translation>Η εικόνα «%1» με %2 × %3 εικονοστοιχεία είναι πολύ μεγάλη· μπορούν να προστεθούν εικόνες έως %4 megapixel.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <source>Das Bild &quot;%1&quot; ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
         <translation>Η εικόνα «%1» είναι ελλιπής: το αρχείο τελειώνει πριν από το τέλος της εικόνας.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
         <translation>Το αρχείο «%1» δεν μπορεί να διαβαστεί ως εικόνα.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
         <translation>Το αρχείο «%1» δεν είναι φωτογραφία: μπορούν να προστεθούν εικόνες σε μορφή JPEG, PNG, BMP, GIF και TIFF.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>Η εικόνα «%1» είναι αποθηκευμένη σε περισσότερα από %2 περάσματα· εικόνες αποθηκευμένες με τόσο περίπλοκο τρόπο δεν προστίθενται.</translation>
     </message>
     <message>
-        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
-        <translation>Ο έλεγχος της εικόνας "%1" διαρκεί πολύ· δεν μεταφέρεται.</translation>
+        <source>Das Prüfen des Bildes &quot;%1&quot; dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Ο έλεγχος της εικόνας &quot;%1&quot; διαρκεί πολύ· δεν μεταφέρεται.</translation>
     </message>
 </context>
 <context>
@@ -8704,7 +8704,7 @@ Möchten Sie sie ersetzen?</source>
         <source>Anzahl oder Format der Parameter stimmt nicht!
 Möchten Sie den Text trotzdem ändern?</source>
         <translation>Ο αριθμός ή η μορφή των παραμέτρων δεν ταιριάζει!
-Θέλετε παρ' όλα αυτά να αλλάξετε το κείμενο;</translation>
+Θέλετε παρ&apos; όλα αυτά να αλλάξετε το κείμενο;</translation>
     </message>
     <message>
         <source>Text ändern</source>
@@ -8838,17 +8838,17 @@ Möchten Sie den Text trotzdem ändern?</source>
     </message>
     <message>
         <source>Wählen Sie Feld %1 des personenbezogenen Formats.
- Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Επιλέξτε το πεδίο %1 της μορφής για πρόσωπα.
- Επιλέξτε '- κενό -' για να μην εμφανίζεται αυτό το πεδίο.</translation>
+ Επιλέξτε &apos;- κενό -&apos; για να μην εμφανίζεται αυτό το πεδίο.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld 4 des personenbezogenen Formats.
 Dieses Feld wird in Klammern ausgegeben.
-Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Επιλέξτε το πεδίο 4 της μορφής για πρόσωπα.
 Αυτό το πεδίο εμφανίζεται σε παρένθεση.
-Επιλέξτε '- κενό -' για να μην εμφανίζεται αυτό το πεδίο.</translation>
+Επιλέξτε &apos;- κενό -&apos; για να μην εμφανίζεται αυτό το πεδίο.</translation>
     </message>
     <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
@@ -9050,36 +9050,36 @@ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
 %1</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
-        <translation>Το ερώτημα "%1" του προτύπου αναφοράς επιτρέπεται μόνο να διαβάζει (SELECT).</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>Το ερώτημα &quot;%1&quot; του προτύπου αναφοράς επιτρέπεται μόνο να διαβάζει (SELECT).</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
 %2</source>
-        <translation>Το ερώτημα "%1" του προτύπου αναφοράς είναι εσφαλμένο:
+        <translation>Το ερώτημα &quot;%1&quot; του προτύπου αναφοράς είναι εσφαλμένο:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
-        <translation>Το ερώτημα "%1" του προτύπου αναφοράς αναφέρει την άγνωστη παράμετρο :%2.</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>Το ερώτημα &quot;%1&quot; του προτύπου αναφοράς αναφέρει την άγνωστη παράμετρο :%2.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
 %2</source>
-        <translation>Το ερώτημα "%1" του προτύπου αναφοράς απέτυχε:
+        <translation>Το ερώτημα &quot;%1&quot; του προτύπου αναφοράς απέτυχε:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
-        <translation>Το ερώτημα "%1" του προτύπου αναφοράς διακόπηκε: τα ερωτήματα ενός προτύπου αναφοράς μπορούν να διαρκέσουν συνολικά το πολύ %2 δευτερόλεπτα.</translation>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>Το ερώτημα &quot;%1&quot; του προτύπου αναφοράς διακόπηκε: τα ερωτήματα ενός προτύπου αναφοράς μπορούν να διαρκέσουν συνολικά το πολύ %2 δευτερόλεπτα.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
-        <translation>Τα ερωτήματα του προτύπου αναφοράς επιστρέφουν περισσότερες από %1 γραμμές (στο ερώτημα "%2")· μια αναφορά δεν μπορεί να χωρέσει τόσες.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Τα ερωτήματα του προτύπου αναφοράς επιστρέφουν περισσότερες από %1 γραμμές (στο ερώτημα &quot;%2&quot;)· μια αναφορά δεν μπορεί να χωρέσει τόσες.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
-        <translation>Τα ερωτήματα του προτύπου αναφοράς επιστρέφουν περισσότερα από %1 MB δεδομένων (στο ερώτημα "%2")· μια αναφορά δεν μπορεί να χωρέσει τόσα.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Τα ερωτήματα του προτύπου αναφοράς επιστρέφουν περισσότερα από %1 MB δεδομένων (στο ερώτημα &quot;%2&quot;)· μια αναφορά δεν μπορεί να χωρέσει τόσα.</translation>
     </message>
 </context>
 <context>
@@ -9089,11 +9089,11 @@ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Σφάλμα βάσης δεδομένων</translation>
     </message>
     <message>
-        <source>Die Tabelle '%1' der Datei
+        <source>Die Tabelle &apos;%1&apos; der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
-        <translation>Ο πίνακας '%1' του αρχείου
+        <translation>Ο πίνακας &apos;%1&apos; του αρχείου
 %2
  δεν ήταν δυνατό να εισαχθεί.
 %3</translation>
@@ -9275,12 +9275,12 @@ Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie 
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle 'hnx' ist nicht belegt.
+.Die Stammdatentabelle &apos;hnx&apos; ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Σφάλμα στο αρχείο εισαγωγής 
 %1
-.Ο πίνακας βασικών δεδομένων 'hnx' είναι κενός.
+.Ο πίνακας βασικών δεδομένων &apos;hnx&apos; είναι κενός.
 
  Επικοινωνήστε με την υποστήριξη.</translation>
     </message>
@@ -9299,11 +9299,11 @@ Soll die gesamte Firmenliste des Merkfolios gelöscht werden?</source>
         <translation>Ακύρωση</translation>
     </message>
     <message>
-        <source>Die Tabelle 'hnx' der Datei
+        <source>Die Tabelle &apos;hnx&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>Ο πίνακας 'hnx' του αρχείου
+        <translation>Ο πίνακας &apos;hnx&apos; του αρχείου
 %1
  δεν ήταν δυνατό να εισαχθεί.
 %2</translation>
@@ -9331,21 +9331,21 @@ Die Firmenliste konnte nicht gelöscht werden.
  Επικοινωνήστε με την υποστήριξη.</translation>
     </message>
     <message>
-        <source>Die Tabelle 'company' der Datei
+        <source>Die Tabelle &apos;company&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>Ο πίνακας 'company' του αρχείου
+        <translation>Ο πίνακας &apos;company&apos; του αρχείου
 %1
  δεν ήταν δυνατό να εισαχθεί.
 %2</translation>
     </message>
     <message>
-        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Η ενημέρωση του πίνακα 'id_generator' απέτυχε. (Αρχείο εισαγωγής %1)
+        <translation>Η ενημέρωση του πίνακα &apos;id_generator&apos; απέτυχε. (Αρχείο εισαγωγής %1)
 Η λίστα εταιρειών δεν εισήχθη.
 
 %2</translation>
@@ -9630,7 +9630,7 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <source>Folgende Bauberichte der Datei wurden deshalb nicht importiert:
 
 </source>
-        <translation>Γι' αυτό οι ακόλουθες αναφορές έργου του αρχείου δεν εισήχθησαν:
+        <translation>Γι&apos; αυτό οι ακόλουθες αναφορές έργου του αρχείου δεν εισήχθησαν:
 
 </translation>
     </message>
@@ -9644,11 +9644,11 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
     </message>
     <message>
         <source>
-Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl &quot;Import von Bauberichten&quot; importieren.
 
 </source>
         <translation>
-Δεν εισάγονται πλέον αυτόματα. Μπορείτε να τα εισαγάγετε με την εντολή "Εισαγωγή αναφορών".
+Δεν εισάγονται πλέον αυτόματα. Μπορείτε να τα εισαγάγετε με την εντολή &quot;Εισαγωγή αναφορών&quot;.
 
 </translation>
     </message>
@@ -9682,7 +9682,7 @@ Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</
 wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht, damit ihr neuer Inhalt nicht verloren geht; er wird beim nächsten Import übernommen.</source>
         <translation>Το αρχείο ανταλλαγής
 %1
-αντικαταστάθηκε ή άλλαξε μετά την εισαγωγή. Γι' αυτό δεν διαγράφηκε, ώστε να μη χαθεί το νέο του περιεχόμενο· θα ληφθεί στην επόμενη εισαγωγή.</translation>
+αντικαταστάθηκε ή άλλαξε μετά την εισαγωγή. Γι&apos; αυτό δεν διαγράφηκε, ώστε να μη χαθεί το νέο του περιεχόμενο· θα ληφθεί στην επόμενη εισαγωγή.</translation>
     </message>
 </context>
 <context>
@@ -9700,40 +9700,40 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Άγνωστο στοιχείο &lt;%1&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Zahl "%1" im Attribut %2.</source>
-        <translation>Μη έγκυρος αριθμός "%1" στο χαρακτηριστικό %2.</translation>
+        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
+        <translation>Μη έγκυρος αριθμός &quot;%1&quot; στο χαρακτηριστικό %2.</translation>
     </message>
     <message>
-        <source>Ungültiger Wert "%1" im Attribut %2.</source>
-        <translation>Μη έγκυρη τιμή "%1" στο χαρακτηριστικό %2.</translation>
+        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
+        <translation>Μη έγκυρη τιμή &quot;%1&quot; στο χαρακτηριστικό %2.</translation>
     </message>
     <message>
         <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
         <translation>Το στοιχείο &lt;%1&gt; χρειάζεται όνομα από γράμματα, ψηφία και _.</translation>
     </message>
     <message>
-        <source>Unbekanntes Papierformat "%1".</source>
-        <translation>Άγνωστο μέγεθος χαρτιού "%1".</translation>
+        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
+        <translation>Άγνωστο μέγεθος χαρτιού &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Unbekannte Ausrichtung "%1".</source>
-        <translation>Άγνωστος προσανατολισμός "%1".</translation>
+        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
+        <translation>Άγνωστος προσανατολισμός &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
-        <translation>Το ερώτημα "%1" υπάρχει δύο φορές.</translation>
+        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
+        <translation>Το ερώτημα &quot;%1&quot; υπάρχει δύο φορές.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
-        <translation>Το ερώτημα "%1" δεν έχει δηλωθεί (προηγουμένως).</translation>
+        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
+        <translation>Το ερώτημα &quot;%1&quot; δεν έχει δηλωθεί (προηγουμένως).</translation>
     </message>
     <message>
         <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
         <translation>Το στοιχείο &lt;detail&gt; χρειάζεται ένα &lt;band&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Farbe "%1".</source>
-        <translation>Μη έγκυρο χρώμα "%1".</translation>
+        <source>Ungültige Farbe &quot;%1&quot;.</source>
+        <translation>Μη έγκυρο χρώμα &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
@@ -10123,7 +10123,7 @@ wurde nicht geschrieben: %2</source>
         <source>Was Merkfolio für sie geschrieben hatte, lag nicht mehr unverändert unter dem Namen
 %1
 bereit.</source>
-        <translation>Ό,τι είχε γράψει το Merkfolio γι' αυτό δεν βρισκόταν πια αμετάβλητο με το όνομα
+        <translation>Ό,τι είχε γράψει το Merkfolio γι&apos; αυτό δεν βρισκόταν πια αμετάβλητο με το όνομα
 %1</translation>
     </message>
     <message>
@@ -10242,8 +10242,8 @@ bereit.</source>
         <translation>Κείμενο αναζήτησης</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
-        <translation>Καταχωρίστε εδώ το κείμενο που αναζητάτε και κάντε κλικ στο "Αναζήτηση".</translation>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Καταχωρίστε εδώ το κείμενο που αναζητάτε και κάντε κλικ στο &quot;Αναζήτηση&quot;.</translation>
     </message>
     <message>
         <source>Groß-/Kleinschreibung beachten</source>
@@ -10317,7 +10317,7 @@ Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
     <message>
         <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
 %1
-Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+Mit &quot;Fotoalbum behalten&quot; kopieren Sie es in einen Ordner Ihrer Wahl.</source>
         <translation>Το άλμπουμ φωτογραφιών βρίσκεται σε προσωρινό φάκελο, ο οποίος διαγράφεται όταν τερματιστεί το Merkfolio:
 %1
 Με το «Διατήρηση άλμπουμ» το αντιγράφετε σε φάκελο της επιλογής σας.</translation>
@@ -10339,7 +10339,7 @@ Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
     <message>
         <source>Im Ordner
 %1
-gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel &quot;%2&quot;.
 Möchten Sie sie ersetzen?</source>
         <translation>Στον φάκελο
 %1
@@ -10654,11 +10654,11 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
-5. Wählen Sie 'Synchronisation'.
-6. Drücken Sie die Schaltfläche 'Dropbox'.
+5. Wählen Sie &apos;Synchronisation&apos;.
+6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
 7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
 8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
@@ -10666,9 +10666,9 @@ Synchronisation bestehender Merkfolios:
 11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
-2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 
 WARNUNG
 Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
@@ -10685,11 +10685,11 @@ Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein 
 
 Συγχρονισμός υπαρχόντων Merkfolio:
 1. Ανοίξτε με το λογισμικό Velquist το Merkfolio που θέλετε να επεξεργαστείτε στη φορητή συσκευή.
-2. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
-3. Επιλέξτε 'Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio'.
+2. Στο μενού &apos;Συγχρονισμός&apos; επιλέξτε &apos;Αυτόματα&apos;.
+3. Επιλέξτε &apos;Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio&apos;.
 4. Ξεκινήστε την εφαρμογή Velquist στη φορητή συσκευή σας.
-5. Επιλέξτε 'Συγχρονισμός'.
-6. Πατήστε το κουμπί 'Dropbox'.
+5. Επιλέξτε &apos;Συγχρονισμός&apos;.
+6. Πατήστε το κουμπί &apos;Dropbox&apos;.
 7. Επιλέξτε το αρχείο στη λίστα αρχείων και κατεβάστε το.
 8. Το αρχείο είναι τώρα διαθέσιμο για επεξεργασία στη φορητή συσκευή.
 9. Μετά την επεξεργασία ανεβάστε ξανά το αρχείο από τη φορητή συσκευή.
@@ -10697,9 +10697,9 @@ Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein 
 11. Επαναλάβετε τα βήματα 1-9 για όσα Merkfolio θέλετε.
 
 Συγχρονισμός Merkfolio που δημιουργήθηκαν στη φορητή συσκευή:
-1. Δημιουργήστε ένα Merkfolio στη φορητή συσκευή και ανεβάστε το μέσω 'Συγχρονισμός'.
-2. Στον επιτραπέζιο υπολογιστή, στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
-3. Επιλέξτε 'Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox' και ακολουθήστε τις οδηγίες.
+1. Δημιουργήστε ένα Merkfolio στη φορητή συσκευή και ανεβάστε το μέσω &apos;Συγχρονισμός&apos;.
+2. Στον επιτραπέζιο υπολογιστή, στο μενού &apos;Συγχρονισμός&apos; επιλέξτε &apos;Αυτόματα&apos;.
+3. Επιλέξτε &apos;Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox&apos; και ακολουθήστε τις οδηγίες.
 
 ΠΡΟΕΙΔΟΠΟΙΗΣΗ
 Μην επεξεργάζεστε ΠΟΤΕ ένα Merkfolio ταυτόχρονα και στις δύο συσκευές, διαφορετικά προκύπτει διένεξη.
@@ -10717,21 +10717,21 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie das Merkfolio mit der Velquist-Software.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Notebook.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
 1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
@@ -10749,21 +10749,21 @@ Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein 
 
 Συγχρονισμός υπαρχόντων Merkfolio:
 1. Ανοίξτε το Merkfolio με το λογισμικό Velquist.
-2. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
-3. Επιλέξτε 'Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio'.
+2. Στο μενού &apos;Συγχρονισμός&apos; επιλέξτε &apos;Αυτόματα&apos;.
+3. Επιλέξτε &apos;Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio&apos;.
 4. Ξεκινήστε το λογισμικό Velquist στον φορητό υπολογιστή.
-5. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
-6. Επιλέξτε 'Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox' και ακολουθήστε τις οδηγίες.
+5. Στο μενού &apos;Συγχρονισμός&apos; επιλέξτε &apos;Αυτόματα&apos;.
+6. Επιλέξτε &apos;Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox&apos; και ακολουθήστε τις οδηγίες.
 7. Το αρχείο είναι τώρα διαθέσιμο στον φορητό υπολογιστή και συγχρονίζεται αυτόματα με τον επιτραπέζιο υπολογιστή, μέχρι να απενεργοποιήσετε τον συγχρονισμό· απενεργοποιήστε τον και στις δύο συσκευές.
 8. Επαναλάβετε τα βήματα 1-6 για όσα Merkfolio θέλετε.
 
 Συγχρονισμός Merkfolio που δημιουργήθηκαν στον φορητό υπολογιστή:
 1. Δημιουργήστε ένα νέο Merkfolio στον φορητό υπολογιστή.
-2. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
-3. Επιλέξτε 'Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio'.
+2. Στο μενού &apos;Συγχρονισμός&apos; επιλέξτε &apos;Αυτόματα&apos;.
+3. Επιλέξτε &apos;Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio&apos;.
 4. Ξεκινήστε το λογισμικό Velquist στον επιτραπέζιο υπολογιστή.
-5. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
-6. Επιλέξτε 'Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox' και ακολουθήστε τις οδηγίες.
+5. Στο μενού &apos;Συγχρονισμός&apos; επιλέξτε &apos;Αυτόματα&apos;.
+6. Επιλέξτε &apos;Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox&apos; και ακολουθήστε τις οδηγίες.
 7. Το αρχείο είναι τώρα διαθέσιμο στον επιτραπέζιο υπολογιστή και συγχρονίζεται αυτόματα με τον φορητό υπολογιστή, μέχρι να απενεργοποιήσετε τον συγχρονισμό· απενεργοποιήστε τον και στις δύο συσκευές.
 8. Επαναλάβετε τα βήματα 1-6 για όσα Merkfolio θέλετε.
 
@@ -11059,8 +11059,8 @@ auch nicht: %4</source>
 <context>
     <name>HNXTextEditComboBox</name>
     <message>
-        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Αντιστοίχιση φωτογραφίας σε υπάρχον ελάττωμα:&lt;/b&gt;&lt;br&gt;Επιλέξτε ένα ελάττωμα κάνοντας κλικ στο βέλος επάνω δεξιά σε αυτό το πεδίο.&lt;br&gt;&lt;br&gt;&lt;b&gt;Κατάργηση της αντιστοίχισης:&lt;/b&gt;&lt;br&gt;Διαγράψτε το κείμενο στο πεδίο Περιγραφή ελαττώματος.&lt;br&gt;&lt;br&gt;&lt;b&gt;Καταγραφή νέου ελαττώματος:&lt;/b&gt;&lt;br&gt;Καταχωρίστε νέα περιγραφή ελαττώματος. Η φωτογραφία αντιστοιχίζεται στο νέο ελάττωμα.&lt;br&gt;&lt;br&gt;&lt;b&gt;Αλλαγή της περιγραφής ελαττώματος:&lt;/b&gt;&lt;br&gt;Αλλάξτε το κείμενο της περιγραφής ελαττώματος.&lt;br&gt;Το κείμενο της περιγραφής αλλάζει στο ελάττωμα&lt;br&gt;και σε όλες τις φωτογραφίες που αντιστοιχίζονται σε αυτό.</translation>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Αντιστοίχιση φωτογραφίας σε υπάρχον ελάττωμα:&lt;/b&gt;&lt;br&gt;Επιλέξτε ένα ελάττωμα κάνοντας κλικ στο βέλος επάνω δεξιά σε αυτό το πεδίο.&lt;br&gt;&lt;br&gt;&lt;b&gt;Κατάργηση της αντιστοίχισης:&lt;/b&gt;&lt;br&gt;Διαγράψτε το κείμενο στο πεδίο Περιγραφή ελαττώματος.&lt;br&gt;&lt;br&gt;&lt;b&gt;Καταγραφή νέου ελαττώματος:&lt;/b&gt;&lt;br&gt;Καταχωρίστε νέα περιγραφή ελαττώματος. Η φωτογραφία αντιστοιχίζεται στο νέο ελάττωμα.&lt;br&gt;&lt;br&gt;&lt;b&gt;Αλλαγή της περιγραφής ελαττώματος:&lt;/b&gt;&lt;br&gt;Αλλάξτε το κείμενο της περιγραφής ελαττώματος.&lt;br&gt;Το κείμενο της περιγραφής αλλάζει στο ελάττωμα&lt;br&gt;και σε όλες τις φωτογραφίες που αντιστοιχίζονται σε αυτό.</translation>
     </message>
     <message>
         <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
@@ -11224,12 +11224,12 @@ auch nicht: %4</source>
         <translation>Εμφάνιση συμβουλών</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;Καλώς ορίσατε!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Πώς θέλετε να ξεκινήσετε;&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Άνοιγμα υποδείγματος έργου&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Έναρξη σύντομου μαθήματος&lt;/a&gt; &lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Καλώς ορίσατε!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Πώς θέλετε να ξεκινήσετε;&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Άνοιγμα υποδείγματος έργου&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Έναρξη σύντομου μαθήματος&lt;/a&gt; &lt;br /&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Απευθείας στο πρόγραμμα&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Απευθείας στο πρόγραμμα&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
@@ -11272,7 +11272,7 @@ auch nicht: %4</source>
         <translation>Μιλάτε αργά και κρατάτε οπτική επαφή, ιδίως όταν δίνετε οδηγίες. Έτσι βλέπετε αν σας κατάλαβαν.</translation>
     </message>
     <message>
-        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie &quot;Das weiß doch jeder&quot;. Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
         <translation>Συζητάτε χωρίς υποτιμητικές εκφράσεις όπως «Αυτό το ξέρουν όλοι». Όποιος νιώθει ότι τον υποτιμούν δεν ψάχνει πια τη λύση αλλά την εκδίκηση.</translation>
     </message>
     <message>
@@ -11316,8 +11316,8 @@ auch nicht: %4</source>
         <translation>Με δύσκολες εταιρείες βοηθά μόνο η αυστηρότητα επί της ουσίας: ορίστε προθεσμίες γραπτώς, καταγράψτε τα ελαττώματα με φωτογραφίες στο ημερολόγιο έργου και εκτελέστε τα βήματα που ανακοινώσατε.</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;Αρ. %1:&lt;/span&gt;&lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Αρ. %1:&lt;/span&gt;&lt;br /&gt;</translation>
     </message>
 </context>
 <context>

@@ -1066,7 +1066,7 @@ Selectați o dimensiune a fontului mai mică de 6 puncte.</translation>
         <translation>Material de construcție</translation>
     </message>
     <message>
-        <source>Beispiel "Beton":</source>
+        <source>Beispiel &quot;Beton&quot;:</source>
         <translation>Exemplu „beton”:</translation>
     </message>
     <message>
@@ -1559,7 +1559,7 @@ nu este un program executabil.</translation>
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
         <translation>Nu este înregistrat niciun program de înregistrare.
 Pentru a înregistra programul preferat, faceți clic pe „Selectare program”.</translation>
     </message>
@@ -2609,10 +2609,10 @@ este ținut deschis chiar de Merkfolio: este un jurnal deschis, fișierul său d
     <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>Fișierul
 %1
-nu poate fi salvat sub acest nume: fișierele cu extensia ".udf" sunt fișierele de blocare prin care Merkfolio marchează un jurnal deschis. Alegeți alt nume.</translation>
+nu poate fi salvat sub acest nume: fișierele cu extensia &quot;.udf&quot; sunt fișierele de blocare prin care Merkfolio marchează un jurnal deschis. Alegeți alt nume.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -2641,7 +2641,7 @@ nu poate fi salvat sub acest nume: fișierele cu extensia ".udf" sunt fișierele
     <message>
         <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
 
-Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>Baza de date a documentului nou este deteriorată: o parte din datele ei nu mai poate fi citită.
 
 Puteți salva modificările într-un fișier nou cu „Salvare ca”.</translation>
@@ -2661,7 +2661,7 @@ este deteriorat: o parte din datele lui nu mai poate fi citită.
     <message>
         <source>
 
-Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>
 
 Fișierul deteriorat și copiile lui de siguranță nu sunt suprascrise. Puteți salva modificările într-un fișier nou cu „Salvare ca”.</translation>
@@ -3023,7 +3023,7 @@ este deteriorat sau nu este un fișier Merkfolio.</translation>
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Nu aveți drepturi de scriere pentru fișierul %1.
 Dacă doriți să salvați fișierul, puteți face acest lucru doar sub alt nume sau în alt dosar.
 În acest scop alegeți în meniul „Fișier” comanda „Salvare ca”.</translation>
@@ -3162,7 +3162,7 @@ Această operațiune poate reduce considerabil dimensiunea fișierului.
     </message>
     <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um Ihre Änderungen in einer neuen Datei zu sichern.
 </source>
         <translation>Fișierul %1 este deteriorat. Nici el, nici copiile lui de siguranță nu sunt suprascrise.
@@ -3176,7 +3176,7 @@ pentru a salva modificările într-un fișier nou.
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Nu puteți salva fișierul %1, deoarece nu aveți drepturi de scriere.
@@ -3237,19 +3237,19 @@ pentru salvarea setărilor nu a putut fi creat!</translation>
         <translation>Setările nu au putut fi salvate în %1.</translation>
     </message>
     <message>
-        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
+        <source>Das Feld &quot;%1&quot; der Tabelle &quot;%2&quot; darf nicht leer sein.</source>
         <translation>Câmpul „%1” al tabelului „%2” nu poate fi gol.</translation>
     </message>
     <message>
-        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
+        <source>Der Wert im Feld &quot;%1&quot; der Tabelle &quot;%2&quot; ist nicht zulässig.</source>
         <translation>Valoarea din câmpul „%1” al tabelului „%2” nu este permisă.</translation>
     </message>
     <message>
-        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
         <translation>Discul este plin: modificările tabelului „%1” nu au putut fi scrise.</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
         <translation>Modificările tabelului „%1” nu au putut fi scrise.</translation>
     </message>
     <message>
@@ -3265,7 +3265,7 @@ Modificările nu sunt pierdute, dar nu sunt încă salvate. Documentul nu a fost
 Mesajul bazei de date: %2</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden, weil die Datei beschädigt ist.
 
 Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
         <translation>Modificările tabelului „%1” nu au putut fi scrise, deoarece fișierul este deteriorat.
@@ -3515,12 +3515,12 @@ nu poate fi salvat: numele său se termină în „udf”, ca fișierele de bloc
 %1
 wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
 
-Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem anderen Namen zu sichern.</source>
         <translation>Fișierul
 %1
 nu a fost salvat: a fost înlocuit sau mutat de când a fost deschis. %2
 
-Ceea ce se află acum sub numele său nu este suprascris. Modificările dumneavoastră nu s-au pierdut: alegeți 'Salvare ca' din meniul 'Fișier' pentru a le salva sub alt nume.</translation>
+Ceea ce se află acum sub numele său nu este suprascris. Modificările dumneavoastră nu s-au pierdut: alegeți &apos;Salvare ca&apos; din meniul &apos;Fișier&apos; pentru a le salva sub alt nume.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
@@ -3763,7 +3763,7 @@ nu va fi deschis.</translation>
 %1
 liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Sub numele fișierului de blocare
 %1
 se află un fișier al utilizatorului %2. Merkfolio nu îl modifică și nu îl elimină, iar fără un fișier de blocare propriu fișierul %3 este deschis doar pentru citire.
@@ -3774,7 +3774,7 @@ Dacă doriți să salvați fișierul, puteți face acest lucru doar sub alt nume
         <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
 %2
 liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Nu puteți salva fișierul %1 sub numele său: sub numele fișierului său de blocare
@@ -3837,7 +3837,7 @@ Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu 
 Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
 
-Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
+Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
 </source>
         <translation>Trebuie să autorizați o singură dată programul Velquist pentru Dropbox-ul dvs.
 Browserul de internet se deschide acum și vi se cere să autorizați programul.
@@ -4447,7 +4447,7 @@ Puteți adăuga o dictare nouă.</translation>
         <translation>Persoane prezente:</translation>
     </message>
     <message>
-        <source>Anwesende "Am Bau Beteiligte"</source>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
         <translation>„Participanți la construcție” prezenți</translation>
     </message>
     <message>
@@ -5827,7 +5827,7 @@ Se recomandă să vă introduceți pe dvs. ca unic destinatar NON-BCC.</translat
         <translation>Eroare</translation>
     </message>
     <message>
-        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
         <translation>Programul „%1” pentru deschiderea programului de e-mail nu a fost găsit. Instalați-l (pachetul xdg-utils), altfel trimiterea e-mailurilor nu este posibilă!</translation>
     </message>
     <message>
@@ -6141,29 +6141,29 @@ Puteți crea un fișier de continuare exportând datele de bază.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'freshcheck.exe' im Ordner
+da die Datei &apos;freshcheck.exe&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Verificarea actualizărilor nu poate fi efectuată,
-deoarece fișierul 'freshcheck.exe' lipsește din dosarul
+deoarece fișierul &apos;freshcheck.exe&apos; lipsește din dosarul
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'config.txt' im Ordner
+da die Datei &apos;config.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Verificarea actualizărilor nu poate fi efectuată,
-deoarece fișierul 'config.txt' lipsește din dosarul
+deoarece fișierul &apos;config.txt&apos; lipsește din dosarul
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'versions.txt' im Ordner
+da die Datei &apos;versions.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Verificarea actualizărilor nu poate fi efectuată,
-deoarece fișierul 'versions.txt' lipsește din dosarul
+deoarece fișierul &apos;versions.txt&apos; lipsește din dosarul
 %1.</translation>
     </message>
     <message>
@@ -6293,7 +6293,7 @@ Pentru acest fișier nou, sincronizarea Dropbox este dezactivată.</translation>
     <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
-Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
         <translation>Nu s-a găsit niciun dosar Dropbox în sistemul dvs.!
 Pentru a sincroniza fișiere prin Dropbox, trebuie să vă înregistrați pe site-ul Dropbox și să instalați programul Dropbox.
 Dacă ați făcut deja acest lucru și ați configurat un dosar Dropbox în programul Dropbox, faceți clic pe „Selectare dosar Dropbox” și selectați acel dosar.</translation>
@@ -6301,7 +6301,7 @@ Dacă ați făcut deja acest lucru și ați configurat un dosar Dropbox în prog
     <message>
         <source>Fehler beim Zugriff auf Dropbox-Ordner
 %1.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Eroare la accesarea dosarului Dropbox
 %1.
 Dacă acesta nu este dosarul Dropbox pe care îl folosiți, faceți clic pe „Selectare dosar Dropbox”.</translation>
@@ -6310,7 +6310,7 @@ Dacă acesta nu este dosarul Dropbox pe care îl folosiți, faceți clic pe „S
         <source>Der Dropbox-Ordner
 %1
 existiert nicht.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Dosarul Dropbox
 %1
 nu există.
@@ -6357,9 +6357,9 @@ Dacă selectați un subdosar Dropbox, nu are loc nicio sincronizare.</translatio
         <translation>Sincronizarea fișierului %1 nu a putut fi efectuată.</translation>
     </message>
     <message>
-        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
+        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
 Die Synchronisation konnte nicht durchgeführt werden.</source>
-        <translation>Subdosarul '%1' nu există în dosarul dvs. Dropbox %2.
+        <translation>Subdosarul &apos;%1&apos; nu există în dosarul dvs. Dropbox %2.
 Sincronizarea nu a putut fi efectuată.</translation>
     </message>
     <message>
@@ -6526,11 +6526,11 @@ In beiden Fällen wird auf diesem Computer ein neues Merkfolio mit den vorhanden
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 Der Vorgang wird abgebrochen.</source>
         <translation>Eroare în dosarul Dropbox:
-Subdosarul '%1' nu există în dosarul Dropbox
+Subdosarul &apos;%1&apos; nu există în dosarul Dropbox
  %2.
 Operațiunea este întreruptă.</translation>
     </message>
@@ -6704,11 +6704,11 @@ Deschideți fișierul Merkfolio și activați sincronizarea Dropbox pentru a imp
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 </source>
         <translation>Eroare în dosarul Dropbox:
-Subdosarul '%1' nu există în dosarul Dropbox
+Subdosarul &apos;%1&apos; nu există în dosarul Dropbox
  %2.
 </translation>
     </message>
@@ -6992,9 +6992,9 @@ Apoi documentul este disponibil pentru editare pe dispozitivul mobil.
     </message>
     <message>
         <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
-Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
+Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
         <translation>Sincronizarea prin Dropbox nu este configurată în această instalare.
-De aceea subdosarul Dropbox '%1' nu poate fi creat.</translation>
+De aceea subdosarul Dropbox &apos;%1&apos; nu poate fi creat.</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -7046,12 +7046,12 @@ Continuați?</translation>
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 
 Synchronisation trotzdem ausschalten?</source>
         <translation>Eroare în dosarul Dropbox:
-Subdosarul '%1' nu există în dosarul Dropbox
+Subdosarul &apos;%1&apos; nu există în dosarul Dropbox
  %2.
 
 Dezactivați totuși sincronizarea?</translation>
@@ -7515,11 +7515,11 @@ a fost înlocuit sau mutat de când a fost deschis. %2</translation>
         <translation>Documentul a fost modificat.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
         <translation>Acest fișier este deschis doar pentru citire: sub numele fișierului său de blocare se află un fișier al utilizatorului %1, pe care Merkfolio nu îl modifică și nu îl elimină. Puteți salva modificările sub alt nume sau în alt dosar cu comanda „Salvare ca” din meniul „Fișier”.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
         <translation>Acest fișier este deschis doar pentru citire: nu aveți drepturi de scriere pentru el. Puteți salva modificările sub alt nume sau în alt dosar cu comanda „Salvare ca” din meniul „Fișier”.</translation>
     </message>
     <message>
@@ -8584,28 +8584,28 @@ Doriți să înlocuiți fișierul?</translation>
 <context>
     <name>HNXPictureReader</name>
     <message>
-        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <source>Das Bild &quot;%1&quot; ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
         <translation>Imaginea „%1” de %2 × %3 pixeli este prea mare; pot fi preluate imagini de până la %4 megapixeli.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <source>Das Bild &quot;%1&quot; ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
         <translation>Imaginea „%1” este incompletă: fișierul se termină înainte de sfârșitul imaginii.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
         <translation>Fișierul „%1” nu poate fi citit ca imagine.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
         <translation>Fișierul „%1” nu este o fotografie: pot fi preluate imagini în formatele JPEG, PNG, BMP, GIF și TIFF.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>Imaginea „%1” este salvată în mai mult de %2 treceri; imaginile salvate într-un mod atât de complicat nu sunt preluate.</translation>
     </message>
     <message>
-        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
-        <translation>Verificarea imaginii "%1" durează prea mult; nu este preluată.</translation>
+        <source>Das Prüfen des Bildes &quot;%1&quot; dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Verificarea imaginii &quot;%1&quot; durează prea mult; nu este preluată.</translation>
     </message>
 </context>
 <context>
@@ -8838,14 +8838,14 @@ Verificați drepturile dvs. de scriere pentru setări.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld %1 des personenbezogenen Formats.
- Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Selectați câmpul %1 al formatului pentru persoane.
  Selectați „- gol -” pentru a nu afișa acest câmp.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld 4 des personenbezogenen Formats.
 Dieses Feld wird in Klammern ausgegeben.
-Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Selectați câmpul 4 al formatului pentru persoane.
 Acest câmp este afișat între paranteze.
 Selectați „- gol -” pentru a nu afișa acest câmp.</translation>
@@ -9051,35 +9051,35 @@ Selectați „- gol -” pentru a nu afișa acest câmp.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
         <translation>Interogarea „%1” a șablonului de raport are voie doar să citească (SELECT).</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
 %2</source>
         <translation>Interogarea „%1” a șablonului de raport este greșită:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
         <translation>Interogarea „%1” a șablonului de raport numește parametrul necunoscut :%2.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
 %2</source>
         <translation>Interogarea „%1” a șablonului de raport a eșuat:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
         <translation>Interogarea „%1” a șablonului de raport a fost întreruptă: interogările unui șablon de raport pot dura împreună cel mult %2 secunde.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
         <translation>Interogările șablonului de raport returnează mai mult de %1 rânduri (la interogarea „%2”); un raport nu poate cuprinde atâtea.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
         <translation>Interogările șablonului de raport returnează mai mult de %1 MB de date (la interogarea „%2”); un raport nu poate cuprinde atât de mult.</translation>
     </message>
 </context>
@@ -9090,11 +9090,11 @@ Selectați „- gol -” pentru a nu afișa acest câmp.</translation>
         <translation>Eroare de bază de date</translation>
     </message>
     <message>
-        <source>Die Tabelle '%1' der Datei
+        <source>Die Tabelle &apos;%1&apos; der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
-        <translation>Tabelul '%1' al fișierului
+        <translation>Tabelul &apos;%1&apos; al fișierului
 %2
  nu a putut fi importat.
 %3</translation>
@@ -9276,12 +9276,12 @@ Actualizați mai întâi datele de bază în aplicație și apoi repetați sincr
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle 'hnx' ist nicht belegt.
+.Die Stammdatentabelle &apos;hnx&apos; ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Eroare în fișierul de import 
 %1
-.Tabelul de date de bază 'hnx' nu este completat.
+.Tabelul de date de bază &apos;hnx&apos; nu este completat.
 
  Contactați asistența.</translation>
     </message>
@@ -9300,11 +9300,11 @@ Soll die gesamte Firmenliste des Merkfolios gelöscht werden?</source>
         <translation>Anulare</translation>
     </message>
     <message>
-        <source>Die Tabelle 'hnx' der Datei
+        <source>Die Tabelle &apos;hnx&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>Tabelul 'hnx' al fișierului
+        <translation>Tabelul &apos;hnx&apos; al fișierului
 %1
  nu a putut fi importat.
 %2</translation>
@@ -9332,21 +9332,21 @@ Lista de firme nu a putut fi ștearsă.
  Contactați asistența.</translation>
     </message>
     <message>
-        <source>Die Tabelle 'company' der Datei
+        <source>Die Tabelle &apos;company&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>Tabelul 'company' al fișierului
+        <translation>Tabelul &apos;company&apos; al fișierului
 %1
  nu a putut fi importat.
 %2</translation>
     </message>
     <message>
-        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Actualizarea tabelului 'id_generator' a eșuat. (Fișier de import %1)
+        <translation>Actualizarea tabelului &apos;id_generator&apos; a eșuat. (Fișier de import %1)
 Lista de firme nu a fost importată.
 
 %2</translation>
@@ -9645,11 +9645,11 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
     </message>
     <message>
         <source>
-Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl &quot;Import von Bauberichten&quot; importieren.
 
 </source>
         <translation>
-Nu mai sunt importate de la sine. Le puteți importa cu comanda "Import de rapoarte".
+Nu mai sunt importate de la sine. Le puteți importa cu comanda &quot;Import de rapoarte&quot;.
 
 </translation>
     </message>
@@ -9701,11 +9701,11 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <translation>Element necunoscut &lt;%1&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Zahl "%1" im Attribut %2.</source>
+        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
         <translation>Număr nevalid „%1” în atributul %2.</translation>
     </message>
     <message>
-        <source>Ungültiger Wert "%1" im Attribut %2.</source>
+        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
         <translation>Valoare nevalidă „%1” în atributul %2.</translation>
     </message>
     <message>
@@ -9713,19 +9713,19 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <translation>Elementul &lt;%1&gt; are nevoie de un nume din litere, cifre și _.</translation>
     </message>
     <message>
-        <source>Unbekanntes Papierformat "%1".</source>
+        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
         <translation>Format de hârtie necunoscut „%1”.</translation>
     </message>
     <message>
-        <source>Unbekannte Ausrichtung "%1".</source>
+        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
         <translation>Orientare necunoscută „%1”.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
+        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
         <translation>Interogarea „%1” există de două ori.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
+        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
         <translation>Interogarea „%1” nu este declarată (anterior).</translation>
     </message>
     <message>
@@ -9733,7 +9733,7 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <translation>Elementul &lt;detail&gt; are nevoie de un &lt;band&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Farbe "%1".</source>
+        <source>Ungültige Farbe &quot;%1&quot;.</source>
         <translation>Culoare nevalidă „%1”.</translation>
     </message>
     <message>
@@ -10243,7 +10243,7 @@ bereit.</source>
         <translation>Text de căutat</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
         <translation>Introduceți aici textul căutat și faceți clic pe „Căutare”.</translation>
     </message>
     <message>
@@ -10318,7 +10318,7 @@ Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
     <message>
         <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
 %1
-Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+Mit &quot;Fotoalbum behalten&quot; kopieren Sie es in einen Ordner Ihrer Wahl.</source>
         <translation>Albumul foto se află într-un dosar temporar, care este șters când Merkfolio se închide:
 %1
 Cu „Păstrează albumul foto” îl copiați într-un dosar ales de dumneavoastră.</translation>
@@ -10340,7 +10340,7 @@ Cu „Păstrează albumul foto” îl copiați într-un dosar ales de dumneavoas
     <message>
         <source>Im Ordner
 %1
-gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel &quot;%2&quot;.
 Möchten Sie sie ersetzen?</source>
         <translation>În dosarul
 %1
@@ -10655,11 +10655,11 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
-5. Wählen Sie 'Synchronisation'.
-6. Drücken Sie die Schaltfläche 'Dropbox'.
+5. Wählen Sie &apos;Synchronisation&apos;.
+6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
 7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
 8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
@@ -10667,9 +10667,9 @@ Synchronisation bestehender Merkfolios:
 11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
-2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 
 WARNUNG
 Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
@@ -10718,21 +10718,21 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie das Merkfolio mit der Velquist-Software.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Notebook.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
 1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
@@ -11060,8 +11060,8 @@ nu este potrivit: %4</translation>
 <context>
     <name>HNXTextEditComboBox</name>
     <message>
-        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Atribuirea unei fotografii unui defect existent:&lt;/b&gt;&lt;br&gt;Selectați un defect făcând clic pe săgeata din dreapta sus a acestui câmp.&lt;br&gt;&lt;br&gt;&lt;b&gt;Anularea atribuirii:&lt;/b&gt;&lt;br&gt;Ștergeți textul din câmpul Descrierea defectului.&lt;br&gt;&lt;br&gt;&lt;b&gt;Înregistrarea unui defect nou:&lt;/b&gt;&lt;br&gt;Introduceți o descriere nouă a defectului. Fotografia este atribuită noului defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Modificarea descrierii defectului:&lt;/b&gt;&lt;br&gt;Modificați textul descrierii defectului.&lt;br&gt;Textul descrierii este modificat în defect&lt;br&gt;și în toate fotografiile atribuite defectului.</translation>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Atribuirea unei fotografii unui defect existent:&lt;/b&gt;&lt;br&gt;Selectați un defect făcând clic pe săgeata din dreapta sus a acestui câmp.&lt;br&gt;&lt;br&gt;&lt;b&gt;Anularea atribuirii:&lt;/b&gt;&lt;br&gt;Ștergeți textul din câmpul Descrierea defectului.&lt;br&gt;&lt;br&gt;&lt;b&gt;Înregistrarea unui defect nou:&lt;/b&gt;&lt;br&gt;Introduceți o descriere nouă a defectului. Fotografia este atribuită noului defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Modificarea descrierii defectului:&lt;/b&gt;&lt;br&gt;Modificați textul descrierii defectului.&lt;br&gt;Textul descrierii este modificat în defect&lt;br&gt;și în toate fotografiile atribuite defectului.</translation>
     </message>
     <message>
         <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
@@ -11225,12 +11225,12 @@ nu este potrivit: %4</translation>
         <translation>Afișare sfaturi</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;Bun venit!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Cum doriți să începeți?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Deschidere proiect exemplu&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Pornire curs scurt&lt;/a&gt; &lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Bun venit!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Cum doriți să începeți?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Deschidere proiect exemplu&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Pornire curs scurt&lt;/a&gt; &lt;br /&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direct la program&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direct la program&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
@@ -11273,7 +11273,7 @@ nu este potrivit: %4</translation>
         <translation>Vorbiți rar și păstrați contactul vizual, mai ales când dați indicații. Astfel vedeți dacă ați fost înțeles.</translation>
     </message>
     <message>
-        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie &quot;Das weiß doch jeder&quot;. Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
         <translation>Discutați fără formulări umilitoare precum „Asta o știe oricine”. Cine se simte umilit nu mai caută soluția, ci revanșa.</translation>
     </message>
     <message>
@@ -11317,8 +11317,8 @@ nu este potrivit: %4</translation>
         <translation>La firmele dificile ajută doar fermitatea în fond: stabiliți termene în scris, consemnați defectele cu fotografii în jurnalul de șantier și puneți în aplicare pașii anunțați.</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</translation>
     </message>
 </context>
 <context>

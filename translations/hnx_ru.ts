@@ -1066,7 +1066,7 @@ Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
         <translation>Стройматериал</translation>
     </message>
     <message>
-        <source>Beispiel "Beton":</source>
+        <source>Beispiel &quot;Beton&quot;:</source>
         <translation>Пример «бетон»:</translation>
     </message>
     <message>
@@ -1559,7 +1559,7 @@ ist kein ausführbares Programm.</source>
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
         <translation>Программа записи не указана.
 Чтобы указать предпочитаемую программу записи, нажмите «Выбрать программу».</translation>
     </message>
@@ -2608,10 +2608,10 @@ hält Merkfolio selbst geöffnet: Sie ist ein geöffnetes Merkfolio, seine Sperr
     <message>
         <source>Die Datei
 %1
-kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
         <translation>Файл
 %1
-нельзя сохранить под этим именем: файлы с расширением ".udf" — это файлы блокировки, которыми Merkfolio помечает открытый дневник. Выберите другое имя.</translation>
+нельзя сохранить под этим именем: файлы с расширением &quot;.udf&quot; — это файлы блокировки, которыми Merkfolio помечает открытый дневник. Выберите другое имя.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -2640,7 +2640,7 @@ kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung ".udf" 
     <message>
         <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
 
-Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>База данных нового документа повреждена: часть её данных больше не читается.
 
 Изменения можно сохранить в новом файле командой «Сохранить как».</translation>
@@ -2660,7 +2660,7 @@ ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
     <message>
         <source>
 
-Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
         <translation>
 
 Поврежденный файл и его резервные копии не перезаписываются. Изменения можно сохранить в новом файле командой «Сохранить как».</translation>
@@ -3022,7 +3022,7 @@ ist beschädigt oder keine Merkfolio-Datei.</source>
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>У вас нет прав на запись в файл %1.
 Сохранить файл можно только под другим именем или в другой папке.
 Для этого выберите в меню «Файл» пункт «Сохранить как».</translation>
@@ -3161,7 +3161,7 @@ Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führ
     </message>
     <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um Ihre Änderungen in einer neuen Datei zu sichern.
 </source>
         <translation>Файл %1 повреждён. Ни он, ни его резервные копии не перезаписываются.
@@ -3175,7 +3175,7 @@ um Ihre Änderungen in einer neuen Datei zu sichern.
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Невозможно сохранить файл %1, так как у вас нет прав на запись.
@@ -3236,19 +3236,19 @@ zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
         <translation>Не удалось сохранить настройки в %1.</translation>
     </message>
     <message>
-        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
+        <source>Das Feld &quot;%1&quot; der Tabelle &quot;%2&quot; darf nicht leer sein.</source>
         <translation>Поле «%1» таблицы «%2» не может быть пустым.</translation>
     </message>
     <message>
-        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
+        <source>Der Wert im Feld &quot;%1&quot; der Tabelle &quot;%2&quot; ist nicht zulässig.</source>
         <translation>Значение в поле «%1» таблицы «%2» недопустимо.</translation>
     </message>
     <message>
-        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
         <translation>Диск заполнен: изменения таблицы «%1» не удалось записать.</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
         <translation>Изменения таблицы «%1» не удалось записать.</translation>
     </message>
     <message>
@@ -3264,7 +3264,7 @@ Meldung der Datenbank: %2</source>
 Сообщение базы данных: %2</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden, weil die Datei beschädigt ist.
 
 Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
         <translation>Изменения таблицы «%1» не удалось записать, так как файл повреждён.
@@ -3514,12 +3514,12 @@ kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien
 %1
 wurde nicht gespeichert: Sie wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2
 
-Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+Was jetzt unter ihrem Namen liegt, wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;, um sie unter einem anderen Namen zu sichern.</source>
         <translation>Файл
 %1
 не сохранён: с момента открытия он был заменён или перемещён. %2
 
-То, что теперь находится под его именем, не перезаписывается. Ваши изменения не потеряны: выберите в меню 'Файл' пункт 'Сохранить как', чтобы сохранить их под другим именем.</translation>
+То, что теперь находится под его именем, не перезаписывается. Ваши изменения не потеряны: выберите в меню &apos;Файл&apos; пункт &apos;Сохранить как&apos;, чтобы сохранить их под другим именем.</translation>
     </message>
     <message>
         <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
@@ -3762,7 +3762,7 @@ wird nicht geöffnet.</source>
 %1
 liegt eine Datei des Benutzers %2. Merkfolio ändert und entfernt sie nicht, und ohne eigene Sperrdatei ist die Datei %3 nur zum Lesen geöffnet.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>Под именем файла блокировки
 %1
 находится файл пользователя %2. Merkfolio не изменяет и не удаляет его, а без собственного файла блокировки файл %3 открыт только для чтения.
@@ -3773,7 +3773,7 @@ Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
         <source>Sie können die Datei %1 nicht unter ihrem Namen speichern: Unter dem Namen ihrer Sperrdatei
 %2
 liegt eine Datei des Benutzers %3, die Merkfolio weder ändert noch entfernt.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Невозможно сохранить файл %1 под его именем: под именем его файла блокировки
@@ -3836,7 +3836,7 @@ Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu 
 Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
 
-Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
+Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
 </source>
         <translation>Программу Velquist необходимо один раз авторизовать для вашего Dropbox.
 Сейчас откроется интернет-браузер, и вам будет предложено авторизовать программу.
@@ -4445,7 +4445,7 @@ Sie können ein neues Diktat hinzufügen.</source>
         <translation>Присутствующие лица:</translation>
     </message>
     <message>
-        <source>Anwesende "Am Bau Beteiligte"</source>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
         <translation>Присутствующие «участники строительства»</translation>
     </message>
     <message>
@@ -5825,7 +5825,7 @@ Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutrage
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
         <translation>Программа «%1» для открытия почтовой программы не найдена. Установите её (пакет xdg-utils), иначе отправка e-mail невозможна!</translation>
     </message>
     <message>
@@ -6139,33 +6139,33 @@ Sie können eine Folgedatei anlegen, indem Sie die Stammdaten exportieren.</sour
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'freshcheck.exe' im Ordner
+da die Datei &apos;freshcheck.exe&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Проверка обновлений невозможна,
 так как в папке
 %1
-нет файла 'freshcheck.exe'.</translation>
+нет файла &apos;freshcheck.exe&apos;.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'config.txt' im Ordner
+da die Datei &apos;config.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Проверка обновлений невозможна,
 так как в папке
 %1
-нет файла 'config.txt'.</translation>
+нет файла &apos;config.txt&apos;.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei 'versions.txt' im Ordner
+da die Datei &apos;versions.txt&apos; im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Проверка обновлений невозможна,
 так как в папке
 %1
-нет файла 'versions.txt'.</translation>
+нет файла &apos;versions.txt&apos;.</translation>
     </message>
     <message>
         <source>Update Test</source>
@@ -6293,7 +6293,7 @@ Für diese neue Datei ist Dropbox Synchronisation ausgeschaltet.</source>
     <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
-Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
         <translation>Папка Dropbox в вашей системе не найдена!
 Чтобы синхронизировать файлы через Dropbox, зарегистрируйтесь на сайте Dropbox и установите программу Dropbox.
 Если вы уже это сделали и создали папку Dropbox в программе Dropbox, нажмите «Выбрать папку Dropbox» и выберите эту папку.</translation>
@@ -6301,7 +6301,7 @@ Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner ei
     <message>
         <source>Fehler beim Zugriff auf Dropbox-Ordner
 %1.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Ошибка доступа к папке Dropbox
 %1.
 Если это не та папка Dropbox, которой вы пользуетесь, нажмите «Выбрать папку Dropbox».</translation>
@@ -6310,7 +6310,7 @@ Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dro
         <source>Der Dropbox-Ordner
 %1
 existiert nicht.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
         <translation>Папка Dropbox
 %1
 не существует.
@@ -6357,9 +6357,9 @@ Die Auswahl eines Dropbox-Unterordners führt dazu, dass keine Synchronisation s
         <translation>Не удалось синхронизировать файл %1.</translation>
     </message>
     <message>
-        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
+        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
 Die Synchronisation konnte nicht durchgeführt werden.</source>
-        <translation>Подпапка '%1' не существует в вашей папке Dropbox %2.
+        <translation>Подпапка &apos;%1&apos; не существует в вашей папке Dropbox %2.
 Синхронизацию выполнить не удалось.</translation>
     </message>
     <message>
@@ -6526,11 +6526,11 @@ In beiden Fällen wird auf diesem Computer ein neues Merkfolio mit den vorhanden
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 Der Vorgang wird abgebrochen.</source>
         <translation>Ошибка в папке Dropbox:
-Подпапка '%1' не существует в папке Dropbox
+Подпапка &apos;%1&apos; не существует в папке Dropbox
  %2.
 Операция прерывается.</translation>
     </message>
@@ -6704,11 +6704,11 @@ Soll die Merkfolio-Datei geöffnet und die Dropbox Synchronisation aktiviert wer
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 </source>
         <translation>Ошибка в папке Dropbox:
-Подпапка '%1' не существует в папке Dropbox
+Подпапка &apos;%1&apos; не существует в папке Dropbox
  %2.
 </translation>
     </message>
@@ -6992,9 +6992,9 @@ Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfüg
     </message>
     <message>
         <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
-Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
+Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
         <translation>Синхронизация через Dropbox в этой установке не настроена.
-Поэтому подпапку Dropbox '%1' создать невозможно.</translation>
+Поэтому подпапку Dropbox &apos;%1&apos; создать невозможно.</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -7046,12 +7046,12 @@ Vorgang fortsetzen?</source>
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
  %2.
 
 Synchronisation trotzdem ausschalten?</source>
         <translation>Ошибка в папке Dropbox:
-Подпапка '%1' не существует в папке Dropbox
+Подпапка &apos;%1&apos; не существует в папке Dropbox
  %2.
 
 Всё равно выключить синхронизацию?</translation>
@@ -7515,11 +7515,11 @@ wurde ersetzt oder verschoben, seit sie geöffnet wurde. %2</source>
         <translation>Документ был изменён.</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Unter dem Namen ihrer Sperrdatei liegt eine Datei des Benutzers %1, die Merkfolio weder ändert noch entfernt. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
         <translation>Этот файл открыт только для чтения: под именем его файла блокировки находится файл пользователя %1, который Merkfolio не изменяет и не удаляет. Сохранить изменения под другим именем или в другой папке можно командой «Сохранить как» в меню «Файл».</translation>
     </message>
     <message>
-        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über 'Datei' und 'Speichern unter' unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
+        <source>Diese Datei ist nur zum Lesen geöffnet: Sie haben keine Schreibrechte für sie. Ihre Änderungen können Sie über &apos;Datei&apos; und &apos;Speichern unter&apos; unter einem anderen Namen oder in einem anderen Ordner speichern.</source>
         <translation>Этот файл открыт только для чтения: у вас нет прав на запись в него. Сохранить изменения под другим именем или в другой папке можно командой «Сохранить как» в меню «Файл».</translation>
     </message>
     <message>
@@ -8583,28 +8583,28 @@ Möchten Sie die Datei ersetzen?</source>
 <context>
     <name>HNXPictureReader</name>
     <message>
-        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <source>Das Bild &quot;%1&quot; ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
         <translation>Изображение «%1» размером %2 × %3 пикселей слишком велико; можно добавлять изображения до %4 мегапикселей.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <source>Das Bild &quot;%1&quot; ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
         <translation>Изображение «%1» неполное: файл заканчивается раньше, чем изображение.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
         <translation>Файл «%1» не удаётся прочитать как изображение.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
         <translation>Файл «%1» не является фотографией: можно добавлять изображения в форматах JPEG, PNG, BMP, GIF и TIFF.</translation>
     </message>
     <message>
-        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>Изображение «%1» сохранено более чем в %2 проходах; изображения, сохранённые столь сложным образом, не добавляются.</translation>
     </message>
     <message>
-        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
-        <translation>Проверка изображения "%1" занимает слишком много времени; оно не переносится.</translation>
+        <source>Das Prüfen des Bildes &quot;%1&quot; dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Проверка изображения &quot;%1&quot; занимает слишком много времени; оно не переносится.</translation>
     </message>
 </context>
 <context>
@@ -8837,14 +8837,14 @@ Möchten Sie den Text trotzdem ändern?</source>
     </message>
     <message>
         <source>Wählen Sie Feld %1 des personenbezogenen Formats.
- Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Выберите поле %1 формата для лиц.
  Выберите «- пусто -», чтобы не выводить это поле.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld 4 des personenbezogenen Formats.
 Dieses Feld wird in Klammern ausgegeben.
-Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
         <translation>Выберите поле 4 формата для лиц.
 Это поле выводится в скобках.
 Выберите «- пусто -», чтобы не выводить это поле.</translation>
@@ -9050,35 +9050,35 @@ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
 %1</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
         <translation>Запрос «%1» шаблона отчёта может только читать (SELECT).</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
 %2</source>
         <translation>Запрос «%1» шаблона отчёта содержит ошибку:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
         <translation>Запрос «%1» шаблона отчёта ссылается на неизвестный параметр :%2.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
 %2</source>
         <translation>Запрос «%1» шаблона отчёта не выполнен:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
         <translation>Запрос «%1» шаблона отчёта прерван: запросы шаблона отчёта вместе могут выполняться не более %2 секунд.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
         <translation>Запросы шаблона отчёта возвращают более %1 строк (в запросе «%2»); отчёт не может вместить столько.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
         <translation>Запросы шаблона отчёта возвращают более %1 МБ данных (в запросе «%2»); отчёт не может вместить столько.</translation>
     </message>
 </context>
@@ -9089,11 +9089,11 @@ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Ошибка базы данных</translation>
     </message>
     <message>
-        <source>Die Tabelle '%1' der Datei
+        <source>Die Tabelle &apos;%1&apos; der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
-        <translation>Таблицу '%1' файла
+        <translation>Таблицу &apos;%1&apos; файла
 %2
  не удалось импортировать.
 %3</translation>
@@ -9275,12 +9275,12 @@ Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie 
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle 'hnx' ist nicht belegt.
+.Die Stammdatentabelle &apos;hnx&apos; ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Ошибка в файле импорта 
 %1
-.Таблица основных данных 'hnx' не заполнена.
+.Таблица основных данных &apos;hnx&apos; не заполнена.
 
  Обратитесь в службу поддержки.</translation>
     </message>
@@ -9299,11 +9299,11 @@ Soll die gesamte Firmenliste des Merkfolios gelöscht werden?</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Die Tabelle 'hnx' der Datei
+        <source>Die Tabelle &apos;hnx&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>Таблицу 'hnx' файла
+        <translation>Таблицу &apos;hnx&apos; файла
 %1
  не удалось импортировать.
 %2</translation>
@@ -9331,21 +9331,21 @@ Die Firmenliste konnte nicht gelöscht werden.
  Обратитесь в службу поддержки.</translation>
     </message>
     <message>
-        <source>Die Tabelle 'company' der Datei
+        <source>Die Tabelle &apos;company&apos; der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
-        <translation>Таблицу 'company' файла
+        <translation>Таблицу &apos;company&apos; файла
 %1
  не удалось импортировать.
 %2</translation>
     </message>
     <message>
-        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Не удалось обновить таблицу 'id_generator'. (Файл импорта %1)
+        <translation>Не удалось обновить таблицу &apos;id_generator&apos;. (Файл импорта %1)
 Список фирм не импортирован.
 
 %2</translation>
@@ -9644,11 +9644,11 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
     </message>
     <message>
         <source>
-Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl &quot;Import von Bauberichten&quot; importieren.
 
 </source>
         <translation>
-Они больше не импортируются автоматически. Вы можете импортировать их командой "Импорт отчётов".
+Они больше не импортируются автоматически. Вы можете импортировать их командой &quot;Импорт отчётов&quot;.
 
 </translation>
     </message>
@@ -9700,40 +9700,40 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Неизвестный элемент &lt;%1&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Zahl "%1" im Attribut %2.</source>
-        <translation>Недопустимое число "%1" в атрибуте %2.</translation>
+        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
+        <translation>Недопустимое число &quot;%1&quot; в атрибуте %2.</translation>
     </message>
     <message>
-        <source>Ungültiger Wert "%1" im Attribut %2.</source>
-        <translation>Недопустимое значение "%1" в атрибуте %2.</translation>
+        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
+        <translation>Недопустимое значение &quot;%1&quot; в атрибуте %2.</translation>
     </message>
     <message>
         <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
         <translation>Элементу &lt;%1&gt; требуется имя из букв, цифр и _.</translation>
     </message>
     <message>
-        <source>Unbekanntes Papierformat "%1".</source>
-        <translation>Неизвестный формат бумаги "%1".</translation>
+        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
+        <translation>Неизвестный формат бумаги &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Unbekannte Ausrichtung "%1".</source>
-        <translation>Неизвестная ориентация "%1".</translation>
+        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
+        <translation>Неизвестная ориентация &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
-        <translation>Запрос "%1" встречается дважды.</translation>
+        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
+        <translation>Запрос &quot;%1&quot; встречается дважды.</translation>
     </message>
     <message>
-        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
-        <translation>Запрос "%1" не объявлен (ранее).</translation>
+        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
+        <translation>Запрос &quot;%1&quot; не объявлен (ранее).</translation>
     </message>
     <message>
         <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
         <translation>Элементу &lt;detail&gt; требуется &lt;band&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Farbe "%1".</source>
-        <translation>Недопустимый цвет "%1".</translation>
+        <source>Ungültige Farbe &quot;%1&quot;.</source>
+        <translation>Недопустимый цвет &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
@@ -10242,7 +10242,7 @@ bereit.</source>
         <translation>Текст для поиска</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
         <translation>Введите здесь текст для поиска и нажмите «Поиск».</translation>
     </message>
     <message>
@@ -10317,7 +10317,7 @@ Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen.</source>
     <message>
         <source>Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet wird:
 %1
-Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
+Mit &quot;Fotoalbum behalten&quot; kopieren Sie es in einen Ordner Ihrer Wahl.</source>
         <translation>Фотоальбом находится во временной папке, которая удаляется при завершении Merkfolio:
 %1
 Кнопкой «Сохранить фотоальбом» вы скопируете его в папку по своему выбору.</translation>
@@ -10339,7 +10339,7 @@ Mit "Fotoalbum behalten" kopieren Sie es in einen Ordner Ihrer Wahl.</source>
     <message>
         <source>Im Ordner
 %1
-gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "%2".
+gibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel &quot;%2&quot;.
 Möchten Sie sie ersetzen?</source>
         <translation>В папке
 %1
@@ -10654,11 +10654,11 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
-5. Wählen Sie 'Synchronisation'.
-6. Drücken Sie die Schaltfläche 'Dropbox'.
+5. Wählen Sie &apos;Synchronisation&apos;.
+6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
 7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
 8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
@@ -10666,9 +10666,9 @@ Synchronisation bestehender Merkfolios:
 11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
-2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 
 WARNUNG
 Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
@@ -10717,21 +10717,21 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie das Merkfolio mit der Velquist-Software.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Notebook.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
 1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
-2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
 4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
-5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
-6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
@@ -11059,8 +11059,8 @@ auch nicht: %4</source>
 <context>
     <name>HNXTextEditComboBox</name>
     <message>
-        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Привязать фото к существующему дефекту:&lt;/b&gt;&lt;br&gt;Выберите дефект, нажав стрелку справа вверху в этом поле.&lt;br&gt;&lt;br&gt;&lt;b&gt;Снять привязку:&lt;/b&gt;&lt;br&gt;Удалите текст в поле «Описание дефекта».&lt;br&gt;&lt;br&gt;&lt;b&gt;Зафиксировать новый дефект:&lt;/b&gt;&lt;br&gt;Введите новое описание дефекта. Фото будет привязано к новому дефекту.&lt;br&gt;&lt;br&gt;&lt;b&gt;Изменить описание дефекта:&lt;/b&gt;&lt;br&gt;Измените текст описания дефекта.&lt;br&gt;Текст описания дефекта изменится в самом дефекте&lt;br&gt;и во всех привязанных к нему фотографиях.</translation>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Привязать фото к существующему дефекту:&lt;/b&gt;&lt;br&gt;Выберите дефект, нажав стрелку справа вверху в этом поле.&lt;br&gt;&lt;br&gt;&lt;b&gt;Снять привязку:&lt;/b&gt;&lt;br&gt;Удалите текст в поле «Описание дефекта».&lt;br&gt;&lt;br&gt;&lt;b&gt;Зафиксировать новый дефект:&lt;/b&gt;&lt;br&gt;Введите новое описание дефекта. Фото будет привязано к новому дефекту.&lt;br&gt;&lt;br&gt;&lt;b&gt;Изменить описание дефекта:&lt;/b&gt;&lt;br&gt;Измените текст описания дефекта.&lt;br&gt;Текст описания дефекта изменится в самом дефекте&lt;br&gt;и во всех привязанных к нему фотографиях.</translation>
     </message>
     <message>
         <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
@@ -11224,12 +11224,12 @@ auch nicht: %4</source>
         <translation>Показать советы</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;Добро пожаловать!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;С чего вы хотите начать?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Открыть образец проекта&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Начать краткий курс&lt;/a&gt; &lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Добро пожаловать!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;С чего вы хотите начать?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Открыть образец проекта&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Начать краткий курс&lt;/a&gt; &lt;br /&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Сразу к программе&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Сразу к программе&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
@@ -11272,7 +11272,7 @@ auch nicht: %4</source>
         <translation>Говорите медленно и смотрите собеседнику в глаза, особенно при указаниях. Так вы увидите, поняли ли вас.</translation>
     </message>
     <message>
-        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie &quot;Das weiß doch jeder&quot;. Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
         <translation>Обсуждайте без унизительных фраз вроде «Это же всем известно». Кто чувствует себя униженным, ищет уже не решение, а реванш.</translation>
     </message>
     <message>
@@ -11316,8 +11316,8 @@ auch nicht: %4</source>
         <translation>С трудными фирмами помогает только твёрдость по существу: устанавливайте сроки письменно, фиксируйте дефекты с фотографиями в журнале работ и выполняйте объявленные шаги.</translation>
     </message>
     <message>
-        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
-        <translation>&lt;span style=" font-weight:600;"&gt;№ %1:&lt;/span&gt;&lt;br /&gt;</translation>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;№ %1:&lt;/span&gt;&lt;br /&gt;</translation>
     </message>
 </context>
 <context>
