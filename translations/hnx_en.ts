@@ -8631,6 +8631,61 @@ Do you want to replace the file?</translation>
     </message>
 </context>
 <context>
+    <name>HNXPlacementPlan</name>
+    <message>
+        <source>Dateien eines Layouts</source>
+        <translation>Files of a layout</translation>
+    </message>
+    <message>
+        <source>%1: wieder die frühere Datei</source>
+        <translation>%1: the earlier file again</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs ist entfernt</source>
+        <translation>%1: the run&apos;s file has been removed</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei liegt unter
+%2</source>
+        <translation>%1: the run&apos;s file; the earlier file lies under
+%2</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei ist nicht mehr da</source>
+        <translation>%1: the run&apos;s file; the earlier file is no longer there</translation>
+    </message>
+    <message>
+        <source>%1: die frühere Datei liegt unter
+%2</source>
+        <translation>%1: the earlier file lies under
+%2</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, nachdem alle Dateien eines Layouts ihre Namen eingenommen hatten. Beim Start wurden die Dateien entfernt, die sie ersetzt hatten:
+
+%1</source>
+        <translation>Merkfolio was ended after all files of a layout had taken their names. At start-up the files they replaced were removed:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start wurde das zurückgenommen:
+
+%1</source>
+        <translation>Merkfolio was ended while the files of a layout were taking their names. At start-up this was undone:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start ließ sich das nicht ganz zurücknehmen:
+
+%1</source>
+        <translation>Merkfolio was ended while the files of a layout were taking their names. At start-up this could not be undone completely:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintDialog</name>
     <message>
         <source>Die Datei
@@ -10107,6 +10162,12 @@ bereit.</source>
         <source>Diese blieben, wie sie waren:
 %1</source>
         <translation>These stayed as they were:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter diesen Namen liegt jetzt nichts; was dort lag, liegt nun hier:
+%1</source>
+        <translation>Nothing lies under these names now; what lay there now lies here:
 %1</translation>
     </message>
 </context>

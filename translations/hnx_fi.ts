@@ -8630,6 +8630,61 @@ Haluatko korvata tiedoston?</translation>
     </message>
 </context>
 <context>
+    <name>HNXPlacementPlan</name>
+    <message>
+        <source>Dateien eines Layouts</source>
+        <translation>Asettelun tiedostot</translation>
+    </message>
+    <message>
+        <source>%1: wieder die frühere Datei</source>
+        <translation>%1: taas aiempi tiedosto</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs ist entfernt</source>
+        <translation>%1: ajon tiedosto on poistettu</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei liegt unter
+%2</source>
+        <translation>%1: ajon tiedosto; aiempi tiedosto on nyt
+%2</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei ist nicht mehr da</source>
+        <translation>%1: ajon tiedosto; aiempaa tiedostoa ei enää ole</translation>
+    </message>
+    <message>
+        <source>%1: die frühere Datei liegt unter
+%2</source>
+        <translation>%1: aiempi tiedosto on nyt
+%2</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, nachdem alle Dateien eines Layouts ihre Namen eingenommen hatten. Beim Start wurden die Dateien entfernt, die sie ersetzt hatten:
+
+%1</source>
+        <translation>Merkfolio suljettiin, kun kaikki asettelun tiedostot olivat jo saaneet nimensä. Käynnistettäessä poistettiin tiedostot, jotka ne korvasivat:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start wurde das zurückgenommen:
+
+%1</source>
+        <translation>Merkfolio suljettiin, kun asettelun tiedostot olivat saamassa nimiään. Käynnistettäessä tämä peruttiin:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start ließ sich das nicht ganz zurücknehmen:
+
+%1</source>
+        <translation>Merkfolio suljettiin, kun asettelun tiedostot olivat saamassa nimiään. Käynnistettäessä tätä ei voitu perua kokonaan:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintDialog</name>
     <message>
         <source>Die Datei
@@ -10106,6 +10161,12 @@ bereit.</source>
         <source>Diese blieben, wie sie waren:
 %1</source>
         <translation>Nämä jäivät ennalleen:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter diesen Namen liegt jetzt nichts; was dort lag, liegt nun hier:
+%1</source>
+        <translation>Näillä nimillä ei nyt ole mitään; se, mitä niillä oli, on nyt täällä:
 %1</translation>
     </message>
 </context>

@@ -8633,6 +8633,61 @@ Möchten Sie die Datei ersetzen?</source>
     </message>
 </context>
 <context>
+    <name>HNXPlacementPlan</name>
+    <message>
+        <source>Dateien eines Layouts</source>
+        <translation>Αρχεία μιας διάταξης</translation>
+    </message>
+    <message>
+        <source>%1: wieder die frühere Datei</source>
+        <translation>%1: ξανά το προηγούμενο αρχείο</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs ist entfernt</source>
+        <translation>%1: το αρχείο της εκτέλεσης αφαιρέθηκε</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei liegt unter
+%2</source>
+        <translation>%1: το αρχείο της εκτέλεσης· το προηγούμενο αρχείο βρίσκεται στο
+%2</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei ist nicht mehr da</source>
+        <translation>%1: το αρχείο της εκτέλεσης· το προηγούμενο αρχείο δεν υπάρχει πια</translation>
+    </message>
+    <message>
+        <source>%1: die frühere Datei liegt unter
+%2</source>
+        <translation>%1: το προηγούμενο αρχείο βρίσκεται στο
+%2</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, nachdem alle Dateien eines Layouts ihre Namen eingenommen hatten. Beim Start wurden die Dateien entfernt, die sie ersetzt hatten:
+
+%1</source>
+        <translation>Το Merkfolio τερματίστηκε αφού όλα τα αρχεία μιας διάταξης είχαν πάρει τα ονόματά τους. Κατά την εκκίνηση αφαιρέθηκαν τα αρχεία που αντικατέστησαν:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start wurde das zurückgenommen:
+
+%1</source>
+        <translation>Το Merkfolio τερματίστηκε ενώ τα αρχεία μιας διάταξης έπαιρναν τα ονόματά τους. Κατά την εκκίνηση αυτό αναιρέθηκε:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start ließ sich das nicht ganz zurücknehmen:
+
+%1</source>
+        <translation>Το Merkfolio τερματίστηκε ενώ τα αρχεία μιας διάταξης έπαιρναν τα ονόματά τους. Κατά την εκκίνηση αυτό δεν αναιρέθηκε πλήρως:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintDialog</name>
     <message>
         <source>Die Datei
@@ -10109,6 +10164,12 @@ bereit.</source>
         <source>Diese blieben, wie sie waren:
 %1</source>
         <translation>Αυτά έμειναν όπως ήταν:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter diesen Namen liegt jetzt nichts; was dort lag, liegt nun hier:
+%1</source>
+        <translation>Κάτω από αυτά τα ονόματα δεν υπάρχει τώρα τίποτα· ό,τι υπήρχε εκεί βρίσκεται τώρα εδώ:
 %1</translation>
     </message>
 </context>

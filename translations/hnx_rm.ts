@@ -8633,6 +8633,61 @@ Doriți să înlocuiți fișierul?</translation>
     </message>
 </context>
 <context>
+    <name>HNXPlacementPlan</name>
+    <message>
+        <source>Dateien eines Layouts</source>
+        <translation>Fișierele unui aspect</translation>
+    </message>
+    <message>
+        <source>%1: wieder die frühere Datei</source>
+        <translation>%1: din nou fișierul anterior</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs ist entfernt</source>
+        <translation>%1: fișierul rulării a fost eliminat</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei liegt unter
+%2</source>
+        <translation>%1: fișierul rulării; fișierul anterior se află în
+%2</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei ist nicht mehr da</source>
+        <translation>%1: fișierul rulării; fișierul anterior nu mai există</translation>
+    </message>
+    <message>
+        <source>%1: die frühere Datei liegt unter
+%2</source>
+        <translation>%1: fișierul anterior se află în
+%2</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, nachdem alle Dateien eines Layouts ihre Namen eingenommen hatten. Beim Start wurden die Dateien entfernt, die sie ersetzt hatten:
+
+%1</source>
+        <translation>Merkfolio a fost închis după ce toate fișierele unui aspect și-au luat numele. La pornire au fost eliminate fișierele pe care le-au înlocuit:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start wurde das zurückgenommen:
+
+%1</source>
+        <translation>Merkfolio a fost închis în timp ce fișierele unui aspect își luau numele. La pornire acest lucru a fost anulat:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start ließ sich das nicht ganz zurücknehmen:
+
+%1</source>
+        <translation>Merkfolio a fost închis în timp ce fișierele unui aspect își luau numele. La pornire acest lucru nu a putut fi anulat complet:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintDialog</name>
     <message>
         <source>Die Datei
@@ -10110,6 +10165,12 @@ bereit.</source>
         <source>Diese blieben, wie sie waren:
 %1</source>
         <translation>Acestea au rămas așa cum erau:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter diesen Namen liegt jetzt nichts; was dort lag, liegt nun hier:
+%1</source>
+        <translation>Sub aceste nume nu se află acum nimic; ce era acolo se află acum aici:
 %1</translation>
     </message>
 </context>

@@ -8632,6 +8632,61 @@ Möchten Sie die Datei ersetzen?</source>
     </message>
 </context>
 <context>
+    <name>HNXPlacementPlan</name>
+    <message>
+        <source>Dateien eines Layouts</source>
+        <translation>Файлы макета</translation>
+    </message>
+    <message>
+        <source>%1: wieder die frühere Datei</source>
+        <translation>%1: снова прежний файл</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs ist entfernt</source>
+        <translation>%1: файл запуска удалён</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei liegt unter
+%2</source>
+        <translation>%1: файл запуска; прежний файл находится в
+%2</translation>
+    </message>
+    <message>
+        <source>%1: die Datei des Laufs; die frühere Datei ist nicht mehr da</source>
+        <translation>%1: файл запуска; прежнего файла больше нет</translation>
+    </message>
+    <message>
+        <source>%1: die frühere Datei liegt unter
+%2</source>
+        <translation>%1: прежний файл находится в
+%2</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, nachdem alle Dateien eines Layouts ihre Namen eingenommen hatten. Beim Start wurden die Dateien entfernt, die sie ersetzt hatten:
+
+%1</source>
+        <translation>Merkfolio был завершён после того, как все файлы макета заняли свои имена. При запуске файлы, которые они заменили, были удалены:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start wurde das zurückgenommen:
+
+%1</source>
+        <translation>Merkfolio был завершён, пока файлы макета занимали свои имена. При запуске это было отменено:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Merkfolio wurde beendet, während die Dateien eines Layouts ihre Namen einnahmen. Beim Start ließ sich das nicht ganz zurücknehmen:
+
+%1</source>
+        <translation>Merkfolio был завершён, пока файлы макета занимали свои имена. При запуске это не удалось отменить полностью:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintDialog</name>
     <message>
         <source>Die Datei
@@ -10109,6 +10164,12 @@ bereit.</source>
         <source>Diese blieben, wie sie waren:
 %1</source>
         <translation>Эти остались как были:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter diesen Namen liegt jetzt nichts; was dort lag, liegt nun hier:
+%1</source>
+        <translation>Под этими именами сейчас ничего нет; то, что там было, теперь находится здесь:
 %1</translation>
     </message>
 </context>

@@ -19,6 +19,9 @@
 //   M <entry> <device> <inode> <birth>            the file or folder made for it
 //   X <entry> <device> <inode> <birth>            a file that may lie under it in place of that
 //   S <entry>                                     it took its place or went
+//   P <placement> <plan in hex>                   a placement of several files under way
+//   D <placement>                                 each of its files has its name
+//   E <placement>                                 nothing of it is left to do
 namespace
 {
 // The record rewritten with what is unsettled, until it replaces the record.
@@ -74,14 +77,21 @@ struct Live {
     bool made = false;
 };
 
+struct PlanNote {
+    Record *record = nullptr;
+    QByteArray lines; // as written
+};
+
 struct State {
     std::mutex mutex;
     std::vector<std::unique_ptr<Record>> records;
     std::map<quint64, Live> live;
+    std::map<quint64, PlanNote> plans;
     std::map<Place, quint64> byPlace;
     quint64 next = 1;
     std::atomic<int> count{0};
     HNXStagingRecord::Remover remover;
+    HNXStagingRecord::PlacementMender mender;
 };
 
 State &state()
@@ -115,6 +125,9 @@ Q_NEVER_INLINE void rewrite(State &s, Record &record)
     for (const auto &entry : s.live)
         if (entry.second.record == &record)
             content += entry.second.lines;
+    for (const auto &plan : s.plans)
+        if (plan.second.record == &record)
+            content += plan.second.lines;
     const int at = record.folder;
     const int fd = ::openat(at, RewriteName, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -315,13 +328,65 @@ void HNXStagingRecord::settled(dev_t folderDevice, ino_t folderInode, const QByt
         settle(s, s.live.find(found->second));
 }
 
+quint64 HNXStagingRecord::placing(const QByteArray &plan)
+{
+    State &s = state();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    Record *record = currentRecord(s);
+    if (!record)
+        return 0;
+    const quint64 id = s.next++;
+    const QByteArray note = line("P " + number(id) + ' ' + plan.toHex());
+    // On disk before the first rename: a power cut then still leaves a plan to go by.
+    if (!append(*record, note) || ::fdatasync(record->fd) != 0)
+        return 0;
+    record->liveBytes += note.size();
+    s.plans[id] = PlanNote{record, note};
+    return id;
+}
+
+void HNXStagingRecord::placed(quint64 placement)
+{
+    State &s = state();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    const auto it = s.plans.find(placement);
+    if (it == s.plans.end())
+        return;
+    const QByteArray note = line("D " + number(placement));
+    if (!append(*it->second.record, note))
+        return;
+    ::fdatasync(it->second.record->fd);
+    it->second.lines += note;
+    it->second.record->liveBytes += note.size();
+}
+
+void HNXStagingRecord::placementEnded(quint64 placement)
+{
+    State &s = state();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    const auto it = s.plans.find(placement);
+    if (it == s.plans.end())
+        return;
+    Record &record = *it->second.record;
+    record.liveBytes -= it->second.lines.size();
+    s.plans.erase(it);
+    append(record, line("E " + number(placement)));
+    noteWritten(s, record);
+}
+
 bool HNXStagingRecord::anyStaged()
 {
     return state().count.load() > 0;
 }
 
-std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder, bool *readable)
+namespace
 {
+std::vector<HNXStagingRecord::Folder> readRecord(int processFolder, bool *readable,
+                                                 std::vector<HNXStagingRecord::Placement> *placements)
+{
+    using Folder = HNXStagingRecord::Folder;
+    using File = HNXStagingRecord::File;
+    constexpr qint64 MaxRecordBytes = HNXStagingRecord::MaxRecordBytes;
     std::vector<Folder> found;
     const int fd = ::openat(processFolder, HNXStagingRecord::FileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -362,6 +427,7 @@ std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder, 
     std::map<quint64, Folder> folders;
     std::map<quint64, Named> named;
     std::vector<quint64> settled;
+    std::map<quint64, HNXStagingRecord::Placement> plans;
     int from = 0;
     for (int end = content.indexOf('\n'); end >= 0; from = end + 1, end = content.indexOf('\n', from)) {
         const QByteArray text = content.mid(from, end - from);
@@ -398,8 +464,18 @@ std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder, 
             entry.file.birth = qint64(c);
         } else if (kind == "S" && fields.size() == 2) {
             settled.push_back(id);
+        } else if (kind == "P" && fields.size() == 3 && isHex(fields.at(2))) {
+            plans[id].plan = QByteArray::fromHex(fields.at(2));
+        } else if (kind == "D" && fields.size() == 2) {
+            plans[id].done = true;
+        } else if (kind == "E" && fields.size() == 2) {
+            plans.erase(id);
         }
     }
+    if (placements)
+        for (auto &plan : plans)
+            if (!plan.second.plan.isEmpty())
+                placements->push_back(std::move(plan.second));
     for (const quint64 id : settled)
         named.erase(id);
     for (auto &entry : named) {
@@ -415,6 +491,26 @@ std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder, 
         if (!folder.second.files.empty())
             found.push_back(std::move(folder.second));
     return found;
+}
+} // namespace
+
+std::vector<HNXStagingRecord::Folder> HNXStagingRecord::read(int processFolder, bool *readable)
+{
+    return readRecord(processFolder, readable, nullptr);
+}
+
+std::vector<HNXStagingRecord::Placement> HNXStagingRecord::placements(int processFolder)
+{
+    std::vector<Placement> found;
+    readRecord(processFolder, nullptr, &found);
+    return found;
+}
+
+void HNXStagingRecord::setPlacementMender(PlacementMender mender)
+{
+    State &s = state();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    s.mender = std::move(mender);
 }
 
 qint64 HNXStagingRecord::birth(int folder, const QByteArray &name)
@@ -437,17 +533,26 @@ bool HNXStagingRecord::removeRecorded(int processFolder, const std::atomic<bool>
 {
     // A record that is there but cannot be read proves nothing either way: the folder stays.
     bool readable = false;
-    const std::vector<Folder> folders = read(processFolder, &readable);
+    std::vector<Placement> placements;
+    const std::vector<Folder> folders = readRecord(processFolder, &readable, &placements);
     if (!readable)
         return false;
-    if (folders.empty())
-        return true;
     Remover remover;
+    PlacementMender mender;
     {
         State &s = state();
         const std::lock_guard<std::mutex> lock(s.mutex);
         remover = s.remover;
+        mender = s.mender;
     }
+    if (!placements.empty() && !mender)
+        return false;
+    // A placement the process left half done is finished or undone first: what it staged then
+    // lies where the record names it.
+    for (const Placement &placement : placements)
+        mender(placement);
+    if (folders.empty())
+        return true;
     if (!remover)
         return false;
     for (const Folder &folder : folders) {

@@ -15,7 +15,8 @@
 // reaches it, with its device and inode; the name; the file or folder made, by its device and
 // inode, noted before it has its name where that can be, else at once after), notes a file that
 // may come to lie under a staged name in its place (the file a placement replaced), and notes it
-// settled once it has taken its name or gone. A process that is gone is known by its folder (see
+// settled once it has taken its name or gone. It also keeps the plans of placements of several
+// files while they are under way (see placing()). A process that is gone is known by its folder (see
 // HNXTempFolder); what its record names and never settled, and what still lies there as the very
 // entry made, was made by it: it is removed, and nothing else, whatever its name.
 //
@@ -88,11 +89,30 @@ public:
     // one removed just before, never its time of birth.
     static qint64 birth(int folder, const QByteArray &name);
 
+    // A placement of several files that take their names all or none: its plan (the program's
+    // door writes and reads it; the record keeps it as it is) is noted, and flushed to disk,
+    // before its first rename; noted done once every file has its name (what the files replaced
+    // may still lie in the program's folders then); and ended once nothing of it is left to do.
+    // A number for those notes, 0 where the plan could not be noted.
+    static quint64 placing(const QByteArray &plan);
+    static void placed(quint64 placement);
+    static void placementEnded(quint64 placement);
+    struct Placement {
+        QByteArray plan;
+        bool done = false;
+    };
+
     // Removes, in one folder of a gone process's record (all: every folder of that record), the
     // entries that are still the entries made; supplied by the layer of the program's door, which
     // judges the folder's path as every route does. Without one nothing is removed.
     using Remover = std::function<void(const Folder &folder, const std::vector<Folder> &all)>;
     static void setRemover(Remover remover);
+    // Finishes (done) or undoes a placement a gone process did not end, before its staged files
+    // are removed; supplied by the layer of the program's door, as the remover is.
+    using PlacementMender = std::function<void(const Placement &placement)>;
+    static void setPlacementMender(PlacementMender mender);
+    // The placements the record in the process folder held by processFolder did not end.
+    static std::vector<Placement> placements(int processFolder);
     // Has the remover remove what the record in the gone process's folder held by processFolder
     // names; false where that is not done (a stop came, the record cannot be read, or no remover
     // is there), so that the folder and its record stay for a later start.

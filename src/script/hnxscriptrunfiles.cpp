@@ -2,11 +2,15 @@
 
 #include "hnxdocument.h"
 #include "hnxoutputfile.h"
+#include "hnxplacementplan.h"
 #include "hnxregularfile.h"
+#include "hnxsafefile.h"
 #include "hnxscripttext.h"
+#include "hnxstagingrecord.h"
 #include "hnxsystemerror.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -212,6 +216,7 @@ void HNXScriptRunFiles::drop(Staged *staged, const QString &why)
         }
     }
     staged->file.discard();
+    releaseStage(staged->stage);
 }
 
 bool HNXScriptRunFiles::inPictures(const QString &path, QString *name) const
@@ -271,11 +276,13 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
             ::close(existing);
         return nullptr;
     }
-    // In a folder of the program's own beside its place, which no other user can reach, noted in
-    // the process's record of what it stages, so that a kill of the program leaves nothing the next
-    // start cannot prove its own; with the mode of the file it replaces, or the one a new file of
-    // the user's gets.
-    HNXStagedFile file = HNXStagedFile::make(folder, name, fd);
+    // In a folder of the program's own beside its place, which no other user can reach (one for all
+    // the run's files there), noted in the process's record of what it stages, so that a kill of
+    // the program leaves nothing the next start cannot prove its own; with the mode of the file it
+    // replaces, or the one a new file of the user's gets.
+    *fd = -1;
+    const Stage *room = stageFor(folder, name);
+    HNXStagedFile file = room ? HNXStagedFile::makeIn(folder, name, room->folder, room->name, fd) : HNXStagedFile();
     if (*fd < 0) {
         if (existing >= 0)
             ::close(existing);
@@ -286,6 +293,9 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
     made->name = name;
     made->file = std::move(file);
     made->judged = found;
+    made->stage = room;
+    // (Names in the run's folder are staged names, which the place's names never are.)
+    made->kept = name;
     noteWritten(made.get(), *fd);
     // Appending to the user's file, or writing into it without emptying it first, starts from
     // what it holds.
@@ -299,6 +309,7 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
         ::close(*fd);
         *fd = -1;
         made->file.discard();
+        releaseStage(room);
         if (m_exceeded == Bound::None && !m_stopped && m_failure.isEmpty())
             m_failure = notWrittenText(path, HNXSystemError::text(code));
         return nullptr;
@@ -307,6 +318,46 @@ HNXScriptRunFiles::Staged *HNXScriptRunFiles::stage(const HNXDiaryFolder &folder
     m_staged.push_back(std::move(made));
     m_byName.insert(key(folder, name), staged);
     return staged;
+}
+
+const HNXScriptRunFiles::Stage *HNXScriptRunFiles::stageFor(const HNXDiaryFolder &folder, const QString &name)
+{
+    std::unique_ptr<Stage> &stage = m_stages[key(folder, QString())];
+    if (stage)
+        return stage.get();
+    auto made = std::make_unique<Stage>();
+    made->key = key(folder, QString());
+    made->place = folder;
+    made->folder = folder.makePrivate(HNXSafeFile::stagingPrefix(name), &made->name);
+    if (!made->folder.isOpen()) {
+        m_stages.erase(key(folder, QString()));
+        return nullptr;
+    }
+    made->self = made->folder.self();
+    stage = std::move(made);
+    return stage.get();
+}
+
+void HNXScriptRunFiles::releaseStage(const Stage *stage)
+{
+    if (!stage)
+        return;
+    for (const auto &staged : m_staged)
+        if (staged->stage == stage && !staged->dropped)
+            return;
+    for (const auto &staged : m_staged)
+        if (staged->stage == stage)
+            staged->stage = nullptr;
+    stage->place.removeFolderIfSame(stage->name, stage->self);
+    const QString key = stage->key;
+    m_stages.erase(key);
+}
+
+void HNXScriptRunFiles::removeStages()
+{
+    // Each goes once it holds nothing more; one still holding a file the user must find stays.
+    for (const auto &stage : m_stages)
+        stage.second->place.removeFolderIfSame(stage.second->name, stage.second->self);
 }
 
 int HNXScriptRunFiles::openStaged(Staged *staged, int flags)
@@ -566,17 +617,13 @@ bool HNXScriptRunFiles::takeName(Staged *staged, QString *why)
 {
     const HNXDiaryFolder &folder = staged->folder;
     const HNXDiaryFolder &from = staged->file.stagingFolder();
-    const auto failed = [&](int code) {
-        const HNXDiaryFolder::Look now = folder.look(staged->name);
-        *why = now.exists && !now.sameFile(staged->judged)
-                   ? changedText(*staged, now)
-                   : notWrittenText(folder.filePath(staged->name), HNXSystemError::text(code));
-        return false;
-    };
     if (!staged->judged.exists) {
         // A name that held nothing takes the file only while it still holds nothing.
-        if (!staged->file.takeName(false))
-            return failed(errno);
+        if (!staged->file.takeName(false)) {
+            const int code = errno;
+            *why = takeFailedText(*staged, code);
+            return false;
+        }
         staged->taken = Taken::Renamed;
         if (unchanged(staged->made, folder.look(staged->name), false))
             return true;
@@ -601,16 +648,67 @@ bool HNXScriptRunFiles::takeName(Staged *staged, QString *why)
         *why = unchanged(staged->made, ours, false) ? changedText(*staged, theirs) : notStagedText(*staged);
         return false;
     }
-    if (errno != EINVAL && errno != ENOSYS)
-        return failed(errno);
-    // A file system that cannot swap: the file replaces what lies there, which cannot be undone.
-    if (!staged->file.takeName(true))
-        return failed(errno);
-    staged->taken = Taken::Replaced;
+    const int code = errno;
+    if (!HNXDiaryFolder::cannotExchange(code)) {
+        *why = takeFailedText(*staged, code);
+        return false;
+    }
+    return takeNameKeeping(staged, why);
+}
+
+bool HNXScriptRunFiles::takeNameKeeping(Staged *staged, QString *why)
+{
+    const HNXDiaryFolder &folder = staged->folder;
+    const HNXDiaryFolder &from = staged->file.stagingFolder();
+    // The user's file gets a second name in the run's folder first (or, on a file system without
+    // second names, goes there under it): it is never gone before the run's file has its name,
+    // and it can be put back.
+    const bool second = staged->file.keepUnder(staged->kept, true);
+    if (!second && !staged->file.keepUnder(staged->kept, false)) {
+        const int code = errno;
+        *why = takeFailedText(*staged, code);
+        return false;
+    }
+    const HNXDiaryFolder::Look theirs = from.look(staged->kept);
+    const auto undo = [&] {
+        if (second ? from.removeIfSame(staged->kept, theirs) : staged->file.keptBack(staged->kept, false))
+            return;
+        // (Only a name free before can fail to take it back: the user's file is in the run's folder.)
+        staged->taken = Taken::Aside;
+    };
+    // Only the file judged goes aside for the run's: anything else that came under the name
+    // meanwhile goes back as it was.
+    if (!unchanged(staged->judged, theirs, false) || !theirs.regular() || theirs.st.st_uid != ::geteuid()) {
+        undo();
+        *why = changedText(*staged, theirs);
+        return false;
+    }
+    if (!staged->file.takeName(second)) {
+        const int code = errno;
+        undo();
+        *why = takeFailedText(*staged, code);
+        return false;
+    }
+    staged->taken = Taken::Kept;
+    staged->replaced = from.look(staged->kept);
     if (unchanged(staged->made, folder.look(staged->name), false))
         return true;
     *why = notStagedText(*staged);
     return false;
+}
+
+QString HNXScriptRunFiles::takeFailedText(const Staged &staged, int code) const
+{
+    const HNXDiaryFolder::Look now = staged.folder.look(staged.name);
+    return now.exists && !now.sameFile(staged.judged)
+               ? changedText(staged, now)
+               : notWrittenText(staged.folder.filePath(staged.name), HNXSystemError::text(code));
+}
+
+QString HNXScriptRunFiles::keptPath(const Staged &staged) const
+{
+    return native(staged.file.stagingFolder().filePath(staged.taken == Taken::Exchanged ? staged.file.stagedName()
+                                                                                        : staged.kept));
 }
 
 void HNXScriptRunFiles::putBack(const QList<Staged *> &taken)
@@ -618,13 +716,42 @@ void HNXScriptRunFiles::putBack(const QList<Staged *> &taken)
     for (int i = taken.size() - 1; i >= 0; --i) {
         Staged *staged = taken.at(i);
         // Only the file the program placed goes back; one someone put there since stays his.
-        if (!unchanged(staged->made, staged->folder.look(staged->name), false))
+        if (staged->taken == Taken::Aside || !unchanged(staged->made, staged->folder.look(staged->name), false))
             continue;
         if (staged->taken == Taken::Exchanged && staged->file.swapWithName())
             staged->taken = Taken::No;
         else if (staged->taken == Taken::Renamed && staged->file.giveNameBack())
             staged->taken = Taken::No;
+        else if (staged->taken == Taken::Kept && staged->file.keptBack(staged->kept, true))
+            staged->taken = Taken::No;
     }
+}
+
+QByteArray HNXScriptRunFiles::plan() const
+{
+    HNXPlacementPlan plan;
+    for (const auto &staged : m_staged) {
+        if (staged->taken != Taken::No || !staged->stage)
+            continue;
+        HNXPlacementPlan::Entry e;
+        const HNXDiaryFolder::Look place = staged->folder.self();
+        e.folder = staged->folder.path();
+        e.folderDevice = place.st.st_dev;
+        e.folderInode = place.st.st_ino;
+        e.name = staged->name;
+        e.stage = staged->stage->name;
+        e.stageDevice = staged->stage->self.st.st_dev;
+        e.stageInode = staged->stage->self.st.st_ino;
+        e.staged = staged->file.stagedName();
+        e.kept = staged->kept;
+        e.device = staged->made.st.st_dev;
+        e.inode = staged->made.st.st_ino;
+        e.replaces = staged->judged.exists;
+        e.formerDevice = staged->judged.st.st_dev;
+        e.formerInode = staged->judged.st.st_ino;
+        plan.entries << e;
+    }
+    return plan.encode();
 }
 
 bool HNXScriptRunFiles::place(QString *why)
@@ -652,6 +779,10 @@ bool HNXScriptRunFiles::place(QString *why)
             return false;
         }
     }
+    // The plan goes to disk before the first rename: a kill at any step leaves it for the next
+    // start, which undoes what was done and says so.
+    const quint64 placement = m_staged.empty() ? 0 : HNXStagingRecord::placing(plan());
+    const auto ended = qScopeGuard([placement] { HNXStagingRecord::placementEnded(placement); });
     // Then one after the other, each checked once it has its name; where one cannot take it, those
     // before it are put back as they were.
     QList<Staged *> taken;
@@ -666,36 +797,51 @@ bool HNXScriptRunFiles::place(QString *why)
         if (staged->taken != Taken::No)
             taken << staged.get();
         putBack(taken);
-        *why = wrong;
-        QStringList took;
-        QStringList stayed;
-        for (const auto &each : m_staged) {
-            const QString path = native(each->folder.filePath(each->name));
-            if (each->taken == Taken::No)
-                stayed << path;
-            else if (each->taken == Taken::Exchanged)
-                took << tr("%1 (was dort lag, liegt jetzt unter %2)").arg(path, native(each->file.path()));
-            else
-                took << path;
-        }
-        if (!took.isEmpty())
-            *why +=
-                QStringLiteral("\n\n") +
-                tr("Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:\n%1")
-                    .arg(took.join(QLatin1Char('\n'))) +
-                (stayed.isEmpty() ? QString()
-                                  : QStringLiteral("\n\n") +
-                                        tr("Diese blieben, wie sie waren:\n%1").arg(stayed.join(QLatin1Char('\n'))));
+        *why = wrong + notPutBackText();
         return false;
     }
+    HNXStagingRecord::placed(placement);
     // What the files replaced goes once all have their names.
     for (Staged *staged : qAsConst(taken)) {
         if (staged->taken == Taken::Exchanged)
             staged->file.stagingFolder().removeIfSame(staged->file.stagedName(), staged->replaced);
-        // And the program's folder it lay in, now empty.
+        else if (staged->taken == Taken::Kept)
+            staged->file.stagingFolder().removeIfSame(staged->kept, staged->replaced);
         staged->file.discard();
     }
+    // And the program's folders they lay in, now empty.
+    removeStages();
     return true;
+}
+
+QString HNXScriptRunFiles::notPutBackText() const
+{
+    QStringList took;
+    QStringList aside;
+    QStringList stayed;
+    for (const auto &each : m_staged) {
+        const QString path = native(each->folder.filePath(each->name));
+        if (each->taken == Taken::No)
+            stayed << path;
+        else if (each->taken == Taken::Renamed)
+            took << path;
+        else if (each->taken == Taken::Aside)
+            aside << QStringLiteral("%1: %2").arg(path, keptPath(*each));
+        else
+            took << tr("%1 (was dort lag, liegt jetzt unter %2)").arg(path, keptPath(*each));
+    }
+    QString text;
+    if (!took.isEmpty())
+        text += QStringLiteral("\n\n") +
+                tr("Diese Dateien des Laufs haben ihren Namen eingenommen und ließen sich nicht zurücknehmen:\n%1")
+                    .arg(took.join(QLatin1Char('\n')));
+    if (!aside.isEmpty())
+        text += QStringLiteral("\n\n") + tr("Unter diesen Namen liegt jetzt nichts; was dort lag, liegt nun "
+                                            "hier:\n%1")
+                                             .arg(aside.join(QLatin1Char('\n')));
+    if (!text.isEmpty() && !stayed.isEmpty())
+        text += QStringLiteral("\n\n") + tr("Diese blieben, wie sie waren:\n%1").arg(stayed.join(QLatin1Char('\n')));
+    return text;
 }
 
 QStringList HNXScriptRunFiles::placed() const
@@ -722,4 +868,5 @@ void HNXScriptRunFiles::remove()
         std::remove_if(m_staged.begin(), m_staged.end(), [](const auto &staged) { return staged->taken == Taken::No; }),
         m_staged.end());
     m_byName.clear();
+    removeStages();
 }

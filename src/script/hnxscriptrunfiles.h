@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -113,7 +114,16 @@ private:
         No,
         Exchanged, // swapped with what lay there, which waits under the staging name until all are placed
         Renamed,   // under a name that held nothing
-        Replaced   // over what lay there, where the file system cannot swap: not to be undone
+        Kept,      // over what lay there, where the file system cannot swap; that waits under the kept name
+        Aside      // not taken: what lay there is under the kept name and could not go back (the name is free)
+    };
+    // The folder of the program's own beside a place where the run stages every file for it.
+    struct Stage {
+        QString key; // in m_stages
+        HNXDiaryFolder place;
+        HNXDiaryFolder folder;
+        QString name; // in the place's folder
+        HNXDiaryFolder::Look self;
     };
     struct Staged {
         HNXDiaryFolder folder;         // where it takes its name
@@ -122,6 +132,8 @@ private:
         HNXDiaryFolder::Look judged;   // what lay under the name when the run first opened it
         HNXDiaryFolder::Look made;     // the staged file as the program last wrote it
         HNXDiaryFolder::Look replaced; // what it was swapped with, once it took its name
+        QString kept;                  // where the file system cannot swap, the name what it replaces is kept under
+        const Stage *stage = nullptr;
         qint64 size = 0;
         Taken taken = Taken::No;
         bool dropped = false; // not written whole, and gone
@@ -142,6 +154,16 @@ private:
     // The folder and the name in it that path names beneath the album's folder.
     bool locate(const QString &path, HNXDiaryFolder *folder, QString *name) const;
     QString key(const HNXDiaryFolder &folder, const QString &name) const;
+    // The run's folder beside the place in folder, made for the first file staged there (named
+    // after it); null with errno where it cannot be made.
+    const Stage *stageFor(const HNXDiaryFolder &folder, const QString &name);
+    // Removes the run's folders that hold nothing more.
+    void removeStages();
+    // Removes the run's folder beside a place at once where it holds no file of the run that is
+    // not gone (the only one was not written whole).
+    void releaseStage(const Stage *stage);
+    // The plan of placing every file not yet placed, as a kill would leave it to be mended.
+    QByteArray plan() const;
     // Counts a new file with `bytes`; false at a bound.
     bool countFile(qint64 bytes);
     // Counts what growing a file from `from` to `to` bytes takes; false at a bound.
@@ -169,6 +191,15 @@ private:
     bool takeName(Staged *staged, QString *why);
     // Puts back the files that took their names, the last first, as far as that can be done.
     void putBack(const QList<Staged *> &taken);
+    // Where the file system cannot swap: takes the name over the user's file, which is kept in the
+    // run's folder first (see takeName).
+    bool takeNameKeeping(Staged *staged, QString *why);
+    // Where the user's file that the staged file replaced or was to replace lies now.
+    QString keptPath(const Staged &staged) const;
+    // The words for a file that could not take its name (the system's error code).
+    QString takeFailedText(const Staged &staged, int code) const;
+    // What a placement that failed midway left where, for the end of its box.
+    QString notPutBackText() const;
     // The words for a name that no longer holds what it held when the run first wrote it (now).
     QString changedText(const Staged &staged, const HNXDiaryFolder::Look &now) const;
     QString notStagedText(const Staged &staged) const;
@@ -185,6 +216,7 @@ private:
     int m_files = 0;
     Bound m_exceeded = Bound::None;
     std::vector<std::unique_ptr<Staged>> m_staged;
+    std::map<QString, std::unique_ptr<Stage>> m_stages; // by key(place, QString())
     QHash<QString, Staged *> m_byName;
     QHash<int, Handle> m_handles;
     int m_nextHandle = 1;

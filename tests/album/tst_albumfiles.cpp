@@ -3,6 +3,8 @@
 #include "hnxdocument.h"
 #include "hnxscriptconfinement.h"
 #include "hnxscriptenv.h"
+#include "hnxscriptrunfiles.h"
+#include "hnxtempfolder.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -74,6 +76,7 @@ private:
         return qScopeGuard([] {
             HNXDiaryFolder::setRenameWatcher({});
             HNXDiaryFolder::setStagingWatcher({});
+            HNXDiaryFolder::setExchangeWatcher({});
             HNXScriptConfinement::setHelperProgram(QString());
             HNXScriptConfinement::setDiskLimit(0);
             HNXScriptEnv::setScriptTimeLimit(0);
@@ -97,6 +100,53 @@ private slots:
                      errors.first().contains(QStringLiteral("hat mehr als 1 MB in Dateien geschrieben")),
                  qPrintable(errors.join('\n') + QStringLiteral(" / ") + probeLine(told)));
         QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/alt.html")});
+    }
+
+    // A byte written far past a file's end makes the file that long, and the hole before it counts
+    // as if written: two files with one byte each at 600 KiB pass a bound of 1 MiB at the second
+    // (which is not written); within a bound of 2 MiB both are placed, 600 KiB and a byte each.
+    void holesCount_data()
+    {
+        QTest::addColumn<int>("boundMB");
+        QTest::newRow("1 MiB") << 1;
+        QTest::newRow("2 MiB") << 2;
+    }
+
+    void holesCount()
+    {
+        QFETCH(int, boundMB);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const qint64 at = 600 << 10;
+        const HNXTempFolder pictures(QStringLiteral("bilder-"));
+        HNXScriptRunFiles files(nullptr, HNXDiaryFolder(album), album, HNXDiaryFolder(pictures.path()),
+                                qint64(boundMB) << 20, 10);
+        QStringList written;
+        for (const QString &name : {QStringLiteral("a.bin"), QStringLiteral("b.bin")}) {
+            const HNXScriptRunFiles::Opened opened = files.open(album + QLatin1Char('/') + name, QIODevice::WriteOnly);
+            QVERIFY(opened.handle);
+            qint64 size = 0;
+            QString error;
+            if (files.write(opened.handle, at, QByteArray("x"), &size, &error)) {
+                QCOMPARE(size, at + 1);
+                written << name;
+            }
+            files.close(opened.handle);
+        }
+        if (boundMB == 1) {
+            QCOMPARE(written, QStringList{QStringLiteral("a.bin")});
+            QCOMPARE(files.exceeded(), HNXScriptRunFiles::Bound::Bytes);
+            return;
+        }
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(files.exceeded(), HNXScriptRunFiles::Bound::None);
+        QString why;
+        QVERIFY2(files.place(&why), qPrintable(why));
+        for (const QString &name : written) {
+            QFile file(album + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray(int(at), '\0') + 'x');
+        }
     }
 
     // What the program counts is what the run's files take now: a page emptied and written anew
@@ -202,22 +252,30 @@ private slots:
     // folder was put under it), the file that already replaced the user's is put back, and the box
     // calls the folder a folder and says the run's files are gone. Where the one placed cannot be
     // put back (the album's folder was made read-only meanwhile), the box names the file that
-    // took its name, where the user's file it replaced lies now, and the file that did not.
+    // took its name, where the user's file it replaced lies now, and the file that did not. The same
+    // on a file system that cannot exchange two names: the user's file is never gone.
     void ownLayoutPlacesAllOrNone_data()
     {
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("put back") << false;
-        QTest::newRow("not to be put back") << true;
+        QTest::addColumn<bool>("exchange"); // whether the file system exchanges two names
+        for (const bool exchange : {true, false}) {
+            const char *system = exchange ? "names exchanged" : "no exchange";
+            QTest::addRow("put back, %s", system) << false << exchange;
+            QTest::addRow("not to be put back, %s", system) << true << exchange;
+        }
     }
 
     void ownLayoutPlacesAllOrNone()
     {
         QFETCH(bool, readOnly);
+        QFETCH(bool, exchange);
         const QString album = freshFolder(QStringLiteral("album"));
         const QString a = album + QStringLiteral("/a.txt");
         const QString b = album + QStringLiteral("/b.txt");
         QVERIFY(!album.isEmpty() && writeFileBytes(a, "a alt"));
         const auto restore = unwatched();
+        if (!exchange)
+            HNXDiaryFolder::setExchangeWatcher([](const HNXDiaryFolder &, const QString &) { return EINVAL; });
         const QByteArray folder = QFile::encodeName(album);
         const auto writable = qScopeGuard([folder] { ::chmod(folder.constData(), 0700); });
         bool midway = false;

@@ -45,6 +45,11 @@
 //   layoutkill <target>    writes target as a run of a layout of the user's own writes a file of
 //                          its album, prints the path of the file it staged for it and is killed
 //                          (SIGKILL) before the run's files take their names
+//   placekill <folder> <n> runs a layout's files into folder as a run of a layout of the user's own
+//                          does: c.txt anew, then a.txt and b.txt in place of the user's files of
+//                          those names; it is killed (SIGKILL) just before the n-th of them takes
+//                          its name (with HNX_HELPER_NO_EXCHANGE set, on a file system that cannot
+//                          exchange two names)
 // With HNX_HELPER_LANGUAGE set (a translation's code: fi, ro, ...), the helper speaks that
 // language: its texts, and dates in its locale.
 // With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
@@ -430,6 +435,35 @@ int layoutKilled(const QString &target)
     return 3;
 }
 
+int placeKilled(const QString &folder, int killAt)
+{
+    const HNXTempFolder pictures(QStringLiteral("bilder-"));
+    HNXScriptRunFiles files(nullptr, HNXDiaryFolder(folder), folder, HNXDiaryFolder(pictures.path()), qint64(1) << 20,
+                            10);
+    for (const char *name : {"c.txt", "a.txt", "b.txt"}) {
+        const HNXScriptRunFiles::Opened opened =
+            files.open(folder + QLatin1Char('/') + QLatin1String(name), QIODevice::WriteOnly);
+        qint64 size = 0;
+        QString error;
+        if (!opened.handle || !files.write(opened.handle, 0, QByteArray(name).left(1) + " neu", &size, &error))
+            return 2;
+        files.close(opened.handle);
+    }
+    // Each file that replaces one is watched twice where names cannot be exchanged: at the
+    // exchange refused, and at the rename that follows.
+    const bool exchange = !qEnvironmentVariableIsSet("HNX_HELPER_NO_EXCHANGE");
+    if (!exchange)
+        HNXDiaryFolder::setExchangeWatcher([](const HNXDiaryFolder &, const QString &) { return EINVAL; });
+    HNXDiaryFolder::setRenameWatcher([watchAt = exchange ? killAt : 2 * killAt - 1,
+                                      watched = 0](const HNXDiaryFolder &, const QString &, const QString &to) mutable {
+        if (to.endsWith(QLatin1String(".txt")) && to.size() == 5 && ++watched == watchAt)
+            ::raise(SIGKILL);
+    });
+    QString why;
+    std::printf("placed %d\n", int(files.place(&why)));
+    return 3;
+}
+
 int saveAs(const QString &target)
 {
     HNXDocument document;
@@ -481,6 +515,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("saveandsaveas"))
         return saveAndSaveAs(args.at(2), args.at(3));
+    if (args.size() == 4 && args.at(1) == QLatin1String("placekill"))
+        return placeKilled(args.at(2), args.at(3).toInt());
     if (args.size() == 4 && args.at(1) == QLatin1String("namekill"))
         return nameKilled(args.at(2), args.at(3).toInt());
     if (args.size() == 4)

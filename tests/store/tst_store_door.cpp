@@ -91,7 +91,7 @@ const QList<Allowed> &allowedPathWrites()
          "can put a name into it"},
         // The door, and the platform layer's opens beneath a folder.
         {"src/document/diaryfiles/hnxdiaryfolder.cpp",
-         {"HNXDiaryFolder::move", "HNXDiaryFolder::link", "HNXDiaryFolder::subfolder",
+         {"HNXDiaryFolder::move", "HNXDiaryFolder::link", "HNXDiaryFolder::linkInto", "HNXDiaryFolder::subfolder",
           "(anonymous namespace)::walkFromRoot", "HNXDiaryFolder::remove", "HNXDiaryFolder::removeFolder",
           "HNXDiaryFolder::createRecorded", "HNXDiaryFolder::makePrivate", "HNXDiaryFolder::exchange"},
          {"linkat", "mkdirat", "renameat", "renameat2", "unlinkat"},

@@ -2053,6 +2053,66 @@ private slots:
         QCOMPARE(readFile(folder + QStringLiteral("/Bau.mf2")), QByteArray("D0"));
     }
 
+    void placementOfAKilledRun_data()
+    {
+        QTest::addColumn<int>("killAt");
+        QTest::addColumn<bool>("exchange");
+        for (const bool exchange : {true, false})
+            for (int killAt = 1; killAt <= 3; ++killAt)
+                QTest::addRow("%s, killed at rename %d", exchange ? "names exchanged" : "no exchange", killAt)
+                    << killAt << exchange;
+    }
+
+    // The program is killed as a run's three files take their names (c.txt anew, then a.txt and
+    // b.txt in place of the user's), at each of those renames, on a file system that exchanges two
+    // names and on one that cannot: the next start undoes what was done, all of it (the user's
+    // a.txt and b.txt under their names, no c.txt, nothing of the run's left beside them), and one
+    // box says what it put back; where nothing had taken its name, nothing is said.
+    void placementOfAKilledRun()
+    {
+        QFETCH(int, killAt);
+        QFETCH(bool, exchange);
+        ScriptedPrompt prompt;
+        const QString temp = freshFolder(QStringLiteral("placekill-tmp"));
+        const OwnTemporaryFolder inForce(temp);
+        const QString album = freshFolder(QStringLiteral("placekill-album"));
+        const QString a = album + QStringLiteral("/a.txt");
+        const QString b = album + QStringLiteral("/b.txt");
+        const QString c = album + QStringLiteral("/c.txt");
+        QVERIFY(writeFile(a, "a alt") && writeFile(b, "b alt"));
+        QProcess helper;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!exchange)
+            environment.insert(QStringLiteral("HNX_HELPER_NO_EXCHANGE"), QStringLiteral("1"));
+        helper.setProcessEnvironment(environment);
+        helper.start(helperPath(), {QStringLiteral("placekill"), album, QString::number(killAt)});
+        QVERIFY(helper.waitForFinished(int(hnxtest::hangGuard())));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+        // Killed where it was meant to be: the files before have their names.
+        QCOMPARE(readFile(c), killAt > 1 ? QByteArray("c neu") : QByteArray("<missing>"));
+        QCOMPARE(readFile(a), killAt > 2 ? QByteArray("a neu") : QByteArray("a alt"));
+
+        HNXTempFolder::removeLeftovers();
+        QVERIFY(HNXTempFolder::waitForRemovals(int(hnxtest::hangGuard())));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(readFile(a), QByteArray("a alt"));
+        QCOMPARE(readFile(b), QByteArray("b alt"));
+        QCOMPARE(QDir(album).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList({"a.txt", "b.txt"}));
+        if (killAt == 1) {
+            QCOMPARE(prompt.messages().size(), 0);
+            return;
+        }
+        QCOMPARE(prompt.messages().size(), 1);
+        const QString text = prompt.text(0);
+        QVERIFY2(prompt.title(0) == QLatin1String("Dateien eines Layouts") &&
+                     text.contains(QStringLiteral("Beim Start wurde das zurückgenommen")) &&
+                     text.contains(c + QStringLiteral(": die Datei des Laufs ist entfernt")) &&
+                     text.contains(a + QStringLiteral(": wieder die frühere Datei")) == (killAt > 2) &&
+                     !text.contains(b),
+                 qPrintable(text));
+    }
+
     void filesOfAKilledLayoutRun_data()
     {
         QTest::addColumn<QString>("left"); // what lies in the album's folder under a staged file's name

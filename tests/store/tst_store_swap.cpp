@@ -159,14 +159,18 @@ private slots:
     void swappedAtTheRenameStep_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QString>("where"); // "staged": what the program stages; "target": the name it fills
-        QTest::addColumn<QString>("kind");  // what the other user puts there: his "link", "file" or "fifo"
+        // "staged": what the program stages; "target": the name it fills; "held target": the same
+        // between the program's hold of what lies there and its exchange with the staged file
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("kind"); // what the other user puts there: his "link", "file" or "fifo"
         for (const char *route :
              {"save", "backup rotation", "save as", "pdf", "master-data export", "diary copy", "layout run"})
-            for (const char *where : {"staged", "target"})
+            for (const char *where : {"staged", "target", "held target"})
                 for (const char *kind : {"link", "file", "fifo"})
-                    QTest::addRow("%s, %s, his %s", route, where, kind)
-                        << QString::fromLatin1(route) << QString::fromLatin1(where) << QString::fromLatin1(kind);
+                    // (A rotation exchanges nothing.)
+                    if (qstrcmp(route, "backup rotation") != 0 || qstrcmp(where, "held target") != 0)
+                        QTest::addRow("%s, %s, his %s", route, where, kind)
+                            << QString::fromLatin1(route) << QString::fromLatin1(where) << QString::fromLatin1(kind);
     }
 
     // At the program's rename step, the other user renames what the program staged for a name
@@ -175,7 +179,9 @@ private slots:
     // takes the name, whatever he put beside it. Where he changed the name itself (or the name a
     // backup moves from or to), the program leaves his entry as it lies, a box names him, no box
     // says the work succeeded, and the new content is where the box says (the open diary keeps
-    // the changes of a save). Nothing is ever written through his link.
+    // the changes of a save). Nothing is ever written through his link. The same where he changes
+    // the name after the program has held what lay there, just before the exchange: what comes out
+    // of the name is looked at and goes back.
     void swappedAtTheRenameStep()
     {
         QFETCH(QString, route);
@@ -205,8 +211,29 @@ private slots:
         int swaps = 0;
         int reached = -1; // the other user's attempt at the staged file itself: 0 succeeded
         QString his;      // the name his entry took
+        const auto plant = [&](const HNXDiaryFolder &in, const QString &name) {
+            const QByteArray path = QFile::encodeName(in.filePath(name));
+            const QByteArray away = path + ".weg";
+            const QByteArray victim = QFile::encodeName(m_victim);
+            if (asOtherUser([&] {
+                    if (::rename(path.constData(), away.constData()) != 0 && errno != ENOENT)
+                        return false;
+                    return plantHis(path, kind, victim);
+                }) == 0) {
+                ++swaps;
+                his = in.filePath(name);
+            }
+        };
+        const bool atExchange = where == QLatin1String("held target");
+        HNXDiaryFolder::setExchangeWatcher([&](const HNXDiaryFolder &in, const QString &name) {
+            if (atExchange && !swaps && name == QFileInfo(target).fileName() &&
+                QFileInfo(in.path()).canonicalFilePath() == QFileInfo(m_folder).canonicalFilePath())
+                plant(in, name);
+            return 0;
+        });
         HNXDiaryFolder::setRenameWatcher([&](const HNXDiaryFolder &in, const QString &from, const QString &to) {
-            if (swaps || QFileInfo(in.path()).canonicalFilePath() != QFileInfo(m_folder).canonicalFilePath())
+            if (atExchange || swaps ||
+                QFileInfo(in.path()).canonicalFilePath() != QFileInfo(m_folder).canonicalFilePath())
                 return;
             QString name;
             if (rotation) {
@@ -227,19 +254,12 @@ private slots:
                         name = from;
                 }
             }
-            const QByteArray path = QFile::encodeName(in.filePath(name));
-            const QByteArray away = path + ".weg";
-            const QByteArray victim = QFile::encodeName(m_victim);
-            if (asOtherUser([&] {
-                    if (::rename(path.constData(), away.constData()) != 0 && errno != ENOENT)
-                        return false;
-                    return plantHis(path, kind, victim);
-                }) == 0) {
-                ++swaps;
-                his = in.filePath(name);
-            }
+            plant(in, name);
         });
-        const auto unwatch = qScopeGuard([] { HNXDiaryFolder::setRenameWatcher({}); });
+        const auto unwatch = qScopeGuard([] {
+            HNXDiaryFolder::setRenameWatcher({});
+            HNXDiaryFolder::setExchangeWatcher({});
+        });
 
         ScriptedPrompt prompt;
         bool succeeded = false;
@@ -276,6 +296,7 @@ private slots:
             }
         }
         HNXDiaryFolder::setRenameWatcher({});
+        HNXDiaryFolder::setExchangeWatcher({});
 
         QCOMPARE(swaps, 1);
         QVERIFY2(reached != 0, "the other user reached the staged file");

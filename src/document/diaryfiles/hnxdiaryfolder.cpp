@@ -258,9 +258,8 @@ Walk walkFromRoot(const QString &absolute, bool make, mode_t mode, bool toFile)
                 head = HNXDiaryFolder::tr("Der Ordner\n%1\nist eine Verknüpfung. Sie gehört dem Benutzer %2 und zeigt "
                                           "auf %3.")
                            .arg(asked, owner, pointsTo);
-            w.refusal = head +
-                QLatin1Char(' ') + why + QLatin1Char(' ') +
-                HNXDiaryFolder::tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.");
+            w.refusal = head + QLatin1Char(' ') + why + QLatin1Char(' ') +
+                        HNXDiaryFolder::tr("Merkfolio folgt ihr nicht; der Vorgang wurde nicht ausgeführt.");
             return fail(ELOOP);
         }
         if (n < 0 || n >= target.size() || ++links > 40)
@@ -857,6 +856,18 @@ bool HNXDiaryFolder::link(const QString &existing, const QString &name) const
                     QFile::encodeName(name).constData(), 0) == 0;
 }
 
+bool HNXDiaryFolder::linkInto(const QString &existing, const HNXDiaryFolder &target, const QString &name) const
+{
+    if (!isOpen() || !target.isOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    if (!validName(existing) || !validName(name))
+        return invalidName();
+    return ::linkat(descriptor(), QFile::encodeName(existing).constData(), target.descriptor(),
+                    QFile::encodeName(name).constData(), 0) == 0;
+}
+
 bool HNXDiaryFolder::secondName(const QString &existing, const QString &name) const
 {
     if (link(existing, name))
@@ -1020,6 +1031,20 @@ bool HNXDiaryFolder::removeFolderIfSame(const QString &name, const Look &seen) c
     return removeFolder(name);
 }
 
+namespace
+{
+std::function<int(const HNXDiaryFolder &, const QString &)> &exchangeWatcher()
+{
+    static std::function<int(const HNXDiaryFolder &, const QString &)> watcher;
+    return watcher;
+}
+} // namespace
+
+void HNXDiaryFolder::setExchangeWatcher(std::function<int(const HNXDiaryFolder &, const QString &)> watcher)
+{
+    exchangeWatcher() = std::move(watcher);
+}
+
 bool HNXDiaryFolder::exchange(const QString &name, const HNXDiaryFolder &other, const QString &otherName) const
 {
     if (!isOpen() || !other.isOpen()) {
@@ -1028,6 +1053,12 @@ bool HNXDiaryFolder::exchange(const QString &name, const HNXDiaryFolder &other, 
     }
     if (!validName(name) || !validName(otherName))
         return invalidName();
+    if (exchangeWatcher()) {
+        if (const int refused = exchangeWatcher()(other, otherName)) {
+            errno = refused;
+            return false;
+        }
+    }
     return ::renameat2(descriptor(), QFile::encodeName(name).constData(), other.descriptor(),
                        QFile::encodeName(otherName).constData(), RENAME_EXCHANGE) == 0;
 }

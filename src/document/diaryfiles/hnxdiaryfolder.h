@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -151,6 +152,11 @@ public:
     bool renameInto(const QString &from, const HNXDiaryFolder &target, const QString &to, bool replace) const;
     // A second name of the file under existing (a link is linked as a link, never followed).
     bool link(const QString &existing, const QString &name) const;
+    // The same, the second name in another folder (of the same file system).
+    bool linkInto(const QString &existing, const HNXDiaryFolder &target, const QString &name) const;
+    // Whether an exchange failed with err because the file system cannot exchange two names (NFS,
+    // CIFS, many FUSE file systems), not because of the names.
+    static bool cannotExchange(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
     // The same, or a complete copy under name where the file system has no second names.
     bool secondName(const QString &existing, const QString &name) const;
     bool remove(const QString &name) const;
@@ -226,6 +232,11 @@ public:
     // from: its name as the staging watcher has it), so that a process can be ended, or another
     // user act, at any step of a save; an empty one ends the watch.
     static void setRenameWatcher(std::function<void(const HNXDiaryFolder &, const QString &, const QString &)> watcher);
+    // Tests: watcher is called with the folder and the name (in it) before each exchange of two
+    // names, after every look and hold that comes before it; an errno it returns refuses the
+    // exchange with that error, as a file system that cannot exchange does (0: it goes on). An
+    // empty one ends the watch.
+    static void setExchangeWatcher(std::function<int(const HNXDiaryFolder &, const QString &)> watcher);
     // Tests: watcher is called with the folder and the name the moment a staged file or the
     // program's own folder beside a place has its name, before anything else is noted of it.
     static void setNamingWatcher(std::function<void(const HNXDiaryFolder &, const QString &)> watcher);

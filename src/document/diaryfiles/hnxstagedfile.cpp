@@ -18,6 +18,7 @@ struct HNXStagedFile::Data {
     QString fileName; // in stage
     HNXDiaryFolder::Look made;
     bool placed = false;
+    bool ownStage = true; // the program's folder goes with the file
 };
 
 namespace
@@ -27,6 +28,12 @@ mode_t newFileMode()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+mode_t modeFor(const HNXDiaryFolder &folder, const QString &target)
+{
+    const HNXDiaryFolder::Look former = folder.look(target);
+    return former.plain() ? (former.st.st_mode & 07777) : newFileMode();
 }
 } // namespace
 
@@ -50,11 +57,17 @@ HNXStagedFile &HNXStagedFile::operator=(HNXStagedFile &&other) noexcept
 
 HNXStagedFile HNXStagedFile::make(const HNXDiaryFolder &folder, const QString &target, int *fd)
 {
-    const HNXDiaryFolder::Look former = folder.look(target);
-    return make(folder, target, former.plain() ? (former.st.st_mode & 07777) : newFileMode(), fd);
+    return make(folder, target, modeFor(folder, target), fd);
 }
 
-HNXStagedFile HNXStagedFile::make(const HNXDiaryFolder &folder, const QString &target, mode_t mode, int *fd)
+HNXStagedFile HNXStagedFile::makeIn(const HNXDiaryFolder &folder, const QString &target, const HNXDiaryFolder &stage,
+                                    const QString &stageName, int *fd)
+{
+    return make(folder, target, modeFor(folder, target), fd, &stage, stageName);
+}
+
+HNXStagedFile HNXStagedFile::make(const HNXDiaryFolder &folder, const QString &target, mode_t mode, int *fd,
+                                  const HNXDiaryFolder *stage, const QString &stageName)
 {
     *fd = -1;
     HNXStagedFile staged;
@@ -64,7 +77,13 @@ HNXStagedFile HNXStagedFile::make(const HNXDiaryFolder &folder, const QString &t
     // Named after the target where the name leaves room, so that the user knows a folder a
     // cut-off run left for what it is.
     const QString prefix = HNXSafeFile::stagingPrefix(target);
-    data->stage = folder.makePrivate(prefix, &data->stageName);
+    if (stage) {
+        data->stage = *stage;
+        data->stageName = stageName;
+        data->ownStage = false;
+    } else {
+        data->stage = folder.makePrivate(prefix, &data->stageName);
+    }
     if (!data->stage.isOpen())
         return staged;
     data->stageSelf = data->stage.self();
@@ -191,7 +210,8 @@ HNXStagedFile::Placed HNXStagedFile::place(const HNXDiaryFolder::Look &expected,
     auto done = [&] {
         x.placed = true;
         // The program's folder held nothing else: it goes at once.
-        x.folder.removeFolderIfSame(x.stageName, x.stageSelf);
+        if (x.ownStage)
+            x.folder.removeFolderIfSame(x.stageName, x.stageSelf);
         x.folder.sync();
         result.status = Placed::Done;
         return result;
@@ -226,7 +246,7 @@ HNXStagedFile::Placed HNXStagedFile::place(const HNXDiaryFolder::Look &expected,
     if (!x.stage.exchange(x.fileName, x.folder, x.target)) {
         result.error = errno;
         // A file system that cannot exchange: the look is the last word there.
-        if (result.error == EINVAL || result.error == ENOSYS) {
+        if (HNXDiaryFolder::cannotExchange(result.error)) {
             const HNXDiaryFolder::Look now = x.folder.look(x.target);
             if (!now.sameFile(heldLook)) {
                 ::close(held);
@@ -290,6 +310,27 @@ bool HNXStagedFile::giveNameBack() const
     return d->folder.move(d->target, d->stage, d->fileName, false);
 }
 
+bool HNXStagedFile::keepUnder(const QString &kept, bool secondName) const
+{
+    if (!isValid()) {
+        errno = EBADF;
+        return false;
+    }
+    if (secondName)
+        return d->folder.linkInto(d->target, d->stage, kept);
+    HNXDiaryFolder::watchRename(d->folder, d->target, kept);
+    return d->folder.move(d->target, d->stage, kept, false);
+}
+
+bool HNXStagedFile::keptBack(const QString &kept, bool replace) const
+{
+    if (!isValid()) {
+        errno = EBADF;
+        return false;
+    }
+    return d->stage.move(kept, d->folder, d->target, replace);
+}
+
 void HNXStagedFile::discard()
 {
     if (!d)
@@ -298,8 +339,9 @@ void HNXStagedFile::discard()
     if (!x.placed && x.made.exists)
         x.stage.removeIfSame(x.fileName, x.made);
     // The program's folder goes when it holds nothing more (what another user's exchange left
-    // in it stays, and so does the folder then).
-    x.folder.removeFolderIfSame(x.stageName, x.stageSelf);
+    // in it stays, and so does the folder then); a folder for several files goes with the last.
+    if (x.ownStage)
+        x.folder.removeFolderIfSame(x.stageName, x.stageSelf);
     d.reset();
 }
 

@@ -33,9 +33,14 @@ public:
     // A new, empty file that is to take target's place in folder, with mode exactly; its
     // descriptor (to read and write, the caller's to close) in *fd. Invalid, with errno, when it
     // cannot be made.
-    static HNXStagedFile make(const HNXDiaryFolder &folder, const QString &target, mode_t mode, int *fd);
+    static HNXStagedFile make(const HNXDiaryFolder &folder, const QString &target, mode_t mode, int *fd,
+                              const HNXDiaryFolder *stage = nullptr, const QString &stageName = QString());
     // The same with the permissions of the plain file under target, or those a new file gets.
     static HNXStagedFile make(const HNXDiaryFolder &folder, const QString &target, int *fd);
+    // The same in a folder of the program's own that the caller made beside the place
+    // (HNXDiaryFolder::makePrivate, its name there stageName) for several files, and removes.
+    static HNXStagedFile makeIn(const HNXDiaryFolder &folder, const QString &target, const HNXDiaryFolder &stage,
+                                const QString &stageName, int *fd);
 
     bool isValid() const;
     // The folder of the place, and the name the file is to take there.
@@ -84,6 +89,12 @@ public:
     bool swapWithName() const;
     // What lies under the place's name goes back to the staged name, which must be free.
     bool giveNameBack() const;
+    // Where names cannot be exchanged: what lies under the place's name gets the second name kept
+    // in the program's folder (secondName), or goes there under it (move aside), so that it is
+    // never gone before the staged file has the place's name; and comes back from there over
+    // whatever the place's name holds then (keptBack; replace false: only onto a free name).
+    bool keepUnder(const QString &kept, bool secondName) const;
+    bool keptBack(const QString &kept, bool replace) const;
 
     // Removes the file, unless it took its place, and the program's folder it lay in.
     void discard();

@@ -1,9 +1,12 @@
 #include "hnxstagedleftovers.h"
 
 #include "hnxdiaryfolder.h"
+#include "hnxplacementplan.h"
+#include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxtempfolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -16,8 +19,26 @@
 
 namespace
 {
+// A placement a gone process left under way is finished or undone, and the user told on the
+// window's thread (in the language the program speaks by then).
+void mendPlacement(const HNXStagingRecord::Placement &placement)
+{
+    HNXPlacementPlan plan;
+    if (!HNXPlacementPlan::decode(placement.plan, &plan))
+        return;
+    const HNXPlacementPlan::Mended mended = plan.mend(placement.done);
+    QCoreApplication *application = QCoreApplication::instance();
+    if (mended.lines.isEmpty() || !application)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [mended] { HNXPrompt::warning(nullptr, HNXPlacementPlan::title(), HNXPlacementPlan::words(mended)); },
+        Qt::QueuedConnection);
+}
+
 [[maybe_unused]] const bool installed = [] {
     HNXStagingRecord::setRemover(&HNXStagedLeftovers::removeRecorded);
+    HNXStagingRecord::setPlacementMender(&mendPlacement);
     return true;
 }();
 
