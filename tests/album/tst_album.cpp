@@ -985,6 +985,8 @@ private slots:
         QVERIFY2(prompt.text(0).contains(QStringLiteral("gibt 2000000000 Seiten an, hat aber nur 1 geschrieben")),
                  qPrintable(prompt.texts().join("\n---\n")));
         QCOMPARE(child<QLabel>(&dialog, "lblProgressBar_")->text(), QStringLiteral("Hochladen abgebrochen."));
+        // The count the upload walks its pages by is no longer the layout's figure.
+        QCOMPARE(document()->photoAlbumPageCountSetting(), 0);
         QCOMPARE(m_server->logins(), 0);
         QVERIFY(serverEntries().isEmpty());
     }
