@@ -9838,6 +9838,12 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <translation>The script %1 sent messages that were too long and was stopped.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat dem Programm eine Nachricht geschickt, die es nicht lesen kann (keine Zahl, die es fassen kann, oder kein JSON), und wurde abgebrochen:
+%2</source>
+        <translation>The script %1 sent the program a message it cannot read (no number it can hold, or no JSON) and was stopped:
+%2</translation>
+    </message>
+    <message>
         <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
         <translation>The script %1 needed more than %2 seconds of processor time and was stopped.</translation>
     </message>
@@ -10070,6 +10076,10 @@ Without one of the two, a layout could reach all your files and your other progr
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 gibt %2 Seiten an, hat aber nur %3 geschrieben. Das Fotoalbum wurde nicht erstellt.</source>
+        <translation>The layout %1 gives %2 pages but wrote only %3. The photo album was not made.</translation>
     </message>
     <message>
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>

@@ -9828,6 +9828,12 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <translation>El script %1 envió mensajes demasiado largos y se interrumpió.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat dem Programm eine Nachricht geschickt, die es nicht lesen kann (keine Zahl, die es fassen kann, oder kein JSON), und wurde abgebrochen:
+%2</source>
+        <translation>El script %1 envió al programa un mensaje que este no puede leer (ningún número que pueda contener, o no es JSON) y se interrumpió:
+%2</translation>
+    </message>
+    <message>
         <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
         <translation>El script %1 necesitó más de %2 segundos de tiempo de procesador y se interrumpió.</translation>
     </message>
@@ -10060,6 +10066,10 @@ Sin una de las dos cosas, un diseño podría llegar a todos sus archivos y a sus
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 gibt %2 Seiten an, hat aber nur %3 geschrieben. Das Fotoalbum wurde nicht erstellt.</source>
+        <translation>El diseño %1 indica %2 páginas, pero solo escribió %3. El álbum de fotos no se creó.</translation>
     </message>
     <message>
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>

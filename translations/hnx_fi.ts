@@ -9837,6 +9837,12 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <translation>Komentosarja %1 lähetti liian pitkiä viestejä ja keskeytettiin.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat dem Programm eine Nachricht geschickt, die es nicht lesen kann (keine Zahl, die es fassen kann, oder kein JSON), und wurde abgebrochen:
+%2</source>
+        <translation>Komentosarja %1 lähetti ohjelmalle viestin, jota se ei voi lukea (luku, jota se ei voi esittää, tai ei JSONia), ja keskeytettiin:
+%2</translation>
+    </message>
+    <message>
         <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
         <translation>Komentosarja %1 tarvitsi yli %2 sekuntia suoritinaikaa ja keskeytettiin.</translation>
     </message>
@@ -10069,6 +10075,10 @@ Ilman jompaakumpaa asettelu voisi päästä käsiksi kaikkiin tiedostoihisi ja m
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>Kansiota %1 ei voitu luoda.</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 gibt %2 Seiten an, hat aber nur %3 geschrieben. Das Fotoalbum wurde nicht erstellt.</source>
+        <translation>Asettelu %1 ilmoittaa %2 sivua, mutta kirjoitti vain %3. Valokuva-albumia ei luotu.</translation>
     </message>
     <message>
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>

@@ -9840,6 +9840,12 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Το σενάριο %1 έστειλε πολύ μεγάλα μηνύματα και διακόπηκε.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat dem Programm eine Nachricht geschickt, die es nicht lesen kann (keine Zahl, die es fassen kann, oder kein JSON), und wurde abgebrochen:
+%2</source>
+        <translation>Το σενάριο %1 έστειλε στο πρόγραμμα ένα μήνυμα που δεν μπορεί να διαβάσει (αριθμό που δεν χωράει ή όχι JSON) και διακόπηκε:
+%2</translation>
+    </message>
+    <message>
         <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
         <translation>Το σενάριο %1 χρειάστηκε περισσότερα από %2 δευτερόλεπτα χρόνου επεξεργαστή και διακόπηκε.</translation>
     </message>
@@ -10072,6 +10078,10 @@ Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Prog
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του φακέλου %1.</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 gibt %2 Seiten an, hat aber nur %3 geschrieben. Das Fotoalbum wurde nicht erstellt.</source>
+        <translation>Η διάταξη %1 δηλώνει %2 σελίδες, αλλά έγραψε μόνο %3. Το φωτογραφικό άλμπουμ δεν δημιουργήθηκε.</translation>
     </message>
     <message>
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>

@@ -9841,6 +9841,12 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <translation>Scriptul %1 a trimis mesaje prea lungi și a fost oprit.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat dem Programm eine Nachricht geschickt, die es nicht lesen kann (keine Zahl, die es fassen kann, oder kein JSON), und wurde abgebrochen:
+%2</source>
+        <translation>Scriptul %1 a trimis programului un mesaj pe care acesta nu îl poate citi (un număr pe care nu îl poate cuprinde sau nu este JSON) și a fost oprit:
+%2</translation>
+    </message>
+    <message>
         <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
         <translation>Scriptul %1 a avut nevoie de mai mult de %2 secunde de timp de calcul și a fost oprit.</translation>
     </message>
@@ -10073,6 +10079,10 @@ Fără una dintre cele două, un aspect ar putea ajunge la toate fișierele dumn
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>Dosarul %1 nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 gibt %2 Seiten an, hat aber nur %3 geschrieben. Das Fotoalbum wurde nicht erstellt.</source>
+        <translation>Aspectul %1 indică %2 pagini, dar a scris doar %3. Albumul foto nu a fost creat.</translation>
     </message>
     <message>
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>

@@ -9840,6 +9840,12 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Скрипт %1 отправил слишком длинные сообщения и был прерван.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat dem Programm eine Nachricht geschickt, die es nicht lesen kann (keine Zahl, die es fassen kann, oder kein JSON), und wurde abgebrochen:
+%2</source>
+        <translation>Скрипт %1 отправил программе сообщение, которое она не может прочитать (число, которое она не может вместить, или не JSON), и был прерван:
+%2</translation>
+    </message>
+    <message>
         <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
         <translation>Скрипту %1 потребовалось более %2 секунд процессорного времени, и он был прерван.</translation>
     </message>
@@ -10072,6 +10078,10 @@ Ohne eines von beiden könnte ein Layout alle Ihre Dateien und Ihre anderen Prog
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 gibt %2 Seiten an, hat aber nur %3 geschrieben. Das Fotoalbum wurde nicht erstellt.</source>
+        <translation>Макет %1 указывает %2 страниц, но записал только %3. Фотоальбом не создан.</translation>
     </message>
     <message>
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>

@@ -110,6 +110,8 @@ constexpr int PiecesBetweenEvents = 8;
 // The largest figure (an offset, a length) the helper may send: any larger one, a negative or a
 // broken one is judged before the program does any sum with it.
 constexpr qint64 MaxFigure = qint64(1) << 53;
+// How much of a line the program cannot read its box shows.
+constexpr int MaxUnreadableShown = 200;
 
 // A figure the helper sent as a whole number from 0 to MaxFigure; -1 for anything else.
 qint64 figure(const QJsonValue &value)
@@ -487,6 +489,34 @@ void HNXScriptConfinement::setFileLimit(int files)
 int HNXScriptConfinement::fileLimit()
 {
     return g_fileLimit > 0 ? g_fileLimit : MaxCreatedFiles;
+}
+
+QString HNXScriptConfinement::boundText(HNXScriptRunBounds::Bound bound, const QString &script)
+{
+    switch (bound) {
+    case HNXScriptRunBounds::Bytes:
+        return tr("Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.")
+            .arg(script)
+            .arg((diskLimit() + (1 << 20) - 1) >> 20);
+    case HNXScriptRunBounds::Entries:
+        return tooManyFiles(script, fileLimit());
+    case HNXScriptRunBounds::Threads:
+        return tr("Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.")
+            .arg(script)
+            .arg(HNXScriptRunBounds::MaxThreads);
+    case HNXScriptRunBounds::None:
+        break;
+    }
+    return QString();
+}
+
+QString HNXScriptConfinement::removedText(const HNXScriptRunFiles &files)
+{
+    // Said only where it holds: a file that took its name and could not be put back is named by
+    // the words of the placement.
+    if (!files.madeAlbumFiles() || !files.placed().isEmpty())
+        return QString();
+    return QLatin1Char(' ') + tr("Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.");
 }
 
 qint64 HNXScriptConfinement::lastErrorOutput()
@@ -898,6 +928,10 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     QJsonObject result;
     QByteArray buffer;
     bool overlong = false;
+    // A line the program cannot read (no JSON object, or a number JSON cannot hold: 1e400, NaN):
+    // the run ends with it, since what it asked can be neither answered nor skipped.
+    bool unreadable = false;
+    QByteArray unreadableLine;
     qint64 waited = 0; // in the boxes the script showed
     const qint64 start = HNXScriptWatch::now();
     const qint64 wall = timeLimit + StartMargin;
@@ -1046,14 +1080,21 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
         }
     };
     const auto running = [&] {
-        return !overlong && !tooManyRequests && runFiles.exceeded() == HNXScriptRunFiles::Bound::None &&
+        return !overlong && !unreadable && !tooManyRequests && runFiles.exceeded() == HNXScriptRunFiles::Bound::None &&
                runFiles.failure().isEmpty() && !runFiles.stopped() && !cancelled && !timedOut;
     };
     // `helperGone`: no answer reaches the helper any more, so nothing it asked for is done.
     auto readLines = [&](bool helperGone) {
         output.read(buffer, ReadPiece);
         for (int end = buffer.indexOf('\n'); end >= 0 && running(); end = buffer.indexOf('\n')) {
-            const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
+            QJsonParseError parsed;
+            const QJsonDocument read = QJsonDocument::fromJson(buffer.left(end), &parsed);
+            if (parsed.error != QJsonParseError::NoError || !read.isObject()) {
+                unreadable = true;
+                unreadableLine = buffer.left(qMin(end, MaxUnreadableShown * 4));
+                break;
+            }
+            const QJsonObject message = read.object();
             const QJsonValue count = message.value(QStringLiteral("bytes"));
             const qint64 bytes = count.isUndefined() ? 0 : figure(count);
             if (bytes < 0 || bytes > MaxChunk) {
@@ -1165,32 +1206,17 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     QString notPlaced;
     const QString failure = runFiles.failure();
     const bool succeeded = !cancelled && bound == HNXScriptRunBounds::None && failure.isEmpty() && !stalled &&
-                           !timedOut && !tooManyRequests && !overlong && !crashed &&
+                           !timedOut && !tooManyRequests && !overlong && !unreadable && !crashed &&
                            result.value(QStringLiteral("ok")).toBool() && runFiles.place(&notPlaced);
     QString removed;
     if (!succeeded) {
-        // Said only where it holds: a file that took its name and could not be put back is named
-        // by the words of the placement.
-        if (runFiles.madeAlbumFiles() && runFiles.placed().isEmpty())
-            removed = QLatin1Char(' ') + HNXScriptConfinement::tr(
-                                             "Die Dateien, die es im Ordner des Albums angelegt hat, wurden entfernt.");
+        removed = HNXScriptConfinement::removedText(runFiles);
         runFiles.remove();
     }
     if (cancelled)
         return outcome;
     if (bound != HNXScriptRunBounds::None) {
-        const QString bounded =
-            bound == HNXScriptRunBounds::Bytes
-                ? HNXScriptConfinement::tr(
-                      "Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.")
-                      .arg(lastPath)
-                      .arg((Confinement::diskLimit() + (1 << 20) - 1) >> 20)
-            : bound == HNXScriptRunBounds::Entries
-                ? tooManyFiles(lastPath, Confinement::fileLimit())
-                : HNXScriptConfinement::tr("Das Script %1 hat mehr als %2 Threads gestartet und wurde abgebrochen.")
-                      .arg(lastPath)
-                      .arg(HNXScriptRunBounds::MaxThreads);
-        report(lastPath, 0, bounded + removed);
+        report(lastPath, 0, HNXScriptConfinement::boundText(bound, lastPath) + removed);
         return outcome;
     }
     if (!failure.isEmpty()) {
@@ -1249,6 +1275,15 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
                        .arg(Confinement::MaxBoxes)
                        .arg(Confinement::MaxTranslations)
                        .arg(Confinement::MaxOpenRequests) +
+                   removed);
+        return outcome;
+    }
+    if (unreadable) {
+        report(lastPath, 0,
+               HNXScriptConfinement::tr("Das Script %1 hat dem Programm eine Nachricht geschickt, die es nicht lesen "
+                                        "kann (keine Zahl, die es fassen kann, oder kein JSON), und wurde "
+                                        "abgebrochen:\n%2")
+                       .arg(lastPath, HNXScriptText::shown(QString::fromUtf8(unreadableLine), MaxUnreadableShown, 1)) +
                    removed);
         return outcome;
     }

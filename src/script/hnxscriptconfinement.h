@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxscriptrunbounds.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <functional>
 
 class HNXDocument;
+class HNXScriptRunFiles;
 
 // A script that does not come from the program's script folder (a photo-album layout of the
 // user's own) runs in a process of its own, the helper program "hnxscriptrun" beside the program:
@@ -86,6 +89,12 @@ public:
     static void setTestConfinement(const TestConfinement &confinement);
     // The Landlock ABI whose rule set a run's helper takes (0: none).
     static int landlockAbi();
+
+    // The words for a run of `script` stopped at its bound.
+    static QString boundText(HNXScriptRunBounds::Bound bound, const QString &script);
+    // The words, led by a blank, that the files a run that did not succeed made in the album's
+    // folder are gone; empty where it made none there, or where some took their names.
+    static QString removedText(const HNXScriptRunFiles &files);
 
     // How much a run may ask of the program: its boxes and the boxes of its errors together,
     // of which the errors take at most MaxErrorBoxes; the errors beyond are told by their number.

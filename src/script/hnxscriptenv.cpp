@@ -17,10 +17,14 @@
 #include "hnxscriptdocument.h"
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
+#include "hnxscriptplacedfiles.h"
+#include "hnxscriptrunfiles.h"
+#include "hnxscriptrunfolder.h"
 #include "hnxscriptwatch.h"
 #include "hnxshowfile.h"
 #include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
+#include "hnxsystemerror.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
 #include "scriptprintobjects.h"
@@ -37,6 +41,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QScriptEngine>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextCodec>
 
@@ -500,22 +505,15 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
         return false;
     }
     const QList<ScriptFile> files{{QStringLiteral("common.js"), QString()}, {layoutFile, layoutDir}};
-    // A layout of the user's own runs confined wherever its file lies.
-    if (document && (layoutIndex == 3 || HNXScriptConfinement::isOutside(layoutDir))) {
-        runOutside(document, files, false);
+    if (!document) {
+        // Without a diary the scripts have nothing to make an album of, and no place to write it.
+        QScriptEngine engine;
+        evaluateRun(engine, files, setUpFileRun(engine, nullptr, {}), true, true);
         return true;
     }
-    // Without a folder of the user's, the album gets a temporary folder of its own: what makes
-    // the album is all of that folder, to be kept as a whole.
-    QStringList roots = albumRoots(document);
-    const QString output = roots.isEmpty() && document ? albumFolder(document) : QString();
-    if (document && roots.isEmpty() && output.isEmpty())
-        return true;
-    if (!output.isEmpty())
-        roots << output;
-    QScriptEngine engine;
-    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, roots, output);
-    evaluateRun(engine, files, scriptDocument, true, true);
+    // A layout of the user's own runs confined wherever its file lies; the program's own run here.
+    // Without a folder of the user's, the album gets a temporary folder of its own.
+    runAlbum(document, files, false, layoutIndex == 3 || HNXScriptConfinement::isOutside(layoutDir));
     return true;
 }
 
@@ -555,12 +553,11 @@ QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutF
     layoutFile.close();
     const QList<ScriptFile> files{{QStringLiteral("common.js"), QString()}, {layoutFileName, dir}};
     bool ok = false;
-    if (document && (ownLayout || HNXScriptConfinement::isOutside(dir))) {
-        ok = runOutside(document, files, true);
+    if (document) {
+        ok = runAlbum(document, files, true, ownLayout || HNXScriptConfinement::isOutside(dir));
     } else {
         QScriptEngine engine;
-        HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
-        ok = evaluateRun(engine, files, scriptDocument, true, true);
+        ok = evaluateRun(engine, files, setUpFileRun(engine, nullptr, {}), true, true);
     }
     if (failed)
         *failed = !ok;
@@ -579,7 +576,14 @@ HNXScriptEnv::ConfinedOutput HNXScriptEnv::runConfinedFiles(HNXDocument *documen
     return result;
 }
 
-bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &files, bool upload)
+QString HNXScriptEnv::lastScript(const QList<ScriptFile> &files)
+{
+    if (files.isEmpty())
+        return QString();
+    return (files.last().dir.isEmpty() ? scriptsDir() : files.last().dir) + QLatin1Char('/') + files.last().name;
+}
+
+bool HNXScriptEnv::runAlbum(HNXDocument *document, const QList<ScriptFile> &files, bool upload, bool confined)
 {
     // The album's own folder when it has one here, else a fresh folder of the run's own among the
     // document's temporary files.
@@ -587,13 +591,18 @@ bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &fi
     const QString output = albumFolder(document);
     if (output.isEmpty())
         return false;
-    QList<HNXScriptConfinement::File> confined;
-    for (const ScriptFile &file : files)
-        confined.append({file.name, file.dir});
-    const HNXScriptConfinement::Outcome outcome = HNXScriptConfinement::run(
-        document, confined, output, [this](const QString &file, int line, const QString &message) {
-            emit scriptErrorOccured(file, line, message);
-        });
+    HNXScriptConfinement::Outcome outcome;
+    if (confined) {
+        QList<HNXScriptConfinement::File> confinedFiles;
+        for (const ScriptFile &file : files)
+            confinedFiles.append({file.name, file.dir});
+        outcome = HNXScriptConfinement::run(document, confinedFiles, output,
+                                            [this](const QString &file, int line, const QString &message) {
+                                                emit scriptErrorOccured(file, line, message);
+                                            });
+    } else {
+        outcome = runPlaced(document, files, output);
+    }
     // Once the pages are taken from it for an upload, the run's own folder goes with what else the
     // run placed there (the program wrote all of it); an album to be viewed stays.
     const auto removeOutput = qScopeGuard([ownFolder, upload, output, &outcome] {
@@ -606,18 +615,112 @@ bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &fi
     });
     if (!upload || !outcome.ok)
         return outcome.ok;
-    document->setPhotoAlbumPageCountSetting(outcome.pageCount);
-    if (!outcome.firstPage.isEmpty()) {
-        // The pages become the document's album output under names of its own, side by side as
-        // the upload expects them ("_1.html" ... in place of ".html").
+    return takeUploadPages(document, outcome, lastScript(files));
+}
+
+HNXScriptConfinement::Outcome HNXScriptEnv::runPlaced(HNXDocument *document, const QList<ScriptFile> &files,
+                                                      const QString &output)
+{
+    HNXScriptConfinement::Outcome outcome;
+    const QString script = lastScript(files);
+    // The pictures of the diary the run asks for are named in a folder of the run's own and read
+    // out of the diary, as for a run in the script helper.
+    const HNXScriptRunFolder scratch;
+    const HNXDiaryFolder album(output);
+    const HNXDiaryFolder pictures =
+        scratch.isValid() ? HNXDiaryFolder(scratch.path()).subfolder(QStringLiteral("pictures"), true, 0700)
+                          : HNXDiaryFolder();
+    if (!album.isOpen() || !pictures.isOpen()) {
+        emit scriptErrorOccured(
+            script, 0,
+            HNXScriptConfinement::tr("Das Script %1 konnte nicht gestartet werden: %2")
+                .arg(script, scratch.isValid() ? HNXSystemError::text(album.isOpen() ? pictures.error() : album.error())
+                                               : scratch.errorString()));
+        return outcome;
+    }
+    HNXScriptRunFiles runFiles(document, album, output, pictures, HNXScriptConfinement::diskLimit(),
+                               HNXScriptConfinement::fileLimit());
+    bool ok = false;
+    HNXScriptPlacedFiles placed(&runFiles, output, script);
+    {
+        QScriptEngine engine;
+        placed.setEngine(&engine);
+        HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, {output}, output, pictures.path());
+        const QPointer<HNXScriptDocument> guardedDocument(scriptDocument);
+        ok = evaluateRun(engine, files, scriptDocument, true, true);
+        if (guardedDocument)
+            outcome.firstPage = guardedDocument->lastOutputFile();
+    }
+    // The engine is gone, and with it every stream of the run: all it wrote is in.
+    // A run that ended well gives its files their names, all or none; any other leaves none of
+    // them, gone before its box is shown.
+    const HNXScriptRunFiles::Bound bound = runFiles.exceeded();
+    const QString failure = runFiles.failure();
+    QString notPlaced;
+    const bool succeeded = ok && bound == HNXScriptRunFiles::Bound::None && failure.isEmpty() && !runFiles.stopped() &&
+                           runFiles.place(&notPlaced);
+    if (!succeeded) {
+        const QString removed = HNXScriptConfinement::removedText(runFiles);
+        runFiles.remove();
+        // A script that failed has told its error already, which names what ended it; one whose
+        // run the placement ended while it went on (it caught the error) is told here.
+        QString why = notPlaced;
+        if (ok && bound != HNXScriptRunFiles::Bound::None)
+            why = placed.boundText();
+        else if (ok && !failure.isEmpty())
+            why = failure;
+        if (!why.isEmpty())
+            emit scriptErrorOccured(script, 0, why + removed);
+        return outcome;
+    }
+    outcome.ok = true;
+    outcome.placed = runFiles.placed();
+    outcome.pageCount = document->photoAlbumPageCountSetting();
+    outcome.uploadImages = runFiles.uploadImages();
+    outcome.uploadThumbnails = runFiles.uploadThumbnails();
+    if (!placed.pageToShow().isEmpty())
+        HNXShowFile::open(placed.pageToShow());
+    return outcome;
+}
+
+bool HNXScriptEnv::takeUploadPages(HNXDocument *document, const HNXScriptConfinement::Outcome &outcome,
+                                   const QString &script)
+{
+    // The pages lie side by side as the upload expects them ("_1.html" ... in place of ".html").
+    const auto page = [](const QString &firstPage, int i) {
+        return i == 0 ? firstPage : firstPage.left(firstPage.size() - 5) + QStringLiteral("_%1.html").arg(i);
+    };
+    // The page count is the layout's word: it is judged against the pages the run placed, which
+    // bound every step here and in the upload, whatever figure the layout gave.
+    const QSet<QString> placed(outcome.placed.begin(), outcome.placed.end());
+    int made = 0;
+    if (outcome.firstPage.endsWith(QLatin1String(".html")))
+        while (made < placed.size() && placed.contains(page(outcome.firstPage, made)))
+            ++made;
+    // A layout that set no count made one page.
+    const int pages = qMax(1, outcome.pageCount);
+    if (made > 0 && pages > made) {
+        document->setPhotoAlbumPageCountSetting(0);
+        emit scriptErrorOccured(script, 0,
+                                tr("Das Layout %1 gibt %2 Seiten an, hat aber nur %3 geschrieben. Das Fotoalbum "
+                                   "wurde nicht erstellt.")
+                                    .arg(script)
+                                    .arg(outcome.pageCount)
+                                    .arg(made));
+        return false;
+    }
+    document->setPhotoAlbumPageCountSetting(made > 0 ? pages : 0);
+    if (made > 0) {
+        // The pages become the document's album output under names of its own.
         const QString first = document->getFreeTempFile(QStringLiteral("html"));
-        const auto page = [](const QString &firstPage, int i) {
-            return i == 0 ? firstPage : firstPage.left(firstPage.size() - 5) + QStringLiteral("_%1.html").arg(i);
-        };
-        if (outcome.firstPage.endsWith(QLatin1String(".html"))) {
-            for (int i = 0; i < qMax(1, outcome.pageCount); ++i)
-                if (!QFile::rename(page(outcome.firstPage, i), page(first, i)))
-                    break;
+        for (int i = 0; i < pages; ++i) {
+            QFile from(page(outcome.firstPage, i));
+            if (!from.rename(page(first, i))) {
+                emit scriptErrorOccured(
+                    script, 0,
+                    HNXScriptIoAPI::notWrittenText(page(first, i), HNXSystemError::fromQt(from.errorString())));
+                return false;
+            }
         }
     }
     for (const int id : outcome.uploadImages)

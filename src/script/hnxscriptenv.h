@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxscriptconfinement.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -116,9 +118,20 @@ private:
     };
     ConfinedOutput runConfinedFiles(HNXDocument *document, const QList<ScriptFile> &files, const QString &output,
                                     const QString &pictures);
-    // In the program: runs an album's files in the script helper. With `upload`, the pages it made
-    // become the document's album output and its pictures are prepared for the upload.
-    bool runOutside(HNXDocument *document, const QList<ScriptFile> &files, bool upload);
+    // In the program: runs an album's files, in the script helper when `confined`, else in this
+    // process; either way the program writes the run's files and places them all or none once the
+    // run has ended well. With `upload`, the pages it made become the document's album output and
+    // its pictures are prepared for the upload.
+    bool runAlbum(HNXDocument *document, const QList<ScriptFile> &files, bool upload, bool confined);
+    // Runs an album's files in this process, their files written through the run's placement into
+    // `output` (the album's folder).
+    HNXScriptConfinement::Outcome runPlaced(HNXDocument *document, const QList<ScriptFile> &files,
+                                            const QString &output);
+    // The pages an upload's run placed become the document's album output; the page count the
+    // layout gave is judged against them first. False (and told) when it gives more than it made.
+    bool takeUploadPages(HNXDocument *document, const HNXScriptConfinement::Outcome &outcome, const QString &script);
+    // The last of the files, as the run's messages name it.
+    static QString lastScript(const QList<ScriptFile> &files);
     // The folder an album is made in: the user's album folder, else a fresh temporary one; empty
     // (and told) when it cannot be made.
     QString albumFolder(HNXDocument *document);

@@ -66,6 +66,9 @@ void HNXScriptGuiAPI::shellExec(const QString &file)
 {
     const QUrl url = QUrl::fromUserInput(file);
     if (url.isLocalFile()) {
+        HNXScriptFileService *service = HNXScriptIoAPI::fileService();
+        if (service && service->showLater(url.toLocalFile()))
+            return;
         const HNXScriptWatch::UserWait wait;
         HNXShowFile::open(url.toLocalFile());
     } else

@@ -217,6 +217,11 @@ QString HNXScriptIoAPI::ownerRefusal(const QString &path, uint owner)
         .arg(QDir::toNativeSeparators(path), HNXLockFile::ownerName(owner));
 }
 
+QString HNXScriptIoAPI::notWrittenText(const QString &path, const QString &why)
+{
+    return tr("Die Datei\n%1\nwurde nicht geschrieben: %2").arg(QDir::toNativeSeparators(path), why);
+}
+
 QString HNXScriptIoAPI::oddTargetRefusal(const QString &path, int code)
 {
     HNXDiaryFolder::Look found;
@@ -224,8 +229,7 @@ QString HNXScriptIoAPI::oddTargetRefusal(const QString &path, int code)
     if (found.exists && !found.plain())
         return HNXDiaryFolder::oddFileText(path, found, QString());
     if (code == ELOOP)
-        return tr("Die Datei\n%1\nwurde nicht geschrieben: %2")
-            .arg(QDir::toNativeSeparators(path), HNXSystemError::text(code));
+        return notWrittenText(path, HNXSystemError::text(code));
     return QString();
 }
 

@@ -32,6 +32,13 @@ public:
     // The diary's picture (or its thumbnail) for the run: the path it is read at, for an upload
     // the name of its file; empty when the diary holds no such picture.
     virtual QString picture(int id, bool thumbnail, bool upload) = 0;
+    // A file the run asks to be shown: true when the service takes the request (to show it once
+    // the run's files have their names), false when it is shown now as ever.
+    virtual bool showLater(const QString &path)
+    {
+        Q_UNUSED(path)
+        return false;
+    }
 };
 
 // One text file opened by a script.
@@ -116,6 +123,8 @@ public:
     static void noteRefused(const char *what, const QString &path);
     // The words for another user's file that a script may not write.
     static QString ownerRefusal(const QString &path, uint owner);
+    // The words for a file that was not written, and why.
+    static QString notWrittenText(const QString &path, const QString &why);
 
 private:
     struct Root {

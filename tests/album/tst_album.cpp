@@ -944,6 +944,53 @@ private slots:
         QVERIFY2(html.contains(QStringLiteral("fotos_images/")), qPrintable(html));
     }
 
+    // The page count a layout hands back is judged against the pages its run made before the upload
+    // uses it: a copy of the program's table layout that ends by setting the count to two billion
+    // is refused with one box that gives both figures, at once and with nothing sent, run among the
+    // program's layouts as much as one of the user's own.
+    void uploadPageCountBeyondWhatWasMade_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("the program's layout") << 0;
+        QTest::newRow("a layout of the user's own") << 3;
+    }
+
+    void uploadPageCountBeyondWhatWasMade()
+    {
+        QFETCH(int, layout);
+        const QString scripts = m_dir.filePath(QStringLiteral("skripte%1").arg(m_runs));
+        QVERIFY(QDir().mkpath(scripts));
+        for (const QFileInfo &file : QDir(HNXScriptEnv::scriptsDir()).entryInfoList(QDir::Files))
+            QVERIFY(QFile::copy(file.absoluteFilePath(), scripts + QLatin1Char('/') + file.fileName()));
+        const QString path = layout == 3 ? m_dir.filePath(QStringLiteral("eigen-zaehlt%1.js").arg(m_runs))
+                                         : scripts + QStringLiteral("/photoalbum-tab.upload.js");
+        QFile tab(scripts + QStringLiteral("/photoalbum-tab.upload.js"));
+        QVERIFY(tab.open(QIODevice::ReadOnly));
+        QVERIFY(writeFileBytes(path, tab.readAll() + "\ndocument.setPhotoAlbumPageCnt(2000000000);\n"));
+        HNXScriptEnv::setScriptsDir(scripts);
+        const auto restore = qScopeGuard([] { HNXScriptEnv::setScriptsDir(QString()); });
+        HNXSettingKeys::photoAlbumLayoutIndex.setValue(layout);
+        HNXSettingKeys::photoAlbumLayout.setValue(path);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QCOMPARE(child<QComboBox>(&dialog, "fotoLayout_")->currentIndex(), layout);
+        {
+            // Looking for one page after the other of two billion would hold the window for hours.
+            const HangWatch watch(hnxtest::hangGuard(6000), "an upload whose layout gives two billion pages");
+            QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+        }
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("gibt 2000000000 Seiten an, hat aber nur 1 geschrieben")),
+                 qPrintable(prompt.texts().join("\n---\n")));
+        QCOMPARE(child<QLabel>(&dialog, "lblProgressBar_")->text(), QStringLiteral("Hochladen abgebrochen."));
+        // The count the upload walks its pages by is no longer the layout's figure.
+        QCOMPARE(document()->photoAlbumPageCountSetting(), 0);
+        QCOMPARE(m_server->logins(), 0);
+        QVERIFY(serverEntries().isEmpty());
+    }
+
     // A layout of the user's own builds an album and has it opened: the page lies in the album's
     // folder, written by the helper from its copy of the diary.
     void ownLayoutBuildsTheAlbum()

@@ -5,6 +5,7 @@
 #include "hnxscriptenv.h"
 #include "hnxscriptrunfiles.h"
 #include "hnxtempfolder.h"
+#include "ownnamespace.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -147,6 +148,84 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray(int(at), '\0') + 'x');
         }
+    }
+
+    // The program's own album layouts have their files written and placed as a layout of the user's
+    // own has them: on a file system nearly full, layout 0 over an earlier album ends with a box
+    // that says which file could not be written, and the earlier album's page and photos stay
+    // exactly as they were, with nothing of the run beside them and no album shown.
+    void programLayoutOnAFullDiskKeepsTheEarlierAlbum()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString disk = freshFolder(QStringLiteral("klein"));
+        QVERIFY(!disk.isEmpty());
+        const TestMount small(TestMount::SmallDisk, disk, QStringLiteral("256k"));
+        QVERIFY2(small.isMounted(), qPrintable(small.error()));
+        const QString album = disk + QStringLiteral("/album");
+        QVERIFY(QDir().mkpath(album));
+        const QMap<QString, QByteArray> earlier{{QStringLiteral("album.html"), "<html>fruehere Seite</html>"},
+                                                {QStringLiteral("album_1.jpg"), "frueheres Foto 1"},
+                                                {QStringLiteral("album_2.jpg"), "frueheres Foto 2"}};
+        QStringList earlierFiles;
+        for (auto it = earlier.begin(); it != earlier.end(); ++it) {
+            QVERIFY(writeFileBytes(album + QLatin1Char('/') + it.key(), it.value()));
+            earlierFiles << album + QLatin1Char('/') + it.key();
+        }
+        // Filled to the last page, then one page given back: the run can begin, not end.
+        const QString filler = disk + QStringLiteral("/voll");
+        {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray page(4096, 'v');
+            while (fill.write(page) == page.size() && fill.flush()) {
+            }
+            fill.close();
+            QVERIFY(fill.size() >= 4096 && fill.resize(fill.size() / 4096 * 4096 - 4096));
+        }
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QStringList errors;
+        {
+            const HangWatch watch(hnxtest::hangGuard(6000), "the program's album layout on a full disk");
+            errors = runAlbumLayout(0, album);
+        }
+        QVERIFY2(!errors.isEmpty() && errors.join('\n').contains(QStringLiteral("wurde nicht geschrieben")),
+                 qPrintable(errors.join('\n')));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        QCOMPARE(desktop.requests.size(), 0);
+        QCOMPARE(tree({album}, QString()), earlierFiles);
+        for (auto it = earlier.begin(); it != earlier.end(); ++it) {
+            QFile file(album + QLatin1Char('/') + it.key());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), it.value());
+        }
+    }
+
+    // A line of the helper with a number JSON cannot hold ends the run at once with that reason,
+    // not by the long wait for a helper that makes no progress; the file it had opened is gone.
+    void ownLayoutUnreadableNumberEndsTheRun_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::newRow("beyond a double") << "1e400";
+        QTest::newRow("below a double") << "-1e400";
+        QTest::newRow("not a number") << "NaN";
+        QTest::newRow("infinite") << "Infinity";
+    }
+
+    void ownLayoutUnreadableNumberEndsTheRun()
+    {
+        QFETCH(QString, number);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty() && writeFileBytes(album + QStringLiteral("/alt.html"), "alt"));
+        const auto restore = unwatched();
+        const QString told = preloadProbe(QStringLiteral("weit:%1:0").arg(number), album);
+        QVERIFY(!told.isEmpty());
+        const QStringList errors = runGuarded(QStringLiteral("var a = 1;"), album);
+        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("nicht lesen kann")) &&
+                     errors.first().contains(QStringLiteral("\"at\":") + number),
+                 qPrintable(errors.join('\n') + QStringLiteral(" / ") + probeLine(told)));
+        QCOMPARE(tree({album}, QString()), QStringList{album + QStringLiteral("/alt.html")});
     }
 
     // What the program counts is what the run's files take now: a page emptied and written anew

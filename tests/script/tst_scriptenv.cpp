@@ -1127,7 +1127,8 @@ void TstScriptEnv::ioWriteFailureIsAScriptError()
     // Why, in the user's words, not the system's.
     QVERIFY2(log.errors.first().message.contains(QStringLiteral("Die Datei ist zu groß.")), qPrintable(log.summary()));
     QCOMPARE(log.errors.first().line, 4);
-    QCOMPARE(QFileInfo(album + QStringLiteral("/gross.txt")).size(), 8192);
+    // A file not written whole is dropped, not left cut short under its name.
+    QVERIFY(!QFileInfo::exists(album + QStringLiteral("/gross.txt")));
 }
 
 void TstScriptEnv::uploadWithMissingFiles()
@@ -1261,13 +1262,13 @@ void TstScriptEnv::runawayScriptIsStopped_data()
     QTest::addColumn<QString>("stopped"); // the file told as stopped; empty: none
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("refused"); // the error instead of the time limit's
-    QTest::addColumn<QString>("result");  // what the layout wrote; null: the layout did not run
+    QTest::addColumn<QString>("result");  // what the layout wrote and kept; null: nothing (a run stopped keeps none)
     QTest::addColumn<int>("step");        // of the work clock, per look
     const QByteArray write = "io.api.openFileStream(document.getPhotoAlbumDir() + '/result.txt', "
                              "io.flags.WriteOnly | io.flags.Truncate).write(typeof(done) + ' ' + n);\n";
     QTest::newRow("endless loop in the layout")
         << QByteArray("var n = 1;\n") << QByteArray("var done = 1;\n" + write + "\nwhile (Date.now() < end) { ++n; }\n")
-        << "layout.js" << 4 << QString() << "number 1" << 1;
+        << "layout.js" << 4 << QString() << QString() << 1;
     QTest::newRow("endless loop in common.js, the layout does not run")
         << QByteArray("var n = 1;\nwhile (Date.now() < end)\n  n = (n + 1) % 7;\n") << QByteArray(write) << "common.js"
         << 4 << QString() << QString() << 1;
@@ -1278,7 +1279,7 @@ void TstScriptEnv::runawayScriptIsStopped_data()
     QTest::newRow("endless recursion through calls")
         << QByteArray("var n = 2;\nfunction f(x) { return x; }\n")
         << QByteArray("var done = 1;\n" + write + "while (f(Date.now() < end)) { n = f(n); }\n") << "layout.js" << 3
-        << QString() << "number 2" << 1;
+        << QString() << QString() << 1;
     // Script code for less than the limit, then the program's work for the script (reading a
     // file of megabytes again and again) for three times the limit.
     QTest::newRow("program's work past the limit")
@@ -1293,23 +1294,22 @@ void TstScriptEnv::runawayScriptIsStopped_data()
         << QByteArray("var n = 3;\n")
         << QByteArray("var done = 1;\n" + write + numbers +
                       "while (Date.now() - t < 20000) { a.sort(); a.reverse(); }\n")
-        << "layout.js" << 6 << QString() << "number 3" << 1;
+        << "layout.js" << 6 << QString() << QString() << 1;
     QTest::newRow("built-ins replacing in a long text")
         << QByteArray("var n = 4;\n")
         << QByteArray("var done = 1;\n" + write +
                       "var s = new Array(4001).join('ab');\nvar t = Date.now();\n"
                       "while (Date.now() - t < 20000) { s = s.replace(/a/g, 'c').replace(/c/g, 'a'); }\n")
-        << "layout.js" << 5 << QString() << "number 4" << 5;
+        << "layout.js" << 5 << QString() << QString() << 5;
     QTest::newRow("one join of a giant array")
         << QByteArray("var n = 5;\n") << QByteArray("var done = 1;\n" + write + "var x = new Array(3e7).join('x');\n")
-        << "layout.js" << 3 << "RangeError: Das Array ist zu lang (30000000 Elemente, höchstens 1048576)."
-        << "number 5" << 1;
+        << "layout.js" << 3 << "RangeError: Das Array ist zu lang (30000000 Elemente, höchstens 1048576)." << QString()
+        << 1;
     QTest::newRow("one join with a giant separator")
         << QByteArray("var n = 6;\n")
         << QByteArray("var done = 1;\n" + write +
                       "var line = new Array(1000001).join('x');\nvar x = new Array(100).join(line);\n")
-        << "layout.js" << 4 << "RangeError: Der Text wäre zu lang (höchstens 67108864 Zeichen)."
-        << "number 6" << 1;
+        << "layout.js" << 4 << "RangeError: Der Text wäre zu lang (höchstens 67108864 Zeichen)." << QString() << 1;
 }
 
 void TstScriptEnv::runawayScriptIsStopped()

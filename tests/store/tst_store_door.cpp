@@ -164,7 +164,7 @@ const QList<Allowed> &allowedPathWrites()
          "the record of what the process stages, made exclusively in the process's own private folder and "
          "rewritten there under a fixed name that nothing else in that folder uses"},
         {"src/script/hnxscriptconfinement.cpp",
-         {"(anonymous namespace)::runInFolder"},
+         {"(anonymous namespace)::runInFolder", "(anonymous namespace)::copyDiary"},
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
          "exclusively)"},
@@ -184,7 +184,7 @@ const QList<Allowed> &allowedPathWrites()
          {"QSaveFile", "QDir::mkpath"},
          "the font script in the user's cache folder"},
         {"src/script/hnxscriptenv.cpp",
-         {"HNXScriptEnv::albumFolder", "HNXScriptEnv::runOutside", "HNXScriptEnv::runPrint"},
+         {"HNXScriptEnv::albumFolder", "HNXScriptEnv::takeUploadPages", "HNXScriptEnv::runPrint"},
          {"QDir::mkpath", "QPicture::save", "QFile::rename"},
          "the layout's output folder, pictures and pages (moved in by a rename, which follows no link) among the "
          "diary's private temporary files"},
