@@ -153,11 +153,12 @@ OwnTemporaryFolder::~OwnTemporaryFolder()
         qputenv("TMPDIR", m_former);
 }
 
-QString killedStagedCopy(const QString &target, const QString &mode)
+QString killedStagedCopy(const QString &target, const QString &mode, qint64 normalMilliseconds)
 {
     QProcess helper;
     helper.start(helperPath(), {mode, target});
-    if (!helper.waitForFinished(int(hnxtest::hangGuard())) || helper.exitStatus() != QProcess::CrashExit)
+    if (!helper.waitForFinished(int(hnxtest::hangGuard(normalMilliseconds))) ||
+        helper.exitStatus() != QProcess::CrashExit)
         return QString();
     const QString copy = QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
     return QFileInfo::exists(copy) ? copy : QString();

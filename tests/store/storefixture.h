@@ -69,7 +69,9 @@ private:
 // The copy a program instance staged for target beside it through the door (as a save, an output
 // or a layout's run does) and left when it was killed; its path, empty where none was left. With
 // mode "layoutkill" the instance writes target as a run of a layout of the user's own does.
-QString killedStagedCopy(const QString &target, const QString &mode = QStringLiteral("stagekill"));
+// normalMilliseconds: how long the instance's work takes on a quiet machine, for its hang guard.
+QString killedStagedCopy(const QString &target, const QString &mode = QStringLiteral("stagekill"),
+                         qint64 normalMilliseconds = 0);
 
 // A second program instance started with a mode and a path ("hold" a working copy, "openhold"
 // a diary); it keeps what it took until destroyed.

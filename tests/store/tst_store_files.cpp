@@ -773,7 +773,8 @@ private slots:
             const int settled = 5000;
             const qint64 noteBytes = 60;
             qputenv("HNX_HELPER_SETTLED_AFTER", QByteArray::number(settled));
-            copy = killedStagedCopy(diary);
+            // Each staging and settling takes the instance about 0.4 ms on a quiet machine.
+            copy = killedStagedCopy(diary, QStringLiteral("stagekill"), settled * 4 / 10);
             qunsetenv("HNX_HELPER_SETTLED_AFTER");
             QVERIFY(!copy.isEmpty());
             leftover = QFileInfo(copy).absolutePath();
