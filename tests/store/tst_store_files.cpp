@@ -773,8 +773,7 @@ private slots:
             const int settled = 5000;
             const qint64 noteBytes = 60;
             qputenv("HNX_HELPER_SETTLED_AFTER", QByteArray::number(settled));
-            // Each staging and settling takes the instance about 0.4 ms on a quiet machine.
-            copy = killedStagedCopy(diary, QStringLiteral("stagekill"), settled * 4 / 10);
+            copy = killedStagedCopy(diary);
             qunsetenv("HNX_HELPER_SETTLED_AFTER");
             QVERIFY(!copy.isEmpty());
             leftover = QFileInfo(copy).absolutePath();
