@@ -10996,6 +10996,10 @@ The site management</translation>
         <translation>The file on the network drive can no longer be reached.</translation>
     </message>
     <message>
+        <source>Der Datenträger lässt nicht zu, die Zugriffsrechte eines Ordners festzulegen (so etwa ein Datenträger mit FAT-Dateisystem). Merkfolio kann dort keinen Ordner anlegen, in dem nur Sie Dateien anlegen dürfen, und schreibt deshalb keine Datei dorthin.</source>
+        <translation>The drive does not allow the access rights of a folder to be set (a drive with a FAT file system, for example). Merkfolio cannot create a folder there in which only you may create files, and therefore writes no file there.</translation>
+    </message>
+    <message>
         <source>Fehler des Betriebssystems Nr. %1: %2</source>
         <translation>Operating system error no. %1: %2</translation>
     </message>

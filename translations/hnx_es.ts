@@ -10986,6 +10986,10 @@ La dirección de obra</translation>
         <translation>El archivo de la unidad de red ya no está accesible.</translation>
     </message>
     <message>
+        <source>Der Datenträger lässt nicht zu, die Zugriffsrechte eines Ordners festzulegen (so etwa ein Datenträger mit FAT-Dateisystem). Merkfolio kann dort keinen Ordner anlegen, in dem nur Sie Dateien anlegen dürfen, und schreibt deshalb keine Datei dorthin.</source>
+        <translation>La unidad no permite establecer los permisos de acceso de una carpeta (por ejemplo, una unidad con sistema de archivos FAT). Merkfolio no puede crear allí una carpeta en la que solo usted pueda crear archivos y, por eso, no escribe ningún archivo allí.</translation>
+    </message>
+    <message>
         <source>Fehler des Betriebssystems Nr. %1: %2</source>
         <translation>Error del sistema operativo n.º %1: %2</translation>
     </message>

@@ -10995,6 +10995,10 @@ Työmaan johto</translation>
         <translation>Verkkolevyllä olevaa tiedostoa ei enää tavoiteta.</translation>
     </message>
     <message>
+        <source>Der Datenträger lässt nicht zu, die Zugriffsrechte eines Ordners festzulegen (so etwa ein Datenträger mit FAT-Dateisystem). Merkfolio kann dort keinen Ordner anlegen, in dem nur Sie Dateien anlegen dürfen, und schreibt deshalb keine Datei dorthin.</source>
+        <translation>Tallennusväline ei salli kansion käyttöoikeuksien asettamista (esimerkiksi FAT-tiedostojärjestelmää käyttävä väline). Merkfolio ei voi luoda sinne kansiota, johon vain sinä voit luoda tiedostoja, eikä siksi kirjoita sinne tiedostoa.</translation>
+    </message>
+    <message>
         <source>Fehler des Betriebssystems Nr. %1: %2</source>
         <translation>Käyttöjärjestelmän virhe nro %1: %2</translation>
     </message>

@@ -10998,6 +10998,10 @@ Die Bauleitung</source>
         <translation>Το αρχείο στη μονάδα δικτύου δεν είναι πλέον προσβάσιμο.</translation>
     </message>
     <message>
+        <source>Der Datenträger lässt nicht zu, die Zugriffsrechte eines Ordners festzulegen (so etwa ein Datenträger mit FAT-Dateisystem). Merkfolio kann dort keinen Ordner anlegen, in dem nur Sie Dateien anlegen dürfen, und schreibt deshalb keine Datei dorthin.</source>
+        <translation>Το μέσο αποθήκευσης δεν επιτρέπει τον ορισμό των δικαιωμάτων πρόσβασης ενός φακέλου (για παράδειγμα ένα μέσο με σύστημα αρχείων FAT). Το Merkfolio δεν μπορεί να δημιουργήσει εκεί φάκελο στον οποίο μόνο εσείς μπορείτε να δημιουργείτε αρχεία και γι&apos; αυτό δεν γράφει κανένα αρχείο εκεί.</translation>
+    </message>
+    <message>
         <source>Fehler des Betriebssystems Nr. %1: %2</source>
         <translation>Σφάλμα του λειτουργικού συστήματος αρ. %1: %2</translation>
     </message>

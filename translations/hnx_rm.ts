@@ -10999,6 +10999,10 @@ Conducerea șantierului</translation>
         <translation>Fișierul de pe unitatea de rețea nu mai este accesibil.</translation>
     </message>
     <message>
+        <source>Der Datenträger lässt nicht zu, die Zugriffsrechte eines Ordners festzulegen (so etwa ein Datenträger mit FAT-Dateisystem). Merkfolio kann dort keinen Ordner anlegen, in dem nur Sie Dateien anlegen dürfen, und schreibt deshalb keine Datei dorthin.</source>
+        <translation>Unitatea de stocare nu permite stabilirea drepturilor de acces ale unui folder (de exemplu, o unitate cu sistem de fișiere FAT). Merkfolio nu poate crea acolo un folder în care doar dumneavoastră puteți crea fișiere și, de aceea, nu scrie niciun fișier acolo.</translation>
+    </message>
+    <message>
         <source>Fehler des Betriebssystems Nr. %1: %2</source>
         <translation>Eroare a sistemului de operare nr. %1: %2</translation>
     </message>

@@ -10998,6 +10998,10 @@ Die Bauleitung</source>
         <translation>Файл на сетевом диске больше недоступен.</translation>
     </message>
     <message>
+        <source>Der Datenträger lässt nicht zu, die Zugriffsrechte eines Ordners festzulegen (so etwa ein Datenträger mit FAT-Dateisystem). Merkfolio kann dort keinen Ordner anlegen, in dem nur Sie Dateien anlegen dürfen, und schreibt deshalb keine Datei dorthin.</source>
+        <translation>Носитель не позволяет задать права доступа к папке (например, носитель с файловой системой FAT). Merkfolio не может создать там папку, в которой только вы можете создавать файлы, и поэтому не записывает туда никаких файлов.</translation>
+    </message>
+    <message>
         <source>Fehler des Betriebssystems Nr. %1: %2</source>
         <translation>Ошибка операционной системы № %1: %2</translation>
     </message>

@@ -8,7 +8,7 @@ namespace
 // The codes the program meets when it reads, writes, renames and removes files.
 constexpr int Known[] = {ENOSPC, EDQUOT,  EACCES, EPERM,  EROFS,  EIO,       ENAMETOOLONG, ENOENT,
                          EEXIST, ENOTDIR, EISDIR, ELOOP,  EMLINK, ENXIO,     EBUSY,        ETXTBSY,
-                         EFBIG,  EMFILE,  ENFILE, ENOMEM, EXDEV,  ENOTEMPTY, ESTALE};
+                         EFBIG,  EMFILE,  ENFILE, ENOMEM, EXDEV,  ENOTEMPTY, ESTALE,       EMEDIUMTYPE};
 } // namespace
 
 QString HNXSystemError::text(int code)
@@ -56,6 +56,11 @@ QString HNXSystemError::text(int code)
         return tr("Der Ordner ist nicht leer.");
     case ESTALE:
         return tr("Die Datei auf dem Netzlaufwerk ist nicht mehr erreichbar.");
+    case EMEDIUMTYPE:
+        // What the door says where the file system refuses the mode of its private folder.
+        return tr("Der Datenträger lässt nicht zu, die Zugriffsrechte eines Ordners festzulegen (so etwa ein "
+                  "Datenträger mit FAT-Dateisystem). Merkfolio kann dort keinen Ordner anlegen, in dem nur Sie "
+                  "Dateien anlegen dürfen, und schreibt deshalb keine Datei dorthin.");
     default:
         return tr("Fehler des Betriebssystems Nr. %1: %2").arg(code).arg(QString::fromLocal8Bit(std::strerror(code)));
     }

@@ -45,8 +45,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -682,21 +684,39 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
 
 namespace
 {
-// A copy of the diary as the program's connection sees it now, for the helper alone.
-bool copyDiary(const QString &target, QString *error)
+// A copy of the diary as the program's connection sees it now, for the helper alone. It is made
+// about a MiB at a time, and `betweenPieces` is asked after each piece whether to go on: a large
+// diary keeps the windows alive, and "Abbrechen" ends the copy at the next piece (*stopped).
+bool copyDiary(const QString &target, const std::function<bool()> &betweenPieces, bool *stopped, QString *error)
 {
+    *stopped = false;
     sqlite3 *source = hnxSqliteHandle(HNXDocument::database());
     if (!source) {
         *error = QStringLiteral("no diary");
         return false;
     }
+    int pageSize = 4096;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(source, "PRAGMA main.page_size", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        pageSize = qMax(512, sqlite3_column_int(statement, 0));
+    sqlite3_finalize(statement);
+    const int piece = int(qMax<qint64>(1, MaxChunk / pageSize));
     sqlite3 *copy = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
+    // A copy that goes with the run needs no sync to the disk.
+    if (rc == SQLITE_OK)
+        sqlite3_exec(copy, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
         if (backup) {
-            rc = sqlite3_backup_step(backup, -1);
+            while ((rc = sqlite3_backup_step(backup, piece)) == SQLITE_OK) {
+                if (!betweenPieces()) {
+                    *stopped = true;
+                    break;
+                }
+            }
             sqlite3_backup_finish(backup);
             if (rc == SQLITE_DONE)
                 rc = SQLITE_OK;
@@ -707,7 +727,7 @@ bool copyDiary(const QString &target, QString *error)
     if (rc != SQLITE_OK)
         *error = QString::fromUtf8(copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc));
     sqlite3_close(copy);
-    return rc == SQLITE_OK;
+    return rc == SQLITE_OK && !*stopped;
 }
 
 // Whether the path leads to the folder held by `folderFd`.
@@ -827,9 +847,27 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
         if (outputFd >= 0)
             ::close(outputFd);
     });
+    // The run's window stands from the copy of the diary on: the copy is part of the run, and
+    // "Abbrechen" ends it as it ends the rest.
+    std::optional<HNXScriptRunProgress> runWindow;
+    runWindow.emplace(lastPath);
     QString error = scratch.errorString();
     const QString diary = scratch.filePath(QStringLiteral("diary.mf2"));
-    if (!scratch.isValid() || !copyDiary(diary, &error)) {
+    QElapsedTimer sinceCopyEvents;
+    sinceCopyEvents.start();
+    int copyPieces = 0;
+    const auto betweenCopyPieces = [&] {
+        if (++copyPieces < PiecesBetweenEvents && sinceCopyEvents.elapsed() < EventsEveryMs)
+            return true;
+        copyPieces = 0;
+        QCoreApplication::processEvents();
+        sinceCopyEvents.restart();
+        return !runWindow->cancelled();
+    };
+    bool copyStopped = false;
+    if (!scratch.isValid() || !copyDiary(diary, betweenCopyPieces, &copyStopped, &error)) {
+        if (copyStopped)
+            return outcome;
         report(lastPath, 0,
                HNXScriptConfinement::tr("Das Merkfolio konnte für das Script nicht kopiert werden: %1").arg(error));
         return outcome;
@@ -1125,7 +1163,8 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     // When the helper closed its way to the program: it can send no result any more.
     qint64 outputClosedAt = -1;
     {
-        const HNXScriptRunProgress window(lastPath);
+        const HNXScriptRunProgress &window = *runWindow;
+        const auto closeWindow = qScopeGuard([&runWindow] { runWindow.reset(); });
         QElapsedTimer sinceEvents;
         sinceEvents.start();
         // Long work for one request (a copy of a large file) goes on a piece at a time: the windows

@@ -11,9 +11,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +51,60 @@ bool resetPeak()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
+
+// A copy as it grows, watched from the window's event loop: the most it grew between two turns of
+// the loop, and "Abbrechen" pressed in the run's window once it holds cancelAt bytes (never for
+// 0). The copy is held open once found, so that its size is seen also once it is gone.
+class CopyWatch
+{
+public:
+    CopyWatch(qint64 cancelAt, std::function<QString()> find) : m_find(std::move(find))
+    {
+        QObject::connect(&m_look, &QTimer::timeout, [this, cancelAt] {
+            const qint64 now = size();
+            longestStep = qMax(longestStep, now - m_seen);
+            m_seen = now;
+            auto *window = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            if (cancelAt <= 0 || atCancel >= 0 || now < cancelAt || !window)
+                return;
+            atCancel = now;
+            QTest::mouseClick(window->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        m_look.start(0);
+    }
+    ~CopyWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CopyWatch(const CopyWatch &) = delete;
+    CopyWatch &operator=(const CopyWatch &) = delete;
+    void stop() { m_look.stop(); }
+    qint64 size()
+    {
+        if (m_fd < 0) {
+            const QString path = m_find();
+            if (!path.isEmpty())
+                m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        }
+        struct stat st = {};
+        return m_fd >= 0 && ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : 0;
+    }
+    // Whether it was found and is gone now.
+    bool gone() const
+    {
+        struct stat st = {};
+        return m_fd >= 0 && ::fstat(m_fd, &st) == 0 && st.st_nlink == 0;
+    }
+    qint64 longestStep = 0;
+    qint64 atCancel = -1;
+
+private:
+    std::function<QString()> m_find;
+    QTimer m_look;
+    int m_fd = -1;
+    qint64 m_seen = 0;
+};
 } // namespace
 
 // The files of a run of a layout of the user's own, as the program writes them for the script
@@ -463,48 +520,93 @@ private slots:
         }
         const auto restore = unwatched();
         HNXScriptEnv::setScriptTimeLimit(600000);
-        // The copy as it grows, held open so that its size is seen also once it is gone.
-        int copy = -1;
-        const auto closeCopy = qScopeGuard([&copy] {
-            if (copy >= 0)
-                ::close(copy);
-        });
+        // The staged copy lies in the program's own folder beside the place (name holds both).
+        QString staged;
         HNXDiaryFolder::setStagingWatcher([&](const HNXDiaryFolder &folder, const QString &name) {
-            // The staged file lies in the program's own folder beside the place (name holds both).
-            if (copy < 0)
-                copy = ::open(QFile::encodeName(folder.filePath(name)).constData(), O_RDONLY | O_CLOEXEC);
+            if (staged.isEmpty())
+                staged = folder.filePath(name);
         });
-        const auto sizeOf = [&copy] {
-            struct stat st = {};
-            return copy >= 0 && ::fstat(copy, &st) == 0 ? qint64(st.st_size) : 0;
-        };
-        qint64 seen = 0;
-        qint64 longestStep = 0;
-        qint64 atCancel = -1;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            const qint64 now = sizeOf();
-            longestStep = qMax(longestStep, now - seen);
-            seen = now;
-            auto *window = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-            if (atCancel >= 0 || now < (qint64(64) << 20) || !window)
-                return;
-            atCancel = now;
-            QTest::mouseClick(window->findChild<QPushButton *>(), Qt::LeftButton);
-        });
-        look.start(0);
+        CopyWatch watch(qint64(64) << 20, [&staged] { return staged; });
         const QStringList errors = runGuarded(QStringLiteral("var t = albumTarget();\n") + script +
                                                   QStringLiteral("writeText(t.folder + '/seite.html', 'Seite');\n"),
                                               album);
-        look.stop();
+        watch.stop();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QVERIFY(atCancel > 0);
-        QVERIFY2(longestStep <= (qint64(16) << 20), qPrintable(QString::number(longestStep)));
-        QVERIFY2(sizeOf() - atCancel <= (qint64(8) << 20), qPrintable(QString::number(sizeOf() - atCancel)));
-        struct stat st = {};
-        QVERIFY(::fstat(copy, &st) == 0 && st.st_nlink == 0);
+        QVERIFY(watch.atCancel > 0);
+        QVERIFY2(watch.longestStep <= (qint64(16) << 20), qPrintable(QString::number(watch.longestStep)));
+        QVERIFY2(watch.size() - watch.atCancel <= (qint64(8) << 20),
+                 qPrintable(QString::number(watch.size() - watch.atCancel)));
+        QVERIFY(watch.gone());
         QCOMPARE(tree({album}, QString()), QStringList{source});
         QCOMPARE(QFileInfo(source).size(), qint64(900) << 20);
+    }
+
+    void ownLayoutOnALargeDiaryKeepsTheWindowAlive_data()
+    {
+        QTest::addColumn<int>("pieces");  // of 240 MiB each
+        QTest::addColumn<bool>("cancel"); // "Abbrechen" once the copy has 256 MiB
+        QTest::newRow("a diary of more than 1 GiB, cancelled") << 5 << true;
+        QTest::newRow("a diary of 240 MiB, run through") << 1 << false;
+    }
+
+    // The copy of the diary a run gets is made a piece at a time with the window alive: between
+    // every few MiB the program looks after its windows, "Abbrechen" pressed during the copy ends
+    // the run at the next piece, with nothing of it left, and a copy made in pieces is the diary
+    // whole (the layout reads the figures of a picture stored after all the rest).
+    void ownLayoutOnALargeDiaryKeepsTheWindowAlive()
+    {
+        QFETCH(int, pieces);
+        QFETCH(bool, cancel);
+        const qint64 piece = qint64(240) << 20;
+        // The bulk goes into the open diary's working copy alone, neither built and copied for the
+        // test nor synced to the disk, and as a record's last column, which SQLite writes without
+        // holding it in memory (a picture's bytes are not its last column): the copy takes pages
+        // as they are, whatever they hold.
+        QSqlQuery synchronous(QStringLiteral("PRAGMA synchronous"), HNXDocument::database());
+        QVERIFY(synchronous.next());
+        const QString before = synchronous.value(0).toString();
+        const auto resync = qScopeGuard(
+            [before] { QSqlQuery(HNXDocument::database()).exec(QStringLiteral("PRAGMA synchronous = ") + before); });
+        QSqlQuery bulk(HNXDocument::database());
+        QVERIFY(bulk.exec(QStringLiteral("PRAGMA synchronous = OFF")));
+        QVERIFY2(bulk.exec(QStringLiteral("CREATE TABLE bulk (id INTEGER PRIMARY KEY, data BLOB)")),
+                 qPrintable(bulk.lastError().text()));
+        for (int i = 0; i < pieces; ++i)
+            QVERIFY2(bulk.exec(QStringLiteral("INSERT INTO bulk (data) VALUES (zeroblob(%1))").arg(piece)),
+                     qPrintable(bulk.lastError().text()));
+        QVERIFY2(bulk.exec(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, "
+                                          "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (800, "
+                                          "x'00', 'image/jpeg', %1, 48, x'00', 'image/jpeg', 1, 1)")
+                               .arg(100 + pieces)),
+                 qPrintable(bulk.lastError().text()));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const auto restore = unwatched();
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        // The run's copy of the diary, in the run's own folder.
+        const QDir process(HNXTempFolder::process().path());
+        CopyWatch watch(cancel ? qint64(256) << 20 : 0, [&process] {
+            const QStringList runs = process.entryList({QStringLiteral("hnxscriptrun-*")}, QDir::Dirs);
+            return runs.isEmpty() ? QString() : process.filePath(runs.first() + QStringLiteral("/diary.mf2"));
+        });
+        const QStringList errors = runGuarded(
+            QStringLiteral("var t = albumTarget();\n"
+                           "writeText(t.folder + '/seite.html', '' + document.getImageMetadata(800).image_width);\n"),
+            album);
+        watch.stop();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(watch.longestStep <= (qint64(16) << 20), qPrintable(QString::number(watch.longestStep)));
+        const qint64 copied = watch.size();
+        QVERIFY(watch.gone());
+        if (cancel) {
+            QVERIFY(watch.atCancel > 0);
+            QVERIFY2(copied - watch.atCancel <= (qint64(8) << 20),
+                     qPrintable(QString::number(copied - watch.atCancel)));
+            QCOMPARE(tree({album}, QString()), QStringList());
+        } else {
+            QVERIFY(copied > pieces * piece);
+            QCOMPARE(readFile(album + QStringLiteral("/seite.html")), QString::number(100 + pieces));
+        }
     }
 
     // Handles of one picture share one copy of its bytes: code in the helper that holds 64 handles

@@ -449,7 +449,7 @@ private slots:
         QFile::remove(inProgramFolder);
         QVERIFY(started);
         QCOMPARE(received, QStringList{"-s"});
-        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(5000));
+        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(int(hnxtest::hangGuard())));
     }
 
     // The splash picture carries no words of one language: the program writes them, under the

@@ -73,7 +73,7 @@ struct Opened {
             return false;
         player->slot_pbPlay_clicked();
         media->setPosition(0);
-        return QTest::qWaitFor([media] { return media->position() == 0; }, 5000);
+        return QTest::qWaitFor([media] { return media->position() == 0; }, int(hnxtest::hangGuard()));
     }
 };
 

@@ -651,13 +651,21 @@ void TestExchangeCommand::masterDataExportLeavesWhatItDoesNotOwn_data()
     QTest::newRow("another user's lock file, left by a run that ended") << "his lock file" << his;
     QTest::newRow("another user's lock file, his run holds it") << "his held lock file" << his;
     QTest::newRow("another user's master-data file") << "his master-data file" << his;
+    // What is no plain file is named by what it is and whose.
+    const QString odd = QStringLiteral("Unter dem Namen\n%1\nlag %3 des Benutzers %2, keine gewöhnliche Datei mit nur "
+                                       "einem Namen. Merkfolio hat sie weder geöffnet noch beschrieben. Der Vorgang "
+                                       "wurde deshalb nicht ausgeführt.");
+    QTest::newRow("another user's link") << "his link" << QString(odd).replace("%3", "eine Verknüpfung");
+    QTest::newRow("another user's pipe") << "his pipe" << QString(odd).replace("%3", "eine Pipe");
+    QTest::newRow("another user's folder") << "his folder" << QString(odd).replace("%3", "ein Ordner");
     QTest::newRow("the open diary itself") << "the open diary" << own;
     QTest::newRow("the open diary's lock file") << "its lock file" << own;
 }
 
 // The master-data export to a folder the user chooses writes only where the user's own plain
 // file or nothing lies, as every export there does: another user's file (his lock file, held by
-// his run or left behind, or his master-data file), in a folder where anyone may rename files,
+// his run or left behind, or his master-data file) or his link, pipe or folder, in a folder where
+// anyone may rename files,
 // is neither replaced nor moved aside, and neither is a file this run holds (the open diary, its
 // lock file). The box says what lies in the way and whose it is; nothing says the export went
 // through.
@@ -666,6 +674,7 @@ void TestExchangeCommand::masterDataExportLeavesWhatItDoesNotOwn()
     QFETCH(QString, lying);
     QFETCH(QString, told);
     const bool his = lying.startsWith(QLatin1String("his"));
+    const bool odd = QStringList{"his link", "his pipe", "his folder"}.contains(lying);
     if (his && !hnxtest::secondUserAvailable())
         return;
     const QString folder = m_dir->path() + QStringLiteral("/geteilt");
@@ -676,20 +685,33 @@ void TestExchangeCommand::masterDataExportLeavesWhatItDoesNotOwn()
     if (his) {
         target = folder + (lying.contains(QLatin1String("lock")) ? QStringLiteral("/Bau.udf")
                                                                  : QStringLiteral("/Plan.mdd"));
-        QVERIFY(storefixture::writeFile(target, "eva\nbaubuero\n01.02.24\n09:10\n"));
-        QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        const QByteArray name = QFile::encodeName(target);
+        if (lying == QLatin1String("his link")) {
+            const QString victim = m_dir->path() + QStringLiteral("/Angebot.odt");
+            QVERIFY(storefixture::writeFile(victim, "Angebot"));
+            QCOMPARE(::symlink(QFile::encodeName(victim).constData(), name.constData()), 0);
+        } else if (lying == QLatin1String("his pipe")) {
+            QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        } else if (lying == QLatin1String("his folder")) {
+            QVERIFY(QDir().mkdir(target));
+        } else {
+            QVERIFY(storefixture::writeFile(target, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        }
+        QCOMPARE(::lchown(name.constData(), 65534, 65534), 0);
+    }
+    if (his && !odd) {
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0644), 0);
         if (lying.contains(QLatin1String("held"))) {
             holder = std::make_unique<storefixture::SecondInstance>(QStringLiteral("lockofd"), target);
             QCOMPARE(holder->firstLine(), QByteArray("locked"));
         }
-    } else {
+    } else if (!his) {
         target = lying == QLatin1String("the open diary") ? diary() : HNXLockFile::pathFor(diary());
     }
     struct stat before = {};
-    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+    QCOMPARE(::lstat(QFile::encodeName(target).constData(), &before), 0);
     // Read without opening what this run holds (a close would drop its locks).
-    const QByteArray content = his ? storefixture::readFile(target) : QByteArray();
+    const QByteArray content = his && S_ISREG(before.st_mode) ? storefixture::readFile(target) : QByteArray();
 
     ScriptedPrompt prompt;
     prompt.answerFile("Export-Ordner wählen", target);
@@ -700,7 +722,7 @@ void TestExchangeCommand::masterDataExportLeavesWhatItDoesNotOwn()
     QCOMPARE(prompt.text(-1), QStringLiteral("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
     QVERIFY2(!prompt.texts().join(u'|').contains(QStringLiteral("erfolgreich")), qPrintable(prompt.texts().join(u'|')));
     struct stat after = {};
-    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(::lstat(QFile::encodeName(target).constData(), &after), 0);
     QCOMPARE(quint64(after.st_ino), quint64(before.st_ino));
     QCOMPARE(after.st_uid, before.st_uid);
     if (!content.isEmpty())

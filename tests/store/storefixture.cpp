@@ -157,7 +157,16 @@ QString killedStagedCopy(const QString &target, const QString &mode)
 {
     QProcess helper;
     helper.start(helperPath(), {mode, target});
-    if (!helper.waitForFinished(int(hnxtest::hangGuard())) || helper.exitStatus() != QProcess::CrashExit)
+    // Its work is judged by what it tells on its error output (a mark each hundred stagings): only
+    // a wait in which it tells nothing is taken for a hang, however busy the machine and its disk.
+    bool finished = false;
+    for (qint64 told = 0; !(finished = helper.waitForFinished(int(hnxtest::hangGuard())));) {
+        const qint64 now = told + helper.readAllStandardError().size();
+        if (now == told)
+            break;
+        told = now;
+    }
+    if (!finished || helper.exitStatus() != QProcess::CrashExit)
         return QString();
     const QString copy = QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
     return QFileInfo::exists(copy) ? copy : QString();

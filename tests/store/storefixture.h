@@ -68,7 +68,8 @@ private:
 
 // The copy a program instance staged for target beside it through the door (as a save, an output
 // or a layout's run does) and left when it was killed; its path, empty where none was left. With
-// mode "layoutkill" the instance writes target as a run of a layout of the user's own does.
+// mode "layoutkill" the instance writes target as a run of a layout of the user's own does. A long
+// run of the instance is waited for as long as it tells of its work.
 QString killedStagedCopy(const QString &target, const QString &mode = QStringLiteral("stagekill"));
 
 // A second program instance started with a mode and a path ("hold" a working copy, "openhold"

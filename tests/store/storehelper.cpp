@@ -38,7 +38,8 @@
 //   stagekill <target>     stages a copy for target in the program's own folder beside it, as a
 //                          save, an output or a layout's run does, prints the copy's path (in that
 //                          folder) and is killed (SIGKILL) before the copy takes its name; with
-//                          HNX_HELPER_SETTLED_AFTER=n it stages and removes n more there first
+//                          HNX_HELPER_SETTLED_AFTER=n it stages and removes n more there first,
+//                          with a "." on its error output each hundred
 //   namekill <target> <n>  stages a copy for target as stagekill does, prints the path of the n-th
 //                          entry of the staging the moment it has its name (1: the program's own
 //                          folder beside target, 2: the file in it) and is killed (SIGKILL) then
@@ -386,6 +387,9 @@ int stageKilled(const QString &target)
         if (made < 0 || ::close(made) != 0)
             return 2;
         other.discard();
+        // Told as it goes: a run of thousands takes a while on a busy disk.
+        if (i % 100 == 0 && ::write(STDERR_FILENO, ".", 1) != 1)
+            return 2;
     }
     say(QFile::encodeName(staged.path()).constData());
     ::raise(SIGKILL);

@@ -4194,7 +4194,7 @@ private slots:
             QProcess saver;
             saver.setProcessEnvironment(environment);
             saver.start(helperPath(), {QStringLiteral("saveloop"), diary});
-            QVERIFY(saver.waitForStarted(5000));
+            QVERIFY(saver.waitForStarted(int(hnxtest::hangGuard())));
             QByteArray opened;
             while (!opened.contains('\n') && saver.waitForReadyRead(20000))
                 opened += saver.readLine();
@@ -4208,7 +4208,7 @@ private slots:
             const qint64 saveTime = qBound<qint64>(20, cycle.elapsed(), 2000);
             QThread::msleep(QRandomGenerator::global()->bounded(quint32(2 * saveTime)));
             ::kill(pid_t(saver.processId()), SIGKILL);
-            QVERIFY(saver.waitForFinished(5000));
+            QVERIFY(saver.waitForFinished(int(hnxtest::hangGuard())));
             QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
                      qPrintable(QStringLiteral("the saver ended by itself: %1").arg(saver.exitCode())));
             ++kills;

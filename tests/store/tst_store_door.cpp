@@ -5,6 +5,8 @@
 #include "hnxoutputfile.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxsystemerror.h"
+#include "hnxtempfolder.h"
 #include "hnxtest.h"
 #include "oddfiles.h"
 #include "pathwrites.h"
@@ -15,7 +17,12 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +51,24 @@ int inChild(const std::function<int()> &step)
         ::usleep(2000);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+// From here on, this process meets a file system that keeps no modes of its own (FAT): it
+// refuses to give a folder or file the mode 0700 (EPERM), as it refuses any change of mode.
+bool refuseMode0700()
+{
+    struct sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fchmod, 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[1])),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, 0777),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0700, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    struct sock_fprog program = {sizeof filter / sizeof filter[0], filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
 }
 
 struct Entry {
@@ -164,7 +189,8 @@ const QList<Allowed> &allowedPathWrites()
          "the record of what the process stages, made exclusively in the process's own private folder and "
          "rewritten there under a fixed name that nothing else in that folder uses"},
         {"src/script/hnxscriptconfinement.cpp",
-         {"(anonymous namespace)::runInFolder", "(anonymous namespace)::copyDiary"},
+         {"(anonymous namespace)::runInFolder", "(anonymous namespace)::copyDiary",
+          "(anonymous namespace)::helperEnvironment"},
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
          "exclusively)"},
@@ -871,6 +897,62 @@ private slots:
         const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(std::move(staged), request);
         QVERIFY(asked);
         QVERIFY(!result.ok());
+        QVERIFY(listing(folder) == before);
+    }
+
+    void folderModeRefused_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("existing"); // the user's own file lies under the name
+        for (const char *route : {"export", "diary copy"})
+            for (bool existing : {false, true})
+                QTest::addRow("%s, %s", route, existing ? "the user's file under the name" : "a new name")
+                    << QString::fromLatin1(route) << existing;
+    }
+
+    // On a file system that refuses the mode of the program's own folder beside the place, a write
+    // there says so, not that a file lies under the name, and leaves the folder as it was: the
+    // program's folder, made and refused, is gone again.
+    void folderModeRefused()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, existing);
+        const QString folder = m_dir.filePath(QStringLiteral("fat"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString name =
+            route == QLatin1String("export") ? QStringLiteral("Stamm.mdd") : QStringLiteral("Kopie.mf2");
+        if (existing)
+            QVERIFY(writeFile(folder + QLatin1Char('/') + name, "alt"));
+        const QString source = m_dir.filePath(QStringLiteral("fat-Quelle.mf2"));
+        QCOMPARE(buildCurrent(source, QString()), QString());
+        const QString told = m_dir.filePath(QStringLiteral("fat-told"));
+        QFile::remove(told);
+        const QList<Entry> before = listing(folder);
+        // The process's own folder (and its record) is there before the file system refuses modes.
+        QVERIFY(HNXTempFolder::process().isValid());
+
+        const int result = inChild([&] {
+            if (!refuseMode0700())
+                return 3;
+            QString why;
+            bool written = false;
+            if (route == QLatin1String("export")) {
+                written = HNXOutputFile(HNXDiaryFolder(folder), name).write("neu", true, &why);
+            } else {
+                HNXDiaryReplace::Request request;
+                request.target = folder + QLatin1Char('/') + name;
+                request.judge = HNXDiaryReplace::Judge::None;
+                const HNXDiaryReplace::Result replaced = HNXDiaryReplace::replaceWithCopyOf(source, request);
+                written = replaced.ok();
+                why = replaced.why();
+            }
+            return writeFile(told, why.toUtf8()) ? (written ? 1 : 0) : 2;
+        });
+        QCOMPARE(result, 0);
+        const QString why = QString::fromUtf8(readFile(told));
+        QVERIFY2(why.contains(HNXSystemError::text(EMEDIUMTYPE)), qPrintable(why));
+        QVERIFY2(!why.contains(HNXSystemError::text(EEXIST)), qPrintable(why));
         QVERIFY(listing(folder) == before);
     }
 

@@ -6,6 +6,7 @@
 
 #include "cmfprintoutreport.h"
 #include "hnxdiaryfolder.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxlockfile.h"
 #include "hnxreportsynchronisation.h"
@@ -439,6 +440,43 @@ private slots:
         QCOMPARE(readFile(target), before);
         QCOMPARE(QFileInfo(target).ownerId(), uint(Other));
         QVERIFY(document.close());
+    }
+
+    void takenBeforeTheHold_data()
+    {
+        QTest::addColumn<QString>("kind"); // what the other user puts under the name
+        QTest::newRow("his link") << "link";
+        QTest::newRow("his pipe") << "fifo";
+    }
+
+    // Between the route's look at a free name and its hold of the name, the other user puts his
+    // link or pipe there: the replace leaves it as it lies and names it and him, instead of saying
+    // that someone has the file open.
+    void takenBeforeTheHold()
+    {
+        QFETCH(QString, kind);
+        if (!otherUserCase(QStringLiteral("hold")))
+            return;
+        const QString target = m_folder + QStringLiteral("/Kopie.mf2");
+        const QString source = m_base + QStringLiteral("/eigen/Quelle.mf2");
+        QCOMPARE(buildCurrent(source, QString()), QString());
+        HNXDiaryReplace::Request request;
+        request.target = target;
+        request.judge = HNXDiaryReplace::Judge::None;
+        request.place = HNXDiaryFolder::place(target);
+        QVERIFY(request.place.isValid() && !request.place.seen.exists);
+        const QByteArray path = QFile::encodeName(target);
+        const QByteArray victim = QFile::encodeName(m_victim);
+        QCOMPARE(asOtherUser([&] { return plantHis(path, kind, victim); }), 0);
+
+        const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(source, request);
+        QVERIFY(!result.ok());
+        const QString why = result.why();
+        QVERIFY2(why.contains(HNXLockFile::ownerName(Other)) && why.contains(QDir::toNativeSeparators(target)),
+                 qPrintable(why));
+        QVERIFY2(!why.contains(QStringLiteral("zur Bearbeitung geöffnet")), qPrintable(why));
+        QVERIFY(holdsHis(target, kind));
+        QCOMPARE(readFile(m_victim), QByteArray("Angebot"));
     }
 
     void raceOverManyRuns_data()

@@ -589,7 +589,7 @@ private slots:
             QProcess process;
             process.setProcessEnvironment(env);
             process.start(copy, arguments);
-            if (!process.waitForStarted(5000))
+            if (!process.waitForStarted(int(hnxtest::hangGuard())))
                 return -100;
             // the loopback server answers from this event loop while the program runs
             QElapsedTimer clock;

@@ -742,10 +742,17 @@ HNXDiaryFolder HNXDiaryFolder::makePrivate(const QString &prefix, QString *name)
         // own folder is used (this user's folders others cannot make), and only while it is empty.
         // The set-group-ID bit a group's folder passes on stays: what is staged here gets that
         // group, as a file made beside the place would, and keeps it when it takes the name.
-        const bool own = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-                         emptyFolder(fd) && ::fchmod(fd, S_IRWXU | (st.st_mode & S_ISGID)) == 0;
-        if (!own) {
-            const int code = fd < 0 ? errno : EEXIST;
+        const bool own =
+            fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && emptyFolder(fd);
+        // A file system that keeps no modes of its own (FAT) may refuse the change: the folder is
+        // the program's, but not known to be private. It goes again, and the user hears why.
+        const bool privateMode = own && ::fchmod(fd, S_IRWXU | (st.st_mode & S_ISGID)) == 0;
+        if (!privateMode) {
+            const int code = fd < 0 ? errno : own ? EMEDIUMTYPE : EEXIST;
+            if (own) {
+                const Look made = lookAt(fd);
+                removeFolderIfSame(candidate, made);
+            }
             if (fd >= 0)
                 ::close(fd);
             HNXStagingRecord::abandoned(entry);
@@ -1216,9 +1223,10 @@ QString HNXDiaryFolder::openKeptText()
 
 QString HNXDiaryFolder::oddFileText(const QString &path, const Look &found, const QString &kept)
 {
+    // Whose it is, where it is another user's: he is the one to ask about it.
     const QString head = tr("Unter dem Namen\n%1\nlag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat "
                             "sie weder geöffnet noch beschrieben.")
-                             .arg(QDir::toNativeSeparators(path), found.kind());
+                             .arg(QDir::toNativeSeparators(path), kindAndOwner(found));
     if (kept.isEmpty())
         return head + QLatin1Char(' ') + tr("Der Vorgang wurde deshalb nicht ausgeführt.");
     return head + QLatin1Char(' ') + tr("Sie wurde beiseitegelegt als\n%1").arg(QDir::toNativeSeparators(kept));

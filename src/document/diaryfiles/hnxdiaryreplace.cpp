@@ -257,14 +257,21 @@ HNXDiaryReplace::Result notTaken(const HNXDiaryOwner::Hold *hold, const QString 
     // in the plain words, unless the holder is an earlier version's run by its working copy.
     const QString told = hold && !hold->isTaken() ? hold->inUseText() : QString();
     const QString copy = heldWorkingCopy(real, ownWorkingCopy);
-    if (!told.isEmpty() && told != HNXLockFile::inUseText(QStringList(), false))
+    // What came under the name since it was judged (another user's link or pipe, which the hold
+    // does not open) is named as it is, whose it is, not taken for a diary someone has open.
+    const HNXDiaryFolder::Look now = lookAt(real);
+    if (!told.isEmpty() && told != HNXLockFile::inUseText(QStringList(), false)) {
         result.reason = told;
-    else if (!copy.isEmpty())
+    } else if (now.exists && !now.regular()) {
+        result.status = HNXDiaryReplace::Result::NotKeptAside;
+        result.reason = HNXDiaryFolder::oddFileText(real, now, QString());
+    } else if (!copy.isEmpty()) {
         result.reason = HNXDiaryReplace::tr("Die Datei ist momentan zur Bearbeitung geöffnet: Ihre Arbeitskopie\n%1\n"
                                             "(%2) hält ein laufendes Merkfolio gesperrt.")
                             .arg(QDir::toNativeSeparators(copy), HNXDiaryFolder::kindAndOwner(lookAt(copy)));
-    else
+    } else {
         result.reason = inUseReason();
+    }
     return result;
 }
 
