@@ -115,5 +115,12 @@ function(hnx_reuse_precompiled_header holder)
             continue()
         endif()
         target_precompile_headers(${target} REUSE_FROM ${holder})
+        # The file that gathers the target's header mocs is empty where, as in a test program, the
+        # classes are in the sources; loading the header would then be all its compile time.
+        if(NOT _type STREQUAL "SHARED_LIBRARY")
+            get_target_property(_dir ${target} BINARY_DIR)
+            set_source_files_properties(${_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
     endforeach()
 endfunction()
