@@ -35,6 +35,15 @@ function(hnx_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "${_env}")
+    # ctest starts the programs that take longest first, by the times it recorded in an earlier
+    # run. A fresh build has none, so the slowest are named with their seconds in HNX_TEST_SECONDS
+    # (tests/CMakeLists.txt), lest one of them starts last and runs on alone.
+    list(FIND HNX_TEST_SECONDS ${name} _at)
+    if(_at GREATER_EQUAL 0)
+        math(EXPR _at "${_at} + 1")
+        list(GET HNX_TEST_SECONDS ${_at} _seconds)
+        set_tests_properties(${name} PROPERTIES COST ${_seconds})
+    endif()
 endfunction()
 
 # hnx_collect_targets(<source dir> <out var>)
@@ -47,4 +56,71 @@ function(hnx_collect_targets dir out)
         list(APPEND _targets ${_below})
     endforeach()
     set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
+# The Qt headers most sources include. Parsed once per build into a precompiled header that every
+# library and program of a part (the program's, the tests') takes instead of parsing them again:
+# about half of a source's compile time went there. Headers only, no macros set: a source
+# compiles the same with or without it (HNX_PRECOMPILED_HEADERS=OFF builds without, to check that
+# a source includes what it uses).
+set(HNX_PCH_HEADERS
+    <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QSet>
+    <QtCore/QVector> <QtCore/QVariant> <QtCore/QObject> <QtCore/QPointer> <QtCore/QCoreApplication>
+    <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QSettings> <QtCore/QLocale> <QtCore/QDate>
+    <QtCore/QDateTime> <QtCore/QTime> <QtCore/QTimer> <QtCore/QDebug> <QtCore/QRegularExpression>
+    <QtCore/QUrl> <QtCore/QStandardPaths> <QtCore/QByteArray> <QtCore/QTemporaryDir> <QtCore/QElapsedTimer>
+    <QtCore/QProcess> <QtCore/QScopeGuard> <QtCore/QBuffer>
+    <QtGui/QPainter> <QtGui/QIcon> <QtGui/QKeyEvent> <QtGui/QFont> <QtGui/QPixmap> <QtGui/QImage> <QtGui/QColor>
+    <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QPushButton> <QtWidgets/QLabel>
+    <QtWidgets/QLineEdit> <QtWidgets/QHBoxLayout> <QtWidgets/QVBoxLayout> <QtWidgets/QGridLayout>
+    <QtWidgets/QCheckBox> <QtWidgets/QGroupBox> <QtWidgets/QToolButton> <QtWidgets/QHeaderView>
+    <QtWidgets/QComboBox> <QtWidgets/QTextEdit> <QtWidgets/QSpinBox> <QtWidgets/QTabWidget>
+    <QtWidgets/QScrollBar> <QtWidgets/QStyle> <QtWidgets/QRadioButton> <QtWidgets/QMessageBox>
+    <QtWidgets/QAction> <QtWidgets/QTableView> <QtWidgets/QMenu>
+    <QtSql/QSqlQuery> <QtSql/QSqlError> <QtSql/QSqlRecord> <QtSql/QSqlDatabase>
+    <QtPrintSupport/QPrinter>)
+# hnx_precompiled_header(<name> HEADERS <headers...> INCLUDES <Qt targets...>)
+# A target that only holds a precompiled header of the given headers, compiled with the options of
+# the folder it is made in and of Qt5::Core (-fPIC, QT_NO_DEBUG). It takes only the include folders
+# of the other Qt modules, not their QT_<MODULE>_LIB macros: the compiler uses the header only for a
+# source that has every macro it was made with, which a library without Qt SQL would lack.
+function(hnx_precompiled_header name)
+    cmake_parse_arguments(ARG "" "" "HEADERS;INCLUDES" ${ARGN})
+    set(_source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    if(NOT EXISTS ${_source})
+        file(WRITE ${_source} "// Holds the precompiled header only.\n")
+    endif()
+    add_library(${name} OBJECT ${_source})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(${name} PRIVATE Qt5::Core)
+    foreach(module ${ARG_INCLUDES})
+        target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:${module},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# hnx_reuse_precompiled_header(<holder> <targets...>)
+# The libraries and programs among the targets that compile C++ with Qt take the holder's header.
+# They must be compiled with the holder's options (the same folder options, -fPIC from Qt) and
+# macros: where the compiler finds the header unusable, it says so (-Winvalid-pch) and reads the
+# headers as they stand, which is slower but the same.
+function(hnx_reuse_precompiled_header holder)
+    foreach(target ${ARGN})
+        get_target_property(_type ${target} TYPE)
+        if(NOT _type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR target STREQUAL holder)
+            continue()
+        endif()
+        get_target_property(_skip ${target} HNX_NO_PRECOMPILED_HEADER)
+        if(_skip)
+            continue()
+        endif()
+        target_precompile_headers(${target} REUSE_FROM ${holder})
+        # The file that gathers the target's header mocs is empty where, as in a test program, the
+        # classes are in the sources; loading the header would then be all its compile time.
+        if(NOT _type STREQUAL "SHARED_LIBRARY")
+            get_target_property(_dir ${target} BINARY_DIR)
+            set_source_files_properties(${_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+    endforeach()
 endfunction()

@@ -44,7 +44,8 @@ if [ "$readers" -eq 1 ]; then
     # the full build's. LeakSanitizer cannot stop the threads of a test that entered a user
     # namespace of its own (a full disk), and would fail that test at its end.
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-    cmake --build . -j"$jobs" --target "${reader_tests[@]}"
+    source "$root/tools/steptime.sh"
+    steptime "the readers' sanitizer build" cmake --build . -j"$jobs" --target "${reader_tests[@]}"
     pattern="^($(IFS='|'; echo "${reader_tests[*]}"))\$"
     exec "$root/tools/ctest-noskip.sh" "$jobs" -R "$pattern" "$@"
 fi
