@@ -189,8 +189,7 @@ const QList<Allowed> &allowedPathWrites()
          "the record of what the process stages, made exclusively in the process's own private folder and "
          "rewritten there under a fixed name that nothing else in that folder uses"},
         {"src/script/hnxscriptconfinement.cpp",
-         {"(anonymous namespace)::runInFolder", "(anonymous namespace)::copyDiary",
-          "(anonymous namespace)::helperEnvironment"},
+         {"(anonymous namespace)::runInFolder"},
          {"QDir::mkdir", "QFile::setPermissions", "QFile::open", "sqlite3_open_v2"},
          "the helper's request, home, runtime folder and diary copy, all in the private run folder (the copy made "
          "exclusively)"},
