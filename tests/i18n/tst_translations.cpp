@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontDialog>
@@ -257,11 +256,9 @@ QStringList dialogTexts(HNXMainWindow *window, int *opened, QStringList *mnemoni
         const int openedBefore = harvest.opened;
         harvest.command = QLatin1String(name);
         action->trigger();
-        // a busy machine may take a while to bring the window up
-        QElapsedTimer settle;
-        settle.start();
-        while (harvest.opened == openedBefore && settle.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // a busy machine may take a while to bring the window up; waited for asleep between
+        // events, as a command that opens no window would otherwise spin for the whole wait
+        QTest::qWaitFor([openedBefore] { return harvest.opened != openedBefore; }, 3000);
         harvest.collect();
     }
     *opened = harvest.opened;
