@@ -32,7 +32,7 @@ namespace
 {
 // Staffing rows per report: each odd one of two persons with two time rows, each even one of one.
 const int kStaffing = 10;
-// Every such staffing row has an hour more than its times: they are deleted.
+// Every such staffing row has an hour more than its times: they stay with it, named in the box.
 const int kHoursOff = 101;
 // Every such staffing row (unless its hours are off) had its times moved to a lost id: they go back.
 const int kMovedAway = 211;
@@ -113,17 +113,15 @@ COMMIT;
                .arg(copies);
 }
 
-// What the repair must leave: the time rows of staffing whose hours are off are gone, those moved
-// away are back; the diary is marked repaired. With copies, every copy has the record of its firm
+// What the repair must leave: the time rows of staffing whose hours are off stay with it, those
+// moved away are back; the diary is marked repaired. With copies, every copy has the record of its firm
 // once the diary is saved.
 void checkRepaired(int reports, int copies, bool saved)
 {
-    const int hoursOff = copies > 0 ? reports * kStaffing + 1 : kHoursOff;
     const int oldTexts = copies > 0 ? 0 : (reports + 1) / 2;
     int rows = 0;
     for (int i = 1; i <= reports * kStaffing; ++i)
-        if (i % hoursOff != 0)
-            rows += 1 + i % 2;
+        rows += 1 + i % 2;
     QSqlQuery query(HNXDocument::database());
     query.exec(QStringLiteral("SELECT COUNT(*), SUM(workforce_id >= 1000000) FROM entry_time_recording"));
     if (!query.next() || query.value(0).toInt() != rows || query.value(1).toInt() != 0)
