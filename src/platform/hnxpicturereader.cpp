@@ -910,14 +910,17 @@ QImage HNXPictureReader::readStoredThumbnail(const QByteArray &thumbnail, const 
     // A thumbnail without an orientation of its own that has the shape of its picture's stored
     // pixels was made from them (the mobile app does that): it is turned as the picture is. One
     // that has the shape of the turned picture was made upright.
-    const QImageIOHandler::Transformations pictures = orientation(picture);
-    if (pictures == QImageIOHandler::TransformationNone)
-        return read.image;
     QBuffer buffer;
     buffer.setData(picture);
     if (!buffer.open(QIODevice::ReadOnly))
         return read.image;
-    const QSize stored = QImageReader(&buffer).size();
+    QImageReader pictureReader(&buffer);
+    // One look at the picture's header gives its orientation and its stored size.
+    const QImageIOHandler::Transformations pictures =
+        photoFormat(pictureReader.format()) ? pictureReader.transformation() : QImageIOHandler::TransformationNone;
+    if (pictures == QImageIOHandler::TransformationNone)
+        return read.image;
+    const QSize stored = pictureReader.size();
     const auto landscape = [](const QSize &size) { return size.width() > size.height(); };
     const auto portrait = [](const QSize &size) { return size.width() < size.height(); };
     const bool madeUpright =
