@@ -87,25 +87,26 @@ QString pdfText(const QString &pdf, int page, TextOrder order)
     return run(QStringLiteral("pdftotext"), arguments);
 }
 
+// Pages are rendered to pdftoppm's own uncompressed format: the same pixels as PNG, without the
+// compression that took most of the rendering time.
 QImage pdfPageImage(const QString &pdf, int page, int dpi)
 {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                     QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                     QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".ppm"));
 }
 
 QVector<QImage> pdfPageImages(const QString &pdf, int dpi)
 {
     QTemporaryDir dir;
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), pdf,
-                                     dir.filePath(QStringLiteral("page"))});
-    // page-1.png or page-01.png ..., by the number of pages
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), pdf, dir.filePath(QStringLiteral("page"))});
+    // page-1.ppm or page-01.ppm ..., by the number of pages
     QMap<int, QImage> byNumber;
-    const QRegularExpression number(QStringLiteral("page-(\\d+)\\.png"));
-    for (const QString &file : QDir(dir.path()).entryList({QStringLiteral("page-*.png")})) {
+    const QRegularExpression number(QStringLiteral("page-(\\d+)\\.ppm"));
+    for (const QString &file : QDir(dir.path()).entryList({QStringLiteral("page-*.ppm")})) {
         const QRegularExpressionMatch m = number.match(file);
         if (m.hasMatch())
             byNumber.insert(m.captured(1).toInt(), QImage(dir.filePath(file)));
