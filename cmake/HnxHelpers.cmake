@@ -124,3 +124,29 @@ function(hnx_reuse_precompiled_header holder)
         endif()
     endforeach()
 endfunction()
+
+# hnx_unity_build(<targets...>)
+# The libraries among the targets compile their sources eight at a time, each batch as one source
+# that includes them: the headers and the inline code they share are compiled once per batch, which
+# takes about a third of the processor time of compiling the sources one by one. The sources named
+# in HNX_COMPILED_ALONE (src/CMakeLists.txt) keep an object of their own. A name that two sources of
+# a library define each for itself (in an unnamed namespace) must differ between them.
+function(hnx_unity_build)
+    foreach(target ${ARGN})
+        get_target_property(_type ${target} TYPE)
+        if(NOT _type MATCHES "^(SHARED_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        get_target_property(_dir ${target} SOURCE_DIR)
+        get_target_property(_sources ${target} SOURCES)
+        foreach(source ${_sources})
+            get_filename_component(_path ${source} ABSOLUTE BASE_DIR ${_dir})
+            file(RELATIVE_PATH _relative ${CMAKE_SOURCE_DIR}/src ${_path})
+            if(_relative IN_LIST HNX_COMPILED_ALONE)
+                set_source_files_properties(${_path} TARGET_DIRECTORY ${target}
+                                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endforeach()
+    endforeach()
+endfunction()

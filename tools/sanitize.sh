@@ -35,7 +35,9 @@ flags=()
 if [ "$readers" -eq 1 ]; then
     flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 fi
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" \
+generator=()
+[ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" \
       -DHNX_SANITIZE_ADDRESS=ON -DHNX_SANITIZE_UNDEFINED=ON \
       -DHNX_SANITIZE_TIMEOUT_FACTOR="$factor" >/dev/null
 cd "$build"

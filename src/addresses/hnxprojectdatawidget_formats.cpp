@@ -15,7 +15,7 @@
 
 namespace
 {
-struct Form {
+struct FormatsForm {
     Q_DECLARE_TR_FUNCTIONS(HNXProjectDataWidgetClass)
 };
 
@@ -52,27 +52,27 @@ QWidget *HNXProjectDataWidget::buildFormatTab()
     const auto group = [&](const char *title, const char *line1, const char *line2, QComboBox **combos, int count,
                            const char *comboPrefix, QLineEdit *&example, const char *exampleName,
                            const char *defaultsName) {
-        auto *box = new QGroupBox(Form::tr(title), page);
+        auto *box = new QGroupBox(FormatsForm::tr(title), page);
         auto *grid = new QGridLayout(box);
         auto *label = new QLabel(box);
         label->setTextFormat(Qt::RichText);
         label->setWordWrap(true);
         // The two lines of the text flow as one paragraph, wrapped to the width the page has.
-        label->setText(Form::tr(line1) + QLatin1Char(' ') + Form::tr(line2));
+        label->setText(FormatsForm::tr(line1) + QLatin1Char(' ') + FormatsForm::tr(line2));
         grid->addWidget(label, 0, 0, 1, 3);
         for (int i = 0; i < count; ++i) {
-            grid->addWidget(new QLabel(Form::tr("Text %1:").arg(i + 1), box), i + 1, 0);
+            grid->addWidget(new QLabel(FormatsForm::tr("Text %1:").arg(i + 1), box), i + 1, 0);
             combos[i] = new QComboBox(box);
             combos[i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(comboPrefix)).arg(i + 1));
             combos[i]->addItems(items);
             grid->addWidget(combos[i], i + 1, 1);
         }
-        grid->addWidget(new QLabel(Form::tr("Beispiel:"), box), count + 1, 0);
+        grid->addWidget(new QLabel(FormatsForm::tr("Beispiel:"), box), count + 1, 0);
         example = new QLineEdit(box);
         example->setObjectName(QLatin1String(exampleName));
         example->setReadOnly(true);
         grid->addWidget(example, count + 1, 1, 1, 2);
-        auto *defaults = new QPushButton(defaultsIcon, Form::tr("Auf Werkseinstellungen zurücksetzen"), box);
+        auto *defaults = new QPushButton(defaultsIcon, FormatsForm::tr("Auf Werkseinstellungen zurücksetzen"), box);
         defaults->setObjectName(QLatin1String(defaultsName));
         defaults->setAutoDefault(false);
         grid->addWidget(defaults, count + 2, 1, 1, 2, Qt::AlignLeft);
@@ -81,7 +81,7 @@ QWidget *HNXProjectDataWidget::buildFormatTab()
         return grid;
     };
     const auto bracketBox = [](QGridLayout *grid, int row, const char *name) {
-        auto *box = new QCheckBox(Form::tr("Dieses Feld in Klammern setzen"));
+        auto *box = new QCheckBox(FormatsForm::tr("Dieses Feld in Klammern setzen"));
         box->setObjectName(QLatin1String(name));
         grid->addWidget(box, row, 2);
         return box;

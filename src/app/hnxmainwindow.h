@@ -42,6 +42,11 @@ class QNetworkReply;
 // (hnxmainwindow.cpp) and stay disabled until their part enables them.
 // HNXSyncHost: saveDocument, addToRecentFileList and addToManualSynchList serve the exchange with
 // the mobile app as well.
+// The app folder the mobile app and the program share in the user's Dropbox.
+inline constexpr char DropboxAppFolder[] = "Apps/Velquist";
+// A diary larger than this many megabytes gets a notice that copying it takes a while.
+inline constexpr qint64 DropboxBusyNoticeMegabytes = 200;
+
 class HNXMainWindow : public QMainWindow, public HNXShell, public HNXSyncHost
 {
     Q_OBJECT

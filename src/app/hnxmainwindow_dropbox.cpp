@@ -5,6 +5,7 @@
 #include "hnxdropboxhostdb.h"
 #include "hnxfiledialogs.h"
 #include "hnxmainwindow.h"
+#include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxsyncfilecopy.h"
@@ -16,12 +17,6 @@
 
 namespace
 {
-const char *const AppFolderName = "Apps/Velquist";
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 QString absolute(const QString &path)
 {
@@ -33,7 +28,7 @@ QString absolute(const QString &path)
 
 QString HNXMainWindow::appFolderOf(const QString &dropboxFolder)
 {
-    return native(dropboxFolder + QLatin1Char('/') + QLatin1String(AppFolderName));
+    return native(dropboxFolder + QLatin1Char('/') + QLatin1String(DropboxAppFolder));
 }
 
 QString HNXMainWindow::dropboxCopyPath(const QString &appFolder, const QString &localPath)

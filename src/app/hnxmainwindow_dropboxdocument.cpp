@@ -7,6 +7,7 @@
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
 #include "hnxmasterdatafile.h"
+#include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
 #include "hnxsettingkeys.h"
@@ -17,12 +18,7 @@
 
 namespace
 {
-const char *const AppFolderName = "Apps/Velquist";
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 } // namespace
 
 QString HNXMainWindow::existingAppFolderFor(const QString &fileLabel)
@@ -38,7 +34,7 @@ QString HNXMainWindow::existingAppFolderFor(const QString &fileLabel)
         HNXPrompt::critical(this, tr("Fehler Dropbox Synchronisation"),
                             tr("Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.\nDie "
                                "Synchronisation konnte nicht durchgeführt werden.")
-                                .arg(native(QLatin1String(AppFolderName)), native(main)));
+                                .arg(native(QLatin1String(DropboxAppFolder)), native(main)));
         return QString();
     }
     return appFolder;

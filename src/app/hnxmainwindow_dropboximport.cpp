@@ -7,6 +7,7 @@
 #include "hnxfiledialogs.h"
 #include "hnxhelpers.h"
 #include "hnxmainwindow.h"
+#include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxsizes.h"
@@ -25,13 +26,7 @@
 
 namespace
 {
-const char *const AppFolderName = "Apps/Velquist";
-constexpr qint64 BusyNoticeMegabytes = 200;
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 } // namespace
 
 bool HNXMainWindow::exchangeFileNameMatches(const QString &exchangeFileName, const QString &diaryFileName)
@@ -68,7 +63,7 @@ void HNXMainWindow::on_actionSyncNewDropboxFile_triggered()
         HNXPrompt::critical(this, tr("Dropbox Fehler"),
                             tr("Fehler im Dropbox-Ordner:\nDer Unterordner '%1' existiert nicht im Dropbox-Ordner\n "
                                "%2.\nDer Vorgang wird abgebrochen.")
-                                .arg(native(QLatin1String(AppFolderName)), native(main)));
+                                .arg(native(QLatin1String(DropboxAppFolder)), native(main)));
         return;
     }
     const QString file =
@@ -128,7 +123,7 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
 
     setWaitCursor();
     std::unique_ptr<HNXBusyNotice> busy;
-    if (QFileInfo(diaryFile).size() / HnxBytesPerMB > BusyNoticeMegabytes) {
+    if (QFileInfo(diaryFile).size() / HnxBytesPerMB > DropboxBusyNoticeMegabytes) {
         busy = std::make_unique<HNXBusyNotice>(
             this, title, tr("Das Dokument %1 wird in den Ordner\n %2\n kopiert.").arg(fileName, native(folder)));
         QApplication::processEvents();
@@ -160,10 +155,10 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
                                 QStringLiteral("\n\n") + result.reason);
         return;
     case HNXDiaryReplace::Result::InUse:
-        HNXPrompt::critical(this, tr("Fehler"),
-                            failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet.") +
-                                (result.reason == HNXDiaryReplace::inUseText() ? QString()
-                                                                               : QStringLiteral("\n\n") + result.reason));
+        HNXPrompt::critical(
+            this, tr("Fehler"),
+            failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet.") +
+                (result.reason == HNXDiaryReplace::inUseText() ? QString() : QStringLiteral("\n\n") + result.reason));
         return;
     default:
         HNXPrompt::critical(this, tr("Dateifehler"), failed + HNXSyncFileCopy::errorText(result));

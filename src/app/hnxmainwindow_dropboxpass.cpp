@@ -29,14 +29,7 @@
 
 namespace
 {
-const char *const AppFolderName = "Apps/Velquist";
 // Files above this many megabytes get a notice while they are copied.
-constexpr qint64 BusyNoticeMegabytes = 200;
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Why a copy from the Dropbox folder was not taken; names the damaged file, which is left as it is.
 QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localPath, const QString &reason)
@@ -52,7 +45,7 @@ QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localP
 // A busy notice for a large file, standing while the copy runs.
 std::unique_ptr<HNXBusyNotice> busyNoticeFor(QWidget *parent, const QString &source, bool quiet, const QString &text)
 {
-    if (quiet || QFileInfo(source).size() / HnxBytesPerMB <= BusyNoticeMegabytes)
+    if (quiet || QFileInfo(source).size() / HnxBytesPerMB <= DropboxBusyNoticeMegabytes)
         return nullptr;
     auto notice = std::make_unique<HNXBusyNotice>(
         parent, QCoreApplication::translate("HNXMainWindow", "Dropbox Synchronisation"), text);
@@ -97,7 +90,7 @@ void HNXMainWindow::syncAllFiles()
         HNXPrompt::critical(
             this, tr("Dropbox Fehler"),
             tr("Fehler im Dropbox-Ordner:\nDer Unterordner '%1' existiert nicht im Dropbox-Ordner\n %2.\n")
-                .arg(native(QLatin1String(AppFolderName)), native(main)));
+                .arg(native(QLatin1String(DropboxAppFolder)), native(main)));
         clearSyncFileList(true);
         return;
     }

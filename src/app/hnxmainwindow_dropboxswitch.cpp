@@ -8,6 +8,7 @@
 #include "hnxhelpers.h"
 #include "hnxmainwindow.h"
 #include "hnxmasterdatafile.h"
+#include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
 #include "hnxsettingkeys.h"
@@ -30,13 +31,6 @@ int HNXMainWindow::appFolderWaitMilliseconds = 3000;
 
 namespace
 {
-const char *const AppFolderName = "Apps/Velquist";
-constexpr qint64 BusyNoticeMegabytes = 200;
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Deletes a file in the app folder; a failure is told and does not stop the caller.
 void removeFromAppFolder(QWidget *parent, const QString &path)
@@ -204,7 +198,7 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
     }
 
     const qint64 size = QFileInfo(path).size() / HnxBytesPerMB;
-    const bool large = size > BusyNoticeMegabytes;
+    const bool large = size > DropboxBusyNoticeMegabytes;
     std::unique_ptr<HNXBusyNotice> busy;
     auto showBusy = [&](const QString &text) {
         if (!large)
@@ -280,7 +274,7 @@ bool HNXMainWindow::authorizeDropboxAppFolder(const QString &appFolder)
         HNXPrompt::critical(this, tr("Dropbox Autorisierung"),
                             tr("Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.\n"
                                "Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.")
-                                .arg(native(QLatin1String(AppFolderName))));
+                                .arg(native(QLatin1String(DropboxAppFolder))));
         return false;
     }
     QDropbox client(key, secret, QDropbox::Plaintext, apiHost, this);
@@ -359,7 +353,7 @@ bool HNXMainWindow::disableDropboxSync(bool interactive)
     if (!QFileInfo(appFolder).isDir())
         return offAnyway(tr("Fehler im Dropbox-Ordner:\nDer Unterordner '%1' existiert nicht im Dropbox-Ordner\n "
                             "%2.\n\nSynchronisation trotzdem ausschalten?")
-                             .arg(native(QLatin1String(AppFolderName)), native(main)));
+                             .arg(native(QLatin1String(DropboxAppFolder)), native(main)));
     const QString name = QFileInfo(path).fileName();
     const QString dropboxPath = dropboxCopyPath(appFolder, path);
     if (!QFileInfo::exists(dropboxPath))

@@ -3,6 +3,7 @@
 // manual synchronisation and the reports are imported.
 
 #include "hnxmainwindow.h"
+#include "hnxpaths.h"
 
 #include "hnxdocument.h"
 #include "hnxexchangefile.h"
@@ -17,11 +18,6 @@
 
 namespace
 {
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // The diary name an exchange file carries; empty when it is no valid exchange file. openError
 // gets the driver's text when the file does not open as a database.
 QString diaryNameOf(const QString &path, QString *openError)

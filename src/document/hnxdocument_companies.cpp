@@ -11,7 +11,7 @@
 namespace
 {
 
-QVariant emptyText()
+QVariant emptyCompanyText()
 {
     return QStringLiteral("");
 }
@@ -21,7 +21,7 @@ int appendListRow(HNXSqlTableModel *model, int category, const QString &type)
     if (!model)
         return -1;
     model->fetchAll();
-    const QVariant none = emptyText();
+    const QVariant none = emptyCompanyText();
     return model->appendRow({{QStringLiteral("category"), category},
                              {QStringLiteral("type"), type.isNull() ? none : QVariant(type)},
                              {QStringLiteral("firstname"), none},
@@ -67,7 +67,7 @@ int HNXDocument::appendAddressListItem(int addresslist_id)
     if (!model)
         return -1;
     model->fetchAll();
-    const QVariant none = emptyText();
+    const QVariant none = emptyCompanyText();
     return model->appendRow({{QStringLiteral("addresslist_id"), addresslist_id},
                              {QStringLiteral("active"), false},
                              {QStringLiteral("bcc"), true},

@@ -43,11 +43,6 @@
 namespace
 {
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // A complete copy of source staged for target, made through the door of target's folder;
 // invalid on failure.
 HNXStagedFile copyBeside(const QString &source, const QString &target, QString *error)

@@ -25,7 +25,7 @@
 
 namespace
 {
-struct Form {
+struct ExportForm {
     Q_DECLARE_TR_FUNCTIONS(HNXImageExportSelectorDialogClass)
 };
 
@@ -37,20 +37,20 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HNXImageExportSelectorDialogClass"));
-    setWindowTitle(Form::tr("Bilder Export"));
+    setWindowTitle(ExportForm::tr("Bilder Export"));
     setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-fotos.png")));
 
     auto *grid = new QGridLayout(this);
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
 
-    auto *lblReports = new QLabel(Form::tr("Bitte wählen Sie hier die Bautagesberichte aus:"), this);
+    auto *lblReports = new QLabel(ExportForm::tr("Bitte wählen Sie hier die Bautagesberichte aus:"), this);
     lblReports->setObjectName(QStringLiteral("lblReports"));
     auto *groupBoxEntries = new QGroupBox(this);
     groupBoxEntries->setObjectName(QStringLiteral("groupBoxEntries"));
     auto *entries = new QVBoxLayout(groupBoxEntries);
     auto radio = [](QWidget *box, QLayout *layout, const char *name, const char *text) {
-        auto *button = new QRadioButton(Form::tr(text), box);
+        auto *button = new QRadioButton(ExportForm::tr(text), box);
         button->setObjectName(QLatin1String(name));
         layout->addWidget(button);
         return button;
@@ -74,14 +74,14 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     leToEntry->setObjectName(QStringLiteral("leToEntry"));
     leFromEntry->setMaximumWidth(100);
     leToEntry->setMaximumWidth(100);
-    range->addWidget(new QLabel(Form::tr("Von:"), groupBoxEntries));
+    range->addWidget(new QLabel(ExportForm::tr("Von:"), groupBoxEntries));
     range->addWidget(leFromEntry);
-    range->addWidget(new QLabel(Form::tr("Bis:"), groupBoxEntries));
+    range->addWidget(new QLabel(ExportForm::tr("Bis:"), groupBoxEntries));
     range->addWidget(leToEntry);
     range->addStretch();
     entries->addLayout(range);
 
-    auto *lblCategories = new QLabel(Form::tr("Bitte wählen Sie hier die Fotokategorien aus:"), this);
+    auto *lblCategories = new QLabel(ExportForm::tr("Bitte wählen Sie hier die Fotokategorien aus:"), this);
     lblCategories->setObjectName(QStringLiteral("lblCategories"));
     auto *groupBoxCategories = new QGroupBox(this);
     groupBoxCategories->setObjectName(QStringLiteral("groupBoxCategories"));
@@ -93,14 +93,14 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
         {"cbxConstructionMeasures", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Wichtige Baumaßnahmen")},
         {"cbxConstructionMaterial", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Baustoffe")}};
     for (const auto &names : categoryNames) {
-        auto *box = new QCheckBox(Form::tr(names[1]), groupBoxCategories);
+        auto *box = new QCheckBox(ExportForm::tr(names[1]), groupBoxCategories);
         box->setObjectName(QLatin1String(names[0]));
         box->setChecked(true);
         categoryLayout->addWidget(box);
         categoryBoxes << box;
     }
 
-    auto *lblFormat = new QLabel(Form::tr("Bitte wählen Sie hier das Datei-Format aus:"), this);
+    auto *lblFormat = new QLabel(ExportForm::tr("Bitte wählen Sie hier das Datei-Format aus:"), this);
     lblFormat->setObjectName(QStringLiteral("lblFormat"));
     auto *groupBoxFileFormat = new QGroupBox(this);
     groupBoxFileFormat->setObjectName(QStringLiteral("groupBoxFileFormat"));
@@ -135,7 +135,7 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
     auto *buttons = new QHBoxLayout;
     auto button = [this](const char *name, const char *text, const char *icon) {
-        auto *b = new QPushButton(Form::tr(text), this);
+        auto *b = new QPushButton(ExportForm::tr(text), this);
         b->setObjectName(QLatin1String(name));
         if (icon)
             b->setIcon(QIcon(QLatin1String(icon)));

@@ -12,7 +12,7 @@
 
 namespace
 {
-struct Form {
+struct FileFormatForm {
     Q_DECLARE_TR_FUNCTIONS(HNXImageFileFormatDialogClass)
 };
 } // namespace
@@ -22,19 +22,19 @@ HNXImageFileFormatDialog::HNXImageFileFormatDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("HNXImageFileFormatDialogClass"));
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(Form::tr("Bilder Export"));
+    setWindowTitle(FileFormatForm::tr("Bilder Export"));
     setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-fotos.png")));
     resize(260, 190);
     setFixedHeight(190);
 
-    auto *label = new QLabel(Form::tr("Wählen Sie das Dateiformat für den Bilder-Export"), this);
+    auto *label = new QLabel(FileFormatForm::tr("Wählen Sie das Dateiformat für den Bilder-Export"), this);
     label->setObjectName(QStringLiteral("label_1"));
     label->setWordWrap(true);
     auto *groupBox = new QGroupBox(this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     auto *group = new QVBoxLayout(groupBox);
     auto radio = [&](const char *name, const char *text) {
-        auto *button = new QRadioButton(Form::tr(text), groupBox);
+        auto *button = new QRadioButton(FileFormatForm::tr(text), groupBox);
         button->setObjectName(QLatin1String(name));
         group->addWidget(button);
         return button;
@@ -49,8 +49,8 @@ HNXImageFileFormatDialog::HNXImageFileFormatDialog(QWidget *parent)
         radio("radioButtonFormatBMP", QT_TRANSLATE_NOOP("HNXImageFileFormatDialogClass", "Windows Bitmap (*.bmp)"));
     radioButtonFormatPNG->setChecked(true);
 
-    auto *ok =
-        new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")), Form::tr("OK"), this);
+    auto *ok = new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")),
+                               FileFormatForm::tr("OK"), this);
     ok->setObjectName(QStringLiteral("pushButtonOK"));
     ok->setDefault(true);
     auto *buttons = new QHBoxLayout;

@@ -52,7 +52,7 @@ const QString kImageCnt = QStringLiteral("image_cnt");
 const char *const kExportFilters = "Portable Network Graphics (*.png);;Joint Photographic Experts Group (*.jpg);;"
                                    "Tagged Image File (*.tif);;Windows Bitmap (*.bmp)";
 
-struct Form {
+struct ManagerForm {
     Q_DECLARE_TR_FUNCTIONS(HNXImageManagerWidgetClass)
 };
 
@@ -104,10 +104,11 @@ HNXPhotoManagerWidget::HNXPhotoManagerWidget(int category, QWidget *parent)
     connect(tableViewImages->horizontalHeader(), &QHeaderView::sectionResized, this,
             &HNXPhotoManagerWidget::saveResizedSizes);
 
-    tipLabel = new QLabel(Form::tr("Die Reihenfolge der Bilder\nlässt sich per Drag & Drop ändern,\nindem Sie den "
+    tipLabel =
+        new QLabel(ManagerForm::tr("Die Reihenfolge der Bilder\nlässt sich per Drag & Drop ändern,\nindem Sie den "
                                    "Eintrag in der Liste\nmit der Maus anklicken\n und an die gewünschte Stelle "
                                    "ziehen."),
-                          graphicsViewImage);
+                   graphicsViewImage);
     tipLabel->setObjectName(QStringLiteral("tipLabel"));
     tipLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     tipLabel->hide();
@@ -124,7 +125,7 @@ void HNXPhotoManagerWidget::setupUi()
     // The width comes from the button rows, so that no button text is cut.
     setMinimumHeight(500);
     setSizeGripEnabled(true);
-    setWindowTitle(Form::tr("Fotos"));
+    setWindowTitle(ManagerForm::tr("Fotos"));
 
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(6);
@@ -146,7 +147,7 @@ void HNXPhotoManagerWidget::setupUi()
     auto toolButton = [this](const char *name, const char *text) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(name));
-        button->setText(Form::tr(text));
+        button->setText(ManagerForm::tr(text));
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return button;
     };
@@ -171,7 +172,7 @@ void HNXPhotoManagerWidget::setupUi()
     grid->addLayout(horizontalLayout_3, 1, 0, 1, 2);
 
     auto pushButton = [this](const char *name, const char *text) {
-        auto *button = new QPushButton(Form::tr(text), this);
+        auto *button = new QPushButton(ManagerForm::tr(text), this);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

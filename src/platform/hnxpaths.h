@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 // Folders the program reaches beside its own: the build and the installation both put the
@@ -16,3 +17,9 @@ public:
     static QString userName();
     static QString computerName();
 };
+
+// A path as the user's system writes it, for messages.
+inline QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}

@@ -12,7 +12,7 @@
 
 namespace
 {
-const char *const ClassName = "CMfPrintFirmList";
+const char *const FirmListClassName = "CMfPrintFirmList";
 // The list is set no smaller than this to make its columns and blocks fit.
 const int SmallestFontSize = CMfPrintout::SmallestPoints;
 // The columns of an entry, in entry order.
@@ -73,7 +73,7 @@ bool CMfPrintFirmList::readCategory(int category, const QString &field, const QS
             rows << entry;
         }
     }
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("read_data"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(FirmListClassName), QStringLiteral("read_data"), __LINE__);
     return query.lastError().type() == QSqlError::NoError;
 }
 

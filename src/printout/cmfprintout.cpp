@@ -41,7 +41,7 @@ const QString CMfPrintout::MeasureText = QStringLiteral("Xy");
 
 namespace
 {
-const char *const ClassName = "CMfPrintout";
+const char *const PrintoutClassName = "CMfPrintout";
 constexpr double MillimetresPerInch = 0.03937007874015748;
 constexpr double InchesPerMetre = 39.37007874015748;
 constexpr int PreviewPageWidth = 1024;
@@ -595,7 +595,7 @@ void CMfPrintout::read_page_info()
                 logo2Align = logo2Align % 3 + 1;
         }
     }
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("read_page_info"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(PrintoutClassName), QStringLiteral("read_page_info"), __LINE__);
 }
 
 void CMfPrintout::read_image(int id, QImage &image)
@@ -609,7 +609,7 @@ void CMfPrintout::read_image(int id, QImage &image)
         if (!bytes.isEmpty())
             image = HNXPictureReader::readStored(bytes);
     }
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("read_image"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(PrintoutClassName), QStringLiteral("read_image"), __LINE__);
 }
 
 void CMfPrintout::computeMargins()

@@ -100,7 +100,7 @@ constexpr int MaxLines = HNXScriptConfinement::MaxBoxes + 2 * HNXScriptConfineme
                          HNXScriptConfinement::MaxOpenRequests + 16;
 // What the program reads of the helper's output and error output at one look, and what it keeps
 // of the error output.
-constexpr int ReadPiece = 65536;
+constexpr int ConfinedReadPiece = 65536;
 constexpr int ErrorPiece = 16384;
 constexpr int KeptErrors = 4096;
 // How often the program's windows are looked after while a helper runs, in milliseconds.
@@ -1123,7 +1123,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     };
     // `helperGone`: no answer reaches the helper any more, so nothing it asked for is done.
     auto readLines = [&](bool helperGone) {
-        output.read(buffer, ReadPiece);
+        output.read(buffer, ConfinedReadPiece);
         for (int end = buffer.indexOf('\n'); end >= 0 && running(); end = buffer.indexOf('\n')) {
             QJsonParseError parsed;
             const QJsonDocument read = QJsonDocument::fromJson(buffer.left(end), &parsed);
@@ -1140,7 +1140,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
                 break;
             }
             // The bytes that come with the line, read as far as they are there.
-            while (buffer.size() - end - 1 < bytes && output.read(buffer, ReadPiece) > 0) {
+            while (buffer.size() - end - 1 < bytes && output.read(buffer, ConfinedReadPiece) > 0) {
             }
             if (buffer.size() - end - 1 < bytes)
                 break;
@@ -1226,7 +1226,7 @@ Outcome runInFolder(const HNXScriptRunFolder &scratch, HNXDocument *document,
     // The helper is gone: what is left in the pipes is bounded by their size. A run the program
     // stopped (the user, a bound, its time) has nothing more it asked for carried out.
     if (running() && !cancelled && !timedOut && !stalled && bounds.exceeded() == HNXScriptRunBounds::None) {
-        while (output.read(buffer, ReadPiece) > 0 && buffer.size() <= MaxLine + MaxChunk) {
+        while (output.read(buffer, ConfinedReadPiece) > 0 && buffer.size() <= MaxLine + MaxChunk) {
         }
         readLines(true);
     }

@@ -1,4 +1,5 @@
 #include "hnxscriptrunfiles.h"
+#include "hnxpaths.h"
 
 #include "hnxdocument.h"
 #include "hnxoutputfile.h"
@@ -28,11 +29,6 @@ constexpr qint64 Piece = qint64(1) << 20;
 qint64 blocks(qint64 bytes)
 {
     return (bytes + HNXScriptRunFiles::Block - 1) / HNXScriptRunFiles::Block * HNXScriptRunFiles::Block;
-}
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 // Whether now is still what was seen then: the same file, of the same size and time of

@@ -8,6 +8,7 @@
 #include "hnxfiledialogs.h"
 #include "hnxhelpers.h"
 #include "hnxmasterdatafile.h"
+#include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
 #include "hnxsafefile.h"
@@ -24,11 +25,6 @@
 
 namespace
 {
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // 0 saved: the diary is in its file; otherwise the command stops (a failure was reported).
 int saveForExport(HNXDocument *document, const QString &target)
 {

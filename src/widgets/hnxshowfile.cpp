@@ -12,7 +12,7 @@
 
 namespace
 {
-QString native(const QString &path)
+QString nativeAbsolute(const QString &path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
@@ -20,7 +20,7 @@ QString native(const QString &path)
 QString folderFailed(const QString &path)
 {
     return HNXShowFile::tr("Der Ordner der Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt unter\n%1")
-        .arg(native(path));
+        .arg(nativeAbsolute(path));
 }
 } // namespace
 
@@ -28,7 +28,7 @@ bool HNXShowFile::open(const QString &path)
 {
     if (HNXDesktop::openFile(path))
         return true;
-    const QString shown = native(path);
+    const QString shown = nativeAbsolute(path);
     const QString suffix = QFileInfo(path).suffix().toLower();
     QString title;
     QString what;
@@ -103,7 +103,7 @@ void HNXShowFile::offerToKeepAlbum(const QString &page, const QString &title, co
     offer.text = what + QStringLiteral("\n\n") +
                  tr("Das Fotoalbum liegt in einem temporären Ordner, der gelöscht wird, wenn Merkfolio beendet "
                     "wird:\n%1\nMit \"Fotoalbum behalten\" kopieren Sie es in einen Ordner Ihrer Wahl.")
-                     .arg(native(page));
+                     .arg(nativeAbsolute(page));
     offer.plainText = true;
     offer.selectableText = true;
     offer.customButtons = QStringList{tr("Fotoalbum behalten"), tr("Ordner öffnen"), tr("Schließen")};
@@ -120,7 +120,7 @@ void HNXShowFile::offerToKeepAlbum(const QString &page, const QString &title, co
             return;
         const QString kept = keepAlbum(page, title);
         if (!kept.isEmpty()) {
-            offerFolder(kept, title, tr("Das Fotoalbum wurde behalten. Es liegt unter\n%1").arg(native(kept)),
+            offerFolder(kept, title, tr("Das Fotoalbum wurde behalten. Es liegt unter\n%1").arg(nativeAbsolute(kept)),
                         folderFailed(kept));
             return;
         }
@@ -153,7 +153,7 @@ QString HNXShowFile::keepAlbum(const QString &page, const QString &title)
         HNXPrompt::question(hnxMessageParent(), title,
                             tr("Im Ordner\n%1\ngibt es schon Dateien mit den Namen des Fotoalbums, zum Beispiel "
                                "\"%2\".\nMöchten Sie sie ersetzen?")
-                                .arg(native(folder), taken.first())) != QMessageBox::Yes)
+                                .arg(nativeAbsolute(folder), taken.first())) != QMessageBox::Yes)
         return QString();
     for (const QString &name : names) {
         QFile source(album.filePath(name));
@@ -162,8 +162,9 @@ QString HNXShowFile::keepAlbum(const QString &page, const QString &title)
             why = source.errorString();
         else if (HNXOutputFile(QDir(folder).filePath(name)).copyFrom(source.handle(), true, &why))
             continue;
-        HNXPrompt::critical(hnxMessageParent(), title,
-                            tr("Das Fotoalbum konnte nicht nach\n%1\nkopiert werden:\n%2").arg(native(folder), why));
+        HNXPrompt::critical(
+            hnxMessageParent(), title,
+            tr("Das Fotoalbum konnte nicht nach\n%1\nkopiert werden:\n%2").arg(nativeAbsolute(folder), why));
         return QString();
     }
     return QDir(folder).filePath(QFileInfo(page).fileName());

@@ -423,6 +423,19 @@ bool constantAtCall(const Function &function, int index, const QStringList &regi
     }
     return false;
 }
+// The sources a unity source of the build includes, as canonical paths.
+QStringList unitySources(const QString &unity)
+{
+    QStringList sources;
+    QFile file(unity);
+    if (!file.open(QIODevice::ReadOnly))
+        return sources;
+    static const QRegularExpression include(QStringLiteral("^#include \"(.*)\"$"), QRegularExpression::MultilineOption);
+    for (QRegularExpressionMatchIterator it = include.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+        sources << QFileInfo(it.next().captured(1)).canonicalFilePath();
+    return sources;
+}
+
 } // namespace
 
 const QString DataReference = QStringLiteral("(data)");
@@ -553,12 +566,15 @@ QMap<QString, QString> objectsOfSources(const QString &buildDir, const QString &
     const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).array();
     for (const QJsonValue &value : entries) {
         const QJsonObject entry = value.toObject();
-        const QString source = QFileInfo(entry.value(QStringLiteral("file")).toString()).canonicalFilePath();
+        const QString file = QFileInfo(entry.value(QStringLiteral("file")).toString()).canonicalFilePath();
         const QRegularExpressionMatch m = output.match(entry.value(QStringLiteral("command")).toString());
-        if (!source.startsWith(srcRoot) || !m.hasMatch())
+        if (!m.hasMatch())
             continue;
-        objects.insert(source.mid(srcRoot.size() - 4),
-                       QDir(entry.value(QStringLiteral("directory")).toString()).filePath(m.captured(1)));
+        const QString object = QDir(entry.value(QStringLiteral("directory")).toString()).filePath(m.captured(1));
+        // A unity source of the build includes several sources, which share its object.
+        for (const QString &source : file.endsWith(QLatin1String(".cxx")) ? unitySources(file) : QStringList{file})
+            if (source.startsWith(srcRoot))
+                objects.insert(source.mid(srcRoot.size() - 4), object);
     }
     QStringList sources;
     for (QDirIterator it(srcRoot, {QStringLiteral("*.cpp"), QStringLiteral("*.c"), QStringLiteral("*.cc")}, QDir::Files,
@@ -575,11 +591,11 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
                                     QString *error)
 {
     QMap<QString, QList<Finding>> result;
-    QMap<QString, QString> keyOf; // object path -> key
+    QMap<QString, QStringList> keysOf; // object path -> keys (several for a unity object)
     for (auto it = objectOf.begin(); it != objectOf.end(); ++it)
-        keyOf.insert(it.value(), it.key());
+        keysOf[it.value()] << it.key();
     const QString symbols =
-        run(QStringLiteral("nm"), QStringList{"-C", "--undefined-only", "-A"} + objectOf.values(), error);
+        run(QStringLiteral("nm"), QStringList{"-C", "--undefined-only", "-A"} + keysOf.keys(), error);
     if (!error->isEmpty())
         return result;
     // "object.o:                 U symbol"
@@ -609,124 +625,165 @@ QMap<QString, QList<Finding>> judge(const QMap<QString, QString> &objectOf, cons
             return result;
     }
 
+    // The source of each function of a unity object, from its debugging information: each
+    // source is judged by its own functions. Code of a header (a template's) counts for each.
+    QMap<QString, QMap<QString, QString>> sourceOf; // object -> function -> key
+    for (const QString &object : qAsConst(toDisassemble)) {
+        const QStringList keys = keysOf.value(object);
+        if (keys.size() < 2)
+            continue;
+        const QString defined = run(QStringLiteral("nm"), QStringList{"-C", "-l", "--defined-only", object}, error);
+        if (!error->isEmpty())
+            return result;
+        static const QRegularExpression definedLine(QStringLiteral("^[0-9a-f]+ [tTwWi] (.*)\t(/.*):[0-9]+$"));
+        for (const QString &line : defined.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = definedLine.match(line);
+            if (!m.hasMatch())
+                continue;
+            for (const QString &key : keys)
+                if (m.captured(2).endsWith(QLatin1Char('/') + key))
+                    sourceOf[object].insert(m.captured(1), key);
+        }
+    }
+
     for (auto it = undefined.begin(); it != undefined.end(); ++it) {
         const QString &object = it.key();
-        const QString key = keyOf.value(object, object);
-        const QStringList &used = it.value();
-        const QString text = withoutComments(sources.value(key));
-        // The functions that call or refer to each symbol.
-        QMap<QString, QStringList> referrers;
-        for (const Function &function : code.value(object))
-            for (const Instruction &instruction : function.code)
-                if (!instruction.target.isEmpty() && !referrers[instruction.target].contains(function.name))
-                    referrers[instruction.target] << function.name;
-        QList<Finding> &found = result[key];
-        const auto add = [&found](const QString &form, const QString &symbol, bool computed = false) {
-            const QString function = symbol == DataReference ? symbol : functionName(symbol);
-            const Finding finding{form, function, computed};
-            for (const Finding &f : qAsConst(found))
-                if (f.form == finding.form && f.function == finding.function)
-                    return;
-            found << finding;
-        };
-        // Every function that calls target, or refers to it from the object's data.
-        const auto addEach = [&](const QString &name, const QString &target) {
-            const QStringList functions = referrers.value(target);
-            for (const QString &function : functions)
-                add(name, function);
-            if (inData.value(object).contains(target) || functions.isEmpty())
-                add(name, inData.value(object).contains(target) ? DataReference : QString());
-        };
-        // Every call of target in the code, judged by the constant it gets; a reference that is
-        // no call, or a mode the code computes, is judged by the source.
-        const auto judgeCalls = [&](const QString &target, Kind kind, const QStringList &modeRegister,
-                                    const QString &name, bool inTable) {
-            QStringList unknown;
-            if (inTable)
-                unknown << DataReference;
-            for (const Function &function : code.value(object)) {
-                for (int i = 0; i < function.code.size(); ++i) {
-                    const Instruction &instruction = function.code.at(i);
-                    if (instruction.target != target)
-                        continue;
-                    quint64 mode = 0;
-                    const bool isCall = instruction.mnemonic.startsWith(QLatin1String("call")) ||
-                                        instruction.mnemonic.startsWith(QLatin1String("jmp"));
-                    if (!isCall || !constantAtCall(function, i, modeRegister, &mode)) {
-                        unknown << function.name;
-                        continue;
-                    }
-                    if (kind == Kind::Syscall) {
-                        const Call call = syscallKind(mode);
-                        if (call == Call::Changes)
-                            add(name, function.name);
-                        else if (call == Call::Open)
+        const QStringList keys = keysOf.value(object, {object});
+        for (const QString &key : keys) {
+            QList<Function> ownCode = code.value(object);
+            QStringList used = it.value();
+            if (keys.size() > 1) {
+                const QMap<QString, QString> &owners = sourceOf[object];
+                ownCode.erase(std::remove_if(ownCode.begin(), ownCode.end(),
+                                             [&](const Function &f) {
+                                                 const auto owner = owners.find(f.name);
+                                                 return owner != owners.end() && owner.value() != key;
+                                             }),
+                              ownCode.end());
+                // Only the symbols its own functions call or the object's data refers to.
+                QSet<QString> called = inData.value(object);
+                for (const Function &function : qAsConst(ownCode))
+                    for (const Instruction &instruction : function.code)
+                        called << instruction.target;
+                used.erase(
+                    std::remove_if(used.begin(), used.end(), [&](const QString &u) { return !called.contains(u); }),
+                    used.end());
+            }
+            const QString text = withoutComments(sources.value(key));
+            // The functions that call or refer to each symbol.
+            QMap<QString, QStringList> referrers;
+            for (const Function &function : qAsConst(ownCode))
+                for (const Instruction &instruction : function.code)
+                    if (!instruction.target.isEmpty() && !referrers[instruction.target].contains(function.name))
+                        referrers[instruction.target] << function.name;
+            QList<Finding> &found = result[key];
+            const auto add = [&found](const QString &form, const QString &symbol, bool computed = false) {
+                const QString function = symbol == DataReference ? symbol : functionName(symbol);
+                const Finding finding{form, function, computed};
+                for (const Finding &f : qAsConst(found))
+                    if (f.form == finding.form && f.function == finding.function)
+                        return;
+                found << finding;
+            };
+            // Every function that calls target, or refers to it from the object's data.
+            const auto addEach = [&](const QString &name, const QString &target) {
+                const QStringList functions = referrers.value(target);
+                for (const QString &function : functions)
+                    add(name, function);
+                if (inData.value(object).contains(target) || functions.isEmpty())
+                    add(name, inData.value(object).contains(target) ? DataReference : QString());
+            };
+            // Every call of target in the code, judged by the constant it gets; a reference that is
+            // no call, or a mode the code computes, is judged by the source.
+            const auto judgeCalls = [&](const QString &target, Kind kind, const QStringList &modeRegister,
+                                        const QString &name, bool inTable) {
+                QStringList unknown;
+                if (inTable)
+                    unknown << DataReference;
+                for (const Function &function : qAsConst(ownCode)) {
+                    for (int i = 0; i < function.code.size(); ++i) {
+                        const Instruction &instruction = function.code.at(i);
+                        if (instruction.target != target)
+                            continue;
+                        quint64 mode = 0;
+                        const bool isCall = instruction.mnemonic.startsWith(QLatin1String("call")) ||
+                                            instruction.mnemonic.startsWith(QLatin1String("jmp"));
+                        if (!isCall || !constantAtCall(function, i, modeRegister, &mode)) {
                             unknown << function.name;
-                    } else if (modeWrites(kind, mode)) {
-                        add(name, function.name);
+                            continue;
+                        }
+                        if (kind == Kind::Syscall) {
+                            const Call call = syscallKind(mode);
+                            if (call == Call::Changes)
+                                add(name, function.name);
+                            else if (call == Call::Open)
+                                unknown << function.name;
+                        } else if (modeWrites(kind, mode)) {
+                            add(name, function.name);
+                        }
+                    }
+                }
+                if (!unknown.isEmpty() && sourceNamesWriting(kind, target, text))
+                    for (const QString &function : qAsConst(unknown))
+                        add(name, function, true);
+            };
+            for (const QString &symbol : used) {
+                for (const Form &form : forms()) {
+                    if (!form.symbol.match(symbol).hasMatch())
+                        continue;
+                    const QString name = formName(symbol);
+                    switch (form.kind) {
+                    case Kind::Always:
+                        addEach(name, symbol);
+                        break;
+                    case Kind::TextOnly:
+                        if (sourceNamesWriting(form.kind, symbol, text))
+                            addEach(name, symbol);
+                        break;
+                    case Kind::Settings: {
+                        static const QRegularExpression writes(
+                            QStringLiteral("^QSettings::(setValue|remove|sync|clear|beginWriteArray)\\("));
+                        // The default place is the user's own configuration folder; a file named by
+                        // the code is named apart.
+                        if (std::any_of(used.begin(), used.end(),
+                                        [](const QString &s) { return writes.match(s).hasMatch(); }))
+                            addEach(symbol.contains(QLatin1String("QString const&, QSettings::Format"))
+                                        ? QStringLiteral("QSettings::QSettings(file)")
+                                        : name,
+                                    symbol);
+                        break;
+                    }
+                    case Kind::FdFlags:
+                    case Kind::QtMode:
+                    case Kind::Syscall:
+                        judgeCalls(symbol, form.kind, form.modeRegister, name, inData.value(object).contains(symbol));
+                        break;
                     }
                 }
             }
-            if (!unknown.isEmpty() && sourceNamesWriting(kind, target, text))
-                for (const QString &function : qAsConst(unknown))
-                    add(name, function, true);
-        };
-        for (const QString &symbol : used) {
-            for (const Form &form : forms()) {
-                if (!form.symbol.match(symbol).hasMatch())
-                    continue;
-                const QString name = formName(symbol);
-                switch (form.kind) {
-                case Kind::Always:
-                    addEach(name, symbol);
-                    break;
-                case Kind::TextOnly:
-                    if (sourceNamesWriting(form.kind, symbol, text))
-                        addEach(name, symbol);
-                    break;
-                case Kind::Settings: {
-                    static const QRegularExpression writes(
-                        QStringLiteral("^QSettings::(setValue|remove|sync|clear|beginWriteArray)\\("));
-                    // The default place is the user's own configuration folder; a file named by
-                    // the code is named apart.
-                    if (std::any_of(used.begin(), used.end(),
-                                    [](const QString &s) { return writes.match(s).hasMatch(); }))
-                        addEach(symbol.contains(QLatin1String("QString const&, QSettings::Format"))
-                                    ? QStringLiteral("QSettings::QSettings(file)")
-                                    : name,
-                                symbol);
-                    break;
-                }
-                case Kind::FdFlags:
-                case Kind::QtMode:
-                case Kind::Syscall:
-                    judgeCalls(symbol, form.kind, form.modeRegister, name, inData.value(object).contains(symbol));
-                    break;
-                }
+            // SQLite writes the file an SQL statement names: such a statement is text, found in the
+            // function whose code the debugging information puts at its line.
+            static const QRegularExpression sqlPath(
+                QStringLiteral("\"[^\"\\n]*\\b(VACUUM\\s+(\\w+\\s+)?INTO|ATTACH\\s+(DATABASE\\b|'|\\?|[:@$]\\w))"),
+                QRegularExpression::CaseInsensitiveOption);
+            const QString sqlForm = QStringLiteral("SQL VACUUM INTO or ATTACH");
+            QList<int> sqlLines;
+            for (QRegularExpressionMatchIterator m = text.isEmpty() ? QRegularExpressionMatchIterator()
+                                                                    : sqlPath.globalMatch(text);
+                 m.hasNext();)
+                sqlLines << text.leftRef(m.next().capturedStart()).count(QLatin1Char('\n')) + 1;
+            if (!sqlLines.isEmpty()) {
+                const QStringList functions = functionsAtLines(object, key, sqlLines, error);
+                for (const QString &function : functions)
+                    add(sqlForm, function);
+                if (functions.isEmpty())
+                    add(sqlForm, QString());
             }
+            if (std::any_of(used.begin(), used.end(), [](const QString &s) { return namedFile.match(s).hasMatch(); }))
+                judgeCalls(virtualOpen(), Kind::QtMode, esi, virtualOpen(), false);
+            if (found.isEmpty())
+                result.remove(key);
         }
-        // SQLite writes the file an SQL statement names: such a statement is text, found in the
-        // function whose code the debugging information puts at its line.
-        static const QRegularExpression sqlPath(
-            QStringLiteral("\"[^\"\\n]*\\b(VACUUM\\s+(\\w+\\s+)?INTO|ATTACH\\s+(DATABASE\\b|'|\\?|[:@$]\\w))"),
-            QRegularExpression::CaseInsensitiveOption);
-        const QString sqlForm = QStringLiteral("SQL VACUUM INTO or ATTACH");
-        QList<int> sqlLines;
-        for (QRegularExpressionMatchIterator m = text.isEmpty() ? QRegularExpressionMatchIterator()
-                                                                : sqlPath.globalMatch(text);
-             m.hasNext();)
-            sqlLines << text.leftRef(m.next().capturedStart()).count(QLatin1Char('\n')) + 1;
-        if (!sqlLines.isEmpty()) {
-            const QStringList functions = functionsAtLines(object, key, sqlLines, error);
-            for (const QString &function : functions)
-                add(sqlForm, function);
-            if (functions.isEmpty())
-                add(sqlForm, QString());
-        }
-        if (std::any_of(used.begin(), used.end(), [](const QString &s) { return namedFile.match(s).hasMatch(); }))
-            judgeCalls(virtualOpen(), Kind::QtMode, esi, virtualOpen(), false);
-        if (found.isEmpty())
-            result.remove(key);
     }
     return result;
 }

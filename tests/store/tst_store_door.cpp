@@ -1028,6 +1028,16 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not built, so not judged: ") + missing.join(", ")));
         QVERIFY(objects.size() > 250);
+        // A source allowed to write keeps an object of its own in a unity build: its writes are found
+        // in its own functions, and no other source's code is inlined into them.
+        QStringList sharing;
+        for (const Allowed &entry : allowedPathWrites())
+            if (QLatin1String(entry.source) != QLatin1String("*") &&
+                std::count(objects.begin(), objects.end(), objects.value(QLatin1String(entry.source))) > 1)
+                sharing << QLatin1String(entry.source);
+        QVERIFY2(sharing.isEmpty(), qPrintable(QStringLiteral("compiled with other sources (name them in "
+                                                              "HNX_COMPILED_ALONE, src/CMakeLists.txt): ") +
+                                               sharing.join(QStringLiteral(", "))));
         QMap<QString, QString> sources;
         for (auto it = objects.begin(); it != objects.end(); ++it)
             sources.insert(it.key(), QString::fromUtf8(readFile(hnxtest::sourceDir() + QLatin1Char('/') + it.key())));
@@ -1116,6 +1126,56 @@ private slots:
         else
             QVERIFY2(std::any_of(forms.begin(), forms.end(), [&](const QString &f) { return f.startsWith(expected); }),
                      qPrintable(QStringLiteral("found: ") + forms.join(QStringLiteral("; "))));
+    }
+
+    // Sources compiled together as one (a unity build) are judged each by its own functions: a
+    // write in one is found there, named with its function, and the other, which only reads and
+    // whose text names a writing mode, has none.
+    void pathWriteCheckJudgesEachSourceOfOneObject()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid() && QDir(dir.path()).mkpath(QStringLiteral("src")));
+        QStringList flags = QString::fromUtf8(readFile(QStringLiteral(HNX_SAMPLE_FLAGS))).split(QLatin1Char('\n'));
+        flags.removeAll(QString());
+        flags.removeAll(QStringLiteral("-I"));
+        flags.removeAll(QStringLiteral("-D"));
+        QVERIFY(!flags.isEmpty());
+        const QString compiler = flags.takeFirst();
+        const QMap<QString, QByteArray> code{
+            {QStringLiteral("src/writes.cpp"),
+             "#include <QFile>\nbool removeByPath(const QString &path)\n{\n    return QFile::remove(path);\n}\n"},
+            {QStringLiteral("src/reads.cpp"),
+             "#include <QFile>\n// Never QIODevice::WriteOnly here.\nQByteArray readByPath(const QString &path, "
+             "QIODevice::OpenMode mode)\n{\n    QFile file(path);\n    file.open(mode & QIODevice::ReadOnly);\n"
+             "    return file.readAll();\n}\n"},
+        };
+        QByteArray unity;
+        QMap<QString, QString> objects, sources;
+        for (auto it = code.begin(); it != code.end(); ++it) {
+            writeFile(dir.filePath(it.key()), it.value());
+            unity += "#include \"" + dir.filePath(it.key()).toUtf8() + "\"\n";
+            objects.insert(it.key(), dir.filePath(QStringLiteral("unity.o")));
+            sources.insert(it.key(), QString::fromUtf8(it.value()));
+        }
+        writeFile(dir.filePath(QStringLiteral("unity.cxx")), unity);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setWorkingDirectory(dir.path());
+        // Line tables tell each function's source, as the build's debugging information does.
+        process.start(compiler,
+                      flags + QStringList{QStringLiteral("-g1"), QStringLiteral("-w"), QStringLiteral("-x"),
+                                          QStringLiteral("c++"), QStringLiteral("-c"), QStringLiteral("unity.cxx"),
+                                          QStringLiteral("-o"), QStringLiteral("unity.o")});
+        QVERIFY(process.waitForFinished(120000));
+        QVERIFY2(process.exitCode() == 0, process.readAll().constData());
+        QString error;
+        const QMap<QString, QList<pathwrites::Finding>> found = pathwrites::judge(objects, sources, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList judged;
+        for (auto it = found.begin(); it != found.end(); ++it)
+            for (const pathwrites::Finding &finding : it.value())
+                judged << it.key() + QStringLiteral(": ") + finding.toString();
+        QCOMPARE(judged.join(QLatin1Char('\n')), QStringLiteral("src/writes.cpp: QFile::remove in removeByPath"));
     }
 
     // An entry allows its forms only in the functions it names: the same write in another

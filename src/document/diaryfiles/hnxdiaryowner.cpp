@@ -47,11 +47,6 @@
 namespace
 {
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // The lock files and working copies this process holds, by file: a look at one of them must not
 // open it (closing that descriptor would drop SQLite's locks on the working copy, and on a file
 // system that emulates flock by fcntl locks, the lock).
@@ -98,8 +93,7 @@ HNXDiaryFolder workingCopiesDoor(QString *error)
     const QString base = workingCopiesBase();
     const HNXDiaryFolder parent = HNXDiaryFolder::made(QFileInfo(base).absolutePath());
     if (!parent.isOpen()) {
-        *error = !parent.linkRefusal().isEmpty() ? parent.linkRefusal()
-                                                 : HNXSystemError::text(parent.error());
+        *error = !parent.linkRefusal().isEmpty() ? parent.linkRefusal() : HNXSystemError::text(parent.error());
         return parent;
     }
     return privateFolderIn(parent, QFileInfo(base).fileName(), error);
@@ -605,10 +599,10 @@ QString HNXDiaryOwner::nameTooLongText(const QString &diaryPath)
         return limit > 0 ? limit : long(NAME_MAX);
     };
     const long beside = QFile::encodeName(QFileInfo(HNXSafeFile::keptPreviousPath(name)).fileName()).size();
-    const long journal = QFile::encodeName(QFileInfo(workingCopyFor(real.filePath())).fileName()).size() +
-                         long(qstrlen("-journal"));
-    const long room = qMin(limitOf(real.absolutePath()) - (beside - length),
-                           limitOf(workingCopiesBase()) - (journal - length));
+    const long journal =
+        QFile::encodeName(QFileInfo(workingCopyFor(real.filePath())).fileName()).size() + long(qstrlen("-journal"));
+    const long room =
+        qMin(limitOf(real.absolutePath()) - (beside - length), limitOf(workingCopiesBase()) - (journal - length));
     if (length <= room)
         return QString();
     return tr("Der Name der Datei\n%1\nist zu lang: Merkfolio legt für sie Dateien an, deren Namen länger sind als "

@@ -1,4 +1,5 @@
 #include "hnxdiarywriter.h"
+#include "hnxpaths.h"
 
 #include "hnxdiaryfile.h"
 #include "hnxdiaryfolder.h"
@@ -33,11 +34,6 @@ namespace
 struct DocumentText {
     Q_DECLARE_TR_FUNCTIONS(HNXDocument)
 };
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 QString owned(const HNXDiaryFolder::Look &found)
 {

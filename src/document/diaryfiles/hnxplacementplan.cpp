@@ -22,7 +22,7 @@ bool is(const HNXDiaryFolder::Look &look, dev_t device, ino_t inode)
     return look.regular() && look.st.st_dev == device && look.st.st_ino == inode && look.st.st_uid == ::geteuid();
 }
 
-bool isFolder(const HNXDiaryFolder &folder, dev_t device, ino_t inode)
+bool isOpenFolder(const HNXDiaryFolder &folder, dev_t device, ino_t inode)
 {
     const HNXDiaryFolder::Look self = folder.self();
     return folder.isOpen() && self.folder() && self.st.st_dev == device && self.st.st_ino == inode;
@@ -90,10 +90,10 @@ HNXPlacementPlan::Mended HNXPlacementPlan::mend(bool done) const
         // Reached as every route reaches a folder: the path walked again, no link another user
         // could have made followed, and only the very folders the plan names.
         const HNXDiaryFolder place(e.folder);
-        if (!isFolder(place, e.folderDevice, e.folderInode))
+        if (!isOpenFolder(place, e.folderDevice, e.folderInode))
             continue;
         const HNXDiaryFolder stage = place.subfolder(e.stage);
-        const bool ours = isFolder(stage, e.stageDevice, e.stageInode) && stage.self().st.st_uid == ::geteuid();
+        const bool ours = isOpenFolder(stage, e.stageDevice, e.stageInode) && stage.self().st.st_uid == ::geteuid();
         const auto former = [&](const QString &name) {
             return ours && e.replaces && !name.isEmpty() && is(stage.look(name), e.formerDevice, e.formerInode);
         };

@@ -19,7 +19,7 @@
 
 namespace
 {
-bool bit(const QBitArray &bits, int index)
+bool equipmentBit(const QBitArray &bits, int index)
 {
     return bits.size() > index && bits.testBit(index);
 }
@@ -47,7 +47,7 @@ QString shortDate(const QDate &date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
-const QString WithoutCompany =
+const QString EquipmentWithoutCompany =
     QStringLiteral(" AND (entry_equipment.company_id IS NULL OR entry_equipment.company_id NOT IN (SELECT id FROM "
                    "company))");
 
@@ -57,7 +57,7 @@ int minutes(const QSqlQuery &query, const char *column)
     return query.value(QLatin1String(column)).toInt();
 }
 
-QDate reportDate(const QSqlQuery &query)
+QDate equipmentReportDate(const QSqlQuery &query)
 {
     return QDate::fromString(query.value(QStringLiteral("inspection_date")).toString().left(10), Qt::ISODate);
 }
@@ -92,7 +92,7 @@ Use readUse(const QSqlQuery &q, int firm)
     use.exitTime = CMfPrintoutEquipment::formatClockTime(q.value(QStringLiteral("exit_time")).toString().trimmed());
     use.operating = minutes(q, "operating_time");
     use.downtime = minutes(q, "downtime");
-    use.date = reportDate(q);
+    use.date = equipmentReportDate(q);
     use.firm = firm;
     return use;
 }
@@ -144,7 +144,7 @@ QString CMfPrintoutEquipment::formatClockTime(QString time)
 
 QString CMfPrintoutEquipment::scopeCondition(const QBitArray &filter, bool dateFilter, QDate &from, QDate &to) const
 {
-    if (bit(filter, ListChoice::FilterCurrentReport))
+    if (equipmentBit(filter, ListChoice::FilterCurrentReport))
         return QStringLiteral(" AND entry_equipment.entry_id=:entry_id");
     if (dateFilter) {
         if (to < from)
@@ -193,14 +193,14 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
         return false;
     // A chosen firm's locked reports name its frozen copies.
     const QList<int> firms = CMfCompanyIdentity::chosenFirms(
-        HNXDocument::database(), bit(filter, ListChoice::FilterSelectedCompanies), companyIds);
+        HNXDocument::database(), equipmentBit(filter, ListChoice::FilterSelectedCompanies), companyIds);
     QPainter painter;
     if (!beginPainting(painter))
         return false;
     headingWidth = 0;
     // Uses that could be a chosen firm's but no firm can claim are said on the paper (or in the
     // box that the list is empty); without a firm chosen they stand apart and are counted there.
-    const bool chosen = bit(filter, ListChoice::FilterSelectedCompanies);
+    const bool chosen = equipmentBit(filter, ListChoice::FilterSelectedCompanies);
     const int doubtful = chosen ? doubtfulUses(filter, dateFilter, from, to, companyIds) : 0;
     const auto note = [&] {
         const int count = chosen ? doubtful : apartUses;
@@ -255,7 +255,7 @@ bool CMfPrintoutEquipment::getEquipmentData(CellColumn &column1, CellColumn &col
                                             const QBitArray &filter, const QBitArray &sort, bool dateFilter, QDate from,
                                             QDate to, const QList<int> &companyIds)
 {
-    const bool ascending = bit(sort, ListChoice::SortAscending);
+    const bool ascending = equipmentBit(sort, ListChoice::SortAscending);
     const QString direction = ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     const QString scope = scopeCondition(filter, dateFilter, from, to);
 
@@ -343,7 +343,7 @@ bool CMfPrintoutEquipment::getEquipmentData(CellColumn &column1, CellColumn &col
                                  "ON company.id=entry_equipment.company_id") +
                   (recorded ? CMfCompanyIdentity::recordJoin(QStringLiteral("company")) : QString()) +
                   QStringLiteral(" WHERE 1=1");
-    if (bit(filter, ListChoice::FilterSelectedCompanies))
+    if (equipmentBit(filter, ListChoice::FilterSelectedCompanies))
         sql += companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_equipment"), companyIds);
     sql += scope + QStringLiteral(" ORDER BY entry_equipment.equipment, company.company, entry.inspection_date") +
            direction;
@@ -372,14 +372,14 @@ bool CMfPrintoutEquipment::getEquipmentData(CellColumn &column1, CellColumn &col
     showSqlError(error, QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentData"), 781);
     if (!ok)
         return false;
-    if (!bit(filter, ListChoice::FilterWithoutCompany))
+    if (!equipmentBit(filter, ListChoice::FilterWithoutCompany))
         return true;
 
     first = true;
     sql = UseColumns +
           QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id WHERE 1=1") +
-          WithoutCompany + scope + QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") +
-          direction;
+          EquipmentWithoutCompany + scope +
+          QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") + direction;
     QSqlQuery anonymous(HNXDocument::database());
     bool read = anonymous.prepare(sql);
     if (read) {
@@ -399,7 +399,8 @@ void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, cons
                                                    QDate from, QDate to, const QList<int> &companyIds,
                                                    QList<EquipmentUse> &uses)
 {
-    const QString direction = bit(sort, ListChoice::SortAscending) ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    const QString direction =
+        equipmentBit(sort, ListChoice::SortAscending) ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     const QString scope = scopeCondition(filter, dateFilter, from, to);
     auto widen = [](EquipmentUse &line, const Use &use) {
         line.operatingMinutes += use.operating;
@@ -431,7 +432,7 @@ void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, cons
                        "company.id=entry_equipment.company_id") +
         (recorded ? CMfCompanyIdentity::recordJoin(QStringLiteral("company")) : QString()) +
         QStringLiteral(" WHERE 1=1");
-    if (bit(filter, ListChoice::FilterSelectedCompanies))
+    if (equipmentBit(filter, ListChoice::FilterSelectedCompanies))
         sql += companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_equipment"), companyIds);
     sql += scope + QStringLiteral(" ORDER BY company.company, entry_equipment.equipment, entry.inspection_date") +
            direction;
@@ -460,14 +461,14 @@ void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, cons
     });
     uses << lines;
     showSqlError(error, QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentCompanyData"), 1156);
-    if (!ok || !bit(filter, ListChoice::FilterWithoutCompany))
+    if (!ok || !equipmentBit(filter, ListChoice::FilterWithoutCompany))
         return;
 
     QSqlQuery anonymous(HNXDocument::database());
     sql = UseColumns +
           QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id WHERE 1=1") +
-          WithoutCompany + scope + QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") +
-          direction;
+          EquipmentWithoutCompany + scope +
+          QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") + direction;
     bool done = anonymous.prepare(sql);
     if (done) {
         bindScope(anonymous, sql, from, to);

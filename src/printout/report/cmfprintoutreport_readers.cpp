@@ -18,12 +18,12 @@
 
 namespace
 {
-const char *const ClassName = "CMfPrintoutReport";
+const char *const ReadersClassName = "CMfPrintoutReport";
 
 const char *const CompanyKeys[] = {"type", "firstname", "lastname", "company", "street", "plz",
                                    "city", "telephone", "telefax",  "mobile",  "email"};
 
-QString printText(CMfTexts::TextId id)
+QString readerText(CMfTexts::TextId id)
 {
     return CMfTexts::text(id);
 }
@@ -106,7 +106,7 @@ bool listRunReports(const QList<int> &reports)
         query.bindValue(QStringLiteral(":id"), reports.at(i));
         listed = query.exec();
     }
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("listRunReports"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(ReadersClassName), QStringLiteral("listRunReports"), __LINE__);
     return listed;
 }
 
@@ -141,7 +141,7 @@ bool mapRunRows(int kind)
     }
     QSqlQuery query(HNXDocument::database());
     if (!query.exec(sql)) {
-        showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("mapRunRows"), __LINE__);
+        showSqlError(query.lastError(), QLatin1String(ReadersClassName), QStringLiteral("mapRunRows"), __LINE__);
         unmappedKinds |= bit;
         return false;
     }
@@ -163,7 +163,7 @@ void clearRunRows()
     for (const QString &table : qAsConst(made))
         if (!query.exec(QStringLiteral("DELETE FROM temp.%1").arg(hnxQuotedName(table))))
             break;
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("clearRunRows"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(ReadersClassName), QStringLiteral("clearRunRows"), __LINE__);
 }
 
 // What follows FROM for the rows of a mapped kind: the map first, each row then looked up by its place.
@@ -233,7 +233,7 @@ void readCompanyItems(const QString &reader, const QString &table, const QString
                 items.insert(key, make(query, pass == 0 ? &company : nullptr));
             }
         }
-        showSqlError(query.lastError(), QLatin1String(ClassName), reader, __LINE__);
+        showSqlError(query.lastError(), QLatin1String(ReadersClassName), reader, __LINE__);
     }
     for (const QList<QList<TextCell>> &item : qAsConst(items))
         for (int c = 0; c < outputs.size(); ++c)
@@ -257,7 +257,7 @@ bool readEntryRow(int entryId, const QString &columns, const QString &reader, QS
                                        hnxQuotedName(QStringLiteral("id"))));
     query.bindValue(QStringLiteral(":id"), entryId);
     const bool found = query.exec() && query.next();
-    showSqlError(query.lastError(), QLatin1String(ClassName), reader, __LINE__);
+    showSqlError(query.lastError(), QLatin1String(ReadersClassName), reader, __LINE__);
     return found;
 }
 } // namespace
@@ -290,7 +290,8 @@ CMfPrintoutReport::ItemSource CMfPrintoutReport::itemSource(const QString &table
 {
     const int kind = kindOf(table);
     if (kind < 0 || !mapRunRows(kind))
-        return {hnxQuotedName(table), hnxQualifiedName(table, QStringLiteral("entry_id")) + QStringLiteral("=:entry_id")};
+        return {hnxQuotedName(table),
+                hnxQualifiedName(table, QStringLiteral("entry_id")) + QStringLiteral("=:entry_id")};
     return {mappedFrom(table), QStringLiteral("hnx_rows.kind=%1 AND hnx_rows.key=:entry_id").arg(kind)};
 }
 
@@ -327,7 +328,7 @@ QString CMfPrintoutReport::get_inspection_datime()
     if (!to.isEmpty())
         times += (from.isEmpty() ? QString() : QStringLiteral("-")) + to;
     if (!from.isEmpty())
-        return text + QLatin1Char(' ') + CMfTexts::atClock(times, printText(CMfTexts::TextOClock));
+        return text + QLatin1Char(' ') + CMfTexts::atClock(times, readerText(CMfTexts::TextOClock));
     return times.isEmpty() ? text : text + QLatin1Char(' ') + times;
 }
 
@@ -345,12 +346,12 @@ QString CMfPrintoutReport::get_report_number()
         if (bracket >= 0)
             core += QLatin1Char(' ') + number.mid(bracket);
     }
-    return printText(CMfTexts::TextReportNumber).arg(core.trimmed());
+    return readerText(CMfTexts::TextReportNumber).arg(core.trimmed());
 }
 
 QString CMfPrintoutReport::pageNumberText()
 {
-    return pageLineText(printText(CMfTexts::TextPageLine));
+    return pageLineText(readerText(CMfTexts::TextPageLine));
 }
 
 // --- header data, attendees, workforce, notes -----------------------------------------------
@@ -388,7 +389,7 @@ void CMfPrintoutReport::get_telephone_notice(int entryId, QList<QList<TextCell>>
     const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
         QString time = timeText(trimmed(q, "time"));
         if (company && !time.isEmpty())
-            time = CMfTexts::atClock(time, printText(CMfTexts::TextOClock));
+            time = CMfTexts::atClock(time, readerText(CMfTexts::TextOClock));
         return QList<QList<TextCell>>{{TextCell(company ? formatPersonFields(*company, false) : QString())},
                                       {TextCell(trimmed(q, "description"))},
                                       {TextCell(time)}};
@@ -416,7 +417,7 @@ int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &compan
             .arg(companyColumns(), workforce.from, workingTimesJoin(), workforce.ofReport));
     query.bindValue(QStringLiteral(":entry_id"), entryId);
     if (!query.exec()) {
-        showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("get_workforce"), __LINE__);
+        showSqlError(query.lastError(), QLatin1String(ReadersClassName), QStringLiteral("get_workforce"), __LINE__);
         return 0;
     }
     const auto smallCell = [this](const QString &text) {
@@ -476,7 +477,7 @@ int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &compan
         const QString to = timeText(trimmed(query, "time_to"));
         QString span;
         if (!from.isEmpty() && !to.isEmpty())
-            span = CMfTexts::atClock(from + QLatin1Char('-') + to, printText(CMfTexts::TextOClock));
+            span = CMfTexts::atClock(from + QLatin1Char('-') + to, readerText(CMfTexts::TextOClock));
         current[2] << smallCell(span);
         const int pause = query.value(QStringLiteral("breaks")).toInt();
         current[3] << smallCell(!span.isEmpty() && pause > 0 ? QStringLiteral("(- ") + QString::number(pause) +
@@ -492,7 +493,7 @@ int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &compan
     // columns still get one empty list each (and the companies none), which the section lays out
     // as one empty row, so no separate case is needed.
     closeItem();
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("get_workforce"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(ReadersClassName), QStringLiteral("get_workforce"), __LINE__);
     return totalPersons;
 }
 
@@ -535,7 +536,7 @@ void CMfPrintoutReport::get_sample(int entryId, QList<QList<TextCell>> &text)
 {
     QSqlQuery query;
     if (readEntryRow(entryId, QStringLiteral("construction_material_sample"), QStringLiteral("get_sample"), query))
-        text.append({TextCell(query.value(0).toBool() ? printText(CMfTexts::TextSamplesMade) : QString())});
+        text.append({TextCell(query.value(0).toBool() ? readerText(CMfTexts::TextSamplesMade) : QString())});
 }
 
 bool CMfPrintoutReport::get_printStatus4Notice(int entryId)
@@ -612,8 +613,8 @@ void CMfPrintoutReport::get_defects(int entryId, QList<QList<TextCell>> &compani
         if (photos > 0) {
             if (!text.isEmpty())
                 text += QStringLiteral(" - ");
-            text +=
-                photos == 1 ? printText(CMfTexts::TextOneAnnexPhoto) : printText(CMfTexts::TextAnnexPhotos).arg(photos);
+            text += photos == 1 ? readerText(CMfTexts::TextOneAnnexPhoto)
+                                : readerText(CMfTexts::TextAnnexPhotos).arg(photos);
         }
         const QString description = trimmed(q, "description");
         if (!text.isEmpty() && !description.isEmpty())
@@ -661,7 +662,7 @@ void CMfPrintoutReport::get_documents(int entryId, QList<QList<TextCell>> &numbe
             (trimmed(q, "deliverynumber") + QLatin1Char(' ') + trimmed(q, "deliveryindex")).trimmed();
         QList<TextCell> handover;
         if (company)
-            handover << TextCell(printText(CMfTexts::TextHandedTo).arg(formatPersonFields(*company, false)));
+            handover << TextCell(readerText(CMfTexts::TextHandedTo).arg(formatPersonFields(*company, false)));
         handover << TextCell(trimmed(q, "comment"));
         return QList<QList<TextCell>>{{TextCell(number), TextCell(fileNameWithoutCounter(trimmed(q, "document")))},
                                       {TextCell(dateWithDayName(trimmed(q, "deliverydate")))},
@@ -702,32 +703,32 @@ void CMfPrintoutReport::get_equipment(int entryId, QList<QList<TextCell>> &equip
         QList<TextCell> second;
         QString span;
         if (!arrival.isEmpty())
-            span = printText(CMfTexts::TextArrival).arg(arrival);
+            span = readerText(CMfTexts::TextArrival).arg(arrival);
         if (!span.isEmpty())
             span += QStringLiteral("  ");
         if (!departure.isEmpty())
-            span += printText(CMfTexts::TextDeparture).arg(departure);
+            span += readerText(CMfTexts::TextDeparture).arg(departure);
         if (!span.isEmpty())
             second << TextCell(span);
         const QString hoursWord = QLatin1Char(' ') + tr("Stunden");
         if (downtime != 0)
-            second << TextCell(printText(CMfTexts::TextDowntime) + durationText(downtime) + hoursWord);
+            second << TextCell(readerText(CMfTexts::TextDowntime) + durationText(downtime) + hoursWord);
         if (operating != 0)
-            second << TextCell(printText(CMfTexts::TextOperatingTime) + durationText(operating) + hoursWord);
+            second << TextCell(readerText(CMfTexts::TextOperatingTime) + durationText(operating) + hoursWord);
         if (operating > 0) {
             const int d = operating - downtime;
             if (d != 0)
-                second << TextCell(printText(CMfTexts::TextPerformanceTime) +
+                second << TextCell(readerText(CMfTexts::TextPerformanceTime) +
                                    (d < 0 ? QLatin1Char('-') + durationText(-d) : durationText(d)) + hoursWord);
         }
 
         QList<TextCell> third;
         const QString reasons = trimmed(q, "downtime_reasons");
         if (!reasons.isEmpty())
-            third << TextCell(printText(CMfTexts::TextDowntimeReasons).arg(reasons));
+            third << TextCell(readerText(CMfTexts::TextDowntimeReasons).arg(reasons));
         const QString comment = trimmed(q, "comment");
         if (!comment.isEmpty())
-            third << TextCell(printText(CMfTexts::TextNote) + comment);
+            third << TextCell(readerText(CMfTexts::TextNote) + comment);
         return QList<QList<TextCell>>{first, second, third};
     };
     readCompanyItems(QStringLiteral("get_equipment"), QStringLiteral("entry_equipment"),
@@ -759,17 +760,17 @@ void CMfPrintoutReport::get_materials(int entryId, QList<QList<TextCell>> &mater
         if (company) {
             const QString name = formatCompanyFields(*company, false);
             if (!name.isEmpty())
-                add(printText(CMfTexts::TextFromCompany).arg(name));
+                add(readerText(CMfTexts::TextFromCompany).arg(name));
         }
         const QString temperature = trimmed(q, "material_temperature");
         if (!temperature.isEmpty() && temperature.toInt() > 0)
-            add(printText(CMfTexts::TextMaterialTemperature).arg(temperature));
+            add(readerText(CMfTexts::TextMaterialTemperature).arg(temperature));
         const QString conditions = trimmed(q, "conditions");
         if (!conditions.isEmpty())
-            add(printText(CMfTexts::TextConditions).arg(conditions));
+            add(readerText(CMfTexts::TextConditions).arg(conditions));
         const QString workflow = trimmed(q, "workflow");
         if (!workflow.isEmpty())
-            add(printText(CMfTexts::TextWorkflows).arg(workflow));
+            add(readerText(CMfTexts::TextWorkflows).arg(workflow));
         const QString note = trimmed(q, "note");
         if (!note.isEmpty())
             add(note);
@@ -777,7 +778,7 @@ void CMfPrintoutReport::get_materials(int entryId, QList<QList<TextCell>> &mater
         QList<TextCell> cells{TextCell(text)};
         const QString document = trimmed(q, "document");
         if (!document.isEmpty())
-            cells << TextCell(printText(CMfTexts::TextDocument).arg(fileNameWithoutCounter(document)));
+            cells << TextCell(readerText(CMfTexts::TextDocument).arg(fileNameWithoutCounter(document)));
         return QList<QList<TextCell>>{cells};
     };
     readCompanyItems(QStringLiteral("get_materials"), QStringLiteral("entry_constructionmaterial"),
@@ -809,7 +810,7 @@ void CMfPrintoutReport::get_measures(int entryId, QList<QList<TextCell>> &items,
         if (!to.isEmpty())
             span += (span.isEmpty() ? QString() : QStringLiteral(" - ")) + to;
         if (!span.isEmpty())
-            span = CMfTexts::atClock(span, printText(CMfTexts::TextOClock));
+            span = CMfTexts::atClock(span, readerText(CMfTexts::TextOClock));
         return QList<QList<TextCell>>{item, {TextCell(span)}};
     };
     readCompanyItems(QStringLiteral("get_measures"), QStringLiteral("entry_constructionmeasure"),

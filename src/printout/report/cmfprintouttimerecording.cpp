@@ -20,7 +20,7 @@
 
 namespace
 {
-const char *const ClassName = "CMfPrintoutTimeRecording";
+const char *const TimeRecordingClassName = "CMfPrintoutTimeRecording";
 // The list is set no smaller than this to make its columns fit.
 const int SmallestFontSize = CMfPrintout::SmallestPoints;
 
@@ -195,7 +195,8 @@ void CMfPrintoutTimeRecording::getEntries2Print(const QBitArray &selection, cons
     if (query.exec())
         while (query.next())
             entries->append(Entry(query.value(0).toInt(), dateWithDayName(query.value(1).toString().trimmed())));
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getEntries2Print"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(TimeRecordingClassName), QStringLiteral("getEntries2Print"),
+                 __LINE__);
 }
 
 QDate CMfPrintoutTimeRecording::getInspectionDate(int entryId)
@@ -206,7 +207,8 @@ QDate CMfPrintoutTimeRecording::getInspectionDate(int entryId)
     query.bindValue(QStringLiteral(":id"), entryId);
     if (query.exec() && query.next())
         date = QDate::fromString(query.value(0).toString().trimmed(), Qt::ISODate);
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getInspectionDate"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(TimeRecordingClassName), QStringLiteral("getInspectionDate"),
+                 __LINE__);
     return date;
 }
 
@@ -321,7 +323,8 @@ int CMfPrintoutTimeRecording::getTimeRecordingData(int entryId, CellColumn &comp
     if (query.exec())
         while (query.next())
             addStaffingRow(query, withoutCompany, reader);
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingData"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(TimeRecordingClassName), QStringLiteral("getTimeRecordingData"),
+                 __LINE__);
     closeStaffingGroup(reader);
     const Staffing &s = reader.staffing;
     companies += s.tables[CompanyCol];
@@ -761,7 +764,8 @@ void CMfPrintoutTimeRecording::readCompanyHours(const QBitArray &selection, bool
             addHours(&byRow[*known], hours, date, date);
         }
     }
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
+    showSqlError(query.lastError(), QLatin1String(TimeRecordingClassName),
+                 QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
     firms.resolve(HNXDocument::database());
     QHash<int, int> recordOf; // firm id -> index in rows
     for (const CompanyHours &row : qAsConst(byRow)) {
