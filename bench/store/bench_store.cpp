@@ -199,7 +199,8 @@ int failed(int code, const char *what)
 void settle()
 {
     QProcess::execute(QStringLiteral("sync"), QStringList());
-    QThread::msleep(1500);
+    if (!BenchKit::checkOnly())
+        QThread::msleep(1500);
 }
 
 void removeSettled(const QString &path)
