@@ -74,6 +74,11 @@ bool failed()
     return g_failed;
 }
 
+bool checkOnly()
+{
+    return !qEnvironmentVariableIsEmpty("HNX_BENCH_CHECK");
+}
+
 int exitCode()
 {
     return g_failed ? 1 : 0;

@@ -34,6 +34,11 @@ bool failed();
 // 0 when every check passed, 1 otherwise.
 int exitCode();
 
+// True when the run only checks that the benchmark still works (the test suite runs each one at
+// a tiny size, HNX_BENCH_CHECK set): its figures measure nothing, so pauses that let the disk come
+// to rest are left out and the load beside is a single busy loop. Every check of the result stays.
+bool checkOnly();
+
 double median(QList<double> values);
 double seconds(const QElapsedTimer &timer);
 

@@ -1,5 +1,7 @@
 #include "benchload.h"
 
+#include "benchkit.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,7 +39,7 @@ bool BenchLoad::start(std::chrono::seconds limit)
     m_synced = 0;
     m_writerFailed = false;
     m_deadline = std::chrono::steady_clock::now() + limit;
-    m_busyLoops = int(qMax(1u, std::thread::hardware_concurrency()));
+    m_busyLoops = BenchKit::checkOnly() ? 1 : int(qMax(1u, std::thread::hardware_concurrency()));
     auto running = [this] { return !m_stop && std::chrono::steady_clock::now() < m_deadline; };
     for (int i = 0; i < m_busyLoops; ++i)
         m_threads.emplace_back([running] {

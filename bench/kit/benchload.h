@@ -1,11 +1,11 @@
 #pragma once
 
-// What a busy machine does beside the operation a benchmark times: one busy loop per core and
-// two writers that append 1 MB blocks to files of their own and sync each block (a build, a
-// backup, programs that save). The writers' files lie in a temporary folder inside the folder
-// given, so that they share the disk with the benchmark's files. The load runs from start() to
-// stop() (or the end of the object) and never longer than the limit given to start(): a
-// benchmark that stops somewhere leaves no load behind.
+// What a busy machine does beside the operation a benchmark times: one busy loop per core (one in
+// a check run, see BenchKit::checkOnly) and two writers that append 1 MB blocks to files of their
+// own and sync each block (a build, a backup, programs that save). The writers' files lie in a
+// temporary folder inside the folder given, so that they share the disk with the benchmark's
+// files. The load runs from start() to stop() (or the end of the object) and never longer than
+// the limit given to start(): a benchmark that stops somewhere leaves no load behind.
 
 #include <QString>
 

@@ -195,11 +195,13 @@ int failed(int code, const char *what)
 // Every timed operation starts from a disk at rest: nothing left to write back, and a moment
 // without writing. Freeing a large file costs the next journal commit (on a file system mounted
 // with discard, much of a second), and a virtual disk may throttle the second of two large
-// writes in a row; no operation should pay for another's work.
+// writes in a row; no operation should pay for another's work. A check run, whose times are no
+// measurement, leaves out the moment.
 void settle()
 {
     QProcess::execute(QStringLiteral("sync"), QStringList());
-    QThread::msleep(1500);
+    if (!BenchKit::checkOnly())
+        QThread::msleep(1500);
 }
 
 void removeSettled(const QString &path)

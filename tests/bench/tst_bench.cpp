@@ -131,6 +131,9 @@ private slots:
     // started in initTestCase, so that the whole stays short.
     void initTestCase()
     {
+        // Runs that check, not measure: the benchmarks skip the pauses and the load of every core
+        // that only make their figures fair, and keep every check of their results.
+        qputenv("HNX_BENCH_CHECK", "1");
         QList<QProcess *> waiting;
         for (const Case &c : cases()) {
             auto *process = new QProcess(this);

@@ -13,14 +13,20 @@ namespace
 constexpr int German = 42;
 constexpr int Finnish = 36;
 
-std::unique_ptr<SpellChecker> programDictionary(int language, QString *fault)
+// Loaded once per language and shared: loading a dictionary takes far longer than judging a
+// file's texts, and a loaded dictionary only answers what it knows.
+std::shared_ptr<SpellChecker> programDictionary(int language, QString *fault)
 {
+    static QHash<int, std::shared_ptr<SpellChecker>> loaded;
+    if (const std::shared_ptr<SpellChecker> known = loaded.value(language))
+        return known;
     const HNXStartup::Dictionary dictionary = HNXStartup::dictionaryFor(language, QString());
-    auto checker = std::make_unique<SpellChecker>(QString());
+    auto checker = std::make_shared<SpellChecker>(QString());
     if (!dictionary.known || !checker->load(dictionary.base)) {
         *fault += QStringLiteral("no dictionary for language %1 at %2\n").arg(language).arg(dictionary.base);
         return nullptr;
     }
+    loaded.insert(language, checker);
     return checker;
 }
 

@@ -46,8 +46,8 @@ private:
     bool isName(const QString &word, const QStringList &names) const;
     bool passedOver(const QString &word, const QStringList &names) const;
 
-    std::unique_ptr<SpellChecker> m_german;
-    std::unique_ptr<SpellChecker> m_spelling;
+    std::shared_ptr<SpellChecker> m_german;
+    std::shared_ptr<SpellChecker> m_spelling;
     VoikkoHandle *m_voikko = nullptr;
     QHash<QString, bool> m_voikkoAnswers;
     QString m_fault;

@@ -724,8 +724,11 @@ private slots:
         // Rules as the reader sees them: rows of the page picture dark across most of the body.
         const int dpi = 150;
         QVector<QVector<double>> rules(pages + 1);
+        // All pages in one run of the renderer: it reads the document and its fonts once.
+        const QVector<QImage> pictures = printtest::pdfPageImages(pdf, dpi);
+        QCOMPARE(pictures.size(), pages);
         for (int page = 1; page <= pages; ++page) {
-            const QImage image = printtest::pdfPageImage(pdf, page, dpi).convertToFormat(QImage::Format_Grayscale8);
+            const QImage image = pictures.at(page - 1).convertToFormat(QImage::Format_Grayscale8);
             QVERIFY(!image.isNull());
             for (int y = 0; y < image.height(); ++y) {
                 const uchar *line = image.constScanLine(y);
