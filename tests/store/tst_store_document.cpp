@@ -4179,8 +4179,8 @@ private slots:
         auto counterOf = [](const QString &file) { return metaValue(file, QStringLiteral("counter")).toInt(); };
         // The integrity check and the counter from one run of sqlite3: a few hundred runs fewer.
         auto checkedCounterOf = [](const QString &file, QString *integrity) {
-            const QString out = query(
-                file, QStringLiteral("PRAGMA integrity_check; SELECT value FROM meta WHERE key = 'counter';"));
+            const QString out =
+                query(file, QStringLiteral("PRAGMA integrity_check; SELECT value FROM meta WHERE key = 'counter';"));
             *integrity = out.section(QLatin1Char('\n'), 0, -2);
             return out.section(QLatin1Char('\n'), -1).toInt();
         };
