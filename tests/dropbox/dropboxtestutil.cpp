@@ -48,6 +48,8 @@ bool touch(const QString &path, const QString &when)
     if (!time.isValid())
         time = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     if (!time.isValid())
+        time = QDateTime::fromString(when, Qt::ISODateWithMs);
+    if (!time.isValid())
         return false;
     const qint64 ms = time.toMSecsSinceEpoch();
     const struct timespec at = {time_t(ms / 1000), long(ms % 1000) * 1000000};
