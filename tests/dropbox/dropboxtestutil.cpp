@@ -14,6 +14,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace dropboxtest
 {
 
@@ -29,13 +33,7 @@ int boxesSaying(const ScriptedPrompt &prompt, const QString &fragment)
 
 bool writeHostDb(const QString &hostDbPath, const QByteArray &pathBytes, bool trailingNewline)
 {
-    QProcess base64;
-    base64.start(QStringLiteral("base64"), {QStringLiteral("-w0")});
-    base64.write(pathBytes);
-    base64.closeWriteChannel();
-    if (!base64.waitForFinished(10000) || base64.exitCode() != 0)
-        return false;
-    QByteArray content = "f2b4c1d0e9a8\n" + base64.readAllStandardOutput();
+    QByteArray content = "f2b4c1d0e9a8\n" + pathBytes.toBase64();
     if (trailingNewline)
         content += '\n';
     QDir().mkpath(QFileInfo(hostDbPath).absolutePath());
@@ -44,7 +42,29 @@ bool writeHostDb(const QString &hostDbPath, const QByteArray &pathBytes, bool tr
 
 bool touch(const QString &path, const QString &when)
 {
-    return QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), when, path}) == 0;
+    // As touch -d sets it (local time, both times; a missing file is made), without a process
+    // per file.
+    QDateTime time = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!time.isValid())
+        time = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!time.isValid())
+        time = QDateTime::fromString(when, Qt::ISODateWithMs);
+    if (!time.isValid())
+        return false;
+    const qint64 ms = time.toMSecsSinceEpoch();
+    const struct timespec at = {time_t(ms / 1000), long(ms % 1000) * 1000000};
+    const struct timespec times[2] = {at, at};
+    const QByteArray name = QFile::encodeName(path);
+    if (::utimensat(AT_FDCWD, name.constData(), times, 0) == 0)
+        return true;
+    if (errno != ENOENT)
+        return false;
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool set = ::futimens(fd, times) == 0;
+    ::close(fd);
+    return set;
 }
 
 bool copyKeepingTime(const QString &source, const QString &target)
@@ -54,10 +74,8 @@ bool copyKeepingTime(const QString &source, const QString &target)
 
 QStringList ls(const QString &folder)
 {
-    QProcess p;
-    p.start(QStringLiteral("ls"), {QStringLiteral("-1"), folder});
-    p.waitForFinished(10000);
-    QStringList names = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // What ls -1 lists: every entry but the hidden ones, links to nowhere and pipes included.
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     names.sort();
     return names;
 }
@@ -113,8 +131,9 @@ QByteArray builtDiary(const QString &name, const QString &extraSql)
 {
     const QString file = scratchFile(name);
     QFile::remove(file);
-    hnxtest::sqlite3(file,
-                     diarySchema() + QStringLiteral("INSERT INTO meta VALUES ('fileversion', '0.3');") + extraSql);
+    // A fresh scratch file: no sync per statement is needed for the same bytes.
+    hnxtest::sqlite3(file, QStringLiteral("PRAGMA synchronous = OFF;") + diarySchema() +
+                               QStringLiteral("INSERT INTO meta VALUES ('fileversion', '0.3');") + extraSql);
     return readAll(file);
 }
 } // namespace

@@ -26,7 +26,9 @@ QString sql(const QString &name)
 QString build(const QString &path, const QStringList &sqlFiles, const QString &extraSql)
 {
     QFile::remove(path);
-    QString script;
+    // A fixture is built on a fresh file that no crash test depends on: without a sync per
+    // statement the same bytes are written in a fraction of the time.
+    QString script = QStringLiteral("PRAGMA synchronous = OFF;\n");
     for (const QString &file : sqlFiles) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))

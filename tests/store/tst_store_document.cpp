@@ -4177,6 +4177,13 @@ private slots:
                                              "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1);"));
         const QString wc = HNXDiaryOwner::workingCopyFor(diary);
         auto counterOf = [](const QString &file) { return metaValue(file, QStringLiteral("counter")).toInt(); };
+        // The integrity check and the counter from one run of sqlite3: a few hundred runs fewer.
+        auto checkedCounterOf = [](const QString &file, QString *integrity) {
+            const QString out =
+                query(file, QStringLiteral("PRAGMA integrity_check; SELECT value FROM meta WHERE key = 'counter';"));
+            *integrity = out.section(QLatin1Char('\n'), 0, -2);
+            return out.section(QLatin1Char('\n'), -1).toInt();
+        };
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
@@ -4187,8 +4194,9 @@ private slots:
         // The kills are timed against the saver's own pace: after its first save, somewhere within
         // the next two save cycles, so that a slow machine still kills mid-save and not mostly
         // while the program starts.
+        // Nothing touches the diary between one kill's check and the next start.
+        int before = counterOf(diary);
         while (kills < 110 && total.elapsed() < 300000) {
-            const int before = counterOf(diary);
             // A working copy left by the last run is taken over (its half-done change rolled back).
             const int start = QFileInfo::exists(wc) ? counterOf(wc) : before;
             QProcess saver;
@@ -4220,8 +4228,9 @@ private slots:
                     ++saves;
                 }
             QVERIFY(QFileInfo::exists(diary));
-            QCOMPARE(query(diary, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
-            const int now = counterOf(diary);
+            QString integrity;
+            const int now = checkedCounterOf(diary, &integrity);
+            QCOMPARE(integrity, QStringLiteral("ok"));
             // A working copy that no longer matches the diary (killed between the diary's rename
             // and the note of its new state) is kept aside, and the run starts from the diary.
             const QList<int> allowed =
@@ -4233,6 +4242,7 @@ private slots:
             const QString backup = HNXDiaryWriter::backupPath(diary, 0);
             if (QFileInfo::exists(backup))
                 QCOMPARE(query(backup, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+            before = now;
         }
         QVERIFY2(kills >= 100, qPrintable(QStringLiteral("only %1 kills in time").arg(kills)));
         QVERIFY2(saves > kills, "the saves hardly ever completed: the kills did not hit saving");

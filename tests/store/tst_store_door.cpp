@@ -512,6 +512,40 @@ const JudgedSamples &judgeSamples()
     flags << QStringLiteral("-w");
     QMap<QString, QString> objects;
     QMap<QString, QString> sources;
+    // The include lines of a sample.
+    const auto includes = [](const Sample &sample) {
+        QByteArray code;
+        for (const QByteArray &header : QByteArray(sample.headers).split(' '))
+            code += (header.endsWith(".h") && header.startsWith("hnx") ? "#include \"" + header + "\"\n"
+                                                                       : "#include <" + header + ">\n");
+        return code;
+    };
+    // Parsing Qt's headers is most of a sample's compile: where several samples include the same
+    // Qt headers, those are compiled once into a precompiled header that each of them is handed
+    // first. The sample still names its headers (their guards make that a no-op), so its text,
+    // its lines and its code are what they were; a header the compiler cannot use it reads anew.
+    QMap<QByteArray, int> uses;
+    for (const Sample &sample : samples())
+        ++uses[sample.headers];
+    QMap<QByteArray, QString> precompiled;
+    QList<QProcess *> headerBuilds;
+    for (auto it = uses.begin(); it != uses.end(); ++it) {
+        if (it.value() < 4 || !it.key().startsWith('Q'))
+            continue;
+        const QString header = dir.filePath(QStringLiteral("common%1.h").arg(precompiled.size()));
+        writeFile(header, includes(Sample{"", it.key().constData(), "", ""}));
+        auto *process = new QProcess;
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(compiler,
+                       flags + QStringList{QStringLiteral("-x"), QStringLiteral("c++-header"), QStringLiteral("-c"),
+                                           header, QStringLiteral("-o"), header + QStringLiteral(".gch")});
+        headerBuilds << process;
+        precompiled.insert(it.key(), header);
+    }
+    for (QProcess *process : qAsConst(headerBuilds)) {
+        process->waitForFinished(int(hnxtest::hangGuard()) * 30);
+        delete process;
+    }
     QList<QProcess *> running;
     const auto finish = [&](QProcess *process) {
         process->waitForFinished(int(hnxtest::hangGuard()) * 30);
@@ -522,10 +556,7 @@ const JudgedSamples &judgeSamples()
     };
     for (int i = 0; i < samples().size(); ++i) {
         const QString name = QStringLiteral("sample%1").arg(i);
-        QByteArray code;
-        for (const QByteArray &header : QByteArray(samples().at(i).headers).split(' '))
-            code += (header.endsWith(".h") && header.startsWith("hnx") ? "#include \"" + header + "\"\n"
-                                                                       : "#include <" + header + ">\n");
+        QByteArray code = includes(samples().at(i));
         code += samples().at(i).code + QByteArray("\n");
         writeFile(dir.filePath(name + QStringLiteral(".cpp")), code);
         objects.insert(QString::number(i), dir.filePath(name + QStringLiteral(".o")));
@@ -534,8 +565,11 @@ const JudgedSamples &judgeSamples()
         process->setProperty("index", i);
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setWorkingDirectory(dir.path());
-        process->start(compiler, flags + QStringList{QStringLiteral("-c"), name + QStringLiteral(".cpp"),
-                                                     QStringLiteral("-o"), name + QStringLiteral(".o")});
+        const QString common = precompiled.value(samples().at(i).headers);
+        process->start(compiler,
+                       flags + (common.isEmpty() ? QStringList() : QStringList{QStringLiteral("-include"), common}) +
+                           QStringList{QStringLiteral("-c"), name + QStringLiteral(".cpp"), QStringLiteral("-o"),
+                                       name + QStringLiteral(".o")});
         running << process;
         // Three at a time: the machine is shared with builds.
         if (running.size() == 3)

@@ -73,6 +73,23 @@ private:
         return path(name);
     }
 
+    // A diary built by sqlite3 once per script and copied to path for each case that needs one:
+    // the same bytes as building it there, without a schema build per row of a long table.
+    QString copyOfBuilt(const QString &path, const QString &extraSql)
+    {
+        QString &built = m_built[extraSql];
+        if (built.isEmpty()) {
+            const QString made = this->path(QStringLiteral("built-%1.mf2").arg(m_built.size()));
+            const QString error = buildCurrent(made, extraSql);
+            if (!error.isEmpty())
+                return error;
+            built = made;
+        }
+        QFile::remove(path);
+        return QFile::copy(built, path) ? QString() : QStringLiteral("cannot copy ") + built;
+    }
+    QMap<QString, QString> m_built;
+
     // Runs a program instance that is killed half way through writing an output to target, with
     // temp as its temporary folder; its exit code.
     static int runKilledOutput(const QString &target, const QString &temp)
@@ -986,7 +1003,7 @@ private slots:
         const QString version = route == QLatin1String("successor")
                                     ? QStringLiteral("INSERT INTO meta VALUES('fileversion','0.3');")
                                     : QString();
-        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');") + version), QString());
+        QCOMPARE(copyOfBuilt(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');") + version), QString());
         QList<QByteArray> backups;
         for (int k = 0; k < 3; ++k) {
             const QString backup = HNXDiaryWriter::backupPath(diary, k);
