@@ -138,6 +138,9 @@ function(hnx_unity_build)
             continue()
         endif()
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # The compiler takes an included source for a header and warns of a class of it that holds a
+        # type of its unnamed namespace, which in a batch is as private to one object as alone.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
         get_target_property(_dir ${target} SOURCE_DIR)
         get_target_property(_sources ${target} SOURCES)
         foreach(source ${_sources})

@@ -258,7 +258,8 @@ QStringList dialogTexts(HNXMainWindow *window, int *opened, QStringList *mnemoni
         action->trigger();
         // a busy machine may take a while to bring the window up; waited for asleep between
         // events, as a command that opens no window would otherwise spin for the whole wait
-        QTest::qWaitFor([openedBefore] { return harvest.opened != openedBefore; }, 3000);
+        // (a command that opens none simply runs out the wait)
+        static_cast<void>(QTest::qWaitFor([openedBefore] { return harvest.opened != openedBefore; }, 3000));
         harvest.collect();
     }
     *opened = harvest.opened;
